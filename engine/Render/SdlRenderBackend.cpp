@@ -55,6 +55,14 @@ struct BlendTint {
     bool ZeroesAlpha() const { return screenHasNoAlpha && !Plain(); }
 };
 
+// A texture's pixels locked to be drawn on the screen in memory.
+struct Sampling {
+    const std::uint8_t* pixels = nullptr;
+    int pitch = 0;
+    BlendTint tint{};
+    bool copies = false; // opaque and untinted: copied, not blended
+};
+
 // x / 255 rounded down, for x up to 255 * 255 (exact to 65534).
 constexpr unsigned Div255(unsigned x)
 {
@@ -535,6 +543,21 @@ struct SdlRenderBackend::State {
     // renderer is to draw it. An opaque texture drawn untinted is copied.
     bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, int flip, SDL_Color tint,
         bool opaque);
+    // A copy turned by an angle not a quarter (or askew) blended on the
+    // screen here: each pixel whose middle the drawn quad holds takes the
+    // source pixel under it, so a clip only cuts it. False where the
+    // renderer is to draw it.
+    bool BlendTurnedOnScreen(SDL_Texture* texture, const SDL_Rect& source, const Vector2* corners, SDL_Color tint,
+        bool opaque);
+    // Whether the source of this texture can be sampled onto the screen here.
+    bool SamplesHere(SDL_Texture* texture, const SDL_Rect& source) const;
+    // The screen's pixels a draw may change, and the viewport's corner on
+    // the screen; false when there are none.
+    bool DrawableBounds(const SDL_Surface* screen, SDL_Rect& bounds, SDL_Point& origin) const;
+    // A texture's pixels locked to be drawn on the screen here, with the
+    // tint in their byte order; the caller unlocks it.
+    bool BeginSampling(SDL_Texture* texture, const SDL_Surface* screen, SDL_Color tint, bool opaque,
+        Sampling& sampling);
     // Reused draw to draw by a sampled copy.
     std::vector<std::ptrdiff_t> sampledColumns;
     std::vector<std::int32_t> sampledOffsets; // the same, where they fit
@@ -1391,45 +1414,72 @@ bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& s
     return true;
 }
 
-bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
-    int flip, SDL_Color tint, bool opaque)
+bool SdlRenderBackend::State::SamplesHere(SDL_Texture* texture, const SDL_Rect& source) const
 {
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
-    if (!BlendsOnScreen() || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0
-        || format != CopyFormat() || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0
-        || source.w <= 0 || source.h <= 0 || source.x + source.w > w || source.y + source.h > h
-        || source.w > SCALED_MAX_SOURCE_SIDE || source.h > SCALED_MAX_SOURCE_SIDE)
-        return false;
-    SDL_Surface* screen = ScreenSurface();
+    return BlendsOnScreen() && SDL_QueryTexture(texture, &format, &access, &w, &h) == 0 && format == CopyFormat()
+        && access == SDL_TEXTUREACCESS_STREAMING && source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0
+        && source.x + source.w <= w && source.y + source.h <= h && source.w <= SCALED_MAX_SOURCE_SIDE
+        && source.h <= SCALED_MAX_SOURCE_SIDE;
+}
+
+bool SdlRenderBackend::State::DrawableBounds(const SDL_Surface* screen, SDL_Rect& bounds, SDL_Point& origin) const
+{
     // Cut as the renderer cuts a copy: by the clip (in the viewport), the
     // viewport and the screen.
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
-    SDL_Rect bounds{0, 0, screen->w, screen->h};
-    SDL_IntersectRect(&bounds, &viewport, &bounds);
+    origin = {viewport.x, viewport.y};
+    bounds = {0, 0, screen->w, screen->h};
+    if (!SDL_IntersectRect(&bounds, &viewport, &bounds))
+        return false;
     if (SDL_RenderIsClipEnabled(renderer)) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(renderer, &clip);
         clip.x += viewport.x;
         clip.y += viewport.y;
         if (!SDL_IntersectRect(&bounds, &clip, &bounds))
-            return true;
+            return false;
     }
-    const SDL_Rect placed{rect.x + viewport.x, rect.y + viewport.y, rect.w, rect.h};
+    return true;
+}
+
+bool SdlRenderBackend::State::BeginSampling(SDL_Texture* texture, const SDL_Surface* screen, SDL_Color tint,
+    bool opaque, Sampling& sampling)
+{
+    // What the renderer has queued lands first.
+    void* pixels = nullptr;
+    if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &sampling.pitch) != 0)
+        return false;
+    sampling.pixels = static_cast<const std::uint8_t*>(pixels);
+    const bool argb = CopyFormat() == SDL_PIXELFORMAT_ARGB8888;
+    sampling.tint = {{argb ? tint.b : tint.r, tint.g, argb ? tint.r : tint.b, tint.a}, screen->format->Amask == 0};
+    sampling.copies = opaque && sampling.tint.Plain();
+    return true;
+}
+
+bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
+    int flip, SDL_Color tint, bool opaque)
+{
+    if (!SamplesHere(texture, source))
+        return false;
+    SDL_Surface* screen = ScreenSurface();
+    SDL_Rect bounds{};
+    SDL_Point origin{};
+    if (!DrawableBounds(screen, bounds, origin))
+        return true;
+    const SDL_Rect placed{rect.x + origin.x, rect.y + origin.y, rect.w, rect.h};
     SDL_Rect cut{};
     if (!SDL_IntersectRect(&placed, &bounds, &cut))
         return true;
-    // What the renderer has queued lands first.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+    Sampling sampling;
+    if (!BeginSampling(texture, screen, tint, opaque, sampling))
         return false;
-    const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
-    const BlendTint blendTint{{argb ? tint.b : tint.r, tint.g, argb ? tint.r : tint.b, tint.a},
-        screen->format->Amask == 0};
-    const bool copies = opaque && blendTint.Plain();
-    const auto* picture = static_cast<const std::uint8_t*>(pixels);
+    const int pitch = sampling.pitch;
+    const BlendTint& blendTint = sampling.tint;
+    const bool copies = sampling.copies;
+    const std::uint8_t* picture = sampling.pixels;
     auto* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(cut.y) * screen->pitch
         + cut.x * 4;
     if (source.w == rect.w && source.h == rect.h && flip == 0) {
@@ -1496,6 +1546,91 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     return true;
 }
 
+bool SdlRenderBackend::State::BlendTurnedOnScreen(SDL_Texture* texture, const SDL_Rect& source, const Vector2* corners,
+    SDL_Color tint, bool opaque)
+{
+    if (!SamplesHere(texture, source))
+        return false;
+    // The drawn quad is the picture's frame: its top edge from the first
+    // corner to the second, its left edge from the first to the fourth.
+    const double ox = corners[0].x, oy = corners[0].y;
+    const double tx = corners[1].x - ox, ty = corners[1].y - oy;
+    const double sx = corners[3].x - ox, sy = corners[3].y - oy;
+    const double det = tx * sy - ty * sx;
+    if (!std::isfinite(det) || std::abs(det) < 1e-6)
+        return true;
+    double left = ox, right = ox, top = oy, bottom = oy;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, double{corners[i].x});
+        right = std::max(right, double{corners[i].x});
+        top = std::min(top, double{corners[i].y});
+        bottom = std::max(bottom, double{corners[i].y});
+    }
+    SDL_Surface* screen = ScreenSurface();
+    SDL_Rect bounds{};
+    SDL_Point origin{};
+    if (!DrawableBounds(screen, bounds, origin))
+        return true;
+    // Rows and columns whose middles the quad may hold, in the bounds.
+    const auto first = [](double from, int at, int low) {
+        return static_cast<int>(std::max(static_cast<double>(low), std::floor(from + at - 0.5)));
+    };
+    const auto past = [](double to, int at, int high) {
+        return static_cast<int>(std::min(static_cast<double>(high), std::ceil(to + at + 0.5)));
+    };
+    const int y0 = first(top, origin.y, bounds.y);
+    const int y1 = past(bottom, origin.y, bounds.y + bounds.h);
+    const int x0 = first(left, origin.x, bounds.x);
+    const int x1 = past(right, origin.x, bounds.x + bounds.w);
+    if (y0 >= y1 || x0 >= x1)
+        return true;
+    Sampling sampling;
+    if (!BeginSampling(texture, screen, tint, opaque, sampling))
+        return false;
+    const int pitch = sampling.pitch;
+    const auto* picture = sampling.pixels + static_cast<std::ptrdiff_t>(source.y) * pitch
+        + static_cast<std::ptrdiff_t>(source.x) * 4;
+    sampledRow.resize(static_cast<std::size_t>(x1 - x0) * 4);
+    // Where a screen pixel's middle falls in the picture, 0 to 1 along its
+    // top edge (u) and its left edge (v), each a line in x along a row.
+    const double uStep = sy / det, vStep = -ty / det;
+    for (int y = y0; y < y1; ++y) {
+        const double py = y + 0.5 - origin.y - oy;
+        const double u0 = (-py * sx) / det, v0 = (tx * py) / det;
+        const auto at = [&](int x, double& u, double& v) {
+            const double px = x + 0.5 - origin.x - ox;
+            u = u0 + px * uStep;
+            v = v0 + px * vStep;
+            return u >= 0.0 && u < 1.0 && v >= 0.0 && v < 1.0;
+        };
+        double u = 0.0, v = 0.0;
+        // The quad is convex: the pixels it holds along a row run together.
+        int from = x0;
+        while (from < x1 && !at(from, u, v))
+            ++from;
+        int to = x1;
+        while (to > from && !at(to - 1, u, v))
+            --to;
+        if (from >= to)
+            continue;
+        for (int x = from; x < to; ++x) {
+            at(x, u, v);
+            const int column = std::clamp(static_cast<int>(u * source.w), 0, source.w - 1);
+            const int line = std::clamp(static_cast<int>(v * source.h), 0, source.h - 1);
+            std::memcpy(&sampledRow[static_cast<std::size_t>(x - from) * 4],
+                picture + static_cast<std::ptrdiff_t>(line) * pitch + static_cast<std::ptrdiff_t>(column) * 4, 4);
+        }
+        std::uint8_t* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch
+            + static_cast<std::ptrdiff_t>(from) * 4;
+        if (sampling.copies)
+            CopyRows(sampledRow.data(), 0, onto, 0, to - from, 1);
+        else
+            BlendCopy(sampledRow.data(), 0, onto, screen->pitch, to - from, 1, sampling.tint);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
 void SdlRenderBackend::DrawQuad(const DrawCommand& command)
 {
     const Vector2* c = command.corners;
@@ -1541,6 +1676,10 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     const float width = top.Magnitude();
     const float height = side.Magnitude();
     if (width <= 0.0f || height <= 0.0f)
+        return;
+    // Turned by any other angle: the renderer's turn makes and frees
+    // surfaces of its own at each draw.
+    if (_state->software && _state->BlendTurnedOnScreen(texture, src, c, color, opaque))
         return;
     const Vector2 center = (c[0] + c[2]) * 0.5f;
     const bool mirrored = top.x * side.y - top.y * side.x < 0.0f;

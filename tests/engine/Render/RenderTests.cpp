@@ -1147,6 +1147,106 @@ TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright
     }
 }
 
+// A copy turned by an angle that is not a quarter takes, for each screen
+// pixel whose middle it covers, the source pixel under that middle: turned a
+// hair off a quarter (or none), either way and mirrored or not, it lands as
+// the copy along the axes does; turned further, a clip only cuts it.
+TEST(SoftwareBlendTest, ACopyTurnedByAnyAngleTakesTheSourcePixelUnderEachMiddle)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    const RectInt screen{0, 0, W, H};
+    auto atlas = Pattern("atlas", 40, 30, 11);
+    const RectInt source{4, 3, 20, 12};
+    const auto turnedBy = [](DrawCommand command, float degrees) {
+        const float a = degrees * 3.14159265f / 180.0f;
+        const Vector2 middle = (command.corners[0] + command.corners[2]) * 0.5f;
+        for (Vector2& c : command.corners) {
+            const Vector2 d = c - middle;
+            c = middle + Vector2{d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
+        }
+        return command;
+    };
+    const auto drawn = [&](const std::vector<DrawCommand>& commands, RectInt clip) {
+        auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+        EXPECT_TRUE(backend);
+        if (!backend)
+            return std::vector<std::uint8_t>{};
+        backend->BeginFrame();
+        backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+        backend->SetViewport(clip);
+        for (const DrawCommand& command : commands)
+            backend->Draw(command);
+        backend->EndFrame();
+        const auto held = backend->ReadPixels();
+        return held ? held->Pixels() : std::vector<std::uint8_t>{};
+    };
+    // Exactly, unlike a turn by sines and cosines.
+    const auto quartersTurned = [](DrawCommand command, int quarters) {
+        const Vector2 middle = (command.corners[0] + command.corners[2]) * 0.5f;
+        for (Vector2& c : command.corners)
+            for (int q = 0; q < quarters; ++q)
+                c = middle + Vector2{middle.y - c.y, c.x - middle.x};
+        return command;
+    };
+    const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
+    // Turned by a quarter or none and then by a hair: the middles the copy
+    // covers and the source pixels under them are the same.
+    const struct {
+        const char* what;
+        RectInt rect;
+        int flip;
+        int quarters; // turned by this many quarters first
+    } nearAxes[] = {
+        {"upright", {10, 8, 20, 12}, SDL_FLIP_NONE, 0},
+        {"upright, stretched twice", {10, 8, 40, 24}, SDL_FLIP_NONE, 0},
+        {"mirrored", {10, 8, 20, 12}, SDL_FLIP_HORIZONTAL, 0},
+        {"upside down", {10, 8, 20, 12}, SDL_FLIP_VERTICAL, 0},
+        {"a quarter turned", {10, 8, 20, 12}, SDL_FLIP_NONE, 1},
+        {"half turned, over the right edge", {50, 8, 20, 12}, SDL_FLIP_NONE, 2},
+        {"three quarters turned, mirrored", {10, 8, 20, 12}, SDL_FLIP_HORIZONTAL, 3},
+    };
+    for (const auto& c : nearAxes) {
+        for (const Color32 tint : tints) {
+            const DrawCommand axis = quartersTurned(CopyOnto(atlas, source, c.rect, tint, c.flip), c.quarters);
+            for (const float hair : {0.02f, -0.02f}) {
+                const std::vector<std::uint8_t> expected = drawn({axis}, screen);
+                EXPECT_EQ(PixelsDiffering(drawn({turnedBy(axis, hair)}, screen), expected, W), "")
+                    << c.what << ", turned " << hair << " more" << (tint.a == 255 ? ", untinted" : ", tinted");
+            }
+        }
+    }
+    // Turned a sixth and cut by a clip: the whole copy's pixels inside the
+    // clip, the screen's own outside it, whatever else was drawn before.
+    const RectInt clip{18, 10, 21, 17};
+    const DrawCommand under = CopyOnto(atlas, {0, 0, 40, 30}, {0, 0, 40, 30}, {255, 255, 255, 255});
+    for (const Color32 tint : tints) {
+        const DrawCommand turned = turnedBy(CopyOnto(atlas, source, {14, 10, 30, 18}, tint), 30.0f);
+        const std::vector<std::uint8_t> whole = drawn({under, turned}, screen);
+        const std::vector<std::uint8_t> alone = drawn({under}, screen);
+        const std::vector<std::uint8_t> cut = drawn({under, turned}, clip);
+        const std::vector<std::uint8_t> cutAlone = drawn({under}, clip);
+        ASSERT_EQ(whole.size(), cut.size());
+        ASSERT_NE(whole, alone) << "nothing drawn";
+        std::size_t differing = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const bool inside = x >= clip.x && x < clip.x + clip.width && y >= clip.y && y < clip.y + clip.height;
+                const std::size_t i = (static_cast<std::size_t>(y) * W + x) * 4;
+                const auto& expected = inside ? whole : cutAlone;
+                differing += !std::equal(cut.begin() + static_cast<std::ptrdiff_t>(i),
+                    cut.begin() + static_cast<std::ptrdiff_t>(i) + 4, expected.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        EXPECT_EQ(differing, 0u) << (tint.a == 255 ? "untinted" : "tinted");
+        // It covers about its own area: 30 x 18 pixels, give or take its edge.
+        std::size_t covered = 0;
+        for (std::size_t i = 0; i < whole.size(); i += 4)
+            covered += !std::equal(whole.begin() + static_cast<std::ptrdiff_t>(i),
+                whole.begin() + static_cast<std::ptrdiff_t>(i) + 4, alone.begin() + static_cast<std::ptrdiff_t>(i));
+        EXPECT_NEAR(static_cast<double>(covered), 30.0 * 18.0, 2.0 * (30 + 18));
+    }
+}
+
 // A stretched copy drawn before the screen was kept is on the screen while
 // the kept pixels are put back, though not drawn, and while frames are left
 // alone: its scaled copy stays. Frames drawn without it let it go.
