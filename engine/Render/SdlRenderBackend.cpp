@@ -418,14 +418,24 @@ void SampleColumns(std::vector<std::ptrdiff_t>& columns, std::int64_t step, int 
 // Scaled copies unused this many frames are dropped (and the oldest beyond
 // SCALED_KEEP_BYTES).
 constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
-// Dropped copies' pixels kept for new copies: at most this many, of this
-// many bytes in all (a tile's copy weighs about 20 KB), each taken for a copy
-// it holds with no more than a fourth of its bytes to spare. Taken with
-// twice the bytes, copies kept larger than drawn raised the bench's peak by
-// 2.5 MB; with a fourth, by 0.5 MB, for three new copies in ten.
-constexpr std::size_t SCALED_SPARE_COPIES = 16;
-constexpr std::size_t SCALED_SPARE_BYTES = std::size_t{1} << 20;
-constexpr std::size_t SCALED_SPARE_WASTE = 4;
+// In memory copies take their pixels from pages kept for them, in rows
+// (shelves) as tall as the copies rounded up to COPY_SHELF_STEP (one may
+// take a copy a step shorter, or, no row left, one up to half as tall); a
+// copy wider than a page or taller than COPY_PAGE_TALLEST takes a texture
+// of its own. The first page (4 MB) holds about two hundred tiles' copies,
+// each later one (1 MB) about fifty.
+constexpr int COPY_FIRST_PAGE_SIDE = 1024;
+constexpr int COPY_PAGE_SIDE = 512;
+constexpr int COPY_PAGE_TALLEST = 128;
+// Room made for this many pages with the backend (the copies' budget
+// takes about ten).
+constexpr std::size_t COPY_PAGES_ROOM = 32;
+constexpr int COPY_SHELF_STEP = 8;
+// Room made with a shelf for the spans of it left free between copies;
+// the room for this many shelves' is made with the backend (a level's
+// copies take ten to twenty).
+constexpr std::size_t COPY_SHELF_SPANS = 16;
+constexpr std::size_t COPY_SHELVES_MADE = 64;
 constexpr int UPLOAD_BAND_ROWS = 64;
 
 struct SdlRenderBackend::State {
@@ -477,6 +487,8 @@ struct SdlRenderBackend::State {
         std::size_t bytes = 0;
         bool opaque = false; // every pixel, where the pixels were read
         std::list<ScaledKey>::iterator use;
+        int page = -1; // of pages; none: the texture is the copy's own
+        SDL_Rect at{}; // where on the texture the copy is
     };
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     // The copies by the frame last drawn in, oldest first: dropping the
@@ -491,6 +503,8 @@ struct SdlRenderBackend::State {
     // Frames that drew, by which scaled copies age: a frame left alone
     // shows what the one before did, copies included.
     std::uint64_t scaledClock = 0;
+    // The clock of the last frame drawn whole.
+    std::uint64_t lastWholeClock = 0;
     bool drewSinceBegin = false;
     // The copy scaled (and flipped) once to its drawn size; null when it
     // cannot be made.
@@ -498,7 +512,7 @@ struct SdlRenderBackend::State {
     // drawn at that size again in a later frame: a size animated frame to
     // frame costs no scaling of its own. Null then.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
-        bool sampledFirst, bool& opaque);
+        bool sampledFirst, bool& opaque, SDL_Rect& at);
     // In memory a copy's pixels sampled from its source straight into the
     // top left corner of its own, as the renderer scales (and flips) it on
     // a target, which costs it a passing surface; false where it cannot be.
@@ -627,7 +641,11 @@ struct SdlRenderBackend::State {
         for (std::size_t i = 0; i < SCALED_ENTRIES_ROOM; ++i)
             spareScaled.push_back(scaled.extract(scaled.try_emplace(ScaledKey{}).first));
         spareUses.resize(SCALED_ENTRIES_ROOM);
-        spares.reserve(SCALED_SPARE_COPIES);
+        pages.reserve(COPY_PAGES_ROOM);
+        spareSpans.reserve(COPY_PAGES_ROOM * COPY_PAGE_SIDE / COPY_SHELF_STEP);
+        spareSpans.resize(COPY_SHELVES_MADE);
+        for (std::vector<SDL_Rect>& spans : spareSpans)
+            spans.reserve(COPY_SHELF_SPANS);
     }
     ~State()
     {
@@ -637,10 +655,11 @@ struct SdlRenderBackend::State {
         if (canvas)
             SDL_DestroyTexture(canvas);
         for (auto& [key, copy] : scaled)
-            if (copy.texture)
+            if (copy.texture && copy.page < 0)
                 SDL_DestroyTexture(copy.texture);
-        for (const SparePixels& spare : spares)
-            SDL_DestroyTexture(spare.texture);
+        for (const CopyPage& page : pages)
+            if (page.texture)
+                SDL_DestroyTexture(page.texture);
         if (scaleScratch)
             SDL_DestroyTexture(scaleScratch);
         for (auto& [id, cached] : textures)
@@ -780,41 +799,206 @@ struct SdlRenderBackend::State {
         SDL_SetRenderDrawBlendMode(coverer, SDL_BLENDMODE_NONE);
         solidRow.resize(static_cast<std::size_t>(screen->w) * 4);
         // The renderer's queue takes its room for the draws below now, by
-        // ones that land outside its clip (triangles, and a pair it takes
-        // for a rectangle): a first use then takes none.
+        // ones on the corner pixel (triangles, and a pair it takes for a
+        // rectangle): a first use then takes none. Such a pair it cannot
+        // fill here, and says so: that first error makes the thread's error
+        // buffer now too.
         const SDL_Rect corner{0, 0, 1, 1};
         SDL_RenderSetViewport(coverer, nullptr);
         SDL_RenderSetClipRect(coverer, &corner);
         SDL_SetRenderDrawColor(coverer, 0, 0, 0, 0);
         const SDL_Color half{255, 255, 255, 128};
-        SDL_Vertex pair[6] = {{{-8.0f, -8.0f}, half, {}}, {{-4.0f, -8.0f}, half, {}},
-            {{-4.0f, -4.0f}, half, {}}, {{-8.0f, -8.0f}, half, {}}, {{-4.0f, -4.0f}, half, {}},
-            {{-8.0f, -4.0f}, half, {}}};
+        SDL_Vertex pair[6] = {{{0.0f, 0.0f}, half, {}}, {{2.0f, 0.0f}, half, {}}, {{2.0f, 2.0f}, half, {}},
+            {{0.0f, 0.0f}, half, {}}, {{2.0f, 2.0f}, half, {}}, {{0.0f, 2.0f}, half, {}}};
         SDL_RenderGeometry(coverer, nullptr, pair, 6, nullptr, 0);
         SDL_RenderFlush(coverer);
         for (SDL_Vertex& vertex : pair)
             vertex.color = {255, 255, 255, 255};
         SDL_RenderGeometry(coverer, nullptr, pair, 3, nullptr, 0);
         SDL_RenderFlush(coverer);
+        SDL_ClearError();
+        SDL_FillRect(coverage, nullptr, 0);
     }
     // The triangles blended on the screen here, in order: how many of the
     // corners were (the renderer draws those after them; none where the
     // screen is not in memory).
     std::size_t BlendTrianglesOnScreen(const Vector2* corners, std::size_t count, SDL_Color color);
 
-    // In memory the pixels of dropped copies are kept a while, a few and
-    // within a bound, for new copies they are large enough for: a copy of a
-    // size not drawn before (a tile swelling under a hint) then needs no
-    // pixels of its own. The copy takes the texture's top left corner.
-    struct SparePixels {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+    // In memory a copy's pixels are a place on a page kept for copies: a
+    // copy made or dropped (tiles redrawn under a hint after their copies
+    // went, a tile swelling through new sizes) takes no pixels of its own.
+    struct CopyPage {
+        SDL_Texture* texture = nullptr; // null: the slot is free
         Uint32 format = 0;
-        std::size_t bytes = 0;
-        std::uint64_t dropped = 0; // of scaledClock
+        struct Shelf {
+            int y = 0, h = 0;
+            std::vector<SDL_Rect> free; // spans of it not taken (y and h unused), left to right
+        };
+        std::vector<Shelf> shelves;
+        int side = 0;
+        int top = 0; // the rows from here down hold no shelf
+        std::size_t Bytes() const { return static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u; }
+        int copies = 0;
+        std::uint64_t emptySince = 0; // of scaledClock
     };
-    std::vector<SparePixels> spares;
-    std::size_t spareBytes = 0;
+    std::vector<CopyPage> pages;
+    std::size_t pageBytes = 0;
+    // The span lists of shelves gone, taken again for new ones.
+    std::vector<std::vector<SDL_Rect>> spareSpans;
+    void ShelfGone(CopyPage::Shelf& shelf)
+    {
+        if (spareSpans.size() == spareSpans.capacity())
+            return;
+        shelf.free.clear();
+        spareSpans.push_back(std::move(shelf.free));
+    }
+    static bool TakeOnShelf(CopyPage::Shelf& shelf, int w, SDL_Rect& at)
+    {
+        for (auto span = shelf.free.begin(); span != shelf.free.end(); ++span) {
+            if (span->w < w)
+                continue;
+            at.x = span->x;
+            at.y = shelf.y;
+            span->x += w;
+            span->w -= w;
+            if (span->w == 0)
+                shelf.free.erase(span);
+            return true;
+        }
+        return false;
+    }
+    // A place for a copy of w x h pixels on a page, made if none has room;
+    // null when the copy is too large for a page or no page can be made.
+    SDL_Texture* TakePagePlace(Uint32 format, int w, int h, int& page, SDL_Rect& at)
+    {
+        if (w > COPY_PAGE_SIDE || h > COPY_PAGE_TALLEST)
+            return nullptr;
+        const int shelfH = (h + COPY_SHELF_STEP - 1) / COPY_SHELF_STEP * COPY_SHELF_STEP;
+        at = {0, 0, w, h};
+        const auto taken = [&](std::size_t i) {
+            page = static_cast<int>(i);
+            ++pages[i].copies;
+            return pages[i].texture;
+        };
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            CopyPage& held = pages[i];
+            if (!held.texture || held.format != format)
+                continue;
+            for (CopyPage::Shelf& shelf : held.shelves)
+                if (shelf.h >= shelfH && shelf.h <= shelfH + COPY_SHELF_STEP && TakeOnShelf(shelf, w, at))
+                    return taken(i);
+        }
+        const auto shelved = [&](std::size_t i) {
+            CopyPage& held = pages[i];
+            if (held.top + shelfH > held.side)
+                return false;
+            CopyPage::Shelf& shelf = held.shelves.emplace_back();
+            shelf.y = held.top;
+            shelf.h = shelfH;
+            if (spareSpans.empty()) {
+                shelf.free.reserve(COPY_SHELF_SPANS);
+            } else {
+                shelf.free = std::move(spareSpans.back());
+                spareSpans.pop_back();
+            }
+            shelf.free.push_back({0, 0, held.side, 0});
+            held.top += shelfH;
+            return TakeOnShelf(shelf, w, at);
+        };
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].texture && pages[i].format == format && shelved(i))
+                return taken(i);
+        // Else on the lowest taller shelf with room, before a page is made.
+        CopyPage::Shelf* lowest = nullptr;
+        std::size_t on = 0;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (!pages[i].texture || pages[i].format != format)
+                continue;
+            for (CopyPage::Shelf& shelf : pages[i].shelves) {
+                const bool room = std::any_of(shelf.free.begin(), shelf.free.end(),
+                    [w](const SDL_Rect& span) { return span.w >= w; });
+                if (shelf.h >= h && shelf.h <= 2 * shelfH && room && (!lowest || shelf.h < lowest->h)) {
+                    lowest = &shelf;
+                    on = i;
+                }
+            }
+        }
+        if (lowest && TakeOnShelf(*lowest, w, at))
+            return taken(on);
+        const int side = pages.empty() ? COPY_FIRST_PAGE_SIDE : COPY_PAGE_SIDE;
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, side, side);
+        if (!texture)
+            return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        std::size_t i = 0;
+        while (i < pages.size() && pages[i].texture)
+            ++i;
+        if (i == pages.size())
+            pages.emplace_back();
+        CopyPage& made = pages[i];
+        made.texture = texture;
+        made.format = format;
+        made.side = side;
+        made.shelves.reserve(static_cast<std::size_t>(side / COPY_SHELF_STEP));
+        pageBytes += made.Bytes();
+        shelved(i);
+        return taken(i);
+    }
+    // The copy's pixels given back: its place on its page, or its texture.
+    void ReleaseCopyPixels(Scaled& copy)
+    {
+        if (copy.page < 0) {
+            SDL_DestroyTexture(copy.texture);
+        } else {
+            CopyPage& page = pages[static_cast<std::size_t>(copy.page)];
+            auto shelf = std::find_if(page.shelves.begin(), page.shelves.end(),
+                [&](const CopyPage::Shelf& s) { return s.y == copy.at.y; });
+            auto& spans = shelf->free;
+            auto next = std::find_if(spans.begin(), spans.end(), [&](const SDL_Rect& r) { return r.x > copy.at.x; });
+            const bool joinsNext = next != spans.end() && next->x == copy.at.x + copy.at.w;
+            const bool joinsPrevious = next != spans.begin() && std::prev(next)->x + std::prev(next)->w == copy.at.x;
+            if (joinsPrevious && joinsNext) {
+                std::prev(next)->w += copy.at.w + next->w;
+                spans.erase(next);
+            } else if (joinsPrevious) {
+                std::prev(next)->w += copy.at.w;
+            } else if (joinsNext) {
+                next->x = copy.at.x;
+                next->w += copy.at.w;
+            } else {
+                spans.insert(next, {copy.at.x, 0, copy.at.w, 0});
+            }
+            // Empty shelves at the bottom go, so the rows take copies of any height.
+            while (!page.shelves.empty() && page.shelves.back().free.size() == 1
+                && page.shelves.back().free.front().w == page.side) {
+                page.top = page.shelves.back().y;
+                ShelfGone(page.shelves.back());
+                page.shelves.pop_back();
+            }
+            if (--page.copies == 0)
+                page.emptySince = scaledClock;
+        }
+        copy.texture = nullptr;
+        copy.page = -1;
+    }
+    // A page that has held no copy a while goes, but the first: the first
+    // page made is larger, and kept, so a level's copies mostly fit it with
+    // room for those it draws first at rest.
+    void DropEmptyPages()
+    {
+        for (std::size_t i = 1; i < pages.size(); ++i) {
+            CopyPage& page = pages[i];
+            if (!page.texture || page.copies > 0 || page.emptySince + SCALED_KEEP_FRAMES >= scaledClock)
+                continue;
+            SDL_DestroyTexture(page.texture);
+            page.texture = nullptr;
+            for (CopyPage::Shelf& shelf : page.shelves)
+                ShelfGone(shelf);
+            page.shelves.clear();
+            page.top = 0;
+            pageBytes -= page.Bytes();
+        }
+    }
     // The target copies are scaled on in memory, grown to the largest so
     // far: a copy needs no target made and destroyed of its own.
     SDL_Texture* scaleScratch = nullptr;
@@ -842,58 +1026,11 @@ struct SdlRenderBackend::State {
         scaleScratch = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, grownW, grownH);
         return scaleScratch;
     }
-    void KeepOrDestroyPixels(SDL_Texture* texture, std::size_t bytes)
-    {
-        SparePixels spare{texture, 0, 0, 0, bytes, scaledClock};
-        int access = 0;
-        if (!software || spares.size() == SCALED_SPARE_COPIES || spareBytes + bytes > SCALED_SPARE_BYTES
-            || SDL_QueryTexture(texture, &spare.format, &access, &spare.w, &spare.h) != 0
-            || access != SDL_TEXTUREACCESS_STREAMING) {
-            SDL_DestroyTexture(texture);
-            return;
-        }
-        spares.push_back(spare);
-        spareBytes += bytes;
-    }
-    // The smallest spare a copy of this size fits, not much larger than it;
-    // null when none is.
-    SDL_Texture* TakeSparePixels(Uint32 format, int w, int h, std::size_t& bytes)
-    {
-        const std::size_t wanted = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
-        auto best = spares.end();
-        for (auto it = spares.begin(); it != spares.end(); ++it) {
-            if (it->format == format && it->w >= w && it->h >= h && it->bytes <= wanted + wanted / SCALED_SPARE_WASTE
-                && (best == spares.end() || it->bytes < best->bytes))
-                best = it;
-        }
-        if (best == spares.end())
-            return nullptr;
-        SDL_Texture* texture = best->texture;
-        bytes = best->bytes;
-        spareBytes -= best->bytes;
-        *best = spares.back();
-        spares.pop_back();
-        return texture;
-    }
-    void DropExpiredSpares(std::uint64_t keepFrom)
-    {
-        for (std::size_t i = 0; i < spares.size();) {
-            if (spares[i].dropped >= keepFrom) {
-                ++i;
-                continue;
-            }
-            SDL_DestroyTexture(spares[i].texture);
-            spareBytes -= spares[i].bytes;
-            spares[i] = spares.back();
-            spares.pop_back();
-        }
-    }
-
     void DropOldestScaled()
     {
         const auto it = scaled.find(scaledByUse.front());
         if (it->second.texture)
-            KeepOrDestroyPixels(it->second.texture, it->second.bytes);
+            ReleaseCopyPixels(it->second);
         scaledBytes -= it->second.bytes;
         auto node = scaled.extract(it);
         node.mapped() = {};
@@ -936,9 +1073,14 @@ struct SdlRenderBackend::State {
         // A looping animation comes back to the sizes it was drawn at: its
         // copies are kept a while, within a budget, the oldest going first.
         const std::uint64_t keepFrom = scaledClock > SCALED_KEEP_FRAMES ? scaledClock - SCALED_KEEP_FRAMES : 0;
-        while (!scaledByUse.empty() && OldestScaledFrame() < keepFrom)
+        // As with uploads, frames redrawn in part say nothing of what left
+        // the screen: a copy drawn since the last frame drawn whole may be on
+        // the screen still, and is kept (tiles a hint redraws at rest a while
+        // after their copies would have gone are not scaled anew).
+        const std::uint64_t unseenBefore = std::min(keepFrom, lastWholeClock);
+        while (!scaledByUse.empty() && OldestScaledFrame() < unseenBefore)
             DropOldestScaled();
-        DropExpiredSpares(keepFrom);
+        DropEmptyPages();
         // Beyond the budget a frame's copies go together, never the last frame's.
         while (scaledBytes > SCALED_KEEP_BYTES && !scaledByUse.empty()) {
             const std::uint64_t oldest = OldestScaledFrame();
@@ -1291,7 +1433,7 @@ bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
 }
 
 SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
-    bool sampledFirst, bool& opaque)
+    bool sampledFirst, bool& opaque, SDL_Rect& at)
 {
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
@@ -1308,6 +1450,7 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     Scaled& copy = found->second;
     copy.frame = scaledClock;
     opaque = copy.opaque;
+    at = copy.at;
     if (copy.texture || (sampledFirst && !again))
         return copy.texture;
     // In memory the copy is streaming, so its pixels can be read for
@@ -1317,8 +1460,9 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
     // On a GPU the copy is the target it is scaled on.
     SDL_Texture* scaledOn = nullptr;
+    copy.at = {0, 0, rect.w, rect.h};
     if (software) {
-        copy.texture = TakeSparePixels(format, rect.w, rect.h, copy.bytes);
+        copy.texture = TakePagePlace(format, rect.w, rect.h, copy.page, copy.at);
         if (!copy.texture)
             copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
     } else {
@@ -1333,7 +1477,8 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     ++scaledCopiesMade;
     const SDL_Rect src{s.x, s.y, s.width, s.height};
     const SDL_Rect corner{0, 0, rect.w, rect.h};
-    if (software && SampleOnce(texture, src, corner, flip, copy.texture, copy.opaque)) {
+    at = copy.at;
+    if (software && SampleOnce(texture, src, copy.at, flip, copy.texture, copy.opaque)) {
         SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
         opaque = copy.opaque;
         return copy.texture;
@@ -1343,7 +1488,7 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     if (software)
         scaledOn = ScaleScratch(format, rect.w, rect.h);
     if (!scaledOn) {
-        SDL_DestroyTexture(copy.texture);
+        ReleaseCopyPixels(copy);
         scaledBytes -= copy.bytes;
         scaledByUse.erase(copy.use);
         scaled.erase(found);
@@ -1362,7 +1507,7 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     if (scaledOn != copy.texture) {
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(copy.texture, &corner, &pixels, &pitch) == 0) {
+        if (SDL_LockTexture(copy.texture, &copy.at, &pixels, &pitch) == 0) {
             copy.opaque = SDL_RenderReadPixels(renderer, &corner, format, pixels, pitch) == 0
                 && AllOpaque(static_cast<const std::uint8_t*>(pixels), pitch, rect.w, rect.h);
             SDL_UnlockTexture(copy.texture);
@@ -1604,21 +1749,40 @@ bool SdlRenderBackend::State::BlendTurnedOnScreen(SDL_Texture* texture, const SD
             return u >= 0.0 && u < 1.0 && v >= 0.0 && v < 1.0;
         };
         double u = 0.0, v = 0.0;
-        // The quad is convex: the pixels it holds along a row run together.
-        int from = x0;
+        // The quad is convex: the pixels it holds along a row run together,
+        // between where u and v each enter and leave 0 to 1 (found from
+        // their lines, then made sure of at each end).
+        double low = x0, high = x1;
+        const auto within = [&](double start, double step) {
+            if (step == 0.0) {
+                if (!(start >= 0.0 && start < 1.0))
+                    high = low;
+                return;
+            }
+            const double a = -start / step, b = (1.0 - start) / step;
+            low = std::max(low, std::min(a, b) + origin.x + ox - 1.5);
+            high = std::min(high, std::max(a, b) + origin.x + ox + 1.5);
+        };
+        within(u0, uStep);
+        within(v0, vStep);
+        if (!(low < high))
+            continue;
+        int from = static_cast<int>(low);
         while (from < x1 && !at(from, u, v))
             ++from;
-        int to = x1;
+        int to = static_cast<int>(high);
         while (to > from && !at(to - 1, u, v))
             --to;
         if (from >= to)
             continue;
-        for (int x = from; x < to; ++x) {
-            at(x, u, v);
-            const int column = std::clamp(static_cast<int>(u * source.w), 0, source.w - 1);
-            const int line = std::clamp(static_cast<int>(v * source.h), 0, source.h - 1);
+        at(from, u, v);
+        double column = u * source.w, line = v * source.h;
+        const double columnStep = uStep * source.w, lineStep = vStep * source.h;
+        for (int x = from; x < to; ++x, column += columnStep, line += lineStep) {
+            const int c = std::clamp(static_cast<int>(column), 0, source.w - 1);
+            const int l = std::clamp(static_cast<int>(line), 0, source.h - 1);
             std::memcpy(&sampledRow[static_cast<std::size_t>(x - from) * 4],
-                picture + static_cast<std::ptrdiff_t>(line) * pitch + static_cast<std::ptrdiff_t>(column) * 4, 4);
+                picture + static_cast<std::ptrdiff_t>(l) * pitch + static_cast<std::ptrdiff_t>(c) * 4, 4);
         }
         std::uint8_t* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch
             + static_cast<std::ptrdiff_t>(from) * 4;
@@ -1652,11 +1816,10 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     if (_state->software && UprightCopy(command, rect, flip)) {
         SDL_Texture* once = nullptr;
         bool onceOpaque = false;
+        SDL_Rect onceSource{}; // where on its texture
         if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
-            once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen(), onceOpaque);
+            once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen(), onceOpaque, onceSource);
         SDL_Texture* drawn = once ? once : texture;
-        // A copy scaled once is the top left corner of its texture.
-        const SDL_Rect onceSource{0, 0, rect.w, rect.h};
         if (_state->BlendOnScreen(drawn, once ? onceSource : src, rect, once ? 0 : flip, color,
                 once ? onceOpaque : opaque))
             return;
@@ -1920,8 +2083,10 @@ void SdlRenderBackend::Present(const std::vector<RectInt>* changed)
     if (_state->window && !(changed && _state->software && _state->ShowOnly(*changed)))
         SDL_RenderPresent(_state->renderer);
     _state->keptFrame = ++SdlRenderBackendFramesEnded;
-    if (!changed && !_state->pastedKeptScreen)
+    if (!changed && !_state->pastedKeptScreen) {
         _state->lastWholeFrame = _state->frame;
+        _state->lastWholeClock = _state->scaledClock;
+    }
     _state->pastedKeptScreen = false;
 }
 
@@ -1933,6 +2098,11 @@ std::size_t SdlRenderBackend::UploadedBytes() const
 std::size_t SdlRenderBackend::ScaledBytes() const
 {
     return _state->scaledBytes;
+}
+
+std::size_t SdlRenderBackend::CopyPageBytes() const
+{
+    return _state->pageBytes;
 }
 
 std::uint64_t SdlRenderBackend::ScaledCopiesMade() const

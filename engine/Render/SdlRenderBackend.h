@@ -23,8 +23,8 @@ public:
     // frames, has its upload given back (uploaded again when drawn).
     static constexpr std::uint64_t UPLOAD_KEEP_FRAMES = 600;
     // Copies scaled once and kept beyond this many bytes go, the oldest
-    // frame's first (the last frame's are kept whatever they weigh). Most
-    // come from the heap, whose high water they set: a level draws no
+    // frame's first (the last frame's are kept whatever they weigh). They
+    // set the high water of the pages kept for them: a level draws no
     // slower with half of what 16 MB kept.
     static constexpr std::size_t SCALED_KEEP_BYTES = std::size_t{8} << 20;
     // Entries for this many scaled copies are made with the backend, about
@@ -70,6 +70,8 @@ public:
     std::size_t UploadedBytes() const;
     // The pixel bytes of the scaled copies kept now.
     std::size_t ScaledBytes() const;
+    // The pixel bytes of the pages that copies scaled in memory are placed on.
+    std::size_t CopyPageBytes() const;
     // Copies drawn at another size scaled so far (each costs a scaling).
     std::uint64_t ScaledCopiesMade() const;
     // Triangles filled on the screen in memory so far without the

@@ -1420,7 +1420,7 @@ TEST(ScaledCopyKeepTest, ACopyStillOnTheScreenStaysUndrawn)
 {
     auto picture = Pattern("stretched", 20, 20, 3);
     const RectInt screen{0, 0, 64, 48};
-    enum class EThen { PutBack, LeftAlone, DrawnWithout };
+    enum class EThen { PutBack, LeftAlone, DrawnWithout, RedrawnElsewhere, RedrawnElsewhereThenWhole };
     const struct {
         const char* what;
         EThen then;
@@ -1429,6 +1429,8 @@ TEST(ScaledCopyKeepTest, ACopyStillOnTheScreenStaysUndrawn)
         {"the kept screen put back", EThen::PutBack, 0},
         {"frames left alone", EThen::LeftAlone, 0},
         {"frames drawn without it", EThen::DrawnWithout, 1},
+        {"frames redrawn in part elsewhere", EThen::RedrawnElsewhere, 0},
+        {"frames redrawn in part, then one drawn whole without it", EThen::RedrawnElsewhereThenWhole, 1},
     };
     for (const auto& c : cases) {
         auto backend = SdlRenderBackend::CreateOffscreen(64, 48);
@@ -1454,9 +1456,15 @@ TEST(ScaledCopyKeepTest, ACopyStillOnTheScreenStaysUndrawn)
             if (c.then == EThen::PutBack) {
                 backend->DrawKeptScreen(screen);
                 backend->EndFrameChangedIn({screen});
-            } else if (c.then == EThen::DrawnWithout) {
+            } else if (c.then == EThen::DrawnWithout || (c.then == EThen::RedrawnElsewhereThenWhole && frame == 299)) {
                 backend->Clear(Color::Black(), screen);
                 backend->EndFrame();
+            } else if (c.then != EThen::LeftAlone) {
+                // A dot beside the copy, which the frame does not draw.
+                const RectInt dot{50, 2, 4, 4};
+                backend->SetViewport(dot);
+                backend->Draw(QuadAt(50, 2, 4, 4));
+                backend->EndFrameChangedIn({dot});
             }
         }
         // Dropped, it would be sampled once more and then scaled again.
@@ -1772,10 +1780,12 @@ TEST(LineRendererTest, ALoopJoinsTheLastPointBackToTheFirst)
     SceneManager::Reset();
 }
 
-// A dropped copy's pixels are taken again for a new copy they hold, not
-// much larger than it, while they are kept: the new copy draws the pixels a
-// backend that never held the old one draws, whatever the old one held.
-TEST(ScaledCopyBudgetTest, ADroppedCopysPixelsHoldTheNewCopyAlone)
+// In memory a copy's pixels are a place on a page kept for copies. A copy
+// made where a dropped one was (in part, or cut by the viewport) lands as
+// on a fresh backend; copies of many sizes drawn together land as each
+// alone; and copies that come and go, round after round at other sizes,
+// take their places on the page already held, not new pages.
+TEST(ScaledCopyBudgetTest, CopiesComeAndGoOnThePagesHeldForThem)
 {
     // Opaque, then one with clear and half clear pixels.
     auto opaque = std::make_shared<Texture2D>("opaque", 10, 10);
@@ -1783,53 +1793,83 @@ TEST(ScaledCopyBudgetTest, ADroppedCopysPixelsHoldTheNewCopyAlone)
         for (int x = 0; x < 10; ++x)
             opaque->SetPixel(x, y, {static_cast<std::uint8_t>(x * 25), 200, static_cast<std::uint8_t>(y * 25), 255});
     const std::shared_ptr<const Texture2D> clear = Pattern("clear", 9, 7, 4);
-    const RectInt screen{0, 0, 64, 64};
-    const std::size_t oldBytes = 40u * 40u * 4u;
+    constexpr int SIDE = 160;
+    const RectInt screen{0, 0, SIDE, SIDE};
+    const auto frame = [&](SdlRenderBackend& backend, const std::shared_ptr<const Texture2D>& picture,
+                           const std::vector<RectInt>& rects, RectInt viewport) {
+        backend.BeginFrame();
+        backend.Clear({0.2f, 0.3f, 0.4f, 1.0f}, screen);
+        backend.SetViewport(viewport);
+        for (const RectInt& rect : rects)
+            backend.Draw(CopyOnto(picture, {0, 0, picture->Width(), picture->Height()}, rect, {255, 255, 255, 255}));
+        backend.EndFrame();
+    };
+    const auto dropAll = [&](SdlRenderBackend& backend) {
+        for (int i = 0; i < 125; ++i)
+            frame(backend, clear, {}, screen);
+        ASSERT_EQ(backend.ScaledBytes(), 0u);
+    };
     const struct {
         const char* what;
-        RectInt rect;       // where the new copy is drawn
-        RectInt viewport;   // what it is cut by
-        int framesBetween;  // drawn without either after the old copy went
-        bool takesTheOld;
+        RectInt rect;     // where the new copy is drawn
+        RectInt viewport; // what it is cut by
     } cases[] = {
-        {"a square a little smaller", {3, 5, 36, 36}, screen, 0, true},
-        {"narrower and as tall", {10, 2, 33, 40}, screen, 0, true},
-        {"cut by the viewport", {3, 5, 36, 36}, {8, 9, 20, 17}, 0, true},
-        {"far smaller", {3, 5, 32, 32}, screen, 0, false},
-        {"wider", {3, 5, 41, 30}, screen, 0, false},
-        {"after the old pixels' keep", {3, 5, 36, 36}, screen, 130, false},
+        {"a square a little smaller", {3, 5, 36, 36}, screen},
+        {"narrower and as tall", {10, 2, 33, 40}, screen},
+        {"cut by the viewport", {3, 5, 36, 36}, {8, 9, 20, 17}},
+        {"far smaller", {3, 5, 32, 32}, screen},
+        {"wider", {3, 5, 41, 30}, screen},
+        {"too large for a page", {0, 0, 150, 300}, screen},
     };
     for (const auto& c : cases) {
-        const auto frame = [&](SdlRenderBackend& backend, const std::shared_ptr<const Texture2D>& picture,
-                               RectInt rect, RectInt viewport) {
-            backend.BeginFrame();
-            backend.Clear({0.2f, 0.3f, 0.4f, 1.0f}, screen);
-            backend.SetViewport(viewport);
-            if (picture)
-                backend.Draw(CopyOnto(picture, {0, 0, picture->Width(), picture->Height()}, rect,
-                    {255, 255, 255, 255}));
-            backend.EndFrame();
-        };
-        auto backend = SdlRenderBackend::CreateOffscreen(64, 64);
-        ASSERT_TRUE(backend);
+        auto backend = SdlRenderBackend::CreateOffscreen(SIDE, SIDE);
+        auto fresh = SdlRenderBackend::CreateOffscreen(SIDE, SIDE);
+        ASSERT_TRUE(backend && fresh);
         // The old copy, scaled once in its second frame, then left out of
         // the frames until it goes.
-        frame(*backend, opaque, {2, 2, 40, 40}, screen);
-        frame(*backend, opaque, {2, 2, 40, 40}, screen);
-        ASSERT_EQ(backend->ScaledBytes(), oldBytes);
-        for (int i = 0; i < 125 + c.framesBetween; ++i)
-            frame(*backend, nullptr, {}, screen);
-        ASSERT_EQ(backend->ScaledBytes(), 0u) << c.what;
-        auto fresh = SdlRenderBackend::CreateOffscreen(64, 64);
-        ASSERT_TRUE(fresh);
+        frame(*backend, opaque, {{2, 2, 40, 40}}, screen);
+        frame(*backend, opaque, {{2, 2, 40, 40}}, screen);
+        ASSERT_EQ(backend->ScaledBytes(), 40u * 40u * 4u);
+        dropAll(*backend);
         for (int i = 0; i < 3; ++i) {
-            frame(*backend, clear, c.rect, c.viewport);
-            frame(*fresh, clear, c.rect, c.viewport);
+            frame(*backend, clear, {c.rect}, c.viewport);
+            frame(*fresh, clear, {c.rect}, c.viewport);
             EXPECT_EQ(backend->ReadPixels()->Pixels(), fresh->ReadPixels()->Pixels()) << c.what << ", frame " << i;
         }
-        const std::size_t ownBytes = static_cast<std::size_t>(c.rect.width) * c.rect.height * 4u;
-        EXPECT_EQ(fresh->ScaledBytes(), ownBytes) << c.what;
-        EXPECT_EQ(backend->ScaledBytes(), c.takesTheOld ? oldBytes : ownBytes) << c.what;
+        EXPECT_EQ(backend->ScaledBytes(), static_cast<std::size_t>(c.rect.width) * c.rect.height * 4u) << c.what;
+    }
+    // Rounds of copies at other sizes each, many on a shelf and shelves of
+    // several heights, drawn two frames together and then dropped.
+    auto backend = SdlRenderBackend::CreateOffscreen(SIDE, SIDE);
+    ASSERT_TRUE(backend);
+    std::size_t pageBytes = 0;
+    // Each round takes about a third of the first page, in rows of other
+    // heights.
+    for (int round = 0; round < 12; ++round) {
+        std::vector<RectInt> rects;
+        for (int i = 0; i < 40; ++i) {
+            const int w = 60 + (i * 37 + round * 13) % 68;
+            const int h = 60 + (i * 23 + round * 29) % 68;
+            rects.push_back({(i % 8) * 15, (i / 8) * 24, w, h});
+        }
+        // Sampled, scaled once, then drawn from the copies alone.
+        for (int i = 0; i < 3; ++i)
+            frame(*backend, clear, rects, screen);
+        auto fresh = SdlRenderBackend::CreateOffscreen(SIDE, SIDE);
+        ASSERT_TRUE(fresh);
+        frame(*fresh, clear, rects, screen);
+        frame(*fresh, clear, rects, screen);
+        std::size_t bytes = 0;
+        for (const RectInt& r : rects)
+            bytes += static_cast<std::size_t>(r.width) * r.height * 4u;
+        EXPECT_EQ(backend->ScaledBytes(), bytes) << "round " << round;
+        EXPECT_EQ(PixelsDiffering(backend->ReadPixels()->Pixels(), fresh->ReadPixels()->Pixels(), SIDE), "")
+            << "round " << round;
+        if (round == 0)
+            pageBytes = backend->CopyPageBytes();
+        EXPECT_GT(pageBytes, 0u);
+        EXPECT_EQ(backend->CopyPageBytes(), pageBytes) << "round " << round;
+        dropAll(*backend);
     }
 }
 
