@@ -1951,9 +1951,10 @@ std::size_t SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corne
         const Vector2* v = corners + t;
         // The renderer fills two triangles in a row that make an upright
         // rectangle as a rectangle, blending by another rule. Whether it
-        // does is seen from an unblended fill: a rectangle's is blended
-        // all the same, so at half alpha its pixels are not the full white
-        // a triangle's are. Such a pair is left to the renderer (its
+        // does is seen from an unblended fill at half alpha: triangles mark
+        // their pixels full white, a rectangle is blended all the same,
+        // which SDL 2.26 cannot do on this surface and so marks nothing
+        // (and sets an error). Such a pair is left to the renderer (its
         // rectangles take no passing surface), and so is one that covers
         // nothing here (a rectangle's edges are cut another way).
         if (t + 6 <= count && MayBeUprightRectangle(v)) {
