@@ -1702,7 +1702,9 @@ bool SdlRenderBackend::State::BlendTurnedOnScreen(SDL_Texture* texture, const SD
     const double tx = corners[1].x - ox, ty = corners[1].y - oy;
     const double sx = corners[3].x - ox, sy = corners[3].y - oy;
     const double det = tx * sy - ty * sx;
-    if (!std::isfinite(det) || std::abs(det) < 1e-6)
+    const bool finite = std::all_of(corners, corners + 4,
+        [](const Vector2& c) { return std::isfinite(c.x) && std::isfinite(c.y); });
+    if (!finite || !std::isfinite(det) || std::abs(det) < 1e-6)
         return true;
     double left = ox, right = ox, top = oy, bottom = oy;
     for (int i = 1; i < 4; ++i) {
@@ -1716,17 +1718,15 @@ bool SdlRenderBackend::State::BlendTurnedOnScreen(SDL_Texture* texture, const SD
     SDL_Point origin{};
     if (!DrawableBounds(screen, bounds, origin))
         return true;
-    // Rows and columns whose middles the quad may hold, in the bounds.
-    const auto first = [](double from, int at, int low) {
-        return static_cast<int>(std::max(static_cast<double>(low), std::floor(from + at - 0.5)));
+    // Rows and columns whose middles the quad may hold, in the bounds (a
+    // quad far off them is cut before it meets an int).
+    const auto cut = [](double at, int low, int high) {
+        return static_cast<int>(std::clamp(at, static_cast<double>(low), static_cast<double>(high)));
     };
-    const auto past = [](double to, int at, int high) {
-        return static_cast<int>(std::min(static_cast<double>(high), std::ceil(to + at + 0.5)));
-    };
-    const int y0 = first(top, origin.y, bounds.y);
-    const int y1 = past(bottom, origin.y, bounds.y + bounds.h);
-    const int x0 = first(left, origin.x, bounds.x);
-    const int x1 = past(right, origin.x, bounds.x + bounds.w);
+    const int y0 = cut(std::floor(top + origin.y - 0.5), bounds.y, bounds.y + bounds.h);
+    const int y1 = cut(std::ceil(bottom + origin.y + 0.5), bounds.y, bounds.y + bounds.h);
+    const int x0 = cut(std::floor(left + origin.x - 0.5), bounds.x, bounds.x + bounds.w);
+    const int x1 = cut(std::ceil(right + origin.x + 0.5), bounds.x, bounds.x + bounds.w);
     if (y0 >= y1 || x0 >= x1)
         return true;
     Sampling sampling;

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -1245,6 +1246,15 @@ TEST(SoftwareBlendTest, ACopyTurnedByAnyAngleTakesTheSourcePixelUnderEachMiddle)
                 whole.begin() + static_cast<std::ptrdiff_t>(i) + 4, alone.begin() + static_cast<std::ptrdiff_t>(i));
         EXPECT_NEAR(static_cast<double>(covered), 30.0 * 18.0, 2.0 * (30 + 18));
     }
+    // Far off the screen, or with a corner that is not a number: nothing.
+    const std::vector<std::uint8_t> blank = drawn({}, screen);
+    DrawCommand far = turnedBy(CopyOnto(atlas, source, {14, 10, 30, 18}, tints[0]), 30.0f);
+    for (Vector2& c : far.corners)
+        c = c + Vector2{3.0e12f, -2.0e12f};
+    DrawCommand broken = turnedBy(CopyOnto(atlas, source, {14, 10, 30, 18}, tints[0]), 30.0f);
+    broken.corners[2].x = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(drawn({far}, screen), blank);
+    EXPECT_EQ(drawn({broken}, screen), blank);
 }
 
 // A stretched copy drawn before the screen was kept is on the screen while
