@@ -427,13 +427,13 @@ constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
 constexpr int COPY_FIRST_PAGE_SIDE = 1024;
 constexpr int COPY_PAGE_SIDE = 512;
 constexpr int COPY_PAGE_TALLEST = 128;
-// Room made for this many pages with the backend (the copies' budget
-// takes about ten).
+// Room made for this many pages with the backend (ten levels played to
+// the copies' budget took five at most).
 constexpr std::size_t COPY_PAGES_ROOM = 32;
 constexpr int COPY_SHELF_STEP = 8;
 // Room made with a shelf for the spans of it left free between copies;
-// the room for this many shelves' is made with the backend (a level's
-// copies take ten to twenty).
+// the room for this many shelves' is made with the backend (the same
+// levels took 35 at most).
 constexpr std::size_t COPY_SHELF_SPANS = 16;
 constexpr std::size_t COPY_SHELVES_MADE = 64;
 constexpr int UPLOAD_BAND_ROWS = 64;
