@@ -1026,17 +1026,19 @@ struct SdlRenderBackend::State {
         scaleScratch = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, grownW, grownH);
         return scaleScratch;
     }
-    void DropOldestScaled()
+    // A copy's entry gone, its node and its place in the use order kept
+    // for the next new one.
+    void ForgetScaled(decltype(scaled)::iterator it)
     {
-        const auto it = scaled.find(scaledByUse.front());
         if (it->second.texture)
             ReleaseCopyPixels(it->second);
         scaledBytes -= it->second.bytes;
+        spareUses.splice(spareUses.end(), scaledByUse, it->second.use);
         auto node = scaled.extract(it);
         node.mapped() = {};
         spareScaled.push_back(std::move(node));
-        spareUses.splice(spareUses.end(), scaledByUse, scaledByUse.begin());
     }
+    void DropOldestScaled() { ForgetScaled(scaled.find(scaledByUse.front())); }
     // The entry for a copy not kept yet, on a spare node when there is one.
     decltype(scaled)::iterator AddScaled(const ScaledKey& key)
     {
@@ -1457,7 +1459,6 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     // blending.
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
     // On a GPU the copy is the target it is scaled on.
     SDL_Texture* scaledOn = nullptr;
     copy.at = {0, 0, rect.w, rect.h};
@@ -1469,10 +1470,10 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
         copy.texture = scaledOn = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     }
     if (!copy.texture) {
-        scaledByUse.erase(copy.use);
-        scaled.erase(found);
+        ForgetScaled(found);
         return nullptr;
     }
+    copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
     scaledBytes += copy.bytes;
     ++scaledCopiesMade;
     const SDL_Rect src{s.x, s.y, s.width, s.height};
@@ -1488,10 +1489,7 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     if (software)
         scaledOn = ScaleScratch(format, rect.w, rect.h);
     if (!scaledOn) {
-        ReleaseCopyPixels(copy);
-        scaledBytes -= copy.bytes;
-        scaledByUse.erase(copy.use);
-        scaled.erase(found);
+        ForgetScaled(found);
         return nullptr;
     }
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
