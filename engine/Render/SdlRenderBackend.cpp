@@ -513,9 +513,10 @@ struct SdlRenderBackend::State {
     // frame costs no scaling of its own. Null then.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
         bool sampledFirst, bool& opaque, SDL_Rect& at);
-    // In memory a copy's pixels sampled from its source straight into the
-    // top left corner of its own, as the renderer scales (and flips) it on
-    // a target, which costs it a passing surface; false where it cannot be.
+    // In memory a copy's pixels sampled from its source straight into its
+    // place (corner) on its texture, as the renderer scales (and flips) it
+    // on a target, which costs it a passing surface; false where it cannot
+    // be.
     bool SampleOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& corner, int flip, SDL_Texture* into,
         bool& opaque);
     // Copies drawn on the screen here, not by the renderer: the screen is
@@ -563,6 +564,9 @@ struct SdlRenderBackend::State {
     // renderer is to draw it.
     bool BlendTurnedOnScreen(SDL_Texture* texture, const SDL_Rect& source, const Vector2* corners, SDL_Color tint,
         bool opaque);
+    // Whether a texture's pixels can be read here (it is streaming) and the
+    // source lies in it, within the sampling's reach; its format.
+    static bool Readable(SDL_Texture* texture, const SDL_Rect& source, Uint32& format);
     // Whether the source of this texture can be sampled onto the screen here.
     bool SamplesHere(SDL_Texture* texture, const SDL_Rect& source) const;
     // The screen's pixels a draw may change, and the viewport's corner on
@@ -1523,12 +1527,9 @@ bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& s
     int flip, SDL_Texture* into, bool& opaque)
 {
     Uint32 format = 0, intoFormat = 0;
-    int access = 0, intoAccess = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0
-        || SDL_QueryTexture(into, &intoFormat, &intoAccess, nullptr, nullptr) != 0 || format != intoFormat
-        || access != SDL_TEXTUREACCESS_STREAMING || intoAccess != SDL_TEXTUREACCESS_STREAMING || source.x < 0
-        || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > w || source.y + source.h > h
-        || source.w > SCALED_MAX_SOURCE_SIDE || source.h > SCALED_MAX_SOURCE_SIDE)
+    int intoAccess = 0;
+    if (!Readable(texture, source, format) || SDL_QueryTexture(into, &intoFormat, &intoAccess, nullptr, nullptr) != 0
+        || format != intoFormat || intoAccess != SDL_TEXTUREACCESS_STREAMING)
         return false;
     void* from = nullptr;
     void* to = nullptr;
@@ -1557,14 +1558,18 @@ bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& s
     return true;
 }
 
+bool SdlRenderBackend::State::Readable(SDL_Texture* texture, const SDL_Rect& source, Uint32& format)
+{
+    int access = 0, w = 0, h = 0;
+    return SDL_QueryTexture(texture, &format, &access, &w, &h) == 0 && access == SDL_TEXTUREACCESS_STREAMING
+        && source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 && source.x + source.w <= w
+        && source.y + source.h <= h && source.w <= SCALED_MAX_SOURCE_SIDE && source.h <= SCALED_MAX_SOURCE_SIDE;
+}
+
 bool SdlRenderBackend::State::SamplesHere(SDL_Texture* texture, const SDL_Rect& source) const
 {
     Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    return BlendsOnScreen() && SDL_QueryTexture(texture, &format, &access, &w, &h) == 0 && format == CopyFormat()
-        && access == SDL_TEXTUREACCESS_STREAMING && source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0
-        && source.x + source.w <= w && source.y + source.h <= h && source.w <= SCALED_MAX_SOURCE_SIDE
-        && source.h <= SCALED_MAX_SOURCE_SIDE;
+    return BlendsOnScreen() && Readable(texture, source, format) && format == CopyFormat();
 }
 
 bool SdlRenderBackend::State::DrawableBounds(const SDL_Surface* screen, SDL_Rect& bounds, SDL_Point& origin) const
