@@ -1878,22 +1878,18 @@ std::size_t SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corne
     SDL_Surface* screen = BlendsOnScreen() ? ScreenSurface() : nullptr;
     if (!screen || !coverer || coverage->w != screen->w || coverage->h != screen->h)
         return 0;
-    // Cut as the renderer cuts a fill: by the clip (in the viewport), the
-    // viewport and the screen.
+    // Cut as the renderer cuts a fill, as a copy is cut.
+    SDL_Rect bounds{};
+    SDL_Point origin{};
+    if (!DrawableBounds(screen, bounds, origin))
+        return count;
+    // The coverage renderer takes the same viewport and clip.
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
-    SDL_Rect bounds{0, 0, screen->w, screen->h};
-    SDL_IntersectRect(&bounds, &viewport, &bounds);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    if (clipped) {
+    if (clipped)
         SDL_RenderGetClipRect(renderer, &clip);
-        const SDL_Rect placed{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
-        if (!SDL_IntersectRect(&bounds, &placed, &bounds))
-            return count;
-    }
-    if (bounds.w <= 0 || bounds.h <= 0)
-        return count;
     // What the renderer has queued lands first.
     if (SDL_RenderFlush(renderer) != 0)
         return 0;
