@@ -59,15 +59,14 @@ void* realloc(void* memory, std::size_t size)
         ++allocationCount;
     return __libc_realloc(memory, size);
 }
-void* aligned_alloc(std::size_t alignment, std::size_t size)
-{
-    ++allocationCount;
-    return __libc_memalign(alignment, size);
-}
 void* memalign(std::size_t alignment, std::size_t size)
 {
     ++allocationCount;
     return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    return memalign(alignment, size);
 }
 int posix_memalign(void** out, std::size_t alignment, std::size_t size)
 {

@@ -884,11 +884,11 @@ struct SdlRenderBackend::State {
             ++pages[i].copies;
             return pages[i].texture;
         };
+        const auto usable = [&](std::size_t i) { return pages[i].texture && pages[i].format == format; };
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            CopyPage& held = pages[i];
-            if (!held.texture || held.format != format)
+            if (!usable(i))
                 continue;
-            for (CopyPage::Shelf& shelf : held.shelves)
+            for (CopyPage::Shelf& shelf : pages[i].shelves)
                 if (shelf.h >= shelfH && shelf.h <= shelfH + COPY_SHELF_STEP && TakeOnShelf(shelf, w, at))
                     return taken(i);
         }
@@ -910,13 +910,13 @@ struct SdlRenderBackend::State {
             return TakeOnShelf(shelf, w, at);
         };
         for (std::size_t i = 0; i < pages.size(); ++i)
-            if (pages[i].texture && pages[i].format == format && shelved(i))
+            if (usable(i) && shelved(i))
                 return taken(i);
         // Else on the lowest taller shelf with room, before a page is made.
         CopyPage::Shelf* lowest = nullptr;
         std::size_t on = 0;
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (!pages[i].texture || pages[i].format != format)
+            if (!usable(i))
                 continue;
             for (CopyPage::Shelf& shelf : pages[i].shelves) {
                 const bool room = std::any_of(shelf.free.begin(), shelf.free.end(),
