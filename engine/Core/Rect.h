@@ -38,6 +38,12 @@ struct RectInt {
         const int y1 = y + height < o.y + o.height ? y + height : o.y + o.height;
         return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
     }
+    // Whether every pixel of o is one of these (an empty o always is).
+    constexpr bool Contains(const RectInt& o) const
+    {
+        return o.Empty()
+            || (o.x >= x && o.y >= y && o.x + o.width <= x + width && o.y + o.height <= y + height);
+    }
     constexpr bool operator==(const RectInt&) const = default;
 };
 

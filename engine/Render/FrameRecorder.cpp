@@ -415,6 +415,22 @@ RectInt FrameRecorder::OpenAt(std::size_t step) const
     return open;
 }
 
+bool FrameRecorder::PaintedOver(const IRenderBackend& backend, std::size_t clear, const RectInt& filled, std::size_t to) const
+{
+    const Record& record = _records[_current];
+    to = std::min(to, record.stepCount);
+    for (std::size_t i = clear + 1; i < to; ++i) {
+        const Step& step = record.steps[i];
+        if (step.kind == EStep::SetViewport)
+            continue;
+        RectInt covered;
+        // The draw is cut by its viewport.
+        return step.kind == EStep::Draw && backend.CoversWhole(record.draws[step.index].command, covered)
+            && covered.Intersection(step.rect).Contains(filled);
+    }
+    return false;
+}
+
 void FrameRecorder::Replay(IRenderBackend& backend, std::size_t from, std::size_t to) const
 {
     const Record& record = _records[_current];
@@ -426,7 +442,8 @@ void FrameRecorder::Replay(IRenderBackend& backend, std::size_t from, std::size_
             backend.SetTarget(record.targets[step.index]);
             break;
         case EStep::Clear:
-            backend.Clear(step.color, step.rect);
+            if (!PaintedOver(backend, i, step.rect, to))
+                backend.Clear(step.color, step.rect);
             break;
         case EStep::SetViewport:
             backend.SetViewport(step.rect);
@@ -455,7 +472,7 @@ void FrameRecorder::Replay(IRenderBackend& backend, const RectInt& inside, std::
             backend.SetViewport(open);
             break;
         case EStep::Clear:
-            if (const RectInt cut = step.rect.Intersection(inside); !cut.Empty())
+            if (const RectInt cut = step.rect.Intersection(inside); !cut.Empty() && !PaintedOver(backend, i, cut))
                 backend.Clear(step.color, cut);
             break;
         case EStep::SetViewport:

@@ -111,6 +111,11 @@ private:
     // The first touch of a target decides whether the frame depends on what
     // it held: only a clear of the whole target does not.
     void Touch(bool wholeClear);
+    // Whether the first draw after a clear step, before any other target or
+    // clear and before step to, paints over all the clear would fill: a
+    // fill no pixel keeps (a background picture over the camera's colour).
+    bool PaintedOver(const IRenderBackend& backend, std::size_t clear, const RectInt& filled,
+        std::size_t to = SIZE_MAX) const;
     static bool SameDraw(const Drawn& a, const Drawn& b);
     static bool SameStep(const Record& a, const Step& x, const Record& b, const Step& y);
     // False where two steps differ in what they hold themselves (the first

@@ -71,6 +71,15 @@ public:
         (void)command;
         return false;
     }
+    // The pixels the draw, on the target in use, leaves as they would be
+    // whatever lay beneath (an opaque copy drawn untinted): a clear just
+    // before it inside them is lost under it. False where none is known.
+    virtual bool CoversWhole(const DrawCommand& command, RectInt& covered) const
+    {
+        (void)command;
+        (void)covered;
+        return false;
+    }
 };
 
 } // namespace Engine

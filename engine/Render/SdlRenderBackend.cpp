@@ -1438,6 +1438,32 @@ bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
         || _state->BlendsOnScreen();
 }
 
+bool SdlRenderBackend::CoversWhole(const DrawCommand& command, RectInt& covered) const
+{
+    // Blended here, such a copy is copied: each pixel of its rectangle takes
+    // a picture's pixel as it is.
+    if (!_state->BlendsOnScreen() || command.kind != EDrawKind::Quad || !command.texture)
+        return false;
+    const Color32 tint = Color32::From(command.color);
+    if ((tint.r & tint.g & tint.b & tint.a) != 255)
+        return false;
+    const Texture2D& picture = *command.texture;
+    const RectInt& source = command.source;
+    if (source.x < 0 || source.y < 0 || source.width <= 0 || source.height <= 0
+        || source.x + source.width > picture.Width() || source.y + source.height > picture.Height())
+        return false;
+    const auto found = _state->textures.find(picture.Id());
+    if (found == _state->textures.end() || !found->second.texture || found->second.version != picture.Version()
+        || !found->second.opaque)
+        return false;
+    SDL_Rect rect;
+    int flip = 0;
+    if (!UprightCopy(command, rect, flip))
+        return false;
+    covered = {rect.x, rect.y, rect.w, rect.h};
+    return true;
+}
+
 SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
     bool sampledFirst, bool& opaque, SDL_Rect& at)
 {
@@ -1489,9 +1515,9 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
         return copy.texture;
     }
     // Else the renderer scales it, in memory on the top left corner of a
-    // target kept for it.
+    // target kept for it; a quarter turn is no flip of the renderer's.
     if (software)
-        scaledOn = ScaleScratch(format, rect.w, rect.h);
+        scaledOn = flip & QUARTER_TURN ? nullptr : ScaleScratch(format, rect.w, rect.h);
     if (!scaledOn) {
         ForgetScaled(found);
         return nullptr;
@@ -1540,14 +1566,19 @@ bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& s
         SDL_UnlockTexture(texture);
         return false;
     }
-    const std::int64_t downStep = SampleStep(source.h, corner.h);
-    SampleColumns(sampledColumns, SampleStep(source.w, corner.w), 0, corner.w, corner.w, flip & SDL_FLIP_HORIZONTAL, 4);
+    // Sampled as a copy drawn here is: turned, the source's y runs across.
+    const bool turned = flip & QUARTER_TURN;
+    const std::ptrdiff_t acrossBytes = turned ? fromPitch : 4;
+    const std::ptrdiff_t downBytes = turned ? 4 : fromPitch;
+    const std::int64_t downStep = SampleStep(turned ? source.w : source.h, corner.h);
+    SampleColumns(sampledColumns, SampleStep(turned ? source.h : source.w, corner.w), 0, corner.w, corner.w,
+        flip & SDL_FLIP_HORIZONTAL, acrossBytes);
     const auto* picture = static_cast<const std::uint8_t*>(from) + static_cast<std::ptrdiff_t>(source.y) * fromPitch
         + static_cast<std::ptrdiff_t>(source.x) * 4;
     auto* out = static_cast<std::uint8_t*>(to);
     for (int j = 0; j < corner.h; ++j) {
         const std::int64_t row = flip & SDL_FLIP_VERTICAL ? corner.h - 1 - j : j;
-        const std::uint8_t* line = picture + SampledIndex(downStep, row) * fromPitch;
+        const std::uint8_t* line = picture + SampledIndex(downStep, row) * downBytes;
         std::uint8_t* onto = out + static_cast<std::ptrdiff_t>(j) * toPitch;
         for (int i = 0; i < corner.w; ++i)
             std::memcpy(onto + static_cast<std::ptrdiff_t>(i) * 4, line + sampledColumns[static_cast<std::size_t>(i)], 4);
@@ -1834,9 +1865,17 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
             SDL_RenderCopyEx(_state->renderer, drawn, &src, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    if (_state->software && QuarterTurnedCopy(command, rect, flip)
-        && _state->BlendOnScreen(texture, src, rect, flip, color, opaque))
-        return;
+    if (_state->software && QuarterTurnedCopy(command, rect, flip)) {
+        // Turned once at a size drawn a while, as a stretched copy is.
+        SDL_Texture* once = nullptr;
+        bool onceOpaque = false;
+        SDL_Rect onceSource{};
+        if (ScaledOnce(rect) && _state->BlendsOnScreen())
+            once = _state->ScaledCopy(texture, command, rect, flip, true, onceOpaque, onceSource);
+        if (once ? _state->BlendOnScreen(once, onceSource, rect, 0, color, onceOpaque)
+                 : _state->BlendOnScreen(texture, src, rect, flip, color, opaque))
+            return;
+    }
     const Vector2 top = c[1] - c[0];
     const Vector2 side = c[3] - c[0];
     const float width = top.Magnitude();

@@ -58,6 +58,8 @@ public:
     std::uint64_t KeptFrame() const override;
     bool RedrawsInPart() const override;
     bool SameUnderClip(const DrawCommand& command) const override;
+    // On a screen in memory: an upright copy of a picture opaque throughout.
+    bool CoversWhole(const DrawCommand& command, RectInt& covered) const override;
     // Drawn by the CPU alone: a copy in memory.
     std::uint64_t KeepScreen() override;
     std::uint64_t KeptScreen() const override;
@@ -72,7 +74,8 @@ public:
     std::size_t ScaledBytes() const;
     // The pixel bytes of the pages that copies scaled in memory are placed on.
     std::size_t CopyPageBytes() const;
-    // Copies drawn at another size scaled so far (each costs a scaling).
+    // Copies drawn at another size or turned a quarter made so far (each
+    // costs a sampling).
     std::uint64_t ScaledCopiesMade() const;
     // Triangles filled on the screen in memory so far without the
     // renderer's blended triangle fill: blended here, or pairs left to the

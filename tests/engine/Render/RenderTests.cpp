@@ -26,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1071,7 +1072,8 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
 
 // A copy turned by a quarter, either way and mirrored or not, lands as the
 // same picture turned in memory and drawn upright: stretched as that one,
-// cut by the screen and the viewport as that one.
+// cut by the screen and the viewport as that one; at a size worth it,
+// turned once and then drawn from that copy.
 TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright)
 {
     constexpr int W = 64;
@@ -1105,6 +1107,7 @@ TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright
             {"mirrored", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL, none},
             {"mirrored the other way", {10, 8, 12, 20}, SDL_FLIP_VERTICAL, none},
             {"stretched over the right edge", {50, 5, 25, 33}, SDL_FLIP_NONE, none},
+            {"stretched, mirrored the other way", {6, 4, 40, 38}, SDL_FLIP_VERTICAL, none},
             {"shrunk, cut by the viewport", {20, 10, 7, 13}, SDL_FLIP_HORIZONTAL, {22, 12, 30, 5}},
         };
         const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
@@ -1127,24 +1130,159 @@ TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright
                 quarter.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
                 const DrawCommand upright
                     = CopyOnto(turned, {0, 0, source.height, source.width}, c.rect, tint, c.flip);
-                std::vector<std::uint8_t> pixels[3];
-                for (int i = 0; i < 3; ++i) {
-                    auto backend = SdlRenderBackend::CreateOffscreen(W, H);
-                    ASSERT_TRUE(backend);
-                    backend->BeginFrame();
-                    backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
-                    backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
-                    if (i < 2)
-                        backend->Draw(i == 0 ? quarter : upright);
-                    backend->EndFrame();
-                    const auto held = backend->ReadPixels();
-                    ASSERT_TRUE(held);
-                    pixels[i] = held->Pixels();
+                const std::string named = std::string(what) + ", " + c.what + (tint.a == 255 ? ", untinted" : ", tinted");
+                const auto frame = [&](SdlRenderBackend& backend, const DrawCommand* draw) {
+                    backend.BeginFrame();
+                    backend.Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                    backend.SetViewport(c.clip.width < 0 ? screen : c.clip);
+                    if (draw)
+                        backend.Draw(*draw);
+                    backend.EndFrame();
+                    const auto held = backend.ReadPixels();
+                    return held ? held->Pixels() : std::vector<std::uint8_t>{};
+                };
+                auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+                auto reference = SdlRenderBackend::CreateOffscreen(W, H);
+                ASSERT_TRUE(backend && reference);
+                const auto drawnUpright = frame(*reference, &upright);
+                ASSERT_FALSE(drawnUpright.empty());
+                // Sampled at the first draw, then turned once and drawn from
+                // that copy (at a size worth one).
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_EQ(PixelsDiffering(frame(*backend, &quarter), drawnUpright, W), "") << named << ", frame " << i;
+                if (std::max(c.rect.width, c.rect.height) >= 32) {
+                    EXPECT_EQ(backend->ScaledCopiesMade(), 1u) << named << ": turned once and kept";
                 }
-                EXPECT_EQ(PixelsDiffering(pixels[0], pixels[1], W), "") << what << ", " << c.what << (tint.a == 255 ? ", untinted" : ", tinted");
-                EXPECT_NE(pixels[0], pixels[2]) << what << ", " << c.what << ": nothing drawn";
+                EXPECT_NE(frame(*backend, nullptr), drawnUpright) << named << ": nothing drawn";
             }
         }
+    }
+}
+
+// Forwards every call to a backend, counting the clears.
+class ClearCounter final : public IRenderBackend {
+public:
+    explicit ClearCounter(IRenderBackend& to) : _to(to) {}
+    int clears = 0;
+    const char* Name() const override { return "clear counter"; }
+    int Width() const override { return _to.Width(); }
+    int Height() const override { return _to.Height(); }
+    void BeginFrame() override { _to.BeginFrame(); }
+    void SetTarget(const std::string& name) override { _to.SetTarget(name); }
+    void Clear(Color color, RectInt viewport) override
+    {
+        ++clears;
+        _to.Clear(color, viewport);
+    }
+    void SetViewport(RectInt viewport) override { _to.SetViewport(viewport); }
+    void Draw(const DrawCommand& command) override { _to.Draw(command); }
+    void EndFrame() override { _to.EndFrame(); }
+    std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override { return _to.ReadPixels(target); }
+    bool CoversWhole(const DrawCommand& command, RectInt& covered) const override
+    {
+        return _to.CoversWhole(command, covered);
+    }
+
+private:
+    IRenderBackend& _to;
+};
+
+// A clear that the first draw after it paints over whole (an opaque picture,
+// untinted, over all of it) is left out when a frame is replayed; any other
+// is made. Either way the screen ends as the same calls made one by one, over
+// a screen that held other pixels, leave it.
+TEST(ClearPaintedOverTest, AClearLostUnderTheFirstDrawIsLeftOut)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    const RectInt screen{0, 0, W, H};
+    auto opaque = std::make_shared<Texture2D>("opaque", 16, 16);
+    opaque->Fill(RED);
+    auto holed = std::make_shared<Texture2D>("holed", 16, 16);
+    holed->Fill(RED);
+    holed->SetPixel(7, 9, {255, 0, 0, 128});
+    const Color backdrop{0.0f, 1.0f, 0.0f, 1.0f};
+    const Color cleared{0.0f, 0.0f, 1.0f, 1.0f};
+    const RectInt area{8, 8, 32, 24};
+    const auto picture = [&](std::shared_ptr<Texture2D> texture, RectInt rect, Color32 tint = {255, 255, 255, 255}) {
+        return CopyOnto(std::move(texture), {0, 0, 16, 16}, rect, tint);
+    };
+    struct Call {
+        RectInt rect; // a clear's or a viewport's
+        std::optional<DrawCommand> draw;
+        bool viewport = false;
+    };
+    const auto clear = [](RectInt rect) { return Call{rect, std::nullopt, false}; };
+    const auto viewport = [](RectInt rect) { return Call{rect, std::nullopt, true}; };
+    const auto draw = [](DrawCommand command) { return Call{{}, std::move(command), false}; };
+    const RectInt whole{0, 0, -1, -1};
+    const struct {
+        const char* what;
+        std::vector<Call> calls;
+        std::size_t replayedSteps; // of the calls, from the first
+        RectInt inside;            // replayed inside it alone
+        int clears;
+    } cases[] = {
+        {"a picture over all of it", {clear(area), viewport(area), draw(picture(opaque, area))}, 3, whole, 0},
+        {"a bigger picture cut by the viewport to it", {clear(area), viewport(area), draw(picture(opaque, screen))}, 3,
+            whole, 0},
+        {"a picture a pixel short of it", {clear(area), viewport(area), draw(picture(opaque, {9, 8, 31, 24}))}, 3,
+            whole, 1},
+        {"a viewport inside it cutting the picture", {clear(area), viewport({10, 10, 20, 20}), draw(picture(opaque, screen))},
+            3, whole, 1},
+        {"a picture with a pixel not opaque", {clear(area), viewport(area), draw(picture(holed, area))}, 3, whole, 1},
+        {"a picture tinted", {clear(area), viewport(area), draw(picture(opaque, area, {255, 255, 255, 200}))}, 3, whole, 1},
+        {"a small picture drawn before",
+            {clear(area), viewport(area), draw(picture(opaque, {8, 8, 4, 4})), draw(picture(opaque, area))}, 4, whole, 1},
+        {"the picture after the steps replayed", {clear(area), viewport(area), draw(picture(opaque, area))}, 2, whole, 1},
+        {"inside a rectangle the picture covers", {clear(area), viewport(area), draw(picture(opaque, {8, 8, 20, 20}))}, 3,
+            {10, 10, 12, 12}, 0},
+    };
+    // The screen holding the backdrop, every picture uploaded once.
+    const auto start = [&](SdlRenderBackend& backend) {
+        backend.BeginFrame();
+        backend.Draw(picture(opaque, area));
+        backend.Draw(picture(holed, area));
+        backend.Clear(backdrop, screen);
+    };
+    const auto call = [&cleared](IRenderBackend& backend, const Call& c) {
+        if (c.draw)
+            backend.Draw(*c.draw);
+        else if (c.viewport)
+            backend.SetViewport(c.rect);
+        else
+            backend.Clear(cleared, c.rect);
+    };
+    for (const auto& c : cases) {
+        auto replayed = SdlRenderBackend::CreateOffscreen(W, H);
+        auto oneByOne = SdlRenderBackend::CreateOffscreen(W, H);
+        ASSERT_TRUE(replayed && oneByOne);
+        start(*replayed);
+        FrameRecorder recorder;
+        recorder.Begin(*replayed);
+        for (const Call& step : c.calls)
+            call(recorder, step);
+        ClearCounter counter(*replayed);
+        if (c.inside.width < 0)
+            recorder.Replay(counter, 0, c.replayedSteps);
+        else
+            recorder.Replay(counter, c.inside);
+        replayed->EndFrame();
+        start(*oneByOne);
+        for (std::size_t i = 0; i < c.replayedSteps; ++i)
+            call(*oneByOne, c.calls[i]);
+        oneByOne->EndFrame();
+        EXPECT_EQ(counter.clears, c.clears) << c.what;
+        const auto got = replayed->ReadPixels();
+        const auto want = oneByOne->ReadPixels();
+        ASSERT_TRUE(got && want);
+        int wrong = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const bool in = c.inside.width < 0 || c.inside.Contains({x, y, 1, 1});
+                wrong += got->GetPixel(x, y) == (in ? want->GetPixel(x, y) : Color32::From(backdrop)) ? 0 : 1;
+            }
+        EXPECT_EQ(wrong, 0) << c.what;
     }
 }
 
