@@ -510,9 +510,11 @@ struct SdlRenderBackend::State {
     // cannot be made.
     // A copy drawn here sampled (BlendOnScreen) is scaled once only when
     // drawn at that size again in a later frame: a size animated frame to
-    // frame costs no scaling of its own. Null then.
+    // frame costs no scaling of its own. Null then. A small one (sparks) is
+    // scaled once only when drawn again in the same frame, as many alike
+    // are.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
-        bool sampledFirst, bool& opaque, SDL_Rect& at);
+        bool sampledFirst, bool& opaque, SDL_Rect& at, bool small = false);
     // In memory a copy's pixels sampled from its source straight into its
     // place (corner) on its texture, as the renderer scales (and flips) it
     // on a target, which costs it a passing surface; false where it cannot
@@ -1328,7 +1330,8 @@ namespace {
 
 // Scaled or flipped copies at least this long a side are scaled once and
 // kept; smaller ones are drawn straight (a clip that cuts one widens the
-// redrawn part to its footprint, which costs little).
+// redrawn part to its footprint, which costs little), but for one drawn
+// again in the same frame on a screen in memory (sparks).
 constexpr int SCALED_CACHE_MIN_SIDE = 32;
 constexpr int SCALED_CACHE_MAX_SIDE = 4096;
 // The renderer's scaling steps are 16.16 fixed point.
@@ -1465,7 +1468,7 @@ bool SdlRenderBackend::CoversWhole(const DrawCommand& command, RectInt& covered)
 }
 
 SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
-    bool sampledFirst, bool& opaque, SDL_Rect& at)
+    bool sampledFirst, bool& opaque, SDL_Rect& at, bool small)
 {
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
@@ -1473,17 +1476,20 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     auto found = scaled.find(key);
     // Seen before this frame: drawn at this size a while, worth a copy.
     bool again = false;
+    bool twice = false; // in this frame
     if (found == scaled.end()) {
         found = AddScaled(key);
     } else if (found->second.frame != scaledClock) {
         scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
         again = true;
+    } else {
+        twice = true;
     }
     Scaled& copy = found->second;
     copy.frame = scaledClock;
     opaque = copy.opaque;
     at = copy.at;
-    if (copy.texture || (sampledFirst && !again))
+    if (copy.texture || (sampledFirst && !(small ? twice : again)))
         return copy.texture;
     // In memory the copy is streaming, so its pixels can be read for
     // blending.
@@ -1851,8 +1857,12 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
         SDL_Texture* once = nullptr;
         bool onceOpaque = false;
         SDL_Rect onceSource{}; // where on its texture
-        if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
-            once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen(), onceOpaque, onceSource);
+        // In memory a small one too, sampled until drawn twice in a frame
+        // (a clip only cuts a copy drawn here, whichever it is).
+        const bool small = std::max(rect.w, rect.h) < SCALED_CACHE_MIN_SIDE && _state->BlendsOnScreen();
+        if (!PlainCopy(command, rect, flip) && (ScaledOnce(rect) || small))
+            once = _state->ScaledCopy(
+                texture, command, rect, flip, _state->BlendsOnScreen(), onceOpaque, onceSource, small);
         SDL_Texture* drawn = once ? once : texture;
         if (_state->BlendOnScreen(drawn, once ? onceSource : src, rect, once ? 0 : flip, color,
                 once ? onceOpaque : opaque))

@@ -1564,6 +1564,49 @@ TEST(ScaledCopyBudgetTest, CopiesScaledInTurnLandAsEachScaledAlone)
     }
 }
 
+// A small copy (sparks of one picture) is scaled once when drawn again in
+// the same frame, and lands as sampled; one drawn once a frame, as a size
+// animated frame to frame is, is not scaled once.
+TEST(ScaledCopyBudgetTest, ASmallCopyIsScaledOnceWhenDrawnAgainInAFrame)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    const std::shared_ptr<Texture2D> spark = Pattern("spark", 32, 32, 5);
+    const RectInt screen{0, 0, W, H};
+    const RectInt source{0, 0, 32, 32};
+    const Color32 fading{255, 255, 255, 160};
+    const struct {
+        const char* what;
+        std::vector<RectInt> rects; // each frame's draws
+        std::uint64_t made;
+    } cases[] = {
+        {"five alike in a frame", {{2, 3, 7, 7}, {20, 5, 7, 7}, {21, 9, 7, 7}, {40, 30, 7, 7}, {57, 41, 7, 7}}, 1},
+        {"one a frame", {{10, 10, 9, 9}}, 0},
+        {"two sizes, each twice", {{2, 2, 5, 5}, {30, 2, 12, 12}, {9, 2, 5, 5}, {30, 20, 12, 12}}, 2},
+    };
+    for (const auto& c : cases) {
+        SdlSoftwareReference reference(W, H);
+        ASSERT_TRUE(reference.Ready());
+        reference.Clear({20, 40, 60, 255});
+        for (const RectInt& rect : c.rects)
+            reference.Copy(spark->Pixels(), 32, 32, source, rect, fading, nullptr, SDL_FLIP_NONE);
+        auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+        ASSERT_TRUE(backend);
+        for (const char* frame : {"first frame", "second frame", "third frame"}) {
+            backend->BeginFrame();
+            backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+            backend->SetViewport(screen);
+            for (const RectInt& rect : c.rects)
+                backend->Draw(CopyOnto(spark, source, rect, fading));
+            backend->EndFrame();
+            const auto held = backend->ReadPixels();
+            ASSERT_TRUE(held);
+            EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "") << c.what << ", " << frame;
+        }
+        EXPECT_EQ(backend->ScaledCopiesMade(), c.made) << c.what;
+    }
+}
+
 TEST(ScaledCopyKeepTest, ACopyStillOnTheScreenStaysUndrawn)
 {
     auto picture = Pattern("stretched", 20, 20, 3);
