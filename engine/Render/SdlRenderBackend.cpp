@@ -515,6 +515,29 @@ struct SdlRenderBackend::State {
     // are.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
         bool sampledFirst, bool& opaque, SDL_Rect& at, bool small = false);
+    // What a copy along the axes is drawn from: its copy scaled (or turned)
+    // once where one is worth it (and made), else the picture as it is.
+    struct AxisSource {
+        SDL_Texture* texture;
+        SDL_Rect source;
+        int flip;
+        bool opaque;
+        bool once;
+    };
+    AxisSource CopyToDraw(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip, bool opaque,
+        bool worthOnce, bool small)
+    {
+        AxisSource drawn{texture, {command.source.x, command.source.y, command.source.width, command.source.height}, flip,
+            opaque, false};
+        if (!worthOnce)
+            return drawn;
+        bool onceOpaque = false;
+        SDL_Rect onceSource{};
+        if (SDL_Texture* once
+            = ScaledCopy(texture, command, rect, flip, BlendsOnScreen(), onceOpaque, onceSource, small))
+            drawn = {once, onceSource, 0, onceOpaque, true};
+        return drawn;
+    }
     // In memory a copy's pixels sampled from its source straight into its
     // place (corner) on its texture, as the renderer scales (and flips) it
     // on a target, which costs it a passing surface; false where it cannot
@@ -1451,9 +1474,7 @@ bool SdlRenderBackend::CoversWhole(const DrawCommand& command, RectInt& covered)
     if ((tint.r & tint.g & tint.b & tint.a) != 255)
         return false;
     const Texture2D& picture = *command.texture;
-    const RectInt& source = command.source;
-    if (source.x < 0 || source.y < 0 || source.width <= 0 || source.height <= 0
-        || source.x + source.width > picture.Width() || source.y + source.height > picture.Height())
+    if (command.source.Empty() || !RectInt{0, 0, picture.Width(), picture.Height()}.Contains(command.source))
         return false;
     const auto found = _state->textures.find(picture.Id());
     if (found == _state->textures.end() || !found->second.texture || found->second.version != picture.Version()
@@ -1598,9 +1619,10 @@ bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& s
 bool SdlRenderBackend::State::Readable(SDL_Texture* texture, const SDL_Rect& source, Uint32& format)
 {
     int access = 0, w = 0, h = 0;
+    const RectInt inside{source.x, source.y, source.w, source.h};
     return SDL_QueryTexture(texture, &format, &access, &w, &h) == 0 && access == SDL_TEXTUREACCESS_STREAMING
-        && source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 && source.x + source.w <= w
-        && source.y + source.h <= h && source.w <= SCALED_MAX_SOURCE_SIDE && source.h <= SCALED_MAX_SOURCE_SIDE;
+        && !inside.Empty() && RectInt{0, 0, w, h}.Contains(inside) && source.w <= SCALED_MAX_SOURCE_SIDE
+        && source.h <= SCALED_MAX_SOURCE_SIDE;
 }
 
 bool SdlRenderBackend::State::SamplesHere(SDL_Texture* texture, const SDL_Rect& source) const
@@ -1854,36 +1876,27 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     // In memory the renderer cuts a copy to whole pixels anyway; cut here,
     // a copy scaled once lands on the same ones.
     if (_state->software && UprightCopy(command, rect, flip)) {
-        SDL_Texture* once = nullptr;
-        bool onceOpaque = false;
-        SDL_Rect onceSource{}; // where on its texture
         // In memory a small one too, sampled until drawn twice in a frame
         // (a clip only cuts a copy drawn here, whichever it is).
         const bool small = std::max(rect.w, rect.h) < SCALED_CACHE_MIN_SIDE && _state->BlendsOnScreen();
-        if (!PlainCopy(command, rect, flip) && (ScaledOnce(rect) || small))
-            once = _state->ScaledCopy(
-                texture, command, rect, flip, _state->BlendsOnScreen(), onceOpaque, onceSource, small);
-        SDL_Texture* drawn = once ? once : texture;
-        if (_state->BlendOnScreen(drawn, once ? onceSource : src, rect, once ? 0 : flip, color,
-                once ? onceOpaque : opaque))
+        const auto drawn = _state->CopyToDraw(
+            texture, command, rect, flip, opaque, !PlainCopy(command, rect, flip) && (ScaledOnce(rect) || small), small);
+        if (_state->BlendOnScreen(drawn.texture, drawn.source, rect, drawn.flip, color, drawn.opaque))
             return;
-        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(drawn, color.a);
-        if (once || flip == 0)
-            SDL_RenderCopy(_state->renderer, drawn, once ? &onceSource : &src, &rect);
+        SDL_SetTextureColorMod(drawn.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(drawn.texture, color.a);
+        if (drawn.flip == 0)
+            SDL_RenderCopy(_state->renderer, drawn.texture, &drawn.source, &rect);
         else
-            SDL_RenderCopyEx(_state->renderer, drawn, &src, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(_state->renderer, drawn.texture, &drawn.source, &rect, 0.0, nullptr,
+                static_cast<SDL_RendererFlip>(drawn.flip));
         return;
     }
+    // Turned once at a size drawn a while, as a stretched copy is.
     if (_state->software && QuarterTurnedCopy(command, rect, flip)) {
-        // Turned once at a size drawn a while, as a stretched copy is.
-        SDL_Texture* once = nullptr;
-        bool onceOpaque = false;
-        SDL_Rect onceSource{};
-        if (ScaledOnce(rect) && _state->BlendsOnScreen())
-            once = _state->ScaledCopy(texture, command, rect, flip, true, onceOpaque, onceSource);
-        if (once ? _state->BlendOnScreen(once, onceSource, rect, 0, color, onceOpaque)
-                 : _state->BlendOnScreen(texture, src, rect, flip, color, opaque))
+        const auto drawn
+            = _state->CopyToDraw(texture, command, rect, flip, opaque, ScaledOnce(rect) && _state->BlendsOnScreen(), false);
+        if (_state->BlendOnScreen(drawn.texture, drawn.source, rect, drawn.flip, color, drawn.opaque))
             return;
     }
     const Vector2 top = c[1] - c[0];
