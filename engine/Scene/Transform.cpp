@@ -36,9 +36,19 @@ void Transform::TransformPoints(Vector3* points, int count) const
 {
     // Up the parents in one walk: each point takes the same steps alone or
     // among others, so a sprite's corners agree to the bit with one point.
-    for (const Transform* t = this; t; t = t->Parent())
-        for (int i = 0; i < count; ++i)
-            points[i] = t->_localPosition + t->_localRotation * Vector3::Scale(t->_localScale, points[i]);
+    // Most nodes neither turn nor scale: a unit scale and a turn about no
+    // axis would give each point back as it is, so they are left out.
+    for (const Transform* t = this; t; t = t->Parent()) {
+        const Quaternion& turn = t->_localRotation;
+        const bool turns = turn.x != 0.0f || turn.y != 0.0f || turn.z != 0.0f;
+        const bool scales = t->_localScale != Vector3{1.0f, 1.0f, 1.0f};
+        for (int i = 0; i < count; ++i) {
+            Vector3 point = scales ? Vector3::Scale(t->_localScale, points[i]) : points[i];
+            if (turns)
+                point = turn * point;
+            points[i] = t->_localPosition + point;
+        }
+    }
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const

@@ -342,6 +342,40 @@ TEST_F(SceneTest, PointsTakenUpTogetherMatchEachTakenAloneToTheBit)
     }
 }
 
+// A node that neither turns nor scales leaves out those steps: one that
+// turns or scales along any single axis alone must still take them.
+TEST_F(SceneTest, APointTakesEachTurnAndScaleOfItsParents)
+{
+    const struct {
+        const char* name;
+        Quaternion turn;
+        Vector3 scale;
+    } cases[] = {
+        {"neither", Quaternion::Identity(), {1, 1, 1}},
+        {"turned about x alone", Quaternion::Euler(30, 0, 0), {1, 1, 1}},
+        {"turned about y alone", Quaternion::Euler(0, 30, 0), {1, 1, 1}},
+        {"turned about z alone", Quaternion::Euler(0, 0, 30), {1, 1, 1}},
+        {"mirrored in y alone", Quaternion::Identity(), {1, -1, 1}},
+        {"scaled in z alone", Quaternion::Identity(), {1, 1, 3}},
+        {"turned a full turn", {0, 0, 0, -1}, {1, 1, 1}},
+    };
+    const Vector3 point{0.25f, -1.5f, 2.0f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::Reset();
+        Transform& parent = GameObject::Create("P")->GetTransform();
+        parent.SetLocalPosition({7.0f, -3.0f, 0.5f});
+        parent.SetLocalRotation(c.turn);
+        parent.SetLocalScale(c.scale);
+        Transform& child = GameObject::Create("C", &parent)->GetTransform();
+        child.SetLocalPosition({1.0f, 2.0f, 0.0f});
+        const Vector3 inParent = point + Vector3{1.0f, 2.0f, 0.0f};
+        const Vector3 expected
+            = Vector3{7.0f, -3.0f, 0.5f} + parent.LocalRotation() * Vector3::Scale(c.scale, inParent);
+        EXPECT_EQ(child.TransformPoint(point), expected);
+    }
+}
+
 TEST_F(SceneTest, EulerAnglesRoundTrip)
 {
     const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {80, 200, 300}, {350, 5, 170}, {45, 90, 0}};
