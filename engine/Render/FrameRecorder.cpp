@@ -3,6 +3,7 @@
 #include "Render/Texture2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -31,8 +32,10 @@ void FrameRecorder::Begin(const IRenderBackend& backend)
 FrameRecorder::Step& FrameRecorder::AddStep(EStep kind)
 {
     Record& record = _records[_current];
-    if (record.stepCount == record.steps.size())
+    if (record.stepCount == record.steps.size()) {
         record.steps.emplace_back();
+        record.keys.emplace_back();
+    }
     Step& step = record.steps[record.stepCount++];
     // Whole, as MaybeSame reads every field.
     step = Step{};
@@ -140,6 +143,19 @@ bool FrameRecorder::SameStep(const Record& a, const Step& x, const Record& b, co
             && SameDraw(a.draws[x.index], b.draws[y.index]);
     }
     return false;
+}
+
+std::uint32_t FrameRecorder::StepKey(const Step& step)
+{
+    // A zero's sign dropped, as == drops it.
+    const auto bits = [](float v) { return std::uint64_t{std::bit_cast<std::uint32_t>(v + 0.0f)}; };
+    std::uint64_t key = static_cast<std::uint64_t>(step.kind);
+    for (const std::uint64_t part : {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(step.texture)),
+             bits(step.corner.x), bits(step.corner.y), static_cast<std::uint64_t>(step.rect.x),
+             static_cast<std::uint64_t>(step.rect.y), static_cast<std::uint64_t>(step.rect.width),
+             static_cast<std::uint64_t>(step.rect.height)})
+        key = (key ^ part) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(key ^ (key >> 32));
 }
 
 bool FrameRecorder::SameAsBefore() const
@@ -270,6 +286,16 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
     // the rest are the change. Walked side by side, a run that came or went
     // is found by looking a little way ahead on both sides.
     constexpr std::size_t LOOK_AHEAD = 48;
+    // Where all moved (a board shaken) no step is found ahead: keys side by
+    // side are read there instead of the steps, each found once, from where
+    // the walk is (it never goes back).
+    std::size_t keyedNow = 0;
+    std::size_t keyedBefore = 0;
+    const auto keyed = [](const Record& record, std::size_t& keyedTo, std::size_t from) {
+        keyedTo = std::max(keyedTo, from);
+        for (const std::size_t to = std::min(from + LOOK_AHEAD + 1, record.stepCount); keyedTo < to; ++keyedTo)
+            record.keys[keyedTo] = StepKey(record.steps[keyedTo]);
+    };
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < now.stepCount && j < before.stepCount) {
@@ -280,13 +306,18 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
         }
         std::size_t skipNow = 0;
         std::size_t skipBefore = 0;
+        keyed(now, keyedNow, i);
+        keyed(before, keyedBefore, j);
+        const std::uint32_t keyNow = now.keys[i];
+        const std::uint32_t keyBefore = before.keys[j];
         for (std::size_t d = 1; d <= LOOK_AHEAD; ++d) {
-            if (j + d < before.stepCount && MaybeSame(now.steps[i], before.steps[j + d])
+            if (j + d < before.stepCount && before.keys[j + d] == keyNow
+                && MaybeSame(now.steps[i], before.steps[j + d])
                 && SameStep(now, now.steps[i], before, before.steps[j + d])) {
                 skipBefore = d;
                 break;
             }
-            if (i + d < now.stepCount && MaybeSame(now.steps[i + d], before.steps[j])
+            if (i + d < now.stepCount && now.keys[i + d] == keyBefore && MaybeSame(now.steps[i + d], before.steps[j])
                 && SameStep(now, now.steps[i + d], before, before.steps[j])) {
                 skipNow = d;
                 break;

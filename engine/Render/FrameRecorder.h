@@ -90,6 +90,9 @@ private:
     struct Record {
         std::vector<Step> steps;
         std::size_t stepCount = 0;
+        // Each step's StepKey (as many as steps), filled as the change is
+        // looked for.
+        mutable std::vector<std::uint32_t> keys;
         std::vector<std::string> targets;
         std::size_t targetCount = 0;
         std::vector<Drawn> draws;
@@ -124,6 +127,9 @@ private:
     {
         return x.kind == y.kind && x.texture == y.texture && x.corner == y.corner && x.rect == y.rect;
     }
+    // What MaybeSame reads folded into a word: steps it may call the same
+    // have the same key.
+    static std::uint32_t StepKey(const Step& step);
     // The whole pixels a draw may change, a pixel wider each side for
     // rounding; false for text, whose ink is only measured as it is drawn.
     static bool Footprint(const DrawCommand& command, RectInt& footprint);

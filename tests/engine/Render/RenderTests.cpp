@@ -574,6 +574,16 @@ TEST(FrameDamageTest, OnlyStepsNotSharedInOrderAreTheChange)
             {[&] { auto r = row(20, 12); r[3] = fill(47, 21); return r; }(), lower,
                 [&] { auto r = row(150, 12); r[8] = fill(106, 152); return r; }()},
             {{46, 20, 5, 5}, {106, 150, 4, 6}}, 2 * 7 * 8},
+        {"a draw came before one on the screen's edge whose zero changed its sign",
+            {[&] { auto r = row(20, 12); r.insert(r.begin(), fill(-0.0f, 60)); return r; }(), lower, row(150, 12)},
+            {[&] {
+                 auto r = row(20, 12);
+                 r.insert(r.begin(), fill(0.0f, 60));
+                 r.insert(r.begin(), fill(100, 60));
+                 return r;
+             }(),
+                lower, row(150, 12)},
+            {{100, 60, 4, 4}}, 6 * 6},
         {"the second camera's viewport grew over its draws", {row(20, 12), lower, row(150, 12)},
             {row(20, 12), {0, 90, 200, 110}, row(150, 12)}, [] {
                 std::vector<RectInt> each;
