@@ -17,8 +17,7 @@ Sprite::Sprite(std::shared_ptr<const Texture2D> texture, RectInt rect, Vector2 p
 {
     if (!_texture)
         throw std::invalid_argument("a sprite needs a texture");
-    if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 || rect.x + rect.width > _texture->Width()
-        || rect.y + rect.height > _texture->Height())
+    if (rect.Empty() || !RectInt{0, 0, _texture->Width(), _texture->Height()}.Contains(rect))
         throw std::invalid_argument("sprite rectangle outside its texture");
     if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0.0f)
         throw std::invalid_argument("pixels per unit must be positive");

@@ -1954,7 +1954,10 @@ TEST_F(RenderTest, BoundsFollowTheTransform)
 TEST(SpriteTest, RejectsARectOutsideItsTexture)
 {
     auto texture = std::make_shared<Texture2D>("t", 10, 10);
-    EXPECT_THROW(Sprite(texture, RectInt{5, 5, 6, 5}, {0.5f, 0.5f}), std::invalid_argument);
+    for (const RectInt outside : {RectInt{5, 5, 6, 5}, RectInt{0, 6, 5, 5}, RectInt{-1, 0, 5, 5}, RectInt{0, -1, 5, 5},
+             RectInt{0, 0, 0, 5}, RectInt{0, 0, 5, 0}})
+        EXPECT_THROW(Sprite(texture, outside, {0.5f, 0.5f}), std::invalid_argument)
+            << outside.x << "," << outside.y << " " << outside.width << "x" << outside.height;
     EXPECT_THROW(Sprite(texture, RectInt{0, 0, 10, 10}, {0.5f, 0.5f}, 0.0f), std::invalid_argument);
     const Sprite sprite(texture, RectInt{0, 0, 10, 5}, {0.0f, 0.0f}, 10.0f);
     EXPECT_EQ(sprite.Size(), (Vector2{1.0f, 0.5f}));
