@@ -1,5 +1,6 @@
 #include "Render/FrameRecorder.h"
 
+#include "Core/Hash.h"
 #include "Render/Texture2D.h"
 
 #include <algorithm>
@@ -149,13 +150,10 @@ std::uint32_t FrameRecorder::StepKey(const Step& step)
 {
     // A zero's sign dropped, as == drops it.
     const auto bits = [](float v) { return std::uint64_t{std::bit_cast<std::uint32_t>(v + 0.0f)}; };
-    std::uint64_t key = static_cast<std::uint64_t>(step.kind);
-    for (const std::uint64_t part : {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(step.texture)),
-             bits(step.corner.x), bits(step.corner.y), static_cast<std::uint64_t>(step.rect.x),
-             static_cast<std::uint64_t>(step.rect.y), static_cast<std::uint64_t>(step.rect.width),
-             static_cast<std::uint64_t>(step.rect.height)})
-        key = (key ^ part) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::uint32_t>(key ^ (key >> 32));
+    return static_cast<std::uint32_t>(FoldWords({static_cast<std::uint64_t>(step.kind),
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(step.texture)), bits(step.corner.x),
+        bits(step.corner.y), HashWord(step.rect.x), HashWord(step.rect.y), HashWord(step.rect.width),
+        HashWord(step.rect.height)}));
 }
 
 bool FrameRecorder::SameAsBefore() const

@@ -1,5 +1,6 @@
 #include "Render/SdlRenderBackend.h"
 
+#include "Core/Hash.h"
 #include "Core/Log.h"
 #include "Platform/Platform.h"
 #include "Render/DrawCommand.h"
@@ -475,10 +476,8 @@ struct SdlRenderBackend::State {
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& k) const
         {
-            std::size_t h = std::hash<std::uint64_t>{}(k.texture * 1000003u + k.version);
-            for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip})
-                h = h * 31u + static_cast<std::size_t>(v);
-            return h;
+            return static_cast<std::size_t>(FoldWords({k.texture, k.version, HashWord(k.sx), HashWord(k.sy),
+                HashWord(k.sw), HashWord(k.sh), HashWord(k.w), HashWord(k.h), HashWord(k.flip)}));
         }
     };
     struct Scaled {
