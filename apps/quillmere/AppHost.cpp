@@ -2,6 +2,7 @@
 
 #include "App/App.h"
 #include "App/HeadlessBackend.h"
+#include "Audio/AudioSystem.h"
 #include "Input/SdlAppBackend.h"
 #include "Net/CurlHttpClient.h"
 #include "Platform/Screen.h"
@@ -33,6 +34,9 @@ AppHost::AppHost(bool headless, int width, int height, float headlessDelta)
     // Offscreen, the screen is the size asked for; a window tells its own.
     if (!window)
         Engine::Screen::SetResolution(width, height, false);
+    // A player's window sounds; headless runs stay on the silent backend.
+    if (window)
+        Engine::AudioSystem::Open(Engine::EAudioBackend::Mixer);
     _window = window.get();
     _windowInput = _window ? &_window->GetInput() : nullptr;
     _app = std::make_unique<Engine::App>(window ? std::unique_ptr<Engine::IAppBackend>(std::move(window))
@@ -44,6 +48,9 @@ AppHost::~AppHost()
     // Whatever still owns a server or download client, its worker ends here,
     // before the program's exit takes down the queue it posts to.
     Engine::CurlHttpClient::StopAll();
+    // The device closes before SDL does; sources the app still holds then
+    // stop on the silent backend.
+    Engine::AudioSystem::Close();
 }
 
 } // namespace Norvellan::Quillmere

@@ -11,8 +11,9 @@ class SdlAppBackend;
 
 namespace Norvellan::Quillmere {
 
-// The engine's host loop on a window, or offscreen (headless, or when no
-// window can be had: said on standard error) on a screen of the size asked.
+// The engine's host loop on a window, with sound, or offscreen (headless, or
+// when no window can be had: said on standard error) on a screen of the size
+// asked, silent.
 class AppHost {
 public:
     AppHost(bool headless, int width, int height, float headlessDelta);

@@ -14,7 +14,7 @@
 #include "Game/Debugging/StateSetters.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
-#include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "Game/Scenes/Match3/EngineLevelSoundSource.h"
 #include "GameContent.h"
 #include "GameUiRoot.h"
 #include "Game/UI/LevelConditionPanel.h"
@@ -263,7 +263,7 @@ void GameWindow::LoadScene()
     if (!package)
         throw std::runtime_error("the match-3 art package is not loaded");
     Game::Match3ScenePrefab::RegisterComponentReader(
-        *package, _control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); });
+        *package, _control, Game::EngineLevelSoundSource::Factory());
     package->RegisterScenes();
     const std::unique_ptr<Core::Process> load = Game::SceneController::GetLoadMatch3SceneProcess();
     load->Execute();

@@ -121,6 +121,10 @@ std::shared_ptr<AssetBundle::AtlasesOperation> AssetBundle::LoadAllAssetsAsync(b
         case EAssetType::AnimationClip:
             assets.GetAnimationClip(entry.name, true);
             break;
+        case EAssetType::AudioClip:
+            // The clip, not its samples: those are read when it first plays.
+            assets.GetAudioClip(entry.name, true);
+            break;
         case EAssetType::Scene:
         case EAssetType::RenderTarget:
             break;

@@ -5,6 +5,7 @@
 #include "Animation/Timeline.h"
 #include "Animation/TimelineAsset.h"
 #include "App/AsyncOperation.h"
+#include "Audio/AudioClip.h"
 #include "Assets/EngineComponentReaders.h"
 #include "Assets/UiComponentReaders.h"
 #include "Assets/Prefab.h"
@@ -324,24 +325,38 @@ std::shared_ptr<Shader> Assets::GetShader(std::string_view name, bool allowNull)
         });
 }
 
-std::shared_ptr<FontAsset> Assets::GetFontAsset(std::string_view name, bool allowNull)
+template <typename T, typename Make>
+std::shared_ptr<T> Assets::LoadFile(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache,
+    std::string_view name, EAssetType type, bool allowNull, Make&& make)
 {
-    auto it = _fonts.find(name);
-    if (it == _fonts.end()) {
+    auto it = cache.find(name);
+    if (it == cache.end()) {
         const ContentPackage* package = nullptr;
-        std::shared_ptr<FontAsset> font;
-        if (const AssetEntry* entry = Find(name, EAssetType::Font, &package)) {
+        std::shared_ptr<T> asset;
+        if (const AssetEntry* entry = Find(name, type, &package)) {
             const std::filesystem::path path = package->PathOf(*entry);
             if (std::filesystem::is_regular_file(path))
-                font = std::make_shared<FontAsset>(std::string(name), path.string());
+                asset = make(std::string(name), path.string());
             else
                 Log::Error("asset '" + std::string(name) + "' cannot be read: file missing");
         }
-        it = _fonts.emplace(std::string(name), font).first;
+        it = cache.emplace(std::string(name), asset).first;
     }
     if (!it->second && !allowNull)
         throw AssetNotFoundException(name);
     return it->second;
+}
+
+std::shared_ptr<FontAsset> Assets::GetFontAsset(std::string_view name, bool allowNull)
+{
+    return LoadFile(_fonts, name, EAssetType::Font, allowNull, [](std::string fontName, std::string path) {
+        return std::make_shared<FontAsset>(std::move(fontName), std::move(path));
+    });
+}
+
+std::shared_ptr<AudioClip> Assets::GetAudioClip(std::string_view name, bool allowNull)
+{
+    return LoadFile(_audioClips, name, EAssetType::AudioClip, allowNull, &AudioClip::FromWavFile);
 }
 
 std::shared_ptr<const nlohmann::json> Assets::GetDataAsset(std::string_view name, bool allowNull)

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class AnimationClip;
+class AudioClip;
 class AnimatorController;
 class Timeline;
 class TimelineAsset;
@@ -89,6 +90,8 @@ public:
     std::shared_ptr<Material> GetMaterial(std::string_view name, bool allowNull = false);
     std::shared_ptr<Shader> GetShader(std::string_view name, bool allowNull = false);
     std::shared_ptr<const AnimationClip> GetAnimationClip(std::string_view name, bool allowNull = false);
+    // A sound of the package, made once; its file is read when it first plays.
+    std::shared_ptr<AudioClip> GetAudioClip(std::string_view name, bool allowNull = false);
     // The name to give a camera's target texture.
     std::string GetRenderTarget(std::string_view name, bool allowNull = false) const;
     // Needs a running App.
@@ -122,6 +125,10 @@ private:
     template <typename T, typename Make>
     std::shared_ptr<T> LoadMade(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache, std::string_view name,
         EAssetType type, bool allowNull, Make&& make);
+    // An asset made from its file's path, once; a missing file is logged.
+    template <typename T, typename Make>
+    std::shared_ptr<T> LoadFile(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache, std::string_view name,
+        EAssetType type, bool allowNull, Make&& make);
     const Prefab* LoadPrefab(std::string_view name, EAssetType type);
     GameObject* Build(const nlohmann::json& node, Transform* parent, std::vector<std::string>& chain);
     void ReadComponents(GameObject& object, const nlohmann::json& node, const std::string& prefab);
@@ -145,6 +152,7 @@ private:
     std::map<std::string, std::shared_ptr<TimelineAsset>, std::less<>> _timelineAssets;
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> _atlases;
     std::map<std::string, std::shared_ptr<FontAsset>, std::less<>> _fonts;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _audioClips;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> _data;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> _materials;
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> _shaders;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr EAssetType TYPES[] = {EAssetType::Sprite, EAssetType::Texture, EAssetType::Prefab, EAssetType::Animator,
     EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget, EAssetType::SpriteAtlas, EAssetType::Font,
-    EAssetType::Data, EAssetType::Material, EAssetType::Shader, EAssetType::AnimationClip};
+    EAssetType::Data, EAssetType::Material, EAssetType::Shader, EAssetType::AnimationClip, EAssetType::AudioClip};
 
 // A manifest comes from outside: its paths must stay inside the package.
 bool IsInsidePath(const std::filesystem::path& path)
@@ -123,6 +123,8 @@ const char* ContentPackage::TypeName(EAssetType type)
         return "shader";
     case EAssetType::AnimationClip:
         return "animationClip";
+    case EAssetType::AudioClip:
+        return "audioClip";
     }
     return "?";
 }

@@ -28,7 +28,8 @@ enum class EAssetType {
     Data,
     Material,
     Shader,
-    AnimationClip
+    AnimationClip,
+    AudioClip
 };
 
 // One asset of a package as its manifest lists it.
@@ -63,7 +64,7 @@ struct AssetEntry {
 // font (a TrueType file), data (a JSON document read by the game),
 // material ({"name": "Glow", "type": "material", "color": [r, g, b, a],
 // "floats": {"greyscale": 1}}, no file), shader (a drawing program by name, no
-// file), animationClip (one animator state as JSON). Files are relative paths inside the package; an
+// file), animationClip (one animator state as JSON), audioClip (a WAV file). Files are relative paths inside the package; an
 // entry that is malformed, names a file outside it or repeats a name of its
 // type is logged and skipped.
 class ContentPackage {

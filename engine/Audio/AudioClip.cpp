@@ -44,20 +44,24 @@ std::shared_ptr<AudioClip> AudioClip::CreateTone(std::string name, float hertz, 
     return Create(std::move(name), std::move(samples), 1, frequency);
 }
 
-std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string name)
+namespace {
+
+// The file's samples as floats, its channels and rate; false (logged) when it
+// can't be read.
+bool ReadWav(const std::string& path, std::vector<float>& samples, int& channels, int& frequency)
 {
     SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         Log::Warning("Can't read audio file " + path + ": " + SDL_GetError());
-        return nullptr;
+        return false;
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels, wavFormat.freq) < 0) {
         Log::Warning("Can't convert audio file " + path + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
-        return nullptr;
+        return false;
     }
     std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(work.data(), buffer, length);
@@ -66,11 +70,25 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
     cvt.len = static_cast<int>(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
         Log::Warning("Can't convert audio file " + path + ": " + SDL_GetError());
-        return nullptr;
+        return false;
     }
     std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
-    std::vector<float> samples(bytes / sizeof(float));
+    samples.resize(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+    channels = wavFormat.channels;
+    frequency = wavFormat.freq;
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string name)
+{
+    std::vector<float> samples;
+    int channels = 1;
+    int frequency = 44100;
+    if (!ReadWav(path, samples, channels, frequency))
+        return nullptr;
     if (name.empty()) {
         std::size_t slash = path.find_last_of("/\\");
         name = path.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -78,15 +96,54 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
         if (dot != std::string::npos)
             name.resize(dot);
     }
-    return Create(std::move(name), std::move(samples), wavFormat.channels, wavFormat.freq);
+    return Create(std::move(name), std::move(samples), channels, frequency);
 }
 
-std::size_t AudioClip::FrameCount() const { return _samples.size() / static_cast<std::size_t>(_channels); }
+std::shared_ptr<AudioClip> AudioClip::FromWavFile(std::string name, std::string path)
+{
+    auto clip = Create(std::move(name), {}, 1, 44100);
+    clip->_path = std::move(path);
+    clip->_read = false;
+    clip->_loadState = EAudioDataLoadState::Unloaded;
+    return clip;
+}
 
-float AudioClip::Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(_frequency); }
+void AudioClip::ReadFile() const
+{
+    if (_read)
+        return;
+    _read = true;
+    if (!ReadWav(_path, _samples, _channels, _frequency))
+        _samples.clear();
+    _channels = _channels < 1 ? 1 : _channels;
+    _frequency = _frequency < 1 ? 44100 : _frequency;
+}
+
+const std::vector<float>& AudioClip::Samples() const
+{
+    ReadFile();
+    return _samples;
+}
+
+int AudioClip::Channels() const
+{
+    ReadFile();
+    return _channels;
+}
+
+int AudioClip::Frequency() const
+{
+    ReadFile();
+    return _frequency;
+}
+
+std::size_t AudioClip::FrameCount() const { return Samples().size() / static_cast<std::size_t>(Channels()); }
+
+float AudioClip::Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(Frequency()); }
 
 bool AudioClip::LoadAudioData()
 {
+    ReadFile();
     _loadState = EAudioDataLoadState::Loaded;
     return true;
 }
@@ -94,6 +151,12 @@ bool AudioClip::LoadAudioData()
 bool AudioClip::UnloadAudioData()
 {
     AudioSystem::ReleaseClip(*this);
+    // A file clip reads its file again when next used.
+    if (!_path.empty()) {
+        _samples.clear();
+        _samples.shrink_to_fit();
+        _read = false;
+    }
     _loadState = EAudioDataLoadState::Unloaded;
     return true;
 }

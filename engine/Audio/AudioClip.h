@@ -10,9 +10,11 @@ namespace Engine {
 enum class EAudioDataLoadState { Unloaded, Loaded };
 
 // A sound asset: interleaved float samples (-1..1) with a channel count and a
-// sample rate. The samples are the asset itself; "audio data" is what the
-// playing backend prepares from them, released by UnloadAudioData and made
-// again when the clip next plays. Shared by the databases and sources that use it.
+// sample rate. "Audio data" is what the playing backend prepares from the
+// samples, released by UnloadAudioData and made again when the clip next
+// plays. A clip of a file reads it only when first used and lets its samples
+// go when unloaded, so a database of many clips costs nothing until they play.
+// Shared by the databases and sources that use it. Main thread only.
 class AudioClip {
 public:
     AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
@@ -26,15 +28,18 @@ public:
         int frequency = 44100, float amplitude = 0.5f);
     // Reads a WAV file; null (logged) when it can't be read.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string name = {});
+    // A clip of a WAV file read when first used; one that can't be read is
+    // logged then and plays as silence.
+    static std::shared_ptr<AudioClip> FromWavFile(std::string name, std::string path);
 
     const std::string& Name() const { return _name; }
-    int Channels() const { return _channels; }
-    int Frequency() const { return _frequency; }
+    int Channels() const;
+    int Frequency() const;
     // Sample frames (samples per channel).
     std::size_t FrameCount() const;
     // Seconds.
     float Length() const;
-    const std::vector<float>& Samples() const { return _samples; }
+    const std::vector<float>& Samples() const;
     // Unique for the run; backends key their prepared data by it.
     std::uint64_t Id() const { return _id; }
 
@@ -44,10 +49,15 @@ public:
     bool UnloadAudioData();
 
 private:
+    // A file clip's samples, read on first use.
+    void ReadFile() const;
+
     std::string _name;
-    std::vector<float> _samples;
-    int _channels;
-    int _frequency;
+    std::string _path; // empty: the samples were given
+    mutable std::vector<float> _samples;
+    mutable int _channels;
+    mutable int _frequency;
+    mutable bool _read = true;
     std::uint64_t _id;
     EAudioDataLoadState _loadState = EAudioDataLoadState::Loaded;
 };

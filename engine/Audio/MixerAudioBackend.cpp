@@ -59,7 +59,16 @@ std::vector<Uint8> EncodeWav(const AudioClip& clip)
     return out;
 }
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// The device sums its channels and clips what goes past full scale. A level's
+// finale sounds a dozen loud clips at once (its boosters going off, their
+// matches and the win), so every voice plays at half its volume and the sum
+// keeps that room.
+constexpr float HEADROOM = 0.5f;
+
+int MixVolume(float volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * HEADROOM * MIX_MAX_VOLUME));
+}
 } // namespace
 
 MixerAudioBackend::MixerAudioBackend() = default;

@@ -10,6 +10,7 @@
 #include "Crypto/Crc32.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
+#include "SoundSynth.h"
 #include "SvgArt.h"
 #include "Json/Json.h"
 
@@ -53,6 +54,15 @@ json ReadJson(const std::filesystem::path& path)
     return value;
 }
 
+// Letters, digits, '-', '_' and '.', but not "." or "..": a file name that stays in its folder.
+bool IsPlainName(const std::string& name)
+{
+    bool plain = !name.empty() && name != "." && name != "..";
+    for (char c : name)
+        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.');
+    return plain;
+}
+
 // A row's names become file names: keep them to plain characters, with '/'
 // only between folder names (asset paths such as "Rooms/Lobby/State_1.prefab"),
 // so no name leaves the package's folder.
@@ -65,11 +75,7 @@ void CheckName(const std::string& name)
     std::size_t start = 0;
     while (true) {
         const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string part = name.substr(start, end - start);
-        bool plain = !part.empty() && part != "." && part != "..";
-        for (char c : part)
-            plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.');
-        if (!plain)
+        if (!IsPlainName(name.substr(start, end - start)))
             throw std::runtime_error("row name \"" + name
                                      + "\" may hold only letters, digits, '-', '_' and '.', and '/' between such names");
         if (end == name.size())
@@ -650,8 +656,30 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
 
 namespace {
 
-// A package of fonts, data documents and shaders, written as they are described.
-void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
+// A recipe drawn into a WAV; its errors name the recipe.
+void DrawRecipe(const std::filesystem::path& recipe, const std::filesystem::path& wav)
+{
+    if (!std::filesystem::is_regular_file(recipe))
+        throw std::runtime_error(recipe.string() + ": no such recipe");
+    try {
+        WriteWav(wav, RenderSound(ReadJson(recipe)));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(recipe.string() + ": " + error.what());
+    }
+}
+
+// An audio clip's recipe: a file of the audio folder, named without its ".json".
+std::filesystem::path SoundFile(const std::filesystem::path& audioRoot, const json& asset)
+{
+    const json& sound = asset.at("sound");
+    if (!sound.is_string() || !IsPlainName(sound.get<std::string>()))
+        throw std::runtime_error("asset " + asset.at("name").dump() + ": sound " + sound.dump()
+                                 + " is not the name of a recipe in the audio folder");
+    return audioRoot / (sound.get<std::string>() + ".json");
+}
+
+// A package of fonts, data documents, shaders and audio clips, written as they are described.
+void BuildListedPackage(const json& bundle, const std::filesystem::path& out, const std::filesystem::path& audioRoot)
 {
     json assets = json::array();
     std::set<std::string> names;
@@ -682,6 +710,9 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
             CheckTimeline(name, asset.at("document"));
             WriteJson(out / (file + ".json"), asset.at("document"));
             assets.push_back({{"name", name}, {"type", type}, {"file", file + ".json"}});
+        } else if (type == "audioClip") {
+            DrawRecipe(SoundFile(audioRoot, asset), out / (file + ".wav"));
+            assets.push_back({{"name", name}, {"type", type}, {"file", file + ".wav"}});
         } else {
             throw std::runtime_error("asset \"" + name + "\" has the unknown type \"" + type + "\"");
         }
@@ -690,20 +721,37 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
         {{"name", bundle.at("package")}, {"version", bundle.value("version", 1)}, {"assets", assets}});
 }
 
+// Where a list's art and recipes are: the folders given, or "art" beside the
+// description's folder and "audio" beside the art.
+struct SourceFolders {
+    std::filesystem::path art;
+    std::filesystem::path audio;
+};
+
+SourceFolders SourcesOf(const std::filesystem::path& description, const std::filesystem::path& artRoot,
+                        const std::filesystem::path& audioRoot)
+{
+    SourceFolders folders{artRoot.empty() ? description.parent_path().parent_path() / "art" : artRoot, audioRoot};
+    if (folders.audio.empty()) {
+        // "art/" names the folder as "art" does.
+        const std::filesystem::path art = folders.art.lexically_normal();
+        folders.audio = (art.has_filename() ? art : art.parent_path()).parent_path() / "audio";
+    }
+    return folders;
+}
+
 // One package of a list: drawn from its table, or written as its assets describe.
 void BuildDescribedPackage(const json& bundle, const std::filesystem::path& description,
-                           const std::filesystem::path& out, const std::filesystem::path& artRoot)
+                           const std::filesystem::path& out, const SourceFolders& sources)
 {
     if (bundle.contains("table")) {
         std::ostringstream tableErrors;
         const auto table = description.parent_path() / bundle.at("table").get<std::string>();
-        if (ContentBuilder::Build(table, out, tableErrors,
-                                  artRoot.empty() ? description.parent_path().parent_path() / "art" : artRoot)
-            != 0)
+        if (ContentBuilder::Build(table, out, tableErrors, sources.art) != 0)
             throw std::runtime_error(tableErrors.str());
     } else {
         std::filesystem::create_directories(out);
-        BuildListedPackage(bundle, out);
+        BuildListedPackage(bundle, out, sources.audio);
     }
 }
 
@@ -730,7 +778,8 @@ std::filesystem::path HostedFileName(const std::string& fileName)
 } // namespace
 
 int ContentBuilder::BuildHosted(const std::filesystem::path& description, const std::filesystem::path& hostFolder,
-                                std::ostream& err, const std::filesystem::path& artRoot)
+                                std::ostream& err, const std::filesystem::path& artRoot,
+                                const std::filesystem::path& audioRoot)
 {
     std::string bundleName = "(description)";
     const std::filesystem::path host = FolderPath(hostFolder);
@@ -754,7 +803,7 @@ int ContentBuilder::BuildHosted(const std::filesystem::path& description, const 
             if (!files.insert(file).second)
                 throw std::runtime_error("a second package at " + fileName);
             const std::filesystem::path folder = packages / std::to_string(id);
-            BuildDescribedPackage(bundle, description, folder, artRoot);
+            BuildDescribedPackage(bundle, description, folder, SourcesOf(description, artRoot, audioRoot));
             const Engine::Crypto::Bytes bytes = Engine::PackageArchive::Pack(folder);
             std::filesystem::create_directories((staging / file).parent_path());
             std::ofstream out(staging / file, std::ios::binary | std::ios::trunc);
@@ -778,7 +827,8 @@ int ContentBuilder::BuildHosted(const std::filesystem::path& description, const 
 }
 
 int ContentBuilder::BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
-                                 std::ostream& err, const std::filesystem::path& artRoot)
+                                 std::ostream& err, const std::filesystem::path& artRoot,
+                                 const std::filesystem::path& audioRoot)
 {
     std::string bundleName = "(description)";
     // Every package is built first; only then do they replace the shipped ones.
@@ -797,7 +847,7 @@ int ContentBuilder::BuildShipped(const std::filesystem::path& description, const
             if (!ids.insert(id).second)
                 throw std::runtime_error("a second package of this id");
             const std::string folder = Core::LocalAssetBundleLoader::GetLocalBundleFileName(fileName);
-            BuildDescribedPackage(bundle, description, staging / folder, artRoot);
+            BuildDescribedPackage(bundle, description, staging / folder, SourcesOf(description, artRoot, audioRoot));
             folders.push_back(folder);
             list.push_back({{"id", id}, {"fileName", fileName}});
         }
@@ -812,6 +862,17 @@ int ContentBuilder::BuildShipped(const std::filesystem::path& description, const
         return 0;
     } catch (const std::exception& error) {
         return FailListBuild(err, description, bundleName, staging, error);
+    }
+}
+
+int ContentBuilder::DrawSound(const std::filesystem::path& recipe, const std::filesystem::path& wav, std::ostream& err)
+{
+    try {
+        DrawRecipe(recipe, wav);
+        return 0;
+    } catch (const std::exception& error) {
+        err << "content-builder: " << error.what() << '\n';
+        return 1;
     }
 }
 

@@ -52,11 +52,15 @@ public:
     //                 "table": placeholder table (relative to the description)
     //                 | "package": NAME, "assets": [
     //                     {"name", "type": "font", "source": TTF file} |
-    //                     {"name", "type": "data", "document": JSON}]}]}
+    //                     {"name", "type": "data", "document": JSON} |
+    //                     {"name", "type": "audioClip", "sound": NAME (the recipe NAME.json
+    //                      of the audio folder, drawn into a WAV)}]}]}
     // 0 on success; otherwise 1 with the reason on err, and nothing of the
-    // content folder changed. artRoot default: "art" beside the description's folder.
+    // content folder changed. artRoot default: "art" beside the description's
+    // folder; audioRoot default: "audio" beside the art folder.
     static int BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
-                            std::ostream& err, const std::filesystem::path& artRoot = {});
+                            std::ostream& err, const std::filesystem::path& artRoot = {},
+                            const std::filesystem::path& audioRoot = {});
 
     // The packages the static content host serves (not in the build): the
     // description as BuildShipped's; each package packed into the one file
@@ -66,7 +70,12 @@ public:
     // replaced whole, and only once every package is built.
     static constexpr const char* HOSTED_LIST = "HostedPackages.txt";
     static int BuildHosted(const std::filesystem::path& description, const std::filesystem::path& hostFolder,
-                           std::ostream& err, const std::filesystem::path& artRoot = {});
+                           std::ostream& err, const std::filesystem::path& artRoot = {},
+                           const std::filesystem::path& audioRoot = {});
+
+    // One sound recipe (content/audio/SOUND.md) drawn into a WAV file: 0, or
+    // 1 with the reason (naming the recipe and the field) on err.
+    static int DrawSound(const std::filesystem::path& recipe, const std::filesystem::path& wav, std::ostream& err);
 };
 
 } // namespace Norvellan::Tools

@@ -1,5 +1,7 @@
 #include "CommonCore/Audio/AudioDatabase.h"
 
+#include "Core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -11,16 +13,22 @@ AudioDatabase::AudioDatabase(std::string name, std::vector<Engine::AudioClipPtr>
 {
 }
 
-std::unique_ptr<AudioDatabase> AudioDatabase::FromDocument(std::string name, const nlohmann::json& document)
+std::unique_ptr<AudioDatabase> AudioDatabase::FromDocument(std::string name, const nlohmann::json& document,
+                                                           const ClipSource& findClip)
 {
-    std::vector<Engine::AudioClipPtr> clips;
+    std::vector<std::string> clipNames;
     try {
-        for (const nlohmann::json& clip : document.at("clips"))
-            clips.push_back(Engine::AudioClip::CreateTone(clip.at("name").get<std::string>(),
-                                                          clip.at("tone").get<float>(),
-                                                          clip.at("seconds").get<float>()));
+        clipNames = document.at("clips").get<std::vector<std::string>>();
     } catch (const nlohmann::json::exception& error) {
         throw std::invalid_argument("audio database '" + name + "' is malformed: " + error.what());
+    }
+    std::vector<Engine::AudioClipPtr> clips;
+    clips.reserve(clipNames.size());
+    for (const std::string& clipName : clipNames) {
+        Engine::AudioClipPtr clip = findClip ? findClip(clipName) : nullptr;
+        if (!clip)
+            Engine::Log::Warning("audio database '" + name + "': its package has no audio clip '" + clipName + "'");
+        clips.push_back(std::move(clip));
     }
     return std::make_unique<AudioDatabase>(std::move(name), std::move(clips));
 }

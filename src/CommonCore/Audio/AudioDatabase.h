@@ -4,8 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +16,14 @@ namespace Norvellan::Core {
 class AudioDatabase {
 public:
     explicit AudioDatabase(std::string name, std::vector<Engine::AudioClipPtr> audioClips = {});
-    // A database delivered as a data asset: {"clips": [{"name", "tone" (hertz),
-    // "seconds"}]}, each clip a generated tone. Throws std::invalid_argument
-    // naming the database for a document of another shape.
-    static std::unique_ptr<AudioDatabase> FromDocument(std::string name, const nlohmann::json& document);
+    using ClipSource = std::function<Engine::AudioClipPtr(const std::string& clipName)>;
+
+    // A database delivered as a data asset: {"clips": ["swap", ...]}, the
+    // names of audio clips of its package, found through findClip. A clip
+    // the package lacks is logged and left an empty entry. Throws
+    // std::invalid_argument naming the database for a document of another shape.
+    static std::unique_ptr<AudioDatabase> FromDocument(std::string name, const nlohmann::json& document,
+                                                       const ClipSource& findClip);
 
     // The asset's name, by which RemoveDatabase finds it.
     const std::string& Name() const { return _name; }

@@ -1,5 +1,7 @@
 #include "Game/Assets/GameAssetsController.h"
 
+#include "Assets/Assets.h"
+#include "Audio/AudioClip.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Audio/AudioController.h"
@@ -343,7 +345,13 @@ void GameAssetsController::PreloadSharedAudiobase(DoneCallback onDone)
         SHARED_AUDIO_DATABASE, Required<Data>(_audioShared, SHARED_AUDIO_DATABASE, [this, onDone](Data data) {
             if (_sharedAudioDatabase)
                 Core::AudioController::RemoveDatabase(_sharedAudioDatabase->Name());
-            _sharedAudioDatabase = Core::AudioDatabase::FromDocument(SHARED_AUDIO_DATABASE, *data);
+            // The clips are the package's own; each reads its file when it first plays.
+            auto* factory = dynamic_cast<Core::AssetFactory*>(_audioShared.get());
+            Engine::Assets* package = factory ? factory->PackageAssets() : nullptr;
+            _sharedAudioDatabase = Core::AudioDatabase::FromDocument(
+                SHARED_AUDIO_DATABASE, *data, [package](const std::string& clip) {
+                    return package ? package->GetAudioClip(clip, true) : nullptr;
+                });
             Core::AudioController::AddDatabase(_sharedAudioDatabase.get());
             onDone();
         }),

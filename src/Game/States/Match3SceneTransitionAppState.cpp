@@ -7,7 +7,7 @@
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3ScenePrefab.h"
-#include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "Game/Scenes/Match3/EngineLevelSoundSource.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
@@ -28,7 +28,7 @@ void Match3TransitionMountScene()
         return;
     // The game camera stays the location's: the scene's own cameras show the level.
     Match3ScenePrefab::RegisterComponentReader(*package, ControlLibraryClient::LoadShippedWithEngineTuning(),
-                                               [] { return std::make_unique<SilentLevelSoundSource>(); });
+                                               EngineLevelSoundSource::Factory());
     package->RegisterScenes();
 }
 

@@ -14,8 +14,11 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -274,6 +277,27 @@ TEST_F(AudioControllerTest, HiddenPageSilencesAndVisiblePageRestores)
     AudioController::CheckSoundOnVisibilityChanged = false;
     AudioController::OnVisibilityChanged(false);
     EXPECT_TRUE(Shared("Lobby")->IsPlaying());
+}
+
+TEST_F(AudioControllerTest, ADatabaseDocumentNamesItsPackagesClips)
+{
+    const std::map<std::string, AudioClipPtr> package{{"swap", AudioClip::CreateTone("swap", 440.0f, 0.1f, 8000)},
+                                                      {"bomb", AudioClip::CreateTone("bomb", 110.0f, 0.1f, 8000)}};
+    auto find = [&package](const std::string& name) {
+        auto it = package.find(name);
+        return it == package.end() ? nullptr : it->second;
+    };
+    auto shared = AudioDatabase::FromDocument("SharedAudioDatabase",
+        nlohmann::json::parse(R"({"clips": ["swap", "rocket", "bomb"]})"), find);
+    ASSERT_EQ(shared->AudioClips().size(), 3u);
+    EXPECT_EQ(shared->GetClipByName("bomb"), package.at("bomb"));
+    EXPECT_EQ(shared->AudioClips()[1], nullptr) << "a clip the package lacks stays an empty entry";
+    EXPECT_EQ(log.Messages,
+        (std::vector<std::string>{"audio database 'SharedAudioDatabase': its package has no audio clip 'rocket'"}));
+
+    for (const char* malformed : {R"({})", R"({"clips": "swap"})", R"({"clips": [{"name": "swap", "tone": 440}]})"})
+        EXPECT_THROW(AudioDatabase::FromDocument("SharedAudioDatabase", nlohmann::json::parse(malformed), find),
+                     std::invalid_argument) << malformed;
 }
 
 } // namespace

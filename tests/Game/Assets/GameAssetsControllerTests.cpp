@@ -7,6 +7,8 @@
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 
 #include "Assets/PackageArchive.h"
+#include "Audio/AudioClip.h"
+#include "Audio/AudioSource.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Library/BundleLibrary.h"
@@ -24,6 +26,7 @@
 #include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Render/FontAsset.h"
+#include "Scene/GameObject.h"
 #include "Render/Shader.h"
 #include "Storage/DataPaths.h"
 #include "Support/ContentHostFixture.h"
@@ -169,7 +172,16 @@ TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetwo
     EXPECT_EQ(assets->FontJp(), nullptr);
     EXPECT_EQ(assets->FontKr(), nullptr);
 
-    // The shared sounds joined the audio controller.
+    // The shared sounds joined the audio controller, each clip drawn by the
+    // build from its recipe.
+    EXPECT_FALSE(log.Mentions("has no audio clip"));
+    auto* speaker = Engine::GameObject::Create("Speaker")->AddComponent<Engine::AudioSource>();
+    Core::AudioController::PlayClip(speaker, "swap");
+    ASSERT_NE(speaker->Clip(), nullptr);
+    EXPECT_EQ(speaker->Clip()->Frequency(), 22050);
+    EXPECT_EQ(speaker->Clip()->Channels(), 1);
+    EXPECT_GT(speaker->Clip()->Length(), 0.05f);
+    EXPECT_LT(speaker->Clip()->Length(), 0.5f);
     Core::AudioController::RemoveDatabase(GameAssetsController::SHARED_AUDIO_DATABASE);
     EXPECT_FALSE(log.Mentions("Can't find Audiobase"));
 

@@ -21,6 +21,7 @@
 #include "Scene/Transform.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
+#include "Support/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,11 +36,7 @@ namespace {
 using namespace Engine;
 using nlohmann::json;
 
-void Write(const std::filesystem::path& path, const std::string& text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using TestSupport::Write;
 
 // A small package written by the test: a sprite, a prefab with a nested
 // prefab and an animator, a scene, and entries that are broken on purpose.

@@ -12,6 +12,7 @@
 #include "Scene/SceneManager.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
+#include "Support/TextFiles.h"
 #include "SvgArt.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +29,8 @@ using Norvellan::Tools::ContentBuilder;
 
 const std::filesystem::path ART = std::filesystem::path(QM_FIXTURES_DIR) / "art";
 
-void Write(const std::filesystem::path& path, const std::string& text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::Write;
+using TestSupport::ReadAll;
 
 constexpr Color32 CLEAR{0, 0, 0, 0};
 constexpr Color32 RED{255, 0, 0, 255};

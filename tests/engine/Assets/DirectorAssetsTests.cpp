@@ -12,6 +12,7 @@
 #include "Scene/SceneManager.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
+#include "Support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,7 @@ namespace {
 
 using namespace Engine;
 
-void Write(const std::filesystem::path& path, const std::string& text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using TestSupport::Write;
 
 TEST(DirectorAssetsTest, BuiltTimelinesAndPrefabComponentsReachTheGame)
 {

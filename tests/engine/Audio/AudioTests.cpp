@@ -1,4 +1,5 @@
 #include "App/App.h"
+#include "Assets/Assets.h"
 #include "Audio/AudioClip.h"
 #include "Audio/AudioSource.h"
 #include "Audio/AudioSystem.h"
@@ -96,28 +97,32 @@ TEST_F(AudioTest, UnloadingAClipStopsItsVoicesAndPlayReloadsIt)
     EXPECT_EQ(clip->LoadState(), EAudioDataLoadState::Loaded);
 }
 
+// A 16-bit mono WAV file of the given samples.
+void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, std::uint32_t rate)
+{
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    auto u32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    std::ofstream f(path, std::ios::binary);
+    f.write("RIFF", 4);
+    u32(f, 36 + bytes);
+    f.write("WAVEfmt ", 8);
+    u32(f, 16);
+    u16(f, 1);
+    u16(f, 1);
+    u32(f, rate);
+    u32(f, rate * 2);
+    u16(f, 2);
+    u16(f, 16);
+    f.write("data", 4);
+    u32(f, bytes);
+    f.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
 TEST_F(AudioTest, WavFilesLoadAsFloatSamples)
 {
     auto path = std::filesystem::temp_directory_path() / ("h-f3-audio-" + std::to_string(::getpid()) + ".wav");
-    {
-        const std::int16_t samples[] = {0, 16384, -16384, 32767};
-        auto u32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-        std::ofstream f(path, std::ios::binary);
-        f.write("RIFF", 4);
-        u32(f, 36 + sizeof samples);
-        f.write("WAVEfmt ", 8);
-        u32(f, 16);
-        u16(f, 1);
-        u16(f, 1);
-        u32(f, 8000);
-        u32(f, 16000);
-        u16(f, 2);
-        u16(f, 16);
-        f.write("data", 4);
-        u32(f, sizeof samples);
-        f.write(reinterpret_cast<const char*>(samples), sizeof samples);
-    }
+    WriteWav(path, {0, 16384, -16384, 32767}, 8000);
     auto clip = AudioClip::LoadWav(path.string());
     std::filesystem::remove(path);
     ASSERT_NE(clip, nullptr);
@@ -129,6 +134,40 @@ TEST_F(AudioTest, WavFilesLoadAsFloatSamples)
 
     EXPECT_EQ(AudioClip::LoadWav("/nonexistent/none.wav"), nullptr);
     EXPECT_FALSE(logs.empty());
+}
+
+TEST_F(AudioTest, APackagesClipIsReadWhenFirstPlayedAndLetGoWhenUnloaded)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("h-f3-audio-package-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "audioClips");
+    std::ofstream(dir / "manifest.json") << R"({"name": "sounds", "assets": [
+        {"name": "pop", "type": "audioClip", "file": "audioClips/0.wav"},
+        {"name": "gone", "type": "audioClip", "file": "audioClips/1.wav"}]})";
+    WriteWav(dir / "audioClips" / "0.wav", {0, 16384, -16384, 0, 0, 0, 0, 0}, 8000);
+    Assets assets;
+    ASSERT_TRUE(assets.Mount(dir));
+
+    AudioClipPtr clip = assets.GetAudioClip("pop");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(assets.GetAudioClip("pop"), clip) << "made once";
+    EXPECT_EQ(clip->LoadState(), EAudioDataLoadState::Unloaded) << "nothing read before it plays";
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(clip->LoadState(), EAudioDataLoadState::Loaded);
+    EXPECT_EQ(clip->Frequency(), 8000);
+    EXPECT_FLOAT_EQ(clip->Length(), 8.0f / 8000.0f);
+
+    EXPECT_TRUE(clip->UnloadAudioData());
+    EXPECT_FALSE(source->IsPlaying());
+    std::filesystem::remove(dir / "audioClips" / "0.wav");
+    EXPECT_TRUE(clip->Samples().empty()) << "its samples went with the audio data";
+    EXPECT_FALSE(logs.empty()) << "the file read again is gone";
+
+    EXPECT_EQ(assets.GetAudioClip("gone", true), nullptr) << "an entry whose file is missing";
+    EXPECT_THROW(assets.GetAudioClip("unknown"), AssetNotFoundException);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AudioTest, OpeningTheMixerFallsBackToSilentWithoutADevice)

@@ -8,6 +8,7 @@
 #include "Render/Texture2D.h"
 #include "Ui/CanvasOverlay.h"
 #include "Support/TempDir.h"
+#include "Support/TextFiles.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/EventSystem.h"
@@ -24,11 +25,7 @@ namespace {
 
 using namespace Engine;
 
-void Write(const std::filesystem::path& path, const std::string& text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using TestSupport::Write;
 
 // A package with a sliced frame sprite and a window prefab built of UI parts.
 class UiPrefabTest : public UiTestSupport::UiTest {

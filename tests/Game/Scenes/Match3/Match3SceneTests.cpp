@@ -1,5 +1,9 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 
+#include "Audio/AudioSource.h"
+#include "Audio/AudioSystem.h"
+#include "Audio/SilentAudioBackend.h"
+#include "CommonCore/Audio/AudioDatabase.h"
 #include "CommonCore/Storage/UniversalFile.h"
 #include "Core/Random.h"
 #include "Engines/Match3/Models/Levels/Level.h"
@@ -16,13 +20,20 @@
 #include "Engines/Match3Core/Replays/BaseReplay.h"
 #include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Game/Scenes/Match3/EngineLevelSoundSource.h"
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/Match3SceneStandIns.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
+#include "Scene/GameObject.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneManager.h"
 #include "Storage/DataPaths.h"
+#include "Support/FakeSettings.h"
+#include "Support/JugglerFixture.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -465,6 +476,77 @@ TEST(ControlLibraryClientTest, TheShippedLibrarysControlSectionReadsAndMissingKe
     EXPECT_EQ(partial.m3BoardVariation, 1);
     EXPECT_TRUE(partial.m3BoardShakingEnabled);
     EXPECT_ANY_THROW(Game::ControlLibraryClient::FromLibraryJson("[1]"));
+}
+
+// The pool on the engine's sources: what a level plays reaches the audio
+// backend, and a scene's sources go with its pool.
+class EngineLevelSoundTest : public TestSupport::JugglerFixture {
+protected:
+    void SetUp() override
+    {
+        JugglerFixture::SetUp();
+        Engine::SceneManager::Reset();
+        Engine::AudioSystem::Use(std::make_unique<Engine::SilentAudioBackend>());
+        Core::AudioController::ResetForTests();
+        database = std::make_unique<Core::AudioDatabase>("SharedAudioDatabase",
+            std::vector<Engine::AudioClipPtr>{Engine::AudioClip::CreateTone("gem_jump", 440.0f, 0.5f, 8000)});
+        Core::AudioController::Init(&settings);
+        Core::AudioController::AddDatabase(database.get());
+    }
+    void TearDown() override
+    {
+        Core::AudioController::ResetForTests();
+        Engine::SceneManager::Reset();
+        Engine::AudioSystem::Close();
+        JugglerFixture::TearDown();
+    }
+    static std::vector<Engine::AudioSource*> ContainerSources()
+    {
+        Engine::GameObject* container = Engine::GameObject::Find(Game::EngineLevelSoundSource::CONTAINER_NAME);
+        return container ? container->GetComponents<Engine::AudioSource>() : std::vector<Engine::AudioSource*>{};
+    }
+
+    TestSupport::FakeSettings settings;
+    TestSupport::LogCapture log;
+    std::unique_ptr<Core::AudioDatabase> database;
+};
+
+TEST_F(EngineLevelSoundTest, ALevelsClipsPlayOnTheContainersSourcesWhichGoWithThePool)
+{
+    auto silent = std::make_unique<Engine::SilentAudioBackend>();
+    Engine::SilentAudioBackend* backend = silent.get();
+    Engine::AudioSystem::Use(std::move(silent));
+    {
+        Game::LevelSoundPool pool(Game::EngineLevelSoundSource::Factory());
+        const std::vector<Engine::AudioSource*> sources = ContainerSources();
+        ASSERT_EQ(sources.size(), static_cast<std::size_t>(Game::LevelSoundPool::AUDIO_SOURCES_COUNT));
+        EXPECT_EQ(sources.front()->GetGameObject().GetScene()->Name(),
+                  Engine::SceneManager::PERSISTENT_SCENE_NAME) << "kept across scene loads";
+
+        for (int i = 0; i < 6; ++i)
+            pool.PlayLevelClip("gem_jump", 0.8f, false, Core::AudioController::EType::Sound);
+        EXPECT_EQ(backend->PlayingCount(), static_cast<std::size_t>(Game::LevelSoundPool::MAX_SOURCES_BY_OBJECT));
+        const auto* first = dynamic_cast<const Game::EngineLevelSoundSource*>(pool.Sources().front().get());
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->IsPlaying());
+        EXPECT_EQ(first->ClipName(), "gem_jump");
+        EXPECT_FLOAT_EQ(first->Source()->Volume(), 0.8f);
+
+        // A clip the databases lack plays nothing and leaves the source idle.
+        Game::ILevelSoundSource* missing
+            = pool.PlayLevelClip("no_such_clip", 1.0f, false, Core::AudioController::EType::Sound);
+        ASSERT_NE(missing, nullptr);
+        EXPECT_FALSE(missing->IsPlaying());
+        EXPECT_EQ(missing->ClipName(), "");
+        EXPECT_EQ(log.Messages, (std::vector<std::string>{"Can't find clipName=no_such_clip in audiobaseCatalog"}));
+    }
+    Engine::App::Instance()->StepFrame(0.0f);
+    EXPECT_TRUE(ContainerSources().empty());
+    EXPECT_EQ(backend->PlayingCount(), 0u) << "destroying a source stops what it plays";
+
+    Game::LevelSoundPool next(Game::EngineLevelSoundSource::Factory());
+    EXPECT_EQ(ContainerSources().size(), static_cast<std::size_t>(Game::LevelSoundPool::AUDIO_SOURCES_COUNT))
+        << "the next scene's pool shares the container";
 }
 
 } // namespace
