@@ -228,6 +228,8 @@ AudioDatabase* AudioController::FindAudiobase(std::string_view audiobaseName)
     return nullptr;
 }
 
+bool AudioController::HasDatabase(std::string_view audiobaseName) { return FindAudiobase(audiobaseName) != nullptr; }
+
 void AudioController::RemoveDatabase(std::string_view audiobaseName)
 {
     AudioDatabase* database = FindAudiobase(audiobaseName);

@@ -47,6 +47,8 @@ public:
 
     static void AddDatabase(AudioDatabase* database);
     static void RemoveDatabase(std::string_view audiobaseName);
+    // Whether a database of that name is in the list (a Dispose empties it).
+    static bool HasDatabase(std::string_view audiobaseName);
 
     static void PlayClip(Engine::Component* component, std::string_view clipName, float volume = 1.0f,
         bool loop = false, EType type = EType::Sound);

@@ -79,7 +79,9 @@ GameAssetsController::GameAssetsController()
 
 GameAssetsController::~GameAssetsController()
 {
-    if (_sharedAudioDatabase)
+    // The controller must not keep the database past it; a restart's
+    // Dispose may have let it go already.
+    if (_sharedAudioDatabase && Core::AudioController::HasDatabase(_sharedAudioDatabase->Name()))
         Core::AudioController::RemoveDatabase(_sharedAudioDatabase->Name());
     if (g_assetsController == this)
         g_assetsController = nullptr;

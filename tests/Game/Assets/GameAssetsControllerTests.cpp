@@ -182,8 +182,10 @@ TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetwo
     EXPECT_EQ(speaker->Clip()->Channels(), 1);
     EXPECT_GT(speaker->Clip()->Length(), 0.05f);
     EXPECT_LT(speaker->Clip()->Length(), 0.5f);
+    EXPECT_TRUE(Core::AudioController::HasDatabase(GameAssetsController::SHARED_AUDIO_DATABASE));
+    // Let go as a restart's Dispose does: the controller does not ask for it
+    // again when it goes (below).
     Core::AudioController::RemoveDatabase(GameAssetsController::SHARED_AUDIO_DATABASE);
-    EXPECT_FALSE(log.Mentions("Can't find Audiobase"));
 
     // After player finalisation: the shared art, then the quests' configuration.
     EXPECT_THROW(assets->GetShaderAsync("UnlitTransparent", [](auto) {}), std::logic_error);
@@ -207,6 +209,9 @@ TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetwo
     EXPECT_TRUE(Game::ObjectsHideController::QuestsConfig()->contains("quests"));
     EXPECT_TRUE(server->StaticRequests().empty());
     EXPECT_EQ(Alerts(windows), 0);
+    initAssets.reset();
+    assets.reset();
+    EXPECT_FALSE(log.Mentions("Can't find Audiobase"));
 }
 
 TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToBothDefaultFonts)
