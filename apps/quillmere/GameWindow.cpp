@@ -258,8 +258,7 @@ void GameWindow::LoadScene()
     Engine::SceneManager::Reset();
     // The "Match3" scene of the match-3 art package: its objects (cameras,
     // board layers, pools, background) and the scene component made with them.
-    auto* factory = dynamic_cast<Core::AssetFactory*>(_content->Assets().MainM3().get());
-    Engine::Assets* package = factory ? factory->PackageAssets() : nullptr;
+    Engine::Assets* package = Core::AssetFactory::PackageAssetsOf(_content->Assets().MainM3().get());
     if (!package)
         throw std::runtime_error("the match-3 art package is not loaded");
     Game::Match3ScenePrefab::RegisterComponentReader(

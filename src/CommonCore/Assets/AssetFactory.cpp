@@ -285,6 +285,12 @@ Engine::Assets* AssetFactory::PackageAssets() const
     return &_assetBundle->GetAssets();
 }
 
+Engine::Assets* AssetFactory::PackageAssetsOf(const IAssetFactory* factory)
+{
+    const auto* concrete = dynamic_cast<const AssetFactory*>(factory);
+    return concrete ? concrete->PackageAssets() : nullptr;
+}
+
 IAssetFactory::FontPtr AssetFactory::GetFontAsset(const std::string& fontName, bool nullResultAllowed)
 {
     return GetAsset<FontPtr>(fontName, nullResultAllowed,

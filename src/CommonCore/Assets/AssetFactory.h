@@ -75,6 +75,8 @@ public:
     // The loaded package's assets, for kits that draw from the engine's asset
     // set directly; null until the package is loaded and after disposal.
     Engine::Assets* PackageAssets() const;
+    // The same of a factory that is an AssetFactory; null for any other (or none).
+    static Engine::Assets* PackageAssetsOf(const IAssetFactory* factory);
 
     // Unloads the package; with unloadAllLoadedObjects its assets go too.
     void Dispose(bool unloadAllLoadedObjects);

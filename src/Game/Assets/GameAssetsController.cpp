@@ -348,8 +348,7 @@ void GameAssetsController::PreloadSharedAudiobase(DoneCallback onDone)
             if (_sharedAudioDatabase)
                 Core::AudioController::RemoveDatabase(_sharedAudioDatabase->Name());
             // The clips are the package's own; each reads its file when it first plays.
-            auto* factory = dynamic_cast<Core::AssetFactory*>(_audioShared.get());
-            Engine::Assets* package = factory ? factory->PackageAssets() : nullptr;
+            Engine::Assets* package = Core::AssetFactory::PackageAssetsOf(_audioShared.get());
             _sharedAudioDatabase = Core::AudioDatabase::FromDocument(
                 SHARED_AUDIO_DATABASE, *data, [package](const std::string& clip) {
                     return package ? package->GetAudioClip(clip, true) : nullptr;

@@ -21,8 +21,7 @@ namespace {
 void Match3TransitionMountScene()
 {
     const GameAssetsController* assets = GameAssetsController::Instance();
-    auto* factory = assets ? dynamic_cast<Core::AssetFactory*>(assets->MainM3().get()) : nullptr;
-    Engine::Assets* package = factory ? factory->PackageAssets() : nullptr;
+    Engine::Assets* package = assets ? Core::AssetFactory::PackageAssetsOf(assets->MainM3().get()) : nullptr;
     // Hosts that mounted a package of their own (tests) load from that.
     if (!package)
         return;

@@ -33,8 +33,7 @@ constexpr float LocationSceneStorageRetryDelay = 0.5f;
 // components' readers.
 void LocationSceneStorageRegisterScenes(Core::IAssetFactory* factory)
 {
-    auto* concrete = dynamic_cast<Core::AssetFactory*>(factory);
-    Engine::Assets* package = concrete ? concrete->PackageAssets() : nullptr;
+    Engine::Assets* package = Core::AssetFactory::PackageAssetsOf(factory);
     if (!package)
         return;
     LocationScene::RegisterComponentReaders(*package);

@@ -13,17 +13,13 @@ namespace {
 
 const std::string NO_CLIP;
 
+// Found by name, so every scene's pool shares the one container.
 Engine::GameObject& Container()
 {
-    // Found by name, so every scene's pool shares the one container.
-    static Engine::Ref<Engine::GameObject> container;
+    Engine::GameObject* container = Engine::GameObject::Find(EngineLevelSoundSource::CONTAINER_NAME);
     if (!container) {
-        Engine::GameObject* found = Engine::GameObject::Find(EngineLevelSoundSource::CONTAINER_NAME);
-        if (!found) {
-            found = Engine::GameObject::Create(EngineLevelSoundSource::CONTAINER_NAME);
-            Engine::SceneManager::DontDestroyOnLoad(found);
-        }
-        container = found;
+        container = Engine::GameObject::Create(EngineLevelSoundSource::CONTAINER_NAME);
+        Engine::SceneManager::DontDestroyOnLoad(container);
     }
     return *container;
 }

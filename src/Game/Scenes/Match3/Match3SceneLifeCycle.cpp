@@ -97,8 +97,7 @@ void Match3Scene::CreateGfx()
     // The kits draw from the match-3 art package unless a caller named their art.
     if (!_gfxAssets)
         if (auto* controller = GameAssetsController::Instance())
-            if (auto* factory = dynamic_cast<Core::AssetFactory*>(controller->MainM3().get()))
-                _gfxAssets = factory->PackageAssets();
+            _gfxAssets = Core::AssetFactory::PackageAssetsOf(controller->MainM3().get());
     if (_gfxAssets && !_gfx)
         _gfx = std::make_unique<M3Gfx>(*_gfxAssets);
 }
