@@ -22,7 +22,8 @@ std::uint64_t NextClipId()
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : _name(std::move(name)), _samples(std::move(samples)), _channels(channels < 1 ? 1 : channels),
-      _frequency(frequency < 1 ? 44100 : frequency), _id(NextClipId())
+      _frequency(frequency < 1 ? 44100 : frequency), _frames(_samples.size() / static_cast<std::size_t>(_channels)),
+      _id(NextClipId())
 {
 }
 
@@ -46,9 +47,9 @@ std::shared_ptr<AudioClip> AudioClip::CreateTone(std::string name, float hertz, 
 
 namespace {
 
-// The file's samples as floats, its channels and rate; false (logged) when it
-// can't be read.
-bool ReadWav(const std::string& path, std::vector<float>& samples, int& channels, int& frequency)
+// The file's channels, rate and sample frames and, when asked, its samples as
+// floats; false (logged) when it can't be read.
+bool ReadWav(const std::string& path, int& channels, int& frequency, std::size_t& frames, std::vector<float>* samples)
 {
     SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
@@ -56,6 +57,14 @@ bool ReadWav(const std::string& path, std::vector<float>& samples, int& channels
     if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         Log::Warning("Can't read audio file " + path + ": " + SDL_GetError());
         return false;
+    }
+    channels = wavFormat.channels < 1 ? 1 : wavFormat.channels;
+    frequency = wavFormat.freq;
+    const auto frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * static_cast<std::size_t>(channels);
+    frames = frameBytes ? length / frameBytes : 0;
+    if (!samples) {
+        SDL_FreeWAV(buffer);
+        return true;
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels, wavFormat.freq) < 0) {
@@ -73,10 +82,8 @@ bool ReadWav(const std::string& path, std::vector<float>& samples, int& channels
         return false;
     }
     std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
-    samples.resize(bytes / sizeof(float));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    channels = wavFormat.channels;
-    frequency = wavFormat.freq;
+    samples->resize(bytes / sizeof(float));
+    std::memcpy(samples->data(), work.data(), samples->size() * sizeof(float));
     return true;
 }
 
@@ -87,7 +94,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
     std::vector<float> samples;
     int channels = 1;
     int frequency = 44100;
-    if (!ReadWav(path, samples, channels, frequency))
+    std::size_t frames = 0;
+    if (!ReadWav(path, channels, frequency, frames, &samples))
         return nullptr;
     if (name.empty()) {
         std::size_t slash = path.find_last_of("/\\");
@@ -103,47 +111,68 @@ std::shared_ptr<AudioClip> AudioClip::FromWavFile(std::string name, std::string 
 {
     auto clip = Create(std::move(name), {}, 1, 44100);
     clip->_path = std::move(path);
-    clip->_read = false;
+    clip->_formatRead = false;
+    clip->_samplesRead = false;
     clip->_loadState = EAudioDataLoadState::Unloaded;
     return clip;
 }
 
-void AudioClip::ReadFile() const
+void AudioClip::ReadFormat() const
 {
-    if (_read)
+    if (_formatRead)
         return;
-    _read = true;
-    if (!ReadWav(_path, _samples, _channels, _frequency))
-        _samples.clear();
+    _formatRead = true;
+    // A file that can't be read plays as silence, reported once.
+    if (!ReadWav(_path, _channels, _frequency, _frames, nullptr)) {
+        _frames = 0;
+        _samplesRead = true;
+    }
     _channels = _channels < 1 ? 1 : _channels;
     _frequency = _frequency < 1 ? 44100 : _frequency;
 }
 
+void AudioClip::ReadSamples() const
+{
+    if (_samplesRead)
+        return;
+    _samplesRead = true;
+    _formatRead = true;
+    if (!ReadWav(_path, _channels, _frequency, _frames, &_samples))
+        _samples.clear();
+    _channels = _channels < 1 ? 1 : _channels;
+    _frequency = _frequency < 1 ? 44100 : _frequency;
+    _frames = _samples.size() / static_cast<std::size_t>(_channels);
+}
+
 const std::vector<float>& AudioClip::Samples() const
 {
-    ReadFile();
+    ReadSamples();
     return _samples;
 }
 
 int AudioClip::Channels() const
 {
-    ReadFile();
+    ReadFormat();
     return _channels;
 }
 
 int AudioClip::Frequency() const
 {
-    ReadFile();
+    ReadFormat();
     return _frequency;
 }
 
-std::size_t AudioClip::FrameCount() const { return Samples().size() / static_cast<std::size_t>(Channels()); }
+std::size_t AudioClip::FrameCount() const
+{
+    ReadFormat();
+    return _frames;
+}
 
 float AudioClip::Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(Frequency()); }
 
 bool AudioClip::LoadAudioData()
 {
-    ReadFile();
+    ReadFormat();
     _loadState = EAudioDataLoadState::Loaded;
     return true;
 }
@@ -155,7 +184,8 @@ bool AudioClip::UnloadAudioData()
     if (!_path.empty()) {
         _samples.clear();
         _samples.shrink_to_fit();
-        _read = false;
+        _formatRead = false;
+        _samplesRead = false;
     }
     _loadState = EAudioDataLoadState::Unloaded;
     return true;

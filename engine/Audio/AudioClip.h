@@ -12,8 +12,10 @@ enum class EAudioDataLoadState { Unloaded, Loaded };
 // A sound asset: interleaved float samples (-1..1) with a channel count and a
 // sample rate. "Audio data" is what the playing backend prepares from the
 // samples, released by UnloadAudioData and made again when the clip next
-// plays. A clip of a file reads it only when first used and lets its samples
-// go when unloaded, so a database of many clips costs nothing until they play.
+// plays. A clip of a file reads its format (channels, rate, length) when
+// first used and its samples only when asked for them: a backend that reads
+// the file itself holds the clip once, in its own format, and a database of
+// many clips costs nothing until they play. Unloading lets the samples go.
 // Shared by the databases and sources that use it. Main thread only.
 class AudioClip {
 public:
@@ -40,6 +42,8 @@ public:
     // Seconds.
     float Length() const;
     const std::vector<float>& Samples() const;
+    // The file a clip of a file reads; empty for a clip of given samples.
+    const std::string& Path() const { return _path; }
     // Unique for the run; backends key their prepared data by it.
     std::uint64_t Id() const { return _id; }
 
@@ -49,15 +53,18 @@ public:
     bool UnloadAudioData();
 
 private:
-    // A file clip's samples, read on first use.
-    void ReadFile() const;
+    // A file clip's format, read on first use; its samples, when asked.
+    void ReadFormat() const;
+    void ReadSamples() const;
 
     std::string _name;
     std::string _path; // empty: the samples were given
     mutable std::vector<float> _samples;
     mutable int _channels;
     mutable int _frequency;
-    mutable bool _read = true;
+    mutable std::size_t _frames = 0;
+    mutable bool _formatRead = true;
+    mutable bool _samplesRead = true;
     std::uint64_t _id;
     EAudioDataLoadState _loadState = EAudioDataLoadState::Loaded;
 };

@@ -122,8 +122,15 @@ Mix_Chunk* MixerAudioBackend::Prepare(const AudioClip& clip)
     auto it = _chunks.find(clip.Id());
     if (it != _chunks.end())
         return it->second;
-    std::vector<Uint8> wav = EncodeWav(clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    // A file clip goes from its file straight into the device's format: its
+    // samples are never held as floats beside the chunk.
+    Mix_Chunk* chunk = nullptr;
+    if (!clip.Path().empty()) {
+        chunk = Mix_LoadWAV(clip.Path().c_str());
+    } else {
+        std::vector<Uint8> wav = EncodeWav(clip);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    }
     if (!chunk) {
         _lastError = Mix_GetError();
         return nullptr;
@@ -147,7 +154,7 @@ int MixerAudioBackend::ChannelOf(VoiceId voice) const
 VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, float pitch, bool loop)
 {
     (void)pitch;
-    if (!_isOpen || clip.Samples().empty())
+    if (!_isOpen || clip.FrameCount() == 0)
         return 0;
     Mix_Chunk* chunk = Prepare(clip);
     if (!chunk)

@@ -21,8 +21,14 @@ public:
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
-    // Opens the device; false (with LastError) when there is none.
-    bool Open(int frequency = 44100, int channels = 2, int bufferFrames = 1024);
+    // The game's clips are 22050 Hz mono: a device opened at their format
+    // holds a clip at two bytes a sample (at 44.1 kHz stereo, eight) and
+    // mixes a quarter of the samples; the system resamples for the speakers.
+    static constexpr int CLIP_FREQUENCY = 22050;
+
+    // Opens the device; false (with LastError) when there is none. The
+    // buffer is about 23 ms at the clips' rate.
+    bool Open(int frequency = CLIP_FREQUENCY, int channels = 1, int bufferFrames = 512);
     void Close();
     bool IsOpen() const { return _isOpen; }
     const std::string& LastError() const { return _lastError; }

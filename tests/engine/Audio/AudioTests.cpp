@@ -9,12 +9,16 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,26 +101,36 @@ TEST_F(AudioTest, UnloadingAClipStopsItsVoicesAndPlayReloadsIt)
     EXPECT_EQ(clip->LoadState(), EAudioDataLoadState::Loaded);
 }
 
-// A 16-bit mono WAV file of the given samples.
-void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, std::uint32_t rate)
+// A PCM WAV file of the given sample bytes.
+void WriteWavBytes(const std::filesystem::path& path, const std::vector<char>& data, std::uint32_t rate,
+    std::uint16_t channels, std::uint16_t bits)
 {
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    const auto bytes = static_cast<std::uint32_t>(data.size());
     auto u32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto frameBytes = static_cast<std::uint16_t>(channels * bits / 8);
     std::ofstream f(path, std::ios::binary);
     f.write("RIFF", 4);
     u32(f, 36 + bytes);
     f.write("WAVEfmt ", 8);
     u32(f, 16);
     u16(f, 1);
-    u16(f, 1);
+    u16(f, channels);
     u32(f, rate);
-    u32(f, rate * 2);
-    u16(f, 2);
-    u16(f, 16);
+    u32(f, rate * frameBytes);
+    u16(f, frameBytes);
+    u16(f, bits);
     f.write("data", 4);
     u32(f, bytes);
-    f.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    f.write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+// A 16-bit mono WAV file of the given samples.
+void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, std::uint32_t rate)
+{
+    std::vector<char> data(samples.size() * sizeof(std::int16_t));
+    std::memcpy(data.data(), samples.data(), data.size());
+    WriteWavBytes(path, data, rate, 1, 16);
 }
 
 TEST_F(AudioTest, WavFilesLoadAsFloatSamples)
@@ -170,6 +184,73 @@ TEST_F(AudioTest, APackagesClipIsReadWhenFirstPlayedAndLetGoWhenUnloaded)
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(AudioTest, AFileClipsFormatIsReadFromItsHeaderAndItsSamplesOnlyWhenAskedFor)
+{
+    struct Case {
+        std::uint16_t channels, bits;
+        std::size_t frames;
+    };
+    const auto path = std::filesystem::temp_directory_path() / ("h-f3-audio-format-" + std::to_string(::getpid()) + ".wav");
+    for (const Case& c : {Case{1, 16, 8}, Case{2, 16, 5}, Case{1, 8, 7}, Case{2, 8, 3}}) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channels, " + std::to_string(c.bits) + " bits");
+        WriteWavBytes(path, std::vector<char>(c.frames * c.channels * c.bits / 8, 0), 11025, c.channels, c.bits);
+        auto clip = AudioClip::FromWavFile("c", path.string());
+        EXPECT_EQ(clip->FrameCount(), c.frames);
+        EXPECT_EQ(clip->Channels(), c.channels);
+        EXPECT_EQ(clip->Frequency(), 11025);
+        EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(c.frames) / 11025.0f);
+        EXPECT_EQ(clip->Samples().size(), c.frames * c.channels);
+        EXPECT_EQ(clip->FrameCount(), c.frames) << "the samples agree with the header";
+    }
+    std::filesystem::remove(path);
+    auto missing = AudioClip::FromWavFile("m", path.string());
+    EXPECT_EQ(missing->FrameCount(), 0u);
+    EXPECT_TRUE(missing->Samples().empty());
+    EXPECT_EQ(logs.size(), 1u) << "a missing file is reported once";
+}
+
+// The mixer on SDL's dummy device, which plays to nothing and needs no sound card.
+class MixerOnTheDummyDevice : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        const char* held = SDL_getenv("SDL_AUDIODRIVER");
+        if (held)
+            heldDriver = held;
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override
+    {
+        mixer.Close();
+        if (heldDriver)
+            SDL_setenv("SDL_AUDIODRIVER", heldDriver->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        AudioTest::TearDown();
+    }
+    MixerAudioBackend mixer;
+    std::optional<std::string> heldDriver;
+};
+
+TEST_F(MixerOnTheDummyDevice, PlaysAFileClipStraightFromItsFile)
+{
+    if (!mixer.Open())
+        GTEST_SKIP() << "no dummy audio device: " << mixer.LastError();
+    const auto path = std::filesystem::temp_directory_path() / ("h-f3-audio-mixer-" + std::to_string(::getpid()) + ".wav");
+    WriteWav(path, std::vector<std::int16_t>(2205, 1000), MixerAudioBackend::CLIP_FREQUENCY);
+    auto clip = AudioClip::FromWavFile("loop", path.string());
+    const VoiceId voice = mixer.Play(*clip, 0.5f, 1.0f, true);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    std::filesystem::remove(path);
+    EXPECT_TRUE(clip->Samples().empty()) << "the clip never held its samples: the mixer read the file itself";
+    EXPECT_FALSE(logs.empty());
+    EXPECT_TRUE(mixer.IsPlaying(voice)) << "the device's copy plays on";
+    mixer.ReleaseClip(*clip);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
 TEST_F(AudioTest, OpeningTheMixerFallsBackToSilentWithoutADevice)
 {
     IAudioBackend& backend = AudioSystem::Open(EAudioBackend::Mixer);
@@ -182,11 +263,10 @@ TEST_F(AudioTest, OpeningTheMixerFallsBackToSilentWithoutADevice)
     EXPECT_STREQ(AudioSystem::Backend().Name(), "silent");
 }
 
-TEST(MixerAudioBackend, PlaysAGeneratedClipOnARealDevice)
+TEST_F(MixerOnTheDummyDevice, PlaysAGeneratedClip)
 {
-    MixerAudioBackend mixer;
     if (!mixer.Open())
-        GTEST_SKIP() << "no audio device: " << mixer.LastError();
+        GTEST_SKIP() << "no dummy audio device: " << mixer.LastError();
     auto clip = AudioClip::CreateTone("tone", 440.0f, 0.5f, 22050);
     VoiceId voice = mixer.Play(*clip, 0.2f, 1.0f, true);
     ASSERT_NE(voice, 0u);
@@ -198,7 +278,6 @@ TEST(MixerAudioBackend, PlaysAGeneratedClipOnARealDevice)
     mixer.Stop(voice);
     EXPECT_FALSE(mixer.IsPlaying(voice));
     mixer.ReleaseClip(*clip);
-    mixer.Close();
 }
 
 } // namespace
