@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -93,15 +94,18 @@ std::vector<Text::Span> Text::ParseRichText(std::string_view text)
 float Text::PreferredWidth() const
 {
     float width = 0.0f;
-    for (const Line& line : _lines)
+    for (const Line& line : _laid.lines)
         width = std::max(width, line.width);
     return width;
 }
 
 void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
 {
-    _lines.clear();
-    _lineSkip = rasterizer.LineSkip(pixelHeight);
+    _laid.pixels = pixelHeight;
+    _laid.fits = -std::numeric_limits<float>::infinity();
+    _laid.breaks = std::numeric_limits<float>::infinity();
+    _laid.lines.clear();
+    _laid.lineSkip = rasterizer.LineSkip(pixelHeight);
     const std::vector<Span> spans =
         _richText ? ParseRichText(_text) : std::vector<Span>{{_text, std::nullopt}};
 
@@ -143,9 +147,16 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
             while (!trimmed.empty() && trimmed.back() == ' ')
                 trimmed.pop_back();
             const float w = static_cast<float>(rasterizer.MeasureWidth(trimmed, pixelHeight));
-            if (_wrap && !lines.back().empty() && widths.back() + w > maxWidth) {
-                lines.emplace_back();
-                widths.push_back(0.0f);
+            // Each choice holds for the widths on the same side of what it needed.
+            if (_wrap && !lines.back().empty()) {
+                const float needed = widths.back() + w;
+                if (needed > maxWidth) {
+                    _laid.breaks = std::min(_laid.breaks, needed);
+                    lines.emplace_back();
+                    widths.push_back(0.0f);
+                } else {
+                    _laid.fits = std::max(_laid.fits, needed);
+                }
             }
             std::vector<Run>& line = lines.back();
             if (!line.empty() && line.back().span == word.span)
@@ -161,7 +172,7 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
     }
 
     for (const std::vector<Run>& runs : lines) {
-        Line& line = _lines.emplace_back();
+        Line& line = _laid.lines.emplace_back();
         float x = 0.0f;
         for (std::size_t r = 0; r < runs.size(); ++r) {
             std::string text = runs[r].text;
@@ -189,21 +200,37 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     const int pixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)), 1,
         TextRasterizer::MAX_PIXEL_HEIGHT);
     const float width = br.x - tl.x;
-    if (pixels != _laidPixels || _text != _laidText || std::abs(width - _laidWidth) > 0.5f || _richText != _laidRich ||
-        _wrap != _laidWrap) {
-        Layout(*context.text, pixels, width);
+    if (_text != _laidText || _richText != _laidRich || _wrap != _laidWrap) {
+        _laid = {};
+        _earlier.clear();
         _laidText = _text;
-        _laidPixels = pixels;
-        _laidWidth = width;
         _laidRich = _richText;
         _laidWrap = _wrap;
+    }
+    if (!_laid.Serves(pixels, width)) {
+        const auto earlier = std::find_if(
+            _earlier.begin(), _earlier.end(), [&](const Laid& laid) { return laid.Serves(pixels, width); });
+        Laid found;
+        if (earlier != _earlier.end()) {
+            found = std::move(*earlier);
+            _earlier.erase(earlier);
+        }
+        if (_laid.pixels >= 0) {
+            if (_earlier.size() == LAYOUTS_KEPT)
+                _earlier.erase(_earlier.begin());
+            _earlier.push_back(std::move(_laid));
+        }
+        if (found.pixels >= 0)
+            _laid = std::move(found);
+        else
+            Layout(*context.text, pixels, width);
     }
     const Color base = DrawColor();
     if (base.a <= 0.0f)
         return;
-    const float total = static_cast<float>(_lineSkip) * static_cast<float>(_lines.size());
+    const float total = static_cast<float>(_laid.lineSkip) * static_cast<float>(_laid.lines.size());
     float y = tl.y + (br.y - tl.y - total) * VerticalFraction(_alignment);
-    for (const Line& line : _lines) {
+    for (const Line& line : _laid.lines) {
         const float x0 = tl.x + (width - line.width) * HorizontalFraction(_alignment);
         for (const Piece& piece : line.pieces) {
             const Color color =
@@ -213,7 +240,7 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
             const Vector2 size{static_cast<float>(piece.ink->Width()), static_cast<float>(piece.ink->Height())};
             AddQuad(out, piece.ink, {0, 0, piece.ink->Width(), piece.ink->Height()}, topLeft, topLeft + size, color);
         }
-        y += static_cast<float>(_lineSkip);
+        y += static_cast<float>(_laid.lineSkip);
     }
 }
 

@@ -46,7 +46,7 @@ public:
 
     // Lines as last set (the text broken for the rectangle), for callers
     // that size things to the text.
-    std::size_t LineCount() const { return _lines.size(); }
+    std::size_t LineCount() const { return _laid.lines.size(); }
     float PreferredWidth() const; // screen pixels of the widest line
 
     void Collect(const UiDrawContext& context, DrawCommandList& out) override;
@@ -61,6 +61,23 @@ private:
         float width = 0.0f;
         std::vector<Piece> pieces;
     };
+    // The lines at one pixel size, and the rectangle widths they hold for:
+    // from fits up to below breaks, where a wrapped line takes a word more.
+    struct Laid {
+        int pixels = -1;
+        float fits = 0.0f;
+        float breaks = 0.0f;
+        int lineSkip = 0;
+        std::vector<Line> lines;
+        bool Serves(int pixelHeight, float width) const
+        {
+            return pixels == pixelHeight && width >= fits && width < breaks;
+        }
+    };
+    // A text whose scale is tweened back and forth comes back to the sizes it
+    // was set at: this many earlier layouts are kept, the oldest going first.
+    static constexpr std::size_t LAYOUTS_KEPT = 12;
+
     void Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth);
 
     std::string _text;
@@ -68,14 +85,12 @@ private:
     ETextAnchor _alignment = ETextAnchor::UpperLeft;
     bool _wrap = true;
     bool _richText = true;
-    // What the lines were set for.
+    // What the layouts were set for.
     std::string _laidText;
-    int _laidPixels = -1;
-    float _laidWidth = -1.0f;
     bool _laidRich = false;
     bool _laidWrap = false;
-    int _lineSkip = 0;
-    std::vector<Line> _lines;
+    Laid _laid; // drawn
+    std::vector<Laid> _earlier;
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "Render/SdlRenderBackend.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
+#include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
 #include "Scene/SceneCamera.h"
 #include "Ui/Button.h"
@@ -329,6 +330,59 @@ TEST_F(CanvasRenderTest, TextWrapsInItsRectangle)
     scenes.Render(backend);
     EXPECT_EQ(text->LineCount(), 2u);
     EXPECT_GE(wrapped, 3u);
+}
+
+// A text whose scale is tweened back and forth is set once a size: it
+// draws the same inks when it comes back to a size, and each width gives
+// the lines a text set afresh at that width gives.
+TEST_F(CanvasRenderTest, TextIsSetOnceForEachSizeItComesBackTo)
+{
+    Canvas* canvas = MakeCanvas("canvas", {400, 400});
+    RectTransform* rect = MakeRect("pulsed", canvas->GetTransform(), {}, {200, 200});
+    auto* text = rect->GetGameObject().AddComponent<Text>();
+    text->SetText("one two three four five six seven");
+    text->SetFontSize(20);
+    NullRenderBackend backend(400, 400);
+    TextRasterizer rasterizer;
+    const UiDrawContext context{400.0f, &rasterizer};
+    const auto inks = [&] {
+        scenes.Render(backend);
+        DrawCommandList out;
+        text->Collect(context, out);
+        std::vector<const Texture2D*> drawn;
+        for (const DrawCommand& command : out)
+            drawn.push_back(command.texture.get());
+        return drawn;
+    };
+    const auto small = inks();
+    ASSERT_FALSE(small.empty());
+    rect->SetLocalScale({1.5f, 1.5f, 1.0f});
+    const auto large = inks();
+    EXPECT_NE(large, small);
+    for (int pulse = 0; pulse < 2; ++pulse) {
+        rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+        EXPECT_EQ(inks(), small) << "pulse " << pulse;
+        rect->SetLocalScale({1.5f, 1.5f, 1.0f});
+        EXPECT_EQ(inks(), large) << "pulse " << pulse;
+    }
+    rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    text->SetText("one two three four five six eight");
+    EXPECT_NE(inks(), small) << "new words are set anew";
+
+    // Narrowing and widening across the line breaks, against fresh texts.
+    auto* fresh = MakeRect("fresh", canvas->GetTransform(), {}, {200, 200})->GetGameObject().AddComponent<Text>();
+    fresh->SetFontSize(20);
+    for (float width : {200.0f, 199.0f, 150.0f, 90.0f, 60.0f, 91.0f, 151.0f, 260.0f, 90.0f, 200.0f}) {
+        SCOPED_TRACE(width);
+        rect->SetSizeDelta({width, 200.0f});
+        RectOf(*fresh).SetSizeDelta({width, 200.0f});
+        fresh->SetText(text->GetText() + " "); // a text not set before, at this width
+        scenes.Render(backend);
+        fresh->SetText(text->GetText());
+        scenes.Render(backend);
+        EXPECT_EQ(text->LineCount(), fresh->LineCount());
+        EXPECT_FLOAT_EQ(text->PreferredWidth(), fresh->PreferredWidth());
+    }
 }
 
 // The drawing walks look some classes up by a mark instead of a cast: a
