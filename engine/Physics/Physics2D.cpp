@@ -19,6 +19,9 @@ struct Contact {
 struct World {
     std::vector<BoxCollider2D*> colliders;
     std::vector<Contact> contacts;
+    // Simulate's lists, kept so that a step at rest allocates nothing.
+    std::vector<Contact> ended;
+    std::vector<Ref<BoxCollider2D>> stepped;
 };
 
 World& TheWorld()
@@ -121,8 +124,11 @@ std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerM
 void Physics2D::Simulate()
 {
     World& world = TheWorld();
+    // Taken out while in use: a handler that steps the world again gets lists of its own.
+    std::vector<Contact> ended = std::move(world.ended);
+    std::vector<Ref<BoxCollider2D>> refs = std::move(world.stepped);
+    ended.clear();
     // Contacts that parted end first, in the order they began.
-    std::vector<Contact> ended;
     std::erase_if(world.contacts, [&](const Contact& c) {
         BoxCollider2D* a = c.a.Get();
         BoxCollider2D* b = c.b.Get();
@@ -136,8 +142,7 @@ void Physics2D::Simulate()
             Exit(*c.a.Get(), *c.b.Get());
     // New contacts, in the colliders' order. Handlers may switch colliders
     // off: pairs are taken from a copy and checked again.
-    const std::vector<BoxCollider2D*> colliders = world.colliders;
-    std::vector<Ref<BoxCollider2D>> refs(colliders.begin(), colliders.end());
+    refs.assign(world.colliders.begin(), world.colliders.end());
     for (std::size_t i = 0; i < refs.size(); ++i) {
         for (std::size_t j = i + 1; j < refs.size(); ++j) {
             BoxCollider2D* a = refs[i].Get();
@@ -158,6 +163,9 @@ void Physics2D::Simulate()
             Enter(*a, *b);
         }
     }
+    refs.clear();
+    world.ended = std::move(ended);
+    world.stepped = std::move(refs);
 }
 
 } // namespace Engine

@@ -6,13 +6,18 @@
 namespace Engine {
 
 namespace {
+// Whether every enabled group on the object and above allows. It runs for
+// every graphic drawn, each frame: the components are walked in place, with
+// no list made.
 template <typename F>
 bool AllGroups(const GameObject& object, F allows)
 {
     for (const GameObject* o = &object; o; o = o->Parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->Enabled() && !allows(*group))
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+            const CanvasGroup* group = GameObject::ComponentAs<CanvasGroup>(o->GetComponentAt(i));
+            if (group && group->Enabled() && !allows(*group))
                 return false;
+        }
     return true;
 }
 // Inactive objects show their state when they wake.
@@ -59,10 +64,10 @@ void CanvasGroup::RefreshSelectables() const
 float CanvasGroup::AlphaFor(const GameObject& object)
 {
     float alpha = 1.0f;
-    for (const GameObject* o = &object; o; o = o->Parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->Enabled())
-                alpha *= group->Alpha();
+    AllGroups(object, [&alpha](const CanvasGroup& group) {
+        alpha *= group.Alpha();
+        return true;
+    });
     return alpha;
 }
 

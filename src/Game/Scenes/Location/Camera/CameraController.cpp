@@ -84,7 +84,9 @@ Engine::GestureInput* CameraController::Gestures() const
     if (Engine::GestureInput* gestures = _gestures.Get())
         return gestures;
     Engine::GameObject* object = Engine::GameObject::Find(GESTURE_INPUT_OBJECT);
-    return object ? object->GetComponent<Engine::GestureInput>() : nullptr;
+    Engine::GestureInput* found = object ? object->GetComponent<Engine::GestureInput>() : nullptr;
+    _gestures = found;
+    return found;
 }
 
 Engine::Vector2 CameraController::ScreenSize() const

@@ -115,7 +115,8 @@ private:
     Engine::Ref<Engine::SceneCamera> _cutsceneCamera;
     Engine::Ref<Engine::PhysicsRaycaster2D> _physicsRaycaster;
     Engine::Ref<CameraBounds> _cameraBounds;
-    Engine::Ref<Engine::GestureInput> _gestures;
+    // Found by name once: a lookup walks every root, twice a frame.
+    mutable Engine::Ref<Engine::GestureInput> _gestures;
     bool _isActive = false;
     Engine::Vector3 _remainingMoveDelta;
     bool _isMoving = false;
