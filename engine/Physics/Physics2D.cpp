@@ -127,7 +127,6 @@ void Physics2D::Simulate()
     // Taken out while in use: a handler that steps the world again gets lists of its own.
     std::vector<Contact> ended = std::move(world.ended);
     std::vector<Ref<BoxCollider2D>> refs = std::move(world.stepped);
-    ended.clear();
     // Contacts that parted end first, in the order they began.
     std::erase_if(world.contacts, [&](const Contact& c) {
         BoxCollider2D* a = c.a.Get();
@@ -163,6 +162,8 @@ void Physics2D::Simulate()
             Enter(*a, *b);
         }
     }
+    // Kept empty: no contact or collider is held past the step.
+    ended.clear();
     refs.clear();
     world.ended = std::move(ended);
     world.stepped = std::move(refs);
