@@ -1,6 +1,6 @@
 #include "CommonCore/Utils/TimeUtil.h"
 
-#include "FixedTimeSource.h"
+#include "Support/FixedTimeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 using Norvellan::Core::DateTime;
 using Norvellan::Core::EDateTimeKind;
 using Norvellan::Core::TimeUtil;
-using UtilsTesting::FixedTimeSource;
+using TestSupport::FixedTimeSource;
 
 constexpr std::int64_t MARCH_5_2024 = 1709596800000; // 2024-03-05 00:00:00 UTC, in ms
 constexpr std::int32_t HOUR = 3600;

@@ -17,6 +17,7 @@
 #include "Ui/Text.h"
 #include "../GameUiWorld.h"
 #include "Support/DebugToolsOn.h"
+#include "Support/FixedTimeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,9 @@ TEST_F(StartBoostButtonTest, DoubledJetIsChosenUnlistedAndAsksForTheBubble)
 TEST_F(StartBoostButtonTest, UnlimitedShowsTheCountdownAndEndsAtZero)
 {
     Set("level.order", "12");
+    // The clock stands still, so the countdown shows its whole 90 seconds
+    // however long the frames before take.
+    const TestSupport::FixedTimeSource clock(Core::TimeUtil::GetTimestampInMilliseconds());
     player->Boosts->AddUnlimitedBoost(1, 90);
     player->Boosts->AddUnlimitedBoost(2, 90);
     Load();

@@ -3,7 +3,7 @@
 #include "CommonCore/Utils/ITimeSource.h"
 #include "CommonCore/Utils/TimeUtil.h"
 
-namespace UtilsTesting {
+namespace TestSupport {
 
 // A clock that stands still and a time zone with one fixed offset, installed
 // for the lifetime of the object.
@@ -25,4 +25,4 @@ public:
     std::int32_t offset;
 };
 
-} // namespace UtilsTesting
+} // namespace TestSupport
