@@ -84,6 +84,7 @@ void UiComponentReaders::RegisterAll(Assets& assets)
             text->SetAlignment(ReadAnchor(a->get<std::string>()));
         text->SetWrap(j.value("wrap", true));
         text->SetRichText(j.value("richText", true));
+        text->SetMinFontSize(j.value("minFontSize", 0));
     });
     assets.RegisterComponent("Button", [](GameObject& object, const json& j, Assets&) {
         ReadSelectable(*object.AddComponent<Button>(), object, j);

@@ -27,6 +27,7 @@ public:
     int MeasureWidth(const std::string& text, int pixelHeight);
     // Distance between baselines of consecutive lines.
     int LineSkip(int pixelHeight);
+    const std::string& FontPath() const { return _fontPath; }
 
 private:
     struct Font;

@@ -188,6 +188,44 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
     }
 }
 
+float Text::WidestLine(TextRasterizer& rasterizer, int pixelHeight) const
+{
+    std::string plain;
+    if (_richText)
+        for (const Span& span : ParseRichText(_text))
+            plain += span.text;
+    const std::string_view all = _richText ? std::string_view(plain) : std::string_view(_text);
+    float widest = 0.0f;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        std::string line(all.substr(start, end - start));
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        widest = std::max(widest, static_cast<float>(rasterizer.MeasureWidth(line, pixelHeight)));
+        start = end + 1;
+    }
+    return widest;
+}
+
+int Text::FittingPixels(TextRasterizer& rasterizer, int asked, int least, float width)
+{
+    if (asked == _fitAsked && width == _fitWidth)
+        return _fitPixels;
+    _fitAsked = asked;
+    _fitWidth = width;
+    _fitPixels = asked;
+    const float natural = WidestLine(rasterizer, asked);
+    if (natural <= width || asked <= least)
+        return _fitPixels;
+    // Widths grow about as the size does: start from the proportional size
+    // and step down while hinting still leaves it too wide.
+    int pixels = std::clamp(static_cast<int>(static_cast<float>(asked) * width / natural), least, asked - 1);
+    while (pixels > least && WidestLine(rasterizer, pixels) > width)
+        --pixels;
+    _fitPixels = pixels;
+    return _fitPixels;
+}
+
 void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
 {
     if (!context.text || _text.empty())
@@ -197,16 +235,24 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     const Vector2 tl = corners[0];
     const Vector2 br = corners[2];
     const float scale = GetTransform().LossyScale().y;
-    const int pixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)), 1,
-        TextRasterizer::MAX_PIXEL_HEIGHT);
+    const auto toPixels = [scale](int size) {
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)), 1,
+            TextRasterizer::MAX_PIXEL_HEIGHT);
+    };
+    int pixels = toPixels(_fontSize);
     const float width = br.x - tl.x;
-    if (_text != _laidText || _richText != _laidRich || _wrap != _laidWrap) {
+    if (_text != _laidText || _richText != _laidRich || _wrap != _laidWrap
+        || context.text->FontPath() != _laidFont) {
         _laid = {};
         _earlier.clear();
+        _fitAsked = -1;
         _laidText = _text;
         _laidRich = _richText;
         _laidWrap = _wrap;
+        _laidFont = context.text->FontPath();
     }
+    if (_minFontSize > 0 && !_wrap)
+        pixels = FittingPixels(*context.text, pixels, std::min(toPixels(_minFontSize), pixels), width);
     if (!_laid.Serves(pixels, width)) {
         const auto earlier = std::find_if(
             _earlier.begin(), _earlier.end(), [&](const Laid& laid) { return laid.Serves(pixels, width); });

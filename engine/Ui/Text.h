@@ -36,6 +36,12 @@ public:
     void SetWrap(bool wrap) { _wrap = wrap; }
     bool RichText() const { return _richText; }
     void SetRichText(bool richText) { _richText = richText; }
+    // A text that does not wrap and is wider than its rectangle is set at the
+    // largest size down to this one (canvas units) at which it fits; 0 never
+    // shrinks it. A title whose words vary (a quest's, a translation) stays
+    // on its ribbon.
+    int MinFontSize() const { return _minFontSize; }
+    void SetMinFontSize(int size) { _minFontSize = size; }
 
     struct Span {
         std::string text;
@@ -48,6 +54,7 @@ public:
     // that size things to the text.
     std::size_t LineCount() const { return _laid.lines.size(); }
     float PreferredWidth() const; // screen pixels of the widest line
+    int PixelHeight() const { return _laid.pixels; } // the size as last set, -1 before
 
     void Collect(const UiDrawContext& context, DrawCommandList& out) override;
 
@@ -79,16 +86,25 @@ private:
     static constexpr std::size_t LAYOUTS_KEPT = 12;
 
     void Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth);
+    // The pixel size a shrinking text is set at, for the size asked and the width.
+    int FittingPixels(TextRasterizer& rasterizer, int asked, int least, float width);
+    float WidestLine(TextRasterizer& rasterizer, int pixelHeight) const;
 
     std::string _text;
     int _fontSize = 32;
     ETextAnchor _alignment = ETextAnchor::UpperLeft;
     bool _wrap = true;
     bool _richText = true;
+    int _minFontSize = 0;
+    // The last fitting size found, for the size asked and the width.
+    int _fitAsked = -1;
+    float _fitWidth = 0.0f;
+    int _fitPixels = 0;
     // What the layouts were set for.
     std::string _laidText;
     bool _laidRich = false;
     bool _laidWrap = false;
+    std::string _laidFont;
     Laid _laid; // drawn
     std::vector<Laid> _earlier;
 };

@@ -14,9 +14,6 @@ namespace Norvellan::Game {
 
 namespace {
 
-// Characters of the widest title that fit the band at the template's size, and the least size.
-constexpr std::size_t PlaceholderWindowTitleChars = 16;
-constexpr int PlaceholderWindowTitleMinSize = 18;
 constexpr int PlaceholderWindowTextMinSize = 16;
 
 template <typename T>
@@ -77,16 +74,10 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
                                    std::function<void()> onCancel, bool swap)
 {
     Bind();
-    if (_title) {
-        // A long title (a stand-in's class name) shrinks to stay on the ribbon's band.
-        if (_titleFontSize == 0)
-            _titleFontSize = _title->FontSize();
-        const std::size_t chars = std::max(title.size(), PlaceholderWindowTitleChars);
-        const auto size = static_cast<std::size_t>(_titleFontSize);
-        const int fitting = static_cast<int>(size * PlaceholderWindowTitleChars / chars);
-        _title->SetFontSize(std::clamp(fitting, PlaceholderWindowTitleMinSize, _titleFontSize));
+    // A long title (a stand-in's class name) shrinks to stay on the ribbon's
+    // band, as the template's title is set to.
+    if (_title)
         _title->SetText(title);
-    }
     if (_text) {
         // More lines than the text's box holds (a leaderboard) shrink to stay
         // between the icon and the buttons.

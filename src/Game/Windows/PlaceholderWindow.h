@@ -70,8 +70,7 @@ private:
     std::function<void()> _onCancel;
     bool _hasCancel = false;
     bool _answered = false;
-    // The title's and the text's sizes on the template, before any shrinking.
-    int _titleFontSize = 0;
+    // The text's size on the template, before any shrinking.
     int _textFontSize = 0;
 };
 

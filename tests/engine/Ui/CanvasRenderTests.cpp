@@ -343,15 +343,16 @@ TEST_F(CanvasRenderTest, TextIsSetOnceForEachSizeItComesBackTo)
     text->SetText("one two three four five six seven");
     text->SetFontSize(20);
     NullRenderBackend backend(400, 400);
-    TextRasterizer rasterizer;
+    TextRasterizer& rasterizer = overlay.Text(); // the one the frames draw with
     const UiDrawContext context{400.0f, &rasterizer};
     const auto inks = [&] {
         scenes.Render(backend);
         DrawCommandList out;
         text->Collect(context, out);
-        std::vector<const Texture2D*> drawn;
+        // Held, so that a texture made later can't take a compared one's address.
+        std::vector<std::shared_ptr<const Texture2D>> drawn;
         for (const DrawCommand& command : out)
-            drawn.push_back(command.texture.get());
+            drawn.push_back(command.texture);
         return drawn;
     };
     const auto small = inks();
@@ -367,7 +368,15 @@ TEST_F(CanvasRenderTest, TextIsSetOnceForEachSizeItComesBackTo)
     }
     rect->SetLocalScale({1.0f, 1.0f, 1.0f});
     text->SetText("one two three four five six eight");
-    EXPECT_NE(inks(), small) << "new words are set anew";
+    const auto renewed = inks();
+    EXPECT_NE(renewed, small) << "new words are set anew";
+    EXPECT_EQ(inks(), renewed);
+    // Another font: a layout kept from the first would draw the old glyphs.
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    rasterizer.SetFontPath(bold);
+    const auto inBold = inks();
+    EXPECT_NE(inBold, renewed) << "a text is set anew in another font";
+    EXPECT_EQ(inks(), inBold);
 
     // Narrowing and widening across the line breaks, against fresh texts.
     auto* fresh = MakeRect("fresh", canvas->GetTransform(), {}, {200, 200})->GetGameObject().AddComponent<Text>();
@@ -383,6 +392,62 @@ TEST_F(CanvasRenderTest, TextIsSetOnceForEachSizeItComesBackTo)
         EXPECT_EQ(text->LineCount(), fresh->LineCount());
         EXPECT_FLOAT_EQ(text->PreferredWidth(), fresh->PreferredWidth());
     }
+}
+
+// A text that does not wrap and is set to shrink takes the largest size, down
+// to its least, at which its widest line fits its rectangle.
+TEST_F(CanvasRenderTest, AShrinkingTextTakesTheLargestSizeThatFitsDownToItsLeast)
+{
+    Canvas* canvas = MakeCanvas("canvas", {800, 400});
+    NullRenderBackend backend(800, 400);
+    struct Case {
+        const char* text;
+        float width;
+        bool wrap;
+        int least;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Bring back the hall lights", 600.0f, false, 18, false}, // fits at its size
+        {"Bring back the hall lights", 300.0f, false, 18, true},
+        {"Die Lichter der Halle\nzurückbringen", 300.0f, false, 18, true}, // its widest line decides
+        {"<color=#FF0000>Bring back</color> the hall lights", 300.0f, false, 18, true},
+        {"Bring back the hall lights", 80.0f, false, 18, true},    // held at its least
+        {"Bring back the hall lights", 300.0f, true, 18, false},   // a wrapping text breaks instead
+        {"Bring back the hall lights", 300.0f, false, 0, false},   // shrinking off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.width));
+        auto* text = MakeRect("title", canvas->GetTransform(), {}, {c.width, 60})->GetGameObject().AddComponent<Text>();
+        text->SetText(c.text);
+        text->SetFontSize(32);
+        text->SetWrap(c.wrap);
+        text->SetMinFontSize(c.least);
+        scenes.Render(backend);
+        const int pixels = text->PixelHeight();
+        if (!c.shrinks) {
+            EXPECT_EQ(pixels, 32);
+            continue;
+        }
+        ASSERT_LT(pixels, 32);
+        ASSERT_GE(pixels, c.least);
+        if (pixels == c.least && text->PreferredWidth() > c.width)
+            continue; // as small as it may be
+        EXPECT_LE(text->PreferredWidth(), c.width);
+        // One pixel larger would not fit: the size is the largest.
+        text->SetMinFontSize(0);
+        text->SetFontSize(pixels + 1);
+        scenes.Render(backend);
+        EXPECT_GT(text->PreferredWidth(), c.width);
+        text->GetGameObject().SetActive(false);
+    }
+    // The least holds where nothing fits.
+    auto* tiny = MakeRect("tiny", canvas->GetTransform(), {}, {80, 60})->GetGameObject().AddComponent<Text>();
+    tiny->SetText("Bring back the hall lights");
+    tiny->SetWrap(false);
+    tiny->SetMinFontSize(18);
+    scenes.Render(backend);
+    EXPECT_EQ(tiny->PixelHeight(), 18);
 }
 
 // The drawing walks look some classes up by a mark instead of a cast: a
