@@ -7,7 +7,6 @@
 #include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
-#include "Game/Utils/GameTimeUtil.h"
 #include "Game/App.h"
 #include "Core/Log.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
@@ -1587,8 +1586,10 @@ void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void
     Player* player = Player::Instance();
     PackagePrizeController* prize = player ? player->PackagePrize.get() : nullptr;
     const bool due = prize && prize->IsCooldownDone();
-    const std::string text = due ? std::string("A parcel has come for you")
-                                 : "Your parcel arrives in " + std::to_string(std::max(0, prize ? prize->GetTimeToPickUpPrize() : 0) / 60 + 1) + " min";
+    const std::string text
+        = due ? std::string("A parcel has come for you")
+              : "Your parcel arrives in\n"
+                    + TimeUtil::SecondsToTimeString(std::max(0, prize ? prize->GetTimeToPickUpPrize() : 0));
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(onAnswer));
     OpenIconWindow("PackagePrizeWindow", "Package prize", ICON_PARCEL, text, useQueue,
                    [shared, due] {
