@@ -209,9 +209,10 @@ float Text::WidestLine(TextRasterizer& rasterizer, int pixelHeight) const
 
 int Text::FittingPixels(TextRasterizer& rasterizer, int asked, int least, float width)
 {
-    if (asked == _fitAsked && width == _fitWidth)
+    if (asked == _fitAsked && least == _fitLeast && width == _fitWidth)
         return _fitPixels;
     _fitAsked = asked;
+    _fitLeast = least;
     _fitWidth = width;
     _fitPixels = asked;
     const float natural = WidestLine(rasterizer, asked);

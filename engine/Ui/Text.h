@@ -96,8 +96,9 @@ private:
     bool _wrap = true;
     bool _richText = true;
     int _minFontSize = 0;
-    // The last fitting size found, for the size asked and the width.
+    // The last fitting size found, for the size asked, the least and the width.
     int _fitAsked = -1;
+    int _fitLeast = 0;
     float _fitWidth = 0.0f;
     int _fitPixels = 0;
     // What the layouts were set for.

@@ -448,6 +448,9 @@ TEST_F(CanvasRenderTest, AShrinkingTextTakesTheLargestSizeThatFitsDownToItsLeast
     tiny->SetMinFontSize(18);
     scenes.Render(backend);
     EXPECT_EQ(tiny->PixelHeight(), 18);
+    tiny->SetMinFontSize(22);
+    scenes.Render(backend);
+    EXPECT_EQ(tiny->PixelHeight(), 22) << "a new least is taken at once";
 }
 
 // The drawing walks look some classes up by a mark instead of a cast: a
