@@ -99,15 +99,10 @@ float Text::PreferredWidth() const
     return width;
 }
 
-void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
+Text::RunLines Text::SplitLines(TextRasterizer& rasterizer, int pixelHeight, float maxWidth) const
 {
-    _laid.pixels = pixelHeight;
-    _laid.fits = -std::numeric_limits<float>::infinity();
-    _laid.breaks = std::numeric_limits<float>::infinity();
-    _laid.lines.clear();
-    _laid.lineSkip = rasterizer.LineSkip(pixelHeight);
-    const std::vector<Span> spans =
-        _richText ? ParseRichText(_text) : std::vector<Span>{{_text, std::nullopt}};
+    RunLines split;
+    split.spans = _richText ? ParseRichText(_text) : std::vector<Span>{{_text, std::nullopt}};
 
     // Words (with their following spaces) in order, each with its span.
     struct Word {
@@ -116,9 +111,9 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
         bool breakAfter;
     };
     std::vector<Word> words;
-    for (std::size_t s = 0; s < spans.size(); ++s) {
+    for (std::size_t s = 0; s < split.spans.size(); ++s) {
         std::string current;
-        for (const char c : spans[s].text) {
+        for (const char c : split.spans[s].text) {
             if (c == '\n') {
                 words.push_back({std::move(current), s, true});
                 current.clear();
@@ -135,53 +130,70 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
     }
 
     // Lines as runs of words; a run of one span's words becomes one piece.
-    struct Run {
-        std::string text;
-        std::size_t span;
-    };
-    std::vector<std::vector<Run>> lines(1);
-    std::vector<float> widths(1, 0.0f);
+    // Only a wrapping text measures its words, to choose where lines break.
+    std::vector<std::vector<Run>>& lines = split.lines;
+    lines.emplace_back();
+    float lineWidth = 0.0f;
     for (const Word& word : words) {
         if (!word.text.empty()) {
-            std::string trimmed = word.text;
-            while (!trimmed.empty() && trimmed.back() == ' ')
-                trimmed.pop_back();
-            const float w = static_cast<float>(rasterizer.MeasureWidth(trimmed, pixelHeight));
-            // Each choice holds for the widths on the same side of what it needed.
-            if (_wrap && !lines.back().empty()) {
-                const float needed = widths.back() + w;
-                if (needed > maxWidth) {
-                    _laid.breaks = std::min(_laid.breaks, needed);
-                    lines.emplace_back();
-                    widths.push_back(0.0f);
-                } else {
-                    _laid.fits = std::max(_laid.fits, needed);
+            if (_wrap) {
+                std::string trimmed = word.text;
+                while (!trimmed.empty() && trimmed.back() == ' ')
+                    trimmed.pop_back();
+                const float w = static_cast<float>(rasterizer.MeasureWidth(trimmed, pixelHeight));
+                // Each choice holds for the widths on the same side of what it needed.
+                if (!lines.back().empty()) {
+                    const float needed = lineWidth + w;
+                    if (needed > maxWidth) {
+                        split.breaks = std::min(split.breaks, needed);
+                        lines.emplace_back();
+                        lineWidth = 0.0f;
+                    } else {
+                        split.fits = std::max(split.fits, needed);
+                    }
                 }
+                lineWidth += static_cast<float>(rasterizer.MeasureWidth(word.text, pixelHeight));
             }
             std::vector<Run>& line = lines.back();
             if (!line.empty() && line.back().span == word.span)
                 line.back().text += word.text;
             else
                 line.push_back({word.text, word.span});
-            widths.back() += static_cast<float>(rasterizer.MeasureWidth(word.text, pixelHeight));
         }
         if (word.breakAfter) {
             lines.emplace_back();
-            widths.push_back(0.0f);
+            lineWidth = 0.0f;
         }
     }
+    return split;
+}
 
-    for (const std::vector<Run>& runs : lines) {
+std::string Text::PieceText(const std::vector<Run>& runs, std::size_t r)
+{
+    std::string text = runs[r].text;
+    // A line ends at its last word, not at the spaces after it.
+    if (r + 1 == runs.size())
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+    return text;
+}
+
+void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
+{
+    const RunLines split = SplitLines(rasterizer, pixelHeight, maxWidth);
+    _laid.pixels = pixelHeight;
+    _laid.fits = split.fits;
+    _laid.breaks = split.breaks;
+    _laid.lines.clear();
+    _laid.lineSkip = rasterizer.LineSkip(pixelHeight);
+    for (const std::vector<Run>& runs : split.lines) {
         Line& line = _laid.lines.emplace_back();
         float x = 0.0f;
         for (std::size_t r = 0; r < runs.size(); ++r) {
-            std::string text = runs[r].text;
-            if (r + 1 == runs.size())
-                while (!text.empty() && text.back() == ' ')
-                    text.pop_back();
+            const std::string text = PieceText(runs, r);
             const float w = static_cast<float>(rasterizer.MeasureWidth(text, pixelHeight));
             if (auto ink = rasterizer.Rasterize(text, pixelHeight))
-                line.pieces.push_back({std::move(ink), x, spans[runs[r].span].color});
+                line.pieces.push_back({std::move(ink), x, split.spans[runs[r].span].color});
             x += w;
         }
         line.width = x;
@@ -190,19 +202,14 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
 
 float Text::WidestLine(TextRasterizer& rasterizer, int pixelHeight) const
 {
-    std::string plain;
-    if (_richText)
-        for (const Span& span : ParseRichText(_text))
-            plain += span.text;
-    const std::string_view all = _richText ? std::string_view(plain) : std::string_view(_text);
+    // The widths Layout gives its lines, without setting their inks.
+    const RunLines split = SplitLines(rasterizer, pixelHeight, std::numeric_limits<float>::infinity());
     float widest = 0.0f;
-    for (std::size_t start = 0; start <= all.size();) {
-        const std::size_t end = std::min(all.find('\n', start), all.size());
-        std::string line(all.substr(start, end - start));
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        widest = std::max(widest, static_cast<float>(rasterizer.MeasureWidth(line, pixelHeight)));
-        start = end + 1;
+    for (const std::vector<Run>& runs : split.lines) {
+        float width = 0.0f;
+        for (std::size_t r = 0; r < runs.size(); ++r)
+            width += static_cast<float>(rasterizer.MeasureWidth(PieceText(runs, r), pixelHeight));
+        widest = std::max(widest, width);
     }
     return widest;
 }

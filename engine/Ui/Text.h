@@ -3,6 +3,8 @@
 #include "Core/Color.h"
 #include "Ui/Graphic.h"
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +87,21 @@ private:
     // was set at: this many earlier layouts are kept, the oldest going first.
     static constexpr std::size_t LAYOUTS_KEPT = 12;
 
+    struct Run {
+        std::string text;
+        std::size_t span;
+    };
+    // The text's spans and its lines as runs of one span's words, broken at
+    // "\n" and, when wrapping, past maxWidth; with the widths the breaks hold for.
+    struct RunLines {
+        std::vector<Span> spans;
+        std::vector<std::vector<Run>> lines;
+        float fits = -std::numeric_limits<float>::infinity();
+        float breaks = std::numeric_limits<float>::infinity();
+    };
+    RunLines SplitLines(TextRasterizer& rasterizer, int pixelHeight, float maxWidth) const;
+    // Run r of a line as its piece shows it.
+    static std::string PieceText(const std::vector<Run>& runs, std::size_t r);
     void Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth);
     // The pixel size a shrinking text is set at, for the size asked and the width.
     int FittingPixels(TextRasterizer& rasterizer, int asked, int least, float width);
