@@ -1,10 +1,12 @@
 #include "Storage/PrefsStore.h"
 
+#include "Core/Log.h"
 #include "Storage/DataPaths.h"
 
 #include <sqlite3.h>
 
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +19,54 @@ std::unique_ptr<PrefsStore>& DefaultStore()
 }
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+// The file is not a database, or its pages do not hold together.
+bool Damaged(int code)
+{
+    return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+}
+
+struct SalvagedRow {
+    std::string key;
+    int type = SQLITE_NULL;
+    std::string text;
+    std::int64_t integer = 0;
+    double real = 0.0;
+};
+
+// The rows a damaged file still gives, in key order, up to the first that
+// does not read.
+std::vector<SalvagedRow> Salvage(const std::filesystem::path& file)
+{
+    std::vector<SalvagedRow> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            SalvagedRow row;
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            row.type = sqlite3_column_type(stmt, 1);
+            if (!key)
+                continue;
+            row.key.assign(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+            if (row.type == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                row.text.assign(text ? text : "", text ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)) : 0);
+            } else if (row.type == SQLITE_INTEGER) {
+                row.integer = sqlite3_column_int64(stmt, 1);
+            } else if (row.type == SQLITE_FLOAT) {
+                row.real = sqlite3_column_double(stmt, 1);
+            } else {
+                continue;
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
 
 } // namespace
 
@@ -79,6 +129,33 @@ PrefsStore::PrefsStore(const std::filesystem::path& file)
     std::error_code ec;
     if (_file.has_parent_path())
         std::filesystem::create_directories(_file.parent_path(), ec);
+    try {
+        Open();
+    } catch (const PrefsException& error) {
+        if (!Damaged(error.Code()))
+            throw;
+        // Failing at every start would lock the player out for good: the
+        // damaged file is kept for whoever can mend it, and the store starts
+        // again on what can still be read of it.
+        const std::vector<SalvagedRow> rows = Salvage(_file);
+        const std::filesystem::path kept = KeepDamaged();
+        Log::Error("preferences store '" + _file.string() + "' is damaged (" + error.what() + "); kept as '"
+                   + kept.string() + "', starting again on the " + std::to_string(rows.size())
+                   + " keys it still gives");
+        Open();
+        InTransaction([&] {
+            for (const SalvagedRow& row : rows) {
+                const EKind kind = row.type == SQLITE_TEXT ? EKind::Text
+                    : row.type == SQLITE_INTEGER           ? EKind::Integer
+                                                           : EKind::Real;
+                Put(row.key, kind, row.text, row.integer, row.real);
+            }
+        });
+    }
+}
+
+void PrefsStore::Open()
+{
     int rc = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
@@ -95,12 +172,43 @@ PrefsStore::PrefsStore(const std::filesystem::path& file)
         // disk or rolled back when the store is next opened.
         Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
+        // Damage found now rather than at some later read in the middle of a
+        // run; the store is small, so the check is quick.
+        std::string check;
+        char* error = nullptr;
+        rc = sqlite3_exec(
+            _db, "PRAGMA quick_check(1)",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                return 0;
+            },
+            &check, &error);
+        if (rc != SQLITE_OK || check != "ok") {
+            std::string message = "preferences store check failed: "
+                                  + (rc != SQLITE_OK ? std::string(error ? error : sqlite3_errstr(rc)) : check);
+            sqlite3_free(error);
+            throw PrefsException(message, rc != SQLITE_OK ? rc : SQLITE_CORRUPT);
+        }
         Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
     } catch (...) {
         sqlite3_close(_db);
         _db = nullptr;
         throw;
     }
+}
+
+std::filesystem::path PrefsStore::KeepDamaged() const
+{
+    // A journal beside the file is SQLite's: played back or dropped as the
+    // file is opened, before it is found damaged.
+    const std::filesystem::path kept = _file.string() + ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(_file, kept, ec);
+    if (ec)
+        throw PrefsException("cannot move the damaged preferences store '" + _file.string() + "' aside: "
+                                 + ec.message(),
+                             SQLITE_CANTOPEN);
+    return kept;
 }
 
 PrefsStore::~PrefsStore() { sqlite3_close(_db); }
@@ -150,19 +258,22 @@ void PrefsStore::InTransaction(Work&& work)
     }
 }
 
+void PrefsStore::Put(std::string_view key, EKind kind, std::string_view text, std::int64_t integer, double real)
+{
+    Statement stmt(*this, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    stmt.BindText(1, key);
+    switch (kind) {
+    case EKind::Text: stmt.BindText(2, text); break;
+    case EKind::Integer: stmt.BindInt(2, integer); break;
+    case EKind::Real: stmt.BindReal(2, real); break;
+    }
+    stmt.Step();
+}
+
 void PrefsStore::Write(std::string_view key, EKind kind, std::string_view text, std::int64_t integer, double real)
 {
-    InTransaction([&] {
-        Statement stmt(*this, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        stmt.BindText(1, key);
-        switch (kind) {
-        case EKind::Text: stmt.BindText(2, text); break;
-        case EKind::Integer: stmt.BindInt(2, integer); break;
-        case EKind::Real: stmt.BindReal(2, real); break;
-        }
-        stmt.Step();
-    });
+    InTransaction([&] { Put(key, kind, text, integer, real); });
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Write(key, EKind::Text, value, 0, 0.0); }

@@ -34,6 +34,9 @@ public:
     static constexpr const char* FILE_NAME = "prefs.sqlite";
 
     // Opens (creating when needed) the store file; its folder is created too.
+    // A file found damaged is moved aside, ".corrupt" added to its name, and
+    // a new store takes its place with the keys the damaged one still gives,
+    // the error logged.
     explicit PrefsStore(const std::filesystem::path& file);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -68,10 +71,16 @@ private:
     class Statement;
     enum class EKind { Text, Integer, Real };
 
+    // Opens _file and makes its table; throws with the store closed.
+    void Open();
+    // Moves the damaged file aside; returns where it went.
+    std::filesystem::path KeepDamaged() const;
     void Exec(const char* sql) const;
     // Runs work inside one write transaction, rolled back when it throws.
     template <typename Work>
     void InTransaction(Work&& work);
+    // One key's value, inside the caller's transaction.
+    void Put(std::string_view key, EKind kind, std::string_view text, std::int64_t integer, double real);
     void Write(std::string_view key, EKind kind, std::string_view text, std::int64_t integer, double real);
     [[noreturn]] void Fail(const char* what, int code) const;
 

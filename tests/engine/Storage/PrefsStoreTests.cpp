@@ -1,10 +1,14 @@
 #include "Storage/DataPaths.h"
 #include "Storage/PrefsStore.h"
 
+#include "Support/LogCapture.h"
 #include "Support/SqliteFaultVfs.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +156,94 @@ TEST(PrefsStoreTests, AWriterKilledAtAnyPointLeavesTheOldOrTheNewValueWhole)
     EXPECT_TRUE(finished);
     EXPECT_GE(killed, 3);
     EXPECT_GT(oldSeen, 0);
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A store file found damaged at the start is kept aside and the game goes on
+// with the keys it still gives, instead of failing at every start. A journal
+// left beside it harms neither.
+TEST(PrefsStoreTests, ADamagedFileIsKeptAsideAndANewStoreTakesWhatItStillGives)
+{
+    enum class EDamage { NotADatabase, EveryPage, LastPage };
+    struct Case {
+        const char* name;
+        EDamage damage;
+        bool withJournal;
+        int keysBack; // of the 200 stored, in key order
+    };
+    constexpr std::size_t PAGE = 4096;
+    for (const Case& c : {Case{"not a database", EDamage::NotADatabase, false, 0},
+             Case{"not a database, a journal beside", EDamage::NotADatabase, true, 0},
+             Case{"every page after the first overwritten", EDamage::EveryPage, false, 0},
+             Case{"the last page overwritten", EDamage::LastPage, false, -1}}) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir dir;
+        const auto file = dir / "prefs.sqlite";
+        if (c.damage == EDamage::NotADatabase) {
+            WriteAll(file, std::string(3000, 'x'));
+        } else {
+            {
+                PrefsStore store(file);
+                for (int i = 0; i < 200; ++i)
+                    store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+                store.SetInt("coins", 7);
+            }
+            std::string bytes = ReadAll(file);
+            ASSERT_GT(bytes.size(), 3 * PAGE);
+            // The header stays whole; the table's pages after it do not.
+            const std::size_t from = c.damage == EDamage::EveryPage ? PAGE : bytes.size() - PAGE;
+            for (std::size_t i = from; i < bytes.size(); i += 7)
+                bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+            WriteAll(file, bytes);
+        }
+        if (c.withJournal)
+            WriteAll(dir / "prefs.sqlite-journal", std::string(600, 'j'));
+        const std::string damaged = ReadAll(file);
+
+        TestSupport::LogCapture log;
+        int back = 0;
+        {
+            PrefsStore store(file);
+            for (int i = 0; i < 200; ++i)
+                back += store.GetString("key" + std::to_string(i)) == std::string(100, 'v') ? 1 : 0;
+            // First in key order, and kept as the kind it was.
+            if (c.damage == EDamage::LastPage) {
+                EXPECT_EQ(store.GetInt("coins", -1), 7);
+            }
+            store.SetString("fresh", "yes");
+        }
+        if (c.keysBack >= 0)
+            EXPECT_EQ(back, c.keysBack);
+        else
+            EXPECT_TRUE(back > 0 && back < 200) << back << " keys came back";
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "kept as '" + (dir / "prefs.sqlite.corrupt").string()), 1);
+        EXPECT_EQ(ReadAll(dir / "prefs.sqlite.corrupt"), damaged);
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite-journal"));
+        PrefsStore reopened(file);
+        EXPECT_EQ(reopened.GetString("fresh"), "yes");
+    }
+}
+
+// Only damage moves a file aside: a store that cannot be opened for another
+// reason still fails, and nothing is moved.
+TEST(PrefsStoreTests, AStoreThatCannotBeOpenedForAnotherReasonStillFails)
+{
+    TestSupport::TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(PrefsStore store(file), Engine::PrefsException);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite.corrupt"));
 }
 
 } // namespace
