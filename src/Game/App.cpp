@@ -64,6 +64,7 @@
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -460,8 +461,18 @@ void App::HostMatch3Scene(Match3Scene& scene)
         return;
     _match3Host.reset();
     const GameAssetsController* assets = GameAssetsController::Instance();
-    Match3SceneHost::LayOut(scene, Match3SceneTransitionAppState::LAYOUT_WIDTH,
-                            Match3SceneTransitionAppState::LAYOUT_HEIGHT, assets ? assets->MainM3().get() : nullptr);
+    // Framed for the canvas the level is shown on, whose shape follows the
+    // window's: a layout of another shape would frame the board too large.
+    int width = Match3SceneTransitionAppState::LAYOUT_WIDTH;
+    int height = Match3SceneTransitionAppState::LAYOUT_HEIGHT;
+    if (const Engine::RectTransform* canvas = UiCanvas()) {
+        const Engine::Rect rect = canvas->GetRect();
+        if (rect.width >= 1.0f && rect.height >= 1.0f) {
+            width = static_cast<int>(std::lround(rect.width));
+            height = static_cast<int>(std::lround(rect.height));
+        }
+    }
+    Match3SceneHost::LayOut(scene, width, height, assets ? assets->MainM3().get() : nullptr);
     // The transition has switched the event system off: it is found all the same.
     auto* events = Engine::SceneManager::FindObjectOfType<Engine::EventSystem>(true);
     _match3Host = std::make_unique<Match3SceneHost>(scene, events ? &events->GetInput() : nullptr, events);

@@ -7,10 +7,13 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Platform/Screen.h"
+
+#include <algorithm>
 
 namespace Norvellan::Game {
 
@@ -36,19 +39,31 @@ Match3SceneHost::~Match3SceneHost()
     ReleaseWindowLock();
 }
 
+Match3ScreenLayout Match3SceneHost::ScreenLayout(float w, float h)
+{
+    // The match-3 area leaves room above and below for the board's frame,
+    // which stands out over the field's edge, and lies right of the goal
+    // panel, so a page as wide as the framed board never runs under it.
+    // The panels keep their distance from the canvas's centre, so on a
+    // canvas wider than the reference the area keeps its place beside them.
+    // The board is centred on the area, so the area is narrowed about its
+    // centre to keep the boost buttons clear: on a screen narrower than
+    // 16:9 the width, not the height, decides the board's size.
+    const float areaLeft = w * 0.5f + PanelManager::CONDITION_PANEL_POSITION.x + LevelConditionPanel::WIDTH * 0.5f
+                           + BOARD_AREA_GAP;
+    const float areaRight = std::min(w, (w + REFERENCE_CANVAS_WIDTH) * 0.5f) - BOARD_AREA_GAP;
+    const float boostsLeft = w * 0.5f + PanelManager::BOOST_BUTTONS_POSITION.x - LevelBoostPanel::BUTTON_SIZE * 0.5f;
+    const float centre = (areaLeft + areaRight) * 0.5f;
+    const float areaWidth = std::max(0.0f, std::min(areaRight - areaLeft, 2.0f * (boostsLeft - BOARD_AREA_GAP - centre)));
+    return {w, h, areaWidth, h * 0.94f, {areaLeft, 0.0f}, {areaRight - w, 0.0f}};
+}
+
 void Match3SceneHost::LayOut(Match3Scene& scene, int width, int height, Core::IAssetFactory* m3Art)
 {
     if (m3Art)
         scene.defaultScreenBgSprite = m3Art->GetSprite("background-default", true);
-    const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
     scene.SetScreenViewport({width, height, 1.0f, 1.0f});
-    // The match-3 area leaves room above and below for the board's frame,
-    // which stands out over the field's edge, and lies right of the goal
-    // panel, so a page as wide as the framed board never runs under it.
-    const float areaLeft = w * 0.5f + PanelManager::CONDITION_PANEL_POSITION.x + LevelConditionPanel::WIDTH * 0.5f
-                           + BOARD_AREA_GAP;
-    scene.SetScreenLayout({w, h, w - areaLeft - BOARD_AREA_GAP, h * 0.94f, {areaLeft, 0.0f}, {-BOARD_AREA_GAP, 0.0f}});
+    scene.SetScreenLayout(ScreenLayout(static_cast<float>(width), static_cast<float>(height)));
     scene.ShowDefaultScreenBg();
 }
 

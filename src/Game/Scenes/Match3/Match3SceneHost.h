@@ -21,6 +21,7 @@ namespace Norvellan::Game {
 
 class M3PointerInput;
 class Match3Scene;
+struct Match3ScreenLayout;
 
 // What the game gives the match-3 scene it plays from the location, for the
 // scene's whole life: the board input view's pointer (the game's input and
@@ -32,6 +33,8 @@ class Match3SceneHost final : public Core::IUpdateHandler {
 public:
     // Canvas units between the board's area and the goal panel or the edge.
     static constexpr float BOARD_AREA_GAP = 20.0f;
+    // The UI canvas's reference width, which the HUD panels are placed for.
+    static constexpr float REFERENCE_CANVAS_WIDTH = 1280.0f;
 
     // input and events outlive the host; either may be null (no touches).
     Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events);
@@ -39,10 +42,13 @@ public:
     Match3SceneHost(const Match3SceneHost&) = delete;
     Match3SceneHost& operator=(const Match3SceneHost&) = delete;
 
-    // The scene laid out on a screen of that layout size: the board's area
-    // right of the goal panel with room for the frame, the default
-    // background from the match-3 art (when given).
+    // The scene laid out on a UI canvas of that size (canvas units): the
+    // board's area right of the goal panel and clear of the boost buttons,
+    // with room for the frame; the default background from the match-3 art
+    // (when given).
     static void LayOut(Match3Scene& scene, int width, int height, Core::IAssetFactory* m3Art);
+    // The layout LayOut gives a canvas of w by h.
+    static Match3ScreenLayout ScreenLayout(float w, float h);
 
     bool IsHostOf(const Match3Scene& scene) const;
     void Update() override;

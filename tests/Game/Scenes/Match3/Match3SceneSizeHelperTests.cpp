@@ -1,4 +1,8 @@
+#include "Game/Scenes/Match3/Match3SceneHost.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
+#include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
 
 #include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
@@ -52,6 +56,55 @@ TEST(Match3SceneSizeHelperTest, TheCameraShowsTheLargerNeedAndCentresOnTheArea)
     layout.areaHeight = 600.0f;
     Match3SceneSizeHelper::SetBoardCameraSize(camera, 9, 7, true, layout);
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 1920.0f * 9.0f * 1.12f / 600.0f / 2.0f);
+}
+
+// The level's own layout on canvases of the shapes windows take: the framed
+// board stays between the goal panel and the boost buttons and inside the
+// canvas's height; on 16:9 and wider the height decides its size, and on a
+// wider canvas it keeps its place beside the panels.
+TEST(Match3SceneSizeHelperTest, TheGameFramesTheBoardBetweenItsPanelsOnEveryCanvasShape)
+{
+    using Norvellan::Game::LevelBoostPanel;
+    using Norvellan::Game::LevelConditionPanel;
+    using Norvellan::Game::Match3SceneHost;
+    using Norvellan::Game::PanelManager;
+    struct Case {
+        float width, height;
+        int rows, cols;
+        bool heightDecides;
+    };
+    const Case cases[] = {
+        {1280, 720, 9, 9, true},  {1280, 720, 8, 8, true},  {1680, 720, 9, 9, true},
+        {1280, 800, 9, 9, false}, {1280, 960, 9, 9, false}, {1280, 1024, 9, 9, false},
+        {1280, 960, 7, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto layout = Match3SceneHost::ScreenLayout(c.width, c.height);
+        Engine::SceneCamera camera;
+        Match3SceneSizeHelper::SetBoardCameraSize(camera, c.rows, c.cols, true, layout);
+        // Canvas units a world unit covers, and the board's place on the canvas.
+        const float scale = c.height / (camera.OrthographicSize() * 2.0f);
+        const float side = 1.12f;
+        const float boardWidth = static_cast<float>(c.cols) * side * scale;
+        const float boardHeight = static_cast<float>(c.rows) * side * scale;
+        const float centreX = c.width * 0.5f - Match3SceneSizeHelper::boardCameraDx * scale;
+        const float goalRight
+            = c.width * 0.5f + PanelManager::CONDITION_PANEL_POSITION.x + LevelConditionPanel::WIDTH * 0.5f;
+        const float boostsLeft
+            = c.width * 0.5f + PanelManager::BOOST_BUTTONS_POSITION.x - LevelBoostPanel::BUTTON_SIZE * 0.5f;
+        EXPECT_GE(centreX - boardWidth * 0.5f, goalRight + Match3SceneHost::BOARD_AREA_GAP - 0.01f);
+        EXPECT_LE(centreX + boardWidth * 0.5f, boostsLeft - Match3SceneHost::BOARD_AREA_GAP + 0.01f);
+        EXPECT_LE(boardHeight, c.height * 0.94f + 0.01f);
+        if (c.heightDecides) {
+            EXPECT_NEAR(boardHeight, c.height * 0.94f, 0.01f);
+            // As on the 1280 by 720 canvas: halfway between the goal panel's
+            // gap (at 254) and the canvas's edge less the gap (1260).
+            EXPECT_NEAR(centreX - c.width * 0.5f, 757.0f - 640.0f, 0.01f);
+        } else {
+            EXPECT_NEAR(centreX + boardWidth * 0.5f, boostsLeft - Match3SceneHost::BOARD_AREA_GAP, 0.01f);
+        }
+    }
 }
 
 TEST(Match3SceneSizeHelperTest, TheBackgroundIsStretchedAndNarrowedOnlyOnWideScreens)
