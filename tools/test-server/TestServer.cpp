@@ -461,7 +461,14 @@ std::string TestServer::GameReply(const Received& received, const std::string& a
                                   {"okLabel", "The other copy is lost"}, {"cancelBtn", "Back"}, {"confirmBtn", "Keep"},
                                   {"confirmationDictionary", {"yes", "ja"}}}},
                 {"appVersion", texts},
-                {"diskFull", texts}}}}},
+                {"diskFull", texts},
+                // Worded as a real server words them: a player who meets
+                // these windows against this server reads what they ask.
+                {"libraryUpdate", {{"title", "New content"}, {"description", "New rooms and levels are ready to download."},
+                                   {"okBtn", "Download"}, {"cancelBtn", "Later"}}},
+                {"libraryError", {{"title", "No connection"},
+                                  {"description", "The game's files could not be downloaded. Check your connection and try again."},
+                                  {"tryLater", "Later"}, {"retry", "Retry"}, {"support", "Support"}}}}}}},
             {"libraryList", libraries}};
         return reply.dump();
     }
