@@ -6,6 +6,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
+#include "Game/States/Match3SceneTransitionAppState.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
@@ -51,7 +52,8 @@ Match3ScreenLayout Match3SceneHost::ScreenLayout(float w, float h)
     // 16:9 the width, not the height, decides the board's size.
     const float areaLeft = w * 0.5f + PanelManager::CONDITION_PANEL_POSITION.x + LevelConditionPanel::WIDTH * 0.5f
                            + BOARD_AREA_GAP;
-    const float areaRight = std::min(w, (w + REFERENCE_CANVAS_WIDTH) * 0.5f) - BOARD_AREA_GAP;
+    const auto reference = static_cast<float>(Match3SceneTransitionAppState::LAYOUT_WIDTH);
+    const float areaRight = std::min(w, (w + reference) * 0.5f) - BOARD_AREA_GAP;
     const float boostsLeft = w * 0.5f + PanelManager::BOOST_BUTTONS_POSITION.x - LevelBoostPanel::BUTTON_SIZE * 0.5f;
     const float centre = (areaLeft + areaRight) * 0.5f;
     const float areaWidth = std::max(0.0f, std::min(areaRight - areaLeft, 2.0f * (boostsLeft - BOARD_AREA_GAP - centre)));

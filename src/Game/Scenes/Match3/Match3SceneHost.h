@@ -33,8 +33,6 @@ class Match3SceneHost final : public Core::IUpdateHandler {
 public:
     // Canvas units between the board's area and the goal panel or the edge.
     static constexpr float BOARD_AREA_GAP = 20.0f;
-    // The UI canvas's reference width, which the HUD panels are placed for.
-    static constexpr float REFERENCE_CANVAS_WIDTH = 1280.0f;
 
     // input and events outlive the host; either may be null (no touches).
     Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events);
