@@ -64,7 +64,6 @@
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -463,19 +462,12 @@ void App::HostMatch3Scene(Match3Scene& scene)
     const GameAssetsController* assets = GameAssetsController::Instance();
     // Framed for the canvas the level is shown on, whose shape follows the
     // window's: a layout of another shape would frame the board too large.
-    int width = Match3SceneTransitionAppState::LAYOUT_WIDTH;
-    int height = Match3SceneTransitionAppState::LAYOUT_HEIGHT;
-    if (const Engine::RectTransform* canvas = UiCanvas()) {
-        const Engine::Rect rect = canvas->GetRect();
-        if (rect.width >= 1.0f && rect.height >= 1.0f) {
-            width = static_cast<int>(std::lround(rect.width));
-            height = static_cast<int>(std::lround(rect.height));
-        }
-    }
+    const auto [width, height] = Match3SceneHost::CanvasSize(UiCanvas());
     Match3SceneHost::LayOut(scene, width, height, assets ? assets->MainM3().get() : nullptr);
     // The transition has switched the event system off: it is found all the same.
     auto* events = Engine::SceneManager::FindObjectOfType<Engine::EventSystem>(true);
-    _match3Host = std::make_unique<Match3SceneHost>(scene, events ? &events->GetInput() : nullptr, events);
+    _match3Host
+        = std::make_unique<Match3SceneHost>(scene, events ? &events->GetInput() : nullptr, events, UiCanvas());
 }
 
 void App::OnMatch3PreparationFailed(const std::string& message)

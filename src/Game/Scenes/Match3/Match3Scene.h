@@ -160,6 +160,9 @@ public:
     // the level setup gives the level; nullopt lets the scene choose.
     void SetFixedSeed(std::optional<int> seed) { _fixedSeed = seed; }
     void SetScreenLayout(const Match3ScreenLayout& layout) { _screenLayout = layout; }
+    // The screen changed shape: the background and, once a level is framed,
+    // the board are fitted again, the camera keeping the page it shows.
+    void FitScreen(const Match3ScreenViewport& viewport, const Match3ScreenLayout& layout);
     // Raised each time the level-round view has loaded a round (preparation
     // and debug restart), before the round advances: hosts whose views are
     // still stand-ins hook their answers here.
@@ -223,6 +226,7 @@ private:
     void PrepareLevelRound();
     void PrepareGfx();
     void PrepareSceneObjects();
+    void FrameBoardCamera();
     void LoadLevelRoundView();
     void StartEngine();
     // A preparation step that reports its failure instead of throwing it.
@@ -282,6 +286,8 @@ private:
     Engine::Assets* _gfxAssets = nullptr;
     std::optional<int> _fixedSeed;
     Match3ScreenLayout _screenLayout;
+    // The board the camera frames (rows, columns); empty until a level is framed.
+    Match3SceneSizeHelper::FramedSize _framedBoard;
     bool _engineUpdaterRegistered = false;
     // From PrepareToActivate until its last step has run or one has failed.
     bool _preparing = false;

@@ -13,13 +13,17 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Platform/Screen.h"
+#include "Ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Norvellan::Game {
 
-Match3SceneHost::Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events)
-    : _scene(&scene), _pointerInput(std::make_unique<M3PointerInput>())
+Match3SceneHost::Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events,
+                                 const Engine::RectTransform* canvas)
+    : _scene(&scene), _pointerInput(std::make_unique<M3PointerInput>()), _canvas(canvas),
+      _laidOutFor(CanvasSize(canvas))
 {
     _pointerInput->input = input;
     _pointerInput->eventSystem = events;
@@ -60,6 +64,16 @@ Match3ScreenLayout Match3SceneHost::ScreenLayout(float w, float h)
     return {w, h, areaWidth, h * 0.94f, {areaLeft, 0.0f}, {areaRight - w, 0.0f}};
 }
 
+std::pair<int, int> Match3SceneHost::CanvasSize(const Engine::RectTransform* canvas)
+{
+    if (canvas) {
+        const Engine::Rect rect = canvas->GetRect();
+        if (rect.width >= 1.0f && rect.height >= 1.0f)
+            return {static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height))};
+    }
+    return {Match3SceneTransitionAppState::LAYOUT_WIDTH, Match3SceneTransitionAppState::LAYOUT_HEIGHT};
+}
+
 void Match3SceneHost::LayOut(Match3Scene& scene, int width, int height, Core::IAssetFactory* m3Art)
 {
     if (m3Art)
@@ -77,9 +91,23 @@ void Match3SceneHost::Update()
     if (!scene || !scene->IsActive())
         return;
     _pointerInput->screenSize = Engine::Screen::Size();
+    FollowCanvas();
     SyncWindowLock();
     if (_answers)
         Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(scene->LevelRound());
+}
+
+void Match3SceneHost::FollowCanvas()
+{
+    const Engine::RectTransform* canvas = _canvas.Get();
+    if (!canvas)
+        return;
+    const std::pair<int, int> size = CanvasSize(canvas);
+    if (size == _laidOutFor)
+        return;
+    _laidOutFor = size;
+    const auto [width, height] = size;
+    _scene->FitScreen({width, height, 1.0f, 1.0f}, ScreenLayout(static_cast<float>(width), static_cast<float>(height)));
 }
 
 void Match3SceneHost::SyncWindowLock()

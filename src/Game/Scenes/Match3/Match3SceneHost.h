@@ -5,10 +5,12 @@
 #include "Scene/Object.h"
 
 #include <memory>
+#include <utility>
 
 namespace Engine {
 class EventSystem;
 class Input;
+class RectTransform;
 } // namespace Engine
 namespace Norvellan::Core {
 class IAssetFactory;
@@ -35,7 +37,10 @@ public:
     static constexpr float BOARD_AREA_GAP = 20.0f;
 
     // input and events outlive the host; either may be null (no touches).
-    Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events);
+    // The scene is fitted again whenever the UI canvas, when given, changes
+    // size: a window resized or made full screen mid-level.
+    Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events,
+                    const Engine::RectTransform* canvas = nullptr);
     ~Match3SceneHost() override;
     Match3SceneHost(const Match3SceneHost&) = delete;
     Match3SceneHost& operator=(const Match3SceneHost&) = delete;
@@ -47,11 +52,15 @@ public:
     static void LayOut(Match3Scene& scene, int width, int height, Core::IAssetFactory* m3Art);
     // The layout LayOut gives a canvas of w by h.
     static Match3ScreenLayout ScreenLayout(float w, float h);
+    // The canvas's size in whole canvas units; the reference layout's size
+    // while it has none (no canvas, or not laid out yet).
+    static std::pair<int, int> CanvasSize(const Engine::RectTransform* canvas);
 
     bool IsHostOf(const Match3Scene& scene) const;
     void Update() override;
 
 private:
+    void FollowCanvas();
     void SyncWindowLock();
     void ReleaseWindowLock();
 
@@ -60,6 +69,8 @@ private:
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     Engine::EventSubscription _roundViewLoaded;
     Engine::EventSubscription _deactivated;
+    Engine::Ref<const Engine::RectTransform> _canvas;
+    std::pair<int, int> _laidOutFor;
     bool _windowLockHeld = false;
 };
 

@@ -287,10 +287,34 @@ void Match3Scene::PrepareSceneObjects()
     const Match3Core::GridRect shown = progression && progression->PageCount() > 1
                                            ? progression->Pages().front()
                                            : (boardMech ? boardMech->Area() : Match3Core::GridRect());
-    if (_references.boardCamera && boardMech)
-        Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, shown.rowCount, shown.colCount,
-                                                  _control.m3BoardAutoScaleEnabled, _screenLayout);
+    _framedBoard = boardMech ? Match3SceneSizeHelper::FramedSize{shown.rowCount, shown.colCount}
+                             : Match3SceneSizeHelper::FramedSize{};
+    FrameBoardCamera();
     SetSceneObjectsActive(true);
+}
+
+void Match3Scene::FrameBoardCamera()
+{
+    if (_references.boardCamera && _framedBoard.rows > 0 && _framedBoard.cols > 0)
+        Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, _framedBoard.rows, _framedBoard.cols,
+                                                  _control.m3BoardAutoScaleEnabled, _screenLayout);
+}
+
+void Match3Scene::FitScreen(const Match3ScreenViewport& viewport, const Match3ScreenLayout& layout)
+{
+    _screenViewport = viewport;
+    _screenLayout = layout;
+    ResizeBgCamera();
+    if (!_references.boardCamera || _framedBoard.rows <= 0 || _framedBoard.cols <= 0)
+        return;
+    // The camera stands on its page's centre plus the area's offset: it
+    // takes the new offset as it stands, and a page move under way lands
+    // with it too (the progression view moves the page's centre).
+    const Engine::Vector3 before{Match3SceneSizeHelper::boardCameraDx, Match3SceneSizeHelper::boardCameraDy, 0.0f};
+    FrameBoardCamera();
+    const Engine::Vector3 after{Match3SceneSizeHelper::boardCameraDx, Match3SceneSizeHelper::boardCameraDy, 0.0f};
+    Engine::Transform& camera = _references.boardCamera->GetTransform();
+    camera.SetPosition(camera.Position() + (after - before));
 }
 
 void Match3Scene::LoadLevelRoundView()

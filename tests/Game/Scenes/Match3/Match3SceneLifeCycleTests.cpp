@@ -1,4 +1,5 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Match3SceneHost.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
 
 #include "App/App.h"
@@ -21,10 +22,12 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -429,6 +432,55 @@ TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepi
     EXPECT_EQ(scene->TargetLevelLibItem(), &item);
     Frames(2);
     EXPECT_GT(scene->LevelRound().PassedTime(), 0);
+}
+
+// A window resized or made full screen mid-level: the host fits the scene to
+// the canvas's new shape, and the board is framed as a level started on that
+// shape frames it.
+TEST_F(Match3SceneLifeCycleTest, TheHostFramesTheBoardAgainWhenTheCanvasChangesShapeMidLevel)
+{
+    struct Framing {
+        float size = 0.0f;
+        Engine::Vector3 position;
+    };
+    const auto framing = [this] {
+        return Framing{references.boardCamera->OrthographicSize(), references.boardCamera->GetTransform().Position()};
+    };
+    const auto expectFraming = [](const Framing& actual, const Framing& expected, const char* shape) {
+        EXPECT_NEAR(actual.size, expected.size, 1e-4f) << shape;
+        EXPECT_NEAR(actual.position.x, expected.position.x, 1e-4f) << shape;
+        EXPECT_NEAR(actual.position.y, expected.position.y, 1e-4f) << shape;
+        EXPECT_FLOAT_EQ(actual.position.z, expected.position.z) << shape;
+    };
+    const auto startedOn = [&](int width, int height) {
+        Game::Match3SceneHost::LayOut(*scene, width, height, nullptr);
+        EXPECT_TRUE(Prepare(&item));
+        scene->Activate();
+        Frames(2);
+        const Framing framed = framing();
+        Leave();
+        return framed;
+    };
+    const Framing wide = startedOn(1280, 720);
+    const Framing fourThree = startedOn(1280, 960);
+    ASSERT_GT(std::abs(wide.size - fourThree.size), 0.1f) << "the two shapes must frame the board differently";
+
+    Engine::GameObject* canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
+    auto& canvas = dynamic_cast<Engine::RectTransform&>(canvasObject->GetTransform());
+    canvas.SetSizeDelta({1280.0f, 720.0f});
+    Game::Match3SceneHost::LayOut(*scene, 1280, 720, nullptr);
+    ASSERT_TRUE(Prepare(&item));
+    Game::Match3SceneHost host(*scene, nullptr, nullptr, &canvas);
+    scene->Activate();
+    Frames(2);
+    expectFraming(framing(), wide, "16:9 from the start");
+    canvas.SetSizeDelta({1280.0f, 960.0f});
+    Frames(1);
+    expectFraming(framing(), fourThree, "resized to 4:3");
+    canvas.SetSizeDelta({1280.0f, 720.0f});
+    Frames(1);
+    expectFraming(framing(), wide, "back to 16:9");
+    Leave();
 }
 
 } // namespace

@@ -243,11 +243,17 @@ void ProgressionMechView::AbortCurrentProcesses()
 Engine::TweenPtr ProgressionMechView::MoveCameraToCellRect(const Match3Core::GridRect& rect, float duration,
                                                            std::function<void()> onDone)
 {
+    // The tween moves the page's centre, and the area's offset is added as
+    // it stands at each step: a screen that changes shape mid-move moves the
+    // offset, and the camera still lands on its page.
     Engine::Transform& camera = *_boardCameraTransform;
-    const Engine::Vector3 to = CameraPositionFor(rect, camera.Position().z);
+    const auto offset = [] {
+        return Engine::Vector3{Match3SceneSizeHelper::boardCameraDx, Match3SceneSizeHelper::boardCameraDy, 0.0f};
+    };
+    const Engine::Vector3 to = CameraPositionFor(rect, camera.Position().z) - offset();
     Engine::TweenPtr tween = Engine::Tweens::To<Engine::Vector3>(
-        [&camera] { return camera.Position(); }, [&camera](Engine::Vector3 v) { camera.SetPosition(v); }, to,
-        duration);
+        [&camera, offset] { return camera.Position() - offset(); },
+        [&camera, offset](Engine::Vector3 v) { camera.SetPosition(v + offset()); }, to, duration);
     tween->SetId(MOVE_TAG);
     if (onDone)
         tween->OnComplete(std::move(onDone));

@@ -197,6 +197,26 @@ TEST_F(TwoPagesTest, APageSwitchMovesTheCameraUnderALockAndASecondOneIsAnError)
     EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
 }
 
+// The screen changes shape halfway through a page move: the scene moves the
+// area's offset and the camera with it, and the move still lands on its page.
+TEST_F(TwoPagesTest, APageMoveLandsOnItsPageWhenTheBoardsOffsetChangesMidway)
+{
+    progression->AbortCurrentProcesses();
+    progression->OnPageSwitchingStart();
+    Step(1.5f);
+    const Engine::Vector3 shift{1.5f, -0.75f, 0.0f};
+    Game::Match3SceneSizeHelper::boardCameraDx += shift.x;
+    Game::Match3SceneSizeHelper::boardCameraDy += shift.y;
+    camera->GetTransform().SetPosition(Camera() + shift);
+    Step(1.6f);
+    EXPECT_FALSE(progression->PageSwitchInProgress());
+    ExpectNear(Camera(), CameraOn(mech->NextPageArea()));
+    // The page clip takes the offset out again: the page shows whole.
+    constexpr float C = 1.12f;
+    constexpr float M = Game::BoardPageClip::FRAME_MARGIN;
+    ExpectClip(*scene->maskView(), 5 * C, 16 * C + M, -9 * C - M, M);
+}
+
 TEST_F(TwoPagesTest, ClearingTheRoundGivesBackEveryLock)
 {
     progression->OnPageSwitchingStart();
