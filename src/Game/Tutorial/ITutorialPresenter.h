@@ -24,6 +24,9 @@ public:
     virtual void HideCutscene() = 0;
     // The objects' active flags, as covering windows switch them.
     virtual void SetObjectsActive(bool hider, bool bubble, bool cutscene) = 0;
+    // The screen changed shape: what the step shows is placed again, the
+    // hider with the step's cut-outs as they are now (forms), nothing shown anew.
+    virtual void Refit(const std::vector<TutorialForm>& forms, const Step& step) = 0;
     // The hider still counts itself shown.
     virtual bool IsHiderActive() const = 0;
     // The hider cuts the board tutorial's open cells out of its own dim, so
@@ -70,6 +73,11 @@ public:
         hiderObjectActive = hider;
         bubbleObjectActive = bubble;
         cutsceneObjectActive = cutscene;
+    }
+    void Refit(const std::vector<TutorialForm>& shownForms, const Step& step) override
+    {
+        if (hiderShown && stepId == step.id)
+            forms = shownForms;
     }
     bool IsHiderActive() const override { return hiderShown; }
 

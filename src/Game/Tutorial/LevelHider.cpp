@@ -145,6 +145,14 @@ void LevelHider::Show(const LevelHiderForms& forms, bool hiderIsOn, bool invisib
             FADE_DURATION));
 }
 
+void LevelHider::Refit(const LevelHiderForms& forms)
+{
+    _formsForRender = forms;
+    // A hider shown off draws no masks (Show's hiderIsOn).
+    if (_hiderImage && _hiderImage->Enabled())
+        RenderForms();
+}
+
 void LevelHider::Hide()
 {
     _activeStatus = false;

@@ -61,6 +61,8 @@ public:
     virtual void Init();
     virtual void Show(const LevelHiderForms& forms, bool hiderIsOn, bool invisible);
     virtual void Hide();
+    // The shown hider drawn again with these forms, as it stands: no fade.
+    void Refit(const LevelHiderForms& forms);
     virtual LevelHiderForms GetFormsForLevelPoses(const std::vector<Match3Core::GridCell>& cells);
 
     bool IsActive() const { return _activeStatus; }

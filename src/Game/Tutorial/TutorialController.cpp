@@ -411,7 +411,6 @@ void TutorialController::ShowStep(const Step* step, bool needForceAbortWholeChai
         _services.logEvent(start);
     }
 
-    std::vector<TutorialForm> forms;
     if (step->isM3Type && !forced) {
         // The board's darkening follows the mech's current step.
         TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
@@ -421,15 +420,7 @@ void TutorialController::ShowStep(const Step* step, bool needForceAbortWholeChai
                          + ", IsWaitingForAnimationEnd: " + (IsWaitingForAnimationEnd ? "True" : "False"));
         ShowBoardCutOuts();
     }
-    for (const std::int32_t listed : step->interfaceElementIds) {
-        const ITutorialElement* element = FirstRegistered(listed);
-        if (!element) {
-            Core::Debug::LogWarning("There is no unhidden object for tutorial!");
-            continue;
-        }
-        if (std::optional<TutorialForm> form = element->CutOut())
-            forms.push_back(*form);
-    }
+    const std::vector<TutorialForm> forms = InterfaceCutOuts(*step, true);
 
     if (step->endByClick && !step->isM3Type)
         SetAnyTapHandler([this] { EndCurrentStep(); });
@@ -476,6 +467,28 @@ void TutorialController::OnCurrentStepTimeout()
     _presenter->ShowSkipTapDescription();
     _currentStepTimeIsOut = true;
     SetAnyTapHandler([this] { AbortCurrentStep(); });
+}
+
+std::vector<TutorialForm> TutorialController::InterfaceCutOuts(const Step& step, bool warnOfMissing) const
+{
+    std::vector<TutorialForm> forms;
+    for (const std::int32_t listed : step.interfaceElementIds) {
+        const ITutorialElement* element = FirstRegistered(listed);
+        if (!element) {
+            if (warnOfMissing)
+                Core::Debug::LogWarning("There is no unhidden object for tutorial!");
+            continue;
+        }
+        if (std::optional<TutorialForm> form = element->CutOut())
+            forms.push_back(*form);
+    }
+    return forms;
+}
+
+void TutorialController::RefitCurrentStep()
+{
+    if (_currentStep && _presenter)
+        _presenter->Refit(InterfaceCutOuts(*_currentStep, false), *_currentStep);
 }
 
 // ---- taps

@@ -114,6 +114,9 @@ public:
     // ---- the step machine
     void WaitForStep(const Step* step);
     void ShowStep(const Step* step, bool needForceAbortWholeChain);
+    // The screen changed shape: the shown step's hider, its cut-outs and
+    // pointers, and its bubble are placed again for it.
+    void RefitCurrentStep();
     void SetShowOrWaitForStep(const Step* step);
     void EndCurrentStep() { EndCurrentStep(false); }
     void EndCurrentStep(bool skipNextSteps);
@@ -215,6 +218,8 @@ private:
     void HideView();
     void ShowView();
     ITutorialElement* FirstRegistered(std::int32_t elementId) const;
+    // The cut-outs of the elements the step lists, as they stand now.
+    std::vector<TutorialForm> InterfaceCutOuts(const Step& step, bool warnOfMissing) const;
     void KillTween(Engine::SequencePtr& tween);
     bool IsOrdered(const Step& step) const;
     bool IsCompleted(int stepId) const;

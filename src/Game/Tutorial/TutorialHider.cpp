@@ -72,6 +72,12 @@ void TutorialHider::Show(const LevelHiderForms& forms, bool endsByClick, bool ow
         UpdateCanvas(true);
 }
 
+void TutorialHider::Refit(const LevelHiderForms& forms)
+{
+    LevelHider::Refit(forms);
+    UpdatePointers();
+}
+
 void TutorialHider::ShowSkipTapDescription()
 {
     if (!_tapDescription)

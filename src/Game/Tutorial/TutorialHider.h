@@ -51,6 +51,8 @@ public:
     // whose hider draws on a canvas of its own.
     void Show(const LevelHiderForms& forms, bool endsByClick, bool ownCanvas, bool hiderIsOn, bool invisible);
     using LevelHider::Show;
+    // The shown step's forms placed again, its pointers with them.
+    void Refit(const LevelHiderForms& forms);
     void Hide() override;
     void ShowSkipTapDescription();
 

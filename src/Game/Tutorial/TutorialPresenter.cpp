@@ -49,6 +49,11 @@ public:
         if (TutorialTextBubble* bubble = _bubble.Get())
             bubble->GetGameObject().SetActive(active);
     }
+    void Place(TutorialLibItem::Position viewportPosition) override
+    {
+        if (TutorialTextBubble* bubble = _bubble.Get())
+            TutorialTextBubble::PlaceAtViewportPosition(bubble->GetTransform(), viewportPosition);
+    }
 
 private:
     Engine::Ref<TutorialTextBubble> _bubble;
@@ -73,6 +78,11 @@ public:
     {
         if (TutorialUiCutscene* cutscene = _cutscene.Get())
             cutscene->GetGameObject().SetActive(active);
+    }
+    void Place(TutorialLibItem::Position viewportPosition) override
+    {
+        if (TutorialUiCutscene* cutscene = _cutscene.Get())
+            TutorialTextBubble::PlaceAtViewportPosition(cutscene->GetTransform(), viewportPosition);
     }
 
 private:
@@ -244,16 +254,22 @@ LevelHiderForms TutorialPresenter::BoardForms(const Step& step) const
     return forms;
 }
 
+LevelHiderForms TutorialPresenter::HiderForms(const std::vector<TutorialForm>& forms, const Step& step) const
+{
+    LevelHiderForms shown = BoardForms(step);
+    for (const TutorialForm& form : forms)
+        shown.push_back(std::make_shared<TutorialHiderElementForm>(
+            FormTexture(form.texture), Engine::Rect{form.x, form.y, form.width, form.height}, form.pointer));
+    return shown;
+}
+
 void TutorialPresenter::ShowHider(const std::vector<TutorialForm>& forms, const Step& step, bool hiderIsOn,
                                   bool invisible)
 {
     _state.ShowHider(forms, step, hiderIsOn, invisible);
     if (!_hider)
         return;
-    LevelHiderForms shown = BoardForms(step);
-    for (const TutorialForm& form : forms)
-        shown.push_back(std::make_shared<TutorialHiderElementForm>(
-            FormTexture(form.texture), Engine::Rect{form.x, form.y, form.width, form.height}, form.pointer));
+    const LevelHiderForms shown = HiderForms(forms, step);
     const bool ownCanvas = std::find(TutorialLibrary::StepsWithCanvasUi.begin(), TutorialLibrary::StepsWithCanvasUi.end(),
                                      step.id)
                            != TutorialLibrary::StepsWithCanvasUi.end();
@@ -274,6 +290,19 @@ void TutorialPresenter::UpdateFingerSwing()
         animator->SetController(TutorialPresenterFingerController(cell));
     }
     animator->Play(_hider->FingerState().empty() ? "tap" : _hider->FingerState());
+}
+
+void TutorialPresenter::Refit(const std::vector<TutorialForm>& forms, const Step& step)
+{
+    _state.Refit(forms, step);
+    if (_hider && _hider->IsActive()) {
+        _hider->Refit(HiderForms(forms, step));
+        UpdateFingerSwing();
+    }
+    if (_bubble && _state.bubbleShown)
+        _bubble->Place(_state.bubblePosition);
+    if (_cutscene && _state.cutsceneShown)
+        _cutscene->Place(_state.bubblePosition);
 }
 
 void TutorialPresenter::HideHider()

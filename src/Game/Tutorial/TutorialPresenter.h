@@ -35,6 +35,8 @@ public:
     virtual void Show(int index, const std::string& text, TutorialLibItem::Position viewportPosition) = 0;
     virtual void Hide() = 0;
     virtual void SetObjectActive(bool active) = 0;
+    // The shown view put at its place again for the screen as it is now.
+    virtual void Place(TutorialLibItem::Position viewportPosition) = 0;
 };
 
 // What the step machine shows, on screen: the tutorial hider over the
@@ -73,6 +75,7 @@ public:
     void ShowCutscene(int index, const std::string& text, TutorialLibItem::Position viewportPosition) override;
     void HideCutscene() override;
     void SetObjectsActive(bool hider, bool bubble, bool cutscene) override;
+    void Refit(const std::vector<TutorialForm>& forms, const Step& step) override;
     bool IsHiderActive() const override;
     bool DrawsBoardCutOuts() const override { return true; }
 
@@ -91,6 +94,8 @@ private:
     LevelHiderForms BoardForms(const Step& step) const;
     std::shared_ptr<const Engine::Texture2D> FormTexture(const std::string& name) const;
     void UpdateFingerSwing();
+    // The board's open cells and edges, then the elements' cut-outs.
+    LevelHiderForms HiderForms(const std::vector<TutorialForm>& forms, const Step& step) const;
 
     Art _art;
     Engine::Ref<TutorialHider> _hider;

@@ -134,6 +134,33 @@ TEST_F(TutorialPresenterTest, AStepEndingByATapShowsTheHintWithoutCutOutsAndTheT
     EXPECT_TRUE(shown->State().skipTextShown);
 }
 
+// The window changes shape with a step shown: the canvas widens and the
+// element moves with it. The refit cuts the element out where it is now and
+// the finger follows, with the dim as it was (not faded in again).
+TEST_F(TutorialPresenterTest, ARefitCutsTheStepsElementsOutWhereTheyAreNow)
+{
+    controller->ShowStep(controller->FindStep(5), false);
+    Settle();
+    ASSERT_FALSE(Hider().IsScreenPointHidden(Screen(660.0f, 130.0f)));
+    canvas->SetSizeDelta({1680.0f, TUTORIAL_PRESENTER_H});
+    canvas->SetLocalPosition({840.0f, TUTORIAL_PRESENTER_H * 0.5f, 0.0f});
+    play.form.x = 800.0f;
+
+    controller->RefitCurrentStep();
+    EXPECT_FALSE(Hider().IsScreenPointHidden(Screen(860.0f, 130.0f)));
+    EXPECT_TRUE(Hider().IsScreenPointHidden(Screen(660.0f, 130.0f)));
+    EXPECT_TRUE(Hider().IsScreenPointHidden(Screen(1500.0f, 130.0f)));
+    EXPECT_EQ(Hider().FingerPointer()->AnchoredPosition().x, 860.0f);
+    EXPECT_NEAR(Hider().HiderImage()->GetColor().a, Game::LevelHider::SHOW_ALPHA, 1e-3f);
+    EXPECT_EQ(shown->State().forms.front().x, 800.0f);
+
+    // With no step shown there is nothing to place.
+    play.OnUsing.Raise();
+    Settle();
+    controller->RefitCurrentStep();
+    EXPECT_FALSE(Hider().GetGameObject().ActiveSelf());
+}
+
 } // namespace
 
 } // namespace TutorialPresenterTests

@@ -7,6 +7,7 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/States/Match3SceneTransitionAppState.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
@@ -108,6 +109,9 @@ void Match3SceneHost::FollowCanvas()
     _laidOutFor = size;
     const auto [width, height] = size;
     _scene->FitScreen({width, height, 1.0f, 1.0f}, ScreenLayout(static_cast<float>(width), static_cast<float>(height)));
+    // Its cut-outs are the board's cells where the camera now shows them.
+    if (TutorialController* tutorial = TutorialController::Instance())
+        tutorial->RefitCurrentStep();
 }
 
 void Match3SceneHost::SyncWindowLock()
