@@ -2,6 +2,7 @@
 
 #include "Game/App.h"
 #include "Game/Debugging/GameDebugLogger.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/CanvasScalerConstants.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/RootCanvasController.h"
@@ -29,11 +30,16 @@ public:
     void Apply()
     {
         const Engine::Vector2 screen = Engine::Screen::Size();
-        if (screen != _laidOutFor) {
+        const bool resized = screen != _laidOutFor;
+        if (resized) {
             _scaler.SetMatchWidthOrHeight(CanvasScalerConstants::GetClosestCanvasScalerValue(screen.x, screen.y));
             _laidOutFor = screen;
         }
         _canvas.ApplyLayout(screen);
+        // A tutorial step's cut-outs and bubble were placed on the canvas as it was.
+        if (resized)
+            if (TutorialController* tutorial = TutorialController::Instance())
+                tutorial->RefitCurrentStep();
     }
 
 protected:
