@@ -286,8 +286,8 @@ private:
     Engine::Assets* _gfxAssets = nullptr;
     std::optional<int> _fixedSeed;
     Match3ScreenLayout _screenLayout;
-    // The board the camera frames (rows, columns); empty until a level is framed.
-    Match3SceneSizeHelper::FramedSize _framedBoard;
+    // The board the camera frames (rows, columns); none until a level is framed.
+    std::optional<Match3SceneSizeHelper::FramedSize> _framedBoard;
     bool _engineUpdaterRegistered = false;
     // From PrepareToActivate until its last step has run or one has failed.
     bool _preparing = false;

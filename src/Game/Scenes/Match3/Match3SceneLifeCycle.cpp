@@ -287,16 +287,17 @@ void Match3Scene::PrepareSceneObjects()
     const Match3Core::GridRect shown = progression && progression->PageCount() > 1
                                            ? progression->Pages().front()
                                            : (boardMech ? boardMech->Area() : Match3Core::GridRect());
-    _framedBoard = boardMech ? Match3SceneSizeHelper::FramedSize{shown.rowCount, shown.colCount}
-                             : Match3SceneSizeHelper::FramedSize{};
+    _framedBoard.reset();
+    if (boardMech)
+        _framedBoard = Match3SceneSizeHelper::FramedSize{shown.rowCount, shown.colCount};
     FrameBoardCamera();
     SetSceneObjectsActive(true);
 }
 
 void Match3Scene::FrameBoardCamera()
 {
-    if (_references.boardCamera && _framedBoard.rows > 0 && _framedBoard.cols > 0)
-        Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, _framedBoard.rows, _framedBoard.cols,
+    if (_references.boardCamera && _framedBoard)
+        Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, _framedBoard->rows, _framedBoard->cols,
                                                   _control.m3BoardAutoScaleEnabled, _screenLayout);
 }
 
@@ -305,7 +306,7 @@ void Match3Scene::FitScreen(const Match3ScreenViewport& viewport, const Match3Sc
     _screenViewport = viewport;
     _screenLayout = layout;
     ResizeBgCamera();
-    if (!_references.boardCamera || _framedBoard.rows <= 0 || _framedBoard.cols <= 0)
+    if (!_references.boardCamera || !_framedBoard)
         return;
     // The camera stands on its page's centre plus the area's offset: it
     // takes the new offset as it stands, and a page move under way lands
