@@ -3,7 +3,10 @@
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -65,8 +68,33 @@ void ConfirmWindow::SetPicture(std::shared_ptr<const Engine::Sprite> sprite)
     Bind();
     if (!_parts.picture)
         return;
-    _parts.picture->GetGameObject().SetActive(sprite != nullptr);
+    const bool shown = sprite != nullptr;
+    _parts.picture->GetGameObject().SetActive(shown);
     _parts.picture->SetSprite(std::move(sprite));
+    FitDescription(shown);
+}
+
+void ConfirmWindow::FitDescription(bool pictureShown)
+{
+    // Without the picture the description takes its room as well: a long
+    // text would sit crowded on the buttons under an empty space.
+    auto* text = _parts.description ? dynamic_cast<Engine::RectTransform*>(&_parts.description->GetTransform()) : nullptr;
+    const auto* picture = dynamic_cast<const Engine::RectTransform*>(&_parts.picture->GetTransform());
+    if (!text || !picture)
+        return;
+    if (!_descriptionRect)
+        _descriptionRect = {text->AnchoredPosition(), text->SizeDelta()};
+    Engine::Vector2 position = _descriptionRect->first;
+    Engine::Vector2 size = _descriptionRect->second;
+    if (!pictureShown) {
+        const float top = std::max(picture->AnchoredPosition().y + picture->SizeDelta().y * 0.5f,
+                                   position.y + size.y * 0.5f);
+        const float bottom = position.y - size.y * 0.5f;
+        position.y = (top + bottom) * 0.5f;
+        size.y = top - bottom;
+    }
+    text->SetAnchoredPosition(position);
+    text->SetSizeDelta(size);
 }
 
 void ConfirmWindow::OnCloseTriggered()

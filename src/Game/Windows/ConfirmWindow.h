@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Core/EventSubscription.h"
+#include "Core/Vector.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Game/Windows/Window.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class Button;
@@ -34,7 +37,8 @@ public:
     void Load(const std::string& title, const std::string& description, const std::string& cancelLabel,
               const std::string& confirmLabel, std::function<void()> cancelClick, std::function<void()> confirmClick,
               bool closedByHiderClick, bool skipIsConfirm, bool isSwapButtonColors);
-    // The picture of what is asked; none hides it.
+    // The picture of what is asked; none hides it, and the description
+    // takes its room.
     void SetPicture(std::shared_ptr<const Engine::Sprite> sprite);
 
     void OnCloseTriggered() override;
@@ -52,6 +56,7 @@ private:
     void SwapButtonColors();
     void RestoreButtonColors();
     void RemoveSkipHandler();
+    void FitDescription(bool pictureShown);
 
     bool _bound = false;
     SystemWindowParts::MessageParts _parts;
@@ -67,6 +72,8 @@ private:
     bool _skipIsConfirm = false;
     bool _isSwapButtonColors = false;
     bool _answered = false;
+    // The description's place and size as the template has them.
+    std::optional<std::pair<Engine::Vector2, Engine::Vector2>> _descriptionRect;
 };
 
 } // namespace Norvellan::Game

@@ -533,7 +533,9 @@ void GameWindowManager::OpenSessionErrorWindow(std::function<void()> okClick, bo
     if (WindowsLayer() && _ui) {
         if (auto* window = LoadSystemWindow<AlertWindow>({SESSION_ERROR_WINDOW, {}, useQueue}, AlertWindow::PREFAB)) {
             const Game::Locale::Quit texts = window->Locale() ? window->Locale()->quit : Game::Locale::Quit{};
-            window->Load(texts.title, &texts.description, texts.cancel, std::move(okClick),
+            // Its one button leaves the game: it takes the quit window's
+            // leaving word, not its staying one.
+            window->Load(texts.title, &texts.description, texts.confirm, std::move(okClick),
                          _ui->GetSprite(ICON_QUIT, true), true, nullptr, true, false);
             WindowManager::Open(window, useQueue, nullptr, true);
         }

@@ -140,6 +140,10 @@ TEST_F(SystemWindowsTest, EachAlertAndQuestionShowsItsTextsAndPictureAndItsButto
          ConfirmWindow::PREFAB, "Leave the game?", ConfirmWindow::CONFIRM_BUTTON, GameWindowManager::ICON_QUIT, true},
         {"quit stay", [](GameWindowManager& w, auto confirm, auto cancel) { w.OpenQuitWindow(cancel, confirm, false); },
          ConfirmWindow::PREFAB, "Leave the game?", ConfirmWindow::CANCEL_BUTTON, GameWindowManager::ICON_QUIT, false},
+        {"library retry", [](GameWindowManager& w, auto confirm, auto cancel) {
+             w.OpenConfirmWindow("No connection", "The game's files could not be downloaded. Check your connection and try again.",
+                                 "Retry", "Later", confirm, cancel, false, false); },
+         ConfirmWindow::PREFAB, "No connection", ConfirmWindow::CONFIRM_BUTTON, nullptr, true},
         {"library update", [](GameWindowManager& w, auto confirm, auto cancel) {
              w.OpenLibraryUpdateWindow("New content", "Update now?", "Update", "Later", cancel, confirm, false, false); },
          ConfirmWindow::PREFAB, "New content", ConfirmWindow::CONFIRM_BUTTON, GameWindowManager::ICON_VERSION, true},
@@ -155,13 +159,31 @@ TEST_F(SystemWindowsTest, EachAlertAndQuestionShowsItsTextsAndPictureAndItsButto
         ASSERT_EQ(window->State(), WindowState::Open);
         auto* title = object->GetTransform().Find("title")->GetGameObject().GetComponent<Engine::Text>();
         EXPECT_EQ(title->GetText(), c.title);
+        auto* picture = object->GetTransform().Find("picture")->GetGameObject().GetComponent<Engine::Image>();
         if (c.icon) {
-            auto* picture = object->GetTransform().Find("picture")->GetGameObject().GetComponent<Engine::Image>();
             ASSERT_NE(picture->GetSprite(), nullptr);
             EXPECT_EQ(picture->GetSprite()->Name(), c.icon);
         }
+        // A question's description keeps below its picture, or takes the
+        // picture's room when it has none.
+        if (std::string(c.templateName) == ConfirmWindow::PREFAB) {
+            const auto* description
+                = dynamic_cast<const Engine::RectTransform*>(object->GetTransform().Find("description"));
+            const auto* shown = dynamic_cast<const Engine::RectTransform*>(&picture->GetTransform());
+            ASSERT_NE(description, nullptr);
+            const float descriptionTop = description->AnchoredPosition().y + description->SizeDelta().y * 0.5f;
+            const float pictureTop = shown->AnchoredPosition().y + shown->SizeDelta().y * 0.5f;
+            EXPECT_EQ(picture->GetGameObject().ActiveSelf(), c.icon != nullptr);
+            if (c.icon)
+                EXPECT_LE(descriptionTop, pictureTop - shown->SizeDelta().y);
+            else
+                EXPECT_GE(descriptionTop, pictureTop);
+        }
         auto* button = object->GetTransform().Find(c.button)->GetGameObject().GetComponent<Engine::Button>();
         EXPECT_FALSE(Label(button).empty());
+        if (std::string(c.name) == "session error") {
+            EXPECT_EQ(Label(button), "Leave") << "the button quits the game";
+        }
         Click(button);
         Click(button);
         Frames(20);
