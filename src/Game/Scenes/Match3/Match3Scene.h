@@ -159,9 +159,9 @@ public:
     // Hosts that must reproduce a round (the game app's --seed) fix the seed
     // the level setup gives the level; nullopt lets the scene choose.
     void SetFixedSeed(std::optional<int> seed) { _fixedSeed = seed; }
-    void SetScreenLayout(const Match3ScreenLayout& layout) { _screenLayout = layout; }
-    // The screen changed shape: the background and, once a level is framed,
-    // the board are fitted again, the camera keeping the page it shows.
+    // The screen's layout: the background and, once a level is framed, the
+    // board are fitted to it, the camera keeping the page it shows (a screen
+    // that changes shape mid-level).
     void FitScreen(const Match3ScreenViewport& viewport, const Match3ScreenLayout& layout);
     // Raised each time the level-round view has loaded a round (preparation
     // and debug restart), before the round advances: hosts whose views are

@@ -21,6 +21,17 @@
 
 namespace Norvellan::Game {
 
+namespace {
+
+// The scene on a UI canvas of width by height units.
+void FitScene(Match3Scene& scene, int width, int height)
+{
+    scene.FitScreen({width, height, 1.0f, 1.0f},
+                    Match3SceneHost::ScreenLayout(static_cast<float>(width), static_cast<float>(height)));
+}
+
+} // namespace
+
 Match3SceneHost::Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events,
                                  const Engine::RectTransform* canvas)
     : _scene(&scene), _pointerInput(std::make_unique<M3PointerInput>()), _canvas(canvas),
@@ -79,8 +90,7 @@ void Match3SceneHost::LayOut(Match3Scene& scene, int width, int height, Core::IA
 {
     if (m3Art)
         scene.defaultScreenBgSprite = m3Art->GetSprite("background-default", true);
-    scene.SetScreenViewport({width, height, 1.0f, 1.0f});
-    scene.SetScreenLayout(ScreenLayout(static_cast<float>(width), static_cast<float>(height)));
+    FitScene(scene, width, height);
     scene.ShowDefaultScreenBg();
 }
 
@@ -107,8 +117,7 @@ void Match3SceneHost::FollowCanvas()
     if (size == _laidOutFor)
         return;
     _laidOutFor = size;
-    const auto [width, height] = size;
-    _scene->FitScreen({width, height, 1.0f, 1.0f}, ScreenLayout(static_cast<float>(width), static_cast<float>(height)));
+    FitScene(*_scene, size.first, size.second);
     // Its cut-outs are the board's cells where the camera now shows them.
     if (TutorialController* tutorial = TutorialController::Instance())
         tutorial->RefitCurrentStep();

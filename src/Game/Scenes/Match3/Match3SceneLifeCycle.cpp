@@ -311,9 +311,9 @@ void Match3Scene::FitScreen(const Match3ScreenViewport& viewport, const Match3Sc
     // The camera stands on its page's centre plus the area's offset: it
     // takes the new offset as it stands, and a page move under way lands
     // with it too (the progression view moves the page's centre).
-    const Engine::Vector3 before{Match3SceneSizeHelper::boardCameraDx, Match3SceneSizeHelper::boardCameraDy, 0.0f};
+    const Engine::Vector3 before = Match3SceneSizeHelper::BoardCameraOffset();
     FrameBoardCamera();
-    const Engine::Vector3 after{Match3SceneSizeHelper::boardCameraDx, Match3SceneSizeHelper::boardCameraDy, 0.0f};
+    const Engine::Vector3 after = Match3SceneSizeHelper::BoardCameraOffset();
     Engine::Transform& camera = _references.boardCamera->GetTransform();
     camera.SetPosition(camera.Position() + (after - before));
 }

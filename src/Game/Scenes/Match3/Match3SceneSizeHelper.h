@@ -84,6 +84,8 @@ public:
     // progression view adds it to the camera position.
     static inline float boardCameraDx = 0.0f;
     static inline float boardCameraDy = 0.0f;
+    // The two as a world offset.
+    static Engine::Vector3 BoardCameraOffset() { return {boardCameraDx, boardCameraDy, 0.0f}; }
 };
 
 } // namespace Norvellan::Game

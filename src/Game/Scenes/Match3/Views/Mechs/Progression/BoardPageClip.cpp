@@ -26,7 +26,7 @@ Engine::Rect BoardPageClip::LocalRect() const
     // The camera sits on the page's centre plus the scene's board offsets.
     const Engine::Vector3 camera = _boardCamera->Position();
     const Engine::Vector3 centre = GetGameObject().GetTransform().InverseTransformPoint(
-        {camera.x - Match3SceneSizeHelper::boardCameraDx, camera.y - Match3SceneSizeHelper::boardCameraDy, 0.0f});
+        Engine::Vector3{camera.x, camera.y, 0.0f} - Match3SceneSizeHelper::BoardCameraOffset());
     if (!std::isfinite(centre.x) || !std::isfinite(centre.y))
         return {};
     const float cell = BoardView::CELL_SIZE;

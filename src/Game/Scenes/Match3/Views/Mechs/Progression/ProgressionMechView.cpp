@@ -53,7 +53,7 @@ Engine::Vector3 ProgressionMechView::CameraPositionFor(const Match3Core::GridRec
     const Engine::Vector3 centre = BoardView::GetLocalPosition(
         Match3Core::GridPoint(static_cast<float>(rect.row) + static_cast<float>(rect.rowCount) * 0.5f,
                               static_cast<float>(rect.col) + static_cast<float>(rect.colCount) * 0.5f));
-    return {centre.x + Match3SceneSizeHelper::boardCameraDx, centre.y + Match3SceneSizeHelper::boardCameraDy, z};
+    return Engine::Vector3{centre.x, centre.y, z} + Match3SceneSizeHelper::BoardCameraOffset();
 }
 
 bool ProgressionMechView::TakeLock()
@@ -247,9 +247,7 @@ Engine::TweenPtr ProgressionMechView::MoveCameraToCellRect(const Match3Core::Gri
     // it stands at each step: a screen that changes shape mid-move moves the
     // offset, and the camera still lands on its page.
     Engine::Transform& camera = *_boardCameraTransform;
-    const auto offset = [] {
-        return Engine::Vector3{Match3SceneSizeHelper::boardCameraDx, Match3SceneSizeHelper::boardCameraDy, 0.0f};
-    };
+    const auto offset = &Match3SceneSizeHelper::BoardCameraOffset;
     const Engine::Vector3 to = CameraPositionFor(rect, camera.Position().z) - offset();
     Engine::TweenPtr tween = Engine::Tweens::To<Engine::Vector3>(
         [&camera, offset] { return camera.Position() - offset(); },
