@@ -5,6 +5,7 @@
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/SceneController.h"
@@ -24,6 +25,8 @@ void QuestReminderIcoController::Dispose()
     _shown = false;
     *_alive = false;
     _plateClick.Reset();
+    _questStates.Reset();
+    _watchedQuests = nullptr;
 }
 
 HudPanel* QuestReminderIcoController::Plate()
@@ -71,6 +74,19 @@ void QuestReminderIcoController::UpdateShownQuest()
         Engine::Log::Info("the quest reminder shows " + quest->title);
 }
 
+void QuestReminderIcoController::WatchQuests()
+{
+    const Player* player = Player::Instance();
+    QuestController* quests = player ? player->Quests.get() : nullptr;
+    if (!quests || (quests == _watchedQuests && _questStates.IsSubscribed()))
+        return;
+    _watchedQuests = quests;
+    _questStates = quests->OnQuestStateChanged().Subscribe([this](std::int32_t, QuestData::QuestState) {
+        if (_shown)
+            UpdateShownQuest();
+    });
+}
+
 void QuestReminderIcoController::HideReminders()
 {
     _shown = false;
@@ -100,6 +116,7 @@ bool QuestReminderIcoController::IsBackFromWonLevel() const
 void QuestReminderIcoController::TryShowQuestReminders()
 {
     _shown = true;
+    WatchQuests();
     UpdateShownQuest();
     Player* player = Player::Instance();
     GameWindowManager* windows = GameWindowManager::Instance();

@@ -15,6 +15,7 @@ class SceneCamera;
 namespace Norvellan::Game {
 
 class HudPanel;
+class QuestController;
 
 // Reminds the player of the current quest on the location: a plate with the
 // key and the quest's title, which opens the quest popup. Back from a won
@@ -39,6 +40,9 @@ private:
     HudPanel* Plate();
     void OpenPopup();
     bool IsBackFromWonLevel() const;
+    // A paid quest completes over the next frames, after its popup has
+    // closed: the plate follows the quests' states to name the next one.
+    void WatchQuests();
 
     bool _shown = false;
     std::int32_t _shownQuestId = 0;
@@ -47,6 +51,8 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Engine::Ref<HudPanel> _plate;
     Engine::EventSubscription _plateClick;
+    QuestController* _watchedQuests = nullptr;
+    Engine::EventSubscription _questStates;
 
 public:
     // The layer and cameras icons over the location's decor will use.
