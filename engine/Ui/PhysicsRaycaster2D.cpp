@@ -2,6 +2,7 @@
 
 #include "Physics/BoxCollider2D.h"
 #include "Physics/Physics2D.h"
+#include "Platform/Screen.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
 
@@ -39,13 +40,15 @@ void PhysicsRaycaster2D::OnDisable()
     _registered = false;
 }
 
+Vector2 PhysicsRaycaster2D::ScreenSize() const { return _screenSize.value_or(Screen::Size()); }
+
 std::vector<GameObject*> PhysicsRaycaster2D::Raycast(Vector2 screen) const
 {
     std::vector<GameObject*> objects;
     const SceneCamera* camera = GetComponent<SceneCamera>();
     if (!camera || !camera->IsActiveAndEnabled())
         return objects;
-    const Vector3 world = camera->ScreenToWorldPoint(screen, _screenSize);
+    const Vector3 world = camera->ScreenToWorldPoint(screen, ScreenSize());
     const int mask = _eventMask & static_cast<int>(camera->CullingMask());
     for (BoxCollider2D* collider : Physics2D::OverlapPointAll({world.x, world.y}, mask))
         objects.push_back(&collider->GetGameObject());

@@ -3,6 +3,7 @@
 #include "Core/Vector.h"
 #include "Scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -17,8 +18,9 @@ public:
 
     int EventMask() const { return _eventMask; }
     void SetEventMask(int mask) { _eventMask = mask; }
-    // The size of the screen the pointer positions are on, in pixels.
-    Vector2 ScreenSize() const { return _screenSize; }
+    // The size of the screen the pointer positions are on, in pixels: the
+    // screen's own as it is now (it follows the window), unless set.
+    Vector2 ScreenSize() const;
     void SetScreenSize(Vector2 size) { _screenSize = size; }
 
     // The objects hit at the screen point by this raycaster, topmost first.
@@ -32,7 +34,7 @@ protected:
 
 private:
     int _eventMask = -1;
-    Vector2 _screenSize{1280.0f, 720.0f};
+    std::optional<Vector2> _screenSize;
     bool _registered = false;
 };
 

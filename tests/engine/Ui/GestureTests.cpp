@@ -5,6 +5,7 @@
 #include "Input/Input.h"
 #include "Input/ScriptedInput.h"
 #include "Physics/BoxCollider2D.h"
+#include "Platform/Screen.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneDriver.h"
 #include "Ui/Button.h"
@@ -112,6 +113,35 @@ TEST_F(GestureTest, TapsReachCollidersThroughTheRaycasterAfterTheCanvases)
     raycaster->SetEnabled(true);
     Tap({320, 150});
     EXPECT_TRUE(crate->hoveredSelf);
+}
+
+// A window made larger or of another shape: taps land on the object drawn
+// under them, not where a 1280 x 720 screen would have it.
+TEST_F(GestureTest, ARaycasterWithoutASetSizeFollowsTheScreen)
+{
+    std::vector<std::string> calls;
+    Crate("crate", {4, 0, 0})->AddComponent<Probe>(calls);
+    Crate("under", {0, 0, 0})->AddComponent<Probe>(calls);
+    raycaster->SetEnabled(false);
+    GameObject* cameraObject = GameObject::Create("screen camera");
+    cameraObject->AddComponent<SceneCamera>()->SetOrthographicSize(5.0f);
+    auto* following = cameraObject->AddComponent<PhysicsRaycaster2D>();
+    struct ScreenBack {
+        ~ScreenBack() { Screen::Reset(); }
+    } screenBack;
+
+    struct Case {
+        int width, height;
+        // The crate's centre on that screen: 10 units of height, the world's origin in the middle.
+        Vector2 crate;
+    };
+    for (const Case& c : {Case{800, 600, {640, 300}}, Case{1600, 900, {1160, 450}}, Case{2520, 1080, {1692, 540}}}) {
+        Screen::SetResolution(c.width, c.height, false);
+        calls.clear();
+        Tap(c.crate);
+        EXPECT_EQ(following->ScreenSize(), (Vector2{float(c.width), float(c.height)})) << c.width;
+        EXPECT_EQ(calls, (std::vector<std::string>{"crate:down", "crate:up", "crate:click"})) << c.width;
+    }
 }
 
 TEST_F(GestureTest, FingersPinchAndAreFilteredByWhereTheyStarted)

@@ -11,6 +11,7 @@
 #include "Game/Scenes/SceneController.h"
 #include "Game/Windows/WindowManager.h"
 #include "Input/GestureInput.h"
+#include "Platform/Screen.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
@@ -26,7 +27,6 @@ namespace Norvellan::Game {
 
 namespace {
 
-constexpr Engine::Vector2 CameraControllerDefaultScreen{1280.0f, 720.0f};
 constexpr const char* CameraControllerEditDecorState = "EditDecor";
 
 } // namespace
@@ -95,7 +95,7 @@ Engine::Vector2 CameraController::ScreenSize() const
         return raycaster->ScreenSize();
     const Engine::SceneCamera* camera = MainCamera();
     const auto* raycaster = camera ? camera->GetComponent<Engine::PhysicsRaycaster2D>() : nullptr;
-    return raycaster ? raycaster->ScreenSize() : CameraControllerDefaultScreen;
+    return raycaster ? raycaster->ScreenSize() : Engine::Screen::Size();
 }
 
 void CameraController::Activate()
