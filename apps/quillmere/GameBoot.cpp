@@ -665,7 +665,10 @@ int GameBoot::Run(const Options& options)
         }
         return true;
     };
-    BootScriptRunner runner(app, input, host.OwnInput(), options, shot, earlierSave);
+    // A window that could not open leaves a headless run, bounded as one.
+    Options run = options;
+    run.headless = run.headless || !windowBackend;
+    BootScriptRunner runner(app, input, host.OwnInput(), run, shot, earlierSave);
     app.AddListener(runner);
     BootDebugKeys debugKeys(input);
     if (options.debug)
