@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/ILevelWindows.h"
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
 
 #include <utility>
 #include <vector>
@@ -109,6 +110,14 @@ void LevelWinShowController::RecordWin()
 void LevelWinShowController::AddSteps()
 {
     Core::SerialProcess& steps = Sequence();
+    // A round won on its last turn ends while its goals-complete part is
+    // still to play: the win's overlays come after it, not over it.
+    steps.AddAsyncAction([](DoneCallback done) {
+        if (MagicTimeMechView* bonus = MagicTimeMechView::CurrentInstance())
+            bonus->WhenGoalsCompleteShown(std::move(done));
+        else
+            done();
+    });
     steps.AddAsyncAction([](DoneCallback done) {
         IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
         ILevelOverlays* overlays = ILevelOverlays::Instance();

@@ -11,6 +11,7 @@ void M3SceneState::Reset()
     goalMechView = nullptr;
     hollowMechView = nullptr;
     chainMechView = nullptr;
+    magicTimeMechView = nullptr;
     blanketTapEffectCount = 0;
     blanketNextTapEffectSortingOrder = 0;
 }

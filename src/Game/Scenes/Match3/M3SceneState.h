@@ -11,6 +11,7 @@ class GoalMechView;
 class HollowMechView;
 class InputMechView;
 class IJellyExchangeGfx;
+class MagicTimeMechView;
 class M3GfxAnimation;
 class MatchMechView;
 
@@ -47,6 +48,8 @@ public:
     HollowMechView* hollowMechView = nullptr;
     // The loaded round's chain view: the gravity view has its chains shake.
     ChainMechView* chainMechView = nullptr;
+    // The loaded round's bonus-phase view: a win's show waits for its goals-complete part.
+    MagicTimeMechView* magicTimeMechView = nullptr;
     // The cloth ripples playing on all blankets of the round, and the sorting
     // order the next one takes.
     int blanketTapEffectCount = 0;

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
 
 #include "CommonCore/Audio/AudioController.h"
+#include "CommonCore/Debugging/DOVirtualDbg.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
@@ -16,6 +17,7 @@
 #include "Game/Scenes/Match3/ILevelController.h"
 #include "Game/Scenes/Match3/IPlayer.h"
 #include "Game/Scenes/Match3/LevelStatistics.h"
+#include "Game/Scenes/Match3/M3SceneState.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -75,9 +77,19 @@ Engine::Vector3 MagicTimeBoardToPanel(const LevelConditionPanel& panel, Engine::
 }
 } // namespace
 
+MagicTimeMechView* MagicTimeMechView::CurrentInstance()
+{
+    const M3SceneState* state = M3SceneState::Instance();
+    return state ? state->magicTimeMechView : nullptr;
+}
+
 void MagicTimeMechView::PerformLoad()
 {
     _subscription = _mech->listeners.Subscribe(*this);
+    if (M3SceneState* state = M3SceneState::Instance())
+        state->magicTimeMechView = this;
+    _showingGoalsComplete = false;
+    _goalsCompleteWaiters.clear();
     TakePanel();
     _allGoalCompleteOverlay = nullptr;
     _overlay = nullptr;
@@ -98,6 +110,11 @@ void MagicTimeMechView::TakePanel()
 void MagicTimeMechView::PerformClear()
 {
     *_alive = false;
+    if (M3SceneState* state = M3SceneState::Instance(); state && state->magicTimeMechView == this)
+        state->magicTimeMechView = nullptr;
+    // The round's views go with the level: nothing is left to show after them.
+    _showingGoalsComplete = false;
+    _goalsCompleteWaiters.clear();
     // Left before the hide timer fired: the overlay would stay over the next scene.
     if (AllGoalCompleteOverlay* overlay = _allGoalCompleteOverlay.Get(); overlay && overlay->IsShowing())
         overlay->Hide();
@@ -121,7 +138,13 @@ void MagicTimeMechView::OnMagicTimePhase1Started()
     if (!_levelConditionPanel)
         TakePanel();
     TurnLevelLogHelper::OnMagicTimeDetected();
+    _showingGoalsComplete = true;
     const std::weak_ptr<bool> alive = _alive;
+    Core::DOVirtualDbg::DelayedCall2("MagicTimeMechView::OnMagicTimePhase1Started", GOALS_COMPLETE_SHOW_LIMIT,
+                                     [this, alive] {
+                                         if (const auto live = alive.lock(); live && *live)
+                                             GoalsCompleteShown();
+                                     });
     const auto ready = [this, alive] {
         if (const auto live = alive.lock(); live && *live)
             OnGoalMechViewReady();
@@ -135,8 +158,11 @@ void MagicTimeMechView::OnMagicTimePhase1Started()
 void MagicTimeMechView::OnGoalMechViewReady()
 {
     GameUIController* ui = GameUIController::Instance();
-    if (!ui)
+    if (!ui) {
+        // No interface: no overlay and no coins to wait for.
+        GoalsCompleteShown();
         return;
+    }
     const std::weak_ptr<bool> alive = _alive;
     _allGoalCompleteOverlay = ui->OverlayManager().ShowAllGoalCompleteOverlay([this, alive] {
         if (const auto live = alive.lock(); live && *live)
@@ -160,8 +186,34 @@ void MagicTimeMechView::StartCoinsFlight()
             if (const auto live = alive.lock(); live && *live)
                 StartCoinFlight();
         });
+    // The last coin has landed and faded.
+    BoosterFx::Schedule(COIN_FLIGHT_INTERVAL * (NUMBER_OF_FLYING_COINS - 1) + COIN_FLIGHT_DURATION + COIN_FADE_DURATION,
+                        [this, alive] {
+                            if (const auto live = alive.lock(); live && *live)
+                                GoalsCompleteShown();
+                        });
     // The continue command follows from the round host's answer, at the
     // round time the replay records; this view sends none of its own.
+}
+
+void MagicTimeMechView::WhenGoalsCompleteShown(std::function<void()> done)
+{
+    if (!done)
+        return;
+    if (!_showingGoalsComplete) {
+        done();
+        return;
+    }
+    _goalsCompleteWaiters.push_back(std::move(done));
+}
+
+void MagicTimeMechView::GoalsCompleteShown()
+{
+    if (!_showingGoalsComplete)
+        return;
+    _showingGoalsComplete = false;
+    for (const std::function<void()>& done : std::exchange(_goalsCompleteWaiters, {}))
+        done();
 }
 
 void MagicTimeMechView::StartCoinFlight()

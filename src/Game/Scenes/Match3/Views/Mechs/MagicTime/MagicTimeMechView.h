@@ -37,6 +37,9 @@ public:
     static constexpr int NUMBER_OF_FLYING_COINS = 6;
     static constexpr double COIN_FLIGHT_INTERVAL = 0.1;
     static constexpr double ALL_GOAL_COMPLETE_SHOW_TIME = 1.2;
+    // The longest a won round's show waits for the goals-complete part, in
+    // case the goal panel's animations never report their end.
+    static constexpr float GOALS_COMPLETE_SHOW_LIMIT = 6.0f;
     static constexpr float COIN_FLIGHT_DURATION = 0.7f;
     static constexpr float COIN_FADE_DURATION = 0.1f;
     static constexpr float SPAWN_TRAIL_MOVE_DURATION = 1.0f;
@@ -45,6 +48,9 @@ public:
     static constexpr const char* COIN_CLIP = "coin_collection";
     static constexpr const char* SPAWN_CLIP = "bee";
     static constexpr const char* CONVERT_CLIP = "boost_convert";
+
+    // The loaded round's view, else none.
+    static MagicTimeMechView* CurrentInstance();
 
     void OnMagicTimePhase1Started() override;
     void OnMagicTimePhase3Started() override;
@@ -63,6 +69,12 @@ public:
 
     // The coins the round pays at its end.
     int FinalDrop() const { return _mech ? _mech->FinalCoins() : 0; }
+    // done once the goals-complete part (the overlay and its coins into the
+    // panel) has played, at once when none plays. The round goes on at once
+    // for its replay's sake, so a round won on its last turn ends before that
+    // part has shown: the win's overlays wait for it here.
+    void WhenGoalsCompleteShown(std::function<void()> done);
+    bool ShowingGoalsComplete() const { return _showingGoalsComplete; }
     // The player's tap on the skip overlay: skips while magic time runs.
     void SkipMagicTime();
     // Releases the arrival effects; no new ones afterwards.
@@ -94,6 +106,7 @@ private:
     void OnGoalMechViewReady();
     void StartCoinsFlight();
     void StartCoinFlight();
+    void GoalsCompleteShown();
     // Along a Catmull-Rom arc from the coin's place to target (world
     // positions), then faded out and released; onArrive first.
     void FlyCoin(M3GfxAnimation& coin, Engine::Vector3 target, float up, float down, const char* tag,
@@ -114,6 +127,8 @@ private:
     bool _forcedForClearEffects = false;
     bool _firstEndCall = true;
     bool _hidingOverlay = false;
+    bool _showingGoalsComplete = false;
+    std::vector<std::function<void()>> _goalsCompleteWaiters;
     std::map<const Engine::Tween*, SpawnTrail> _spawnTrailsByTween;
     Engine::EventSubscription _subscription;
     Engine::EventSubscription _overlayHideStarted;

@@ -203,6 +203,43 @@ protected:
     std::unique_ptr<Game::GameUIController> ui;
 };
 
+// The host goes on with the round at once, so a round won on its last turn
+// ends before its goals-complete part has played: what waits for that part
+// (the win's overlays) hears of it once the overlay has shown and its coins
+// have landed, not before, and one that asks afterwards at once.
+TEST_F(MagicTimeSkipTest, AWinsShowWaitsForTheGoalsCompletePart)
+{
+    EXPECT_EQ(Game::MagicTimeMechView::CurrentInstance(), magicTime);
+    int calls = 0;
+    magicTime->WhenGoalsCompleteShown([&calls] { ++calls; });
+    EXPECT_EQ(calls, 1) << "no round won yet: nothing to wait for";
+    ASSERT_TRUE(scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::DbgWinAction>()));
+    for (int i = 0; i < 100 && !mech->IsWaitingForContinueCommand(); ++i)
+        Frames(0.05f);
+    ASSERT_TRUE(Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(scene->LevelRound()));
+    ASSERT_TRUE(magicTime->ShowingGoalsComplete());
+    calls = 0;
+    magicTime->WhenGoalsCompleteShown([&calls] { ++calls; });
+    float waited = 0.0f;
+    for (int i = 0; i < 400 && calls == 0; ++i) {
+        Frames(0.02f, 0.02f);
+        waited += 0.02f;
+    }
+    using View = Game::MagicTimeMechView;
+    // The overlay's time, then the six coins' flights one after another.
+    const double part = View::ALL_GOAL_COMPLETE_SHOW_TIME + View::COIN_FLIGHT_INTERVAL * (View::NUMBER_OF_FLYING_COINS - 1)
+                        + View::COIN_FLIGHT_DURATION + View::COIN_FADE_DURATION;
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(waited + 0.02f, part);
+    EXPECT_LT(waited, View::GOALS_COMPLETE_SHOW_LIMIT) << "ended by the limit, not the coins";
+    EXPECT_FALSE(magicTime->ShowingGoalsComplete());
+    int later = 0;
+    magicTime->WhenGoalsCompleteShown([&later] { ++later; });
+    EXPECT_EQ(later, 1);
+    Frames(1.0f);
+    EXPECT_EQ(calls, 1);
+}
+
 // Below the configured level no skip is offered.
 TEST_F(MagicTimeSkipTest, BelowTheSkipLevelNoSkipIsOffered)
 {
