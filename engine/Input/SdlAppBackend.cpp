@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The leak check of sanitized builds leaves out what system libraries keep
@@ -112,11 +111,11 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
         return nullptr;
     }
     // Without a display SDL falls back to its offscreen driver: a window
-    // nobody sees, waiting for input that never comes. Only asked for by name
-    // is it a window.
+    // nobody sees, waiting for input that never comes. Only asked for by its
+    // name alone is it a window.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (driver && std::string_view(driver) == "offscreen" && !(asked && std::string_view(asked) == "offscreen")) {
+    if (driver && SDL_strcasecmp(driver, "offscreen") == 0 && !(asked && SDL_strcasecmp(asked, "offscreen") == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (error)
             *error = "no display to open it on";
