@@ -140,11 +140,14 @@ void MagicTimeMechView::OnMagicTimePhase1Started()
     TurnLevelLogHelper::OnMagicTimeDetected();
     _showingGoalsComplete = true;
     const std::weak_ptr<bool> alive = _alive;
-    Core::DOVirtualDbg::DelayedCall2("MagicTimeMechView::OnMagicTimePhase1Started", GOALS_COMPLETE_SHOW_LIMIT,
-                                     [this, alive] {
-                                         if (const auto live = alive.lock(); live && *live)
-                                             GoalsCompleteShown();
-                                     });
+    // In the game's time, as the part itself plays: slowed down, it waits longer.
+    Core::DOVirtualDbg::DelayedCall2(
+        "MagicTimeMechView::OnMagicTimePhase1Started", GOALS_COMPLETE_SHOW_LIMIT,
+        [this, alive] {
+            if (const auto live = alive.lock(); live && *live)
+                GoalsCompleteShown();
+        },
+        false);
     const auto ready = [this, alive] {
         if (const auto live = alive.lock(); live && *live)
             OnGoalMechViewReady();
