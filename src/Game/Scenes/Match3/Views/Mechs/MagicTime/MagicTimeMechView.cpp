@@ -189,12 +189,10 @@ void MagicTimeMechView::StartCoinsFlight()
             if (const auto live = alive.lock(); live && *live)
                 StartCoinFlight();
         });
-    // The last coin has landed and faded.
-    BoosterFx::Schedule(COIN_FLIGHT_INTERVAL * (NUMBER_OF_FLYING_COINS - 1) + COIN_FLIGHT_DURATION + COIN_FADE_DURATION,
-                        [this, alive] {
-                            if (const auto live = alive.lock(); live && *live)
-                                GoalsCompleteShown();
-                        });
+    BoosterFx::Schedule(COINS_FLIGHT_TIME, [this, alive] {
+        if (const auto live = alive.lock(); live && *live)
+            GoalsCompleteShown();
+    });
     // The continue command follows from the round host's answer, at the
     // round time the replay records; this view sends none of its own.
 }

@@ -42,6 +42,9 @@ public:
     static constexpr float GOALS_COMPLETE_SHOW_LIMIT = 6.0f;
     static constexpr float COIN_FLIGHT_DURATION = 0.7f;
     static constexpr float COIN_FADE_DURATION = 0.1f;
+    // From the first coin's start until the last has landed and faded.
+    static constexpr double COINS_FLIGHT_TIME
+        = COIN_FLIGHT_INTERVAL * (NUMBER_OF_FLYING_COINS - 1) + COIN_FLIGHT_DURATION + COIN_FADE_DURATION;
     static constexpr float SPAWN_TRAIL_MOVE_DURATION = 1.0f;
     // The flights' arcs are given in units of the interface of 100 pixels.
     static constexpr float ARC_PIXELS_PER_UNIT = 100.0f;

@@ -227,8 +227,7 @@ TEST_F(MagicTimeSkipTest, AWinsShowWaitsForTheGoalsCompletePart)
     }
     using View = Game::MagicTimeMechView;
     // The overlay's time, then the six coins' flights one after another.
-    const double part = View::ALL_GOAL_COMPLETE_SHOW_TIME + View::COIN_FLIGHT_INTERVAL * (View::NUMBER_OF_FLYING_COINS - 1)
-                        + View::COIN_FLIGHT_DURATION + View::COIN_FADE_DURATION;
+    const double part = View::ALL_GOAL_COMPLETE_SHOW_TIME + View::COINS_FLIGHT_TIME;
     EXPECT_EQ(calls, 1);
     EXPECT_GE(waited + 0.02f, part);
     EXPECT_LT(waited, View::GOALS_COMPLETE_SHOW_LIMIT) << "ended by the limit, not the coins";
