@@ -2,6 +2,7 @@
 
 #include "AppHost.h"
 #include "Game/Ads/TestAdNetwork.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Debugging/DebugTools.h"
 #include "ScriptBot.h"
 
@@ -225,6 +226,15 @@ public:
         WatchRounds();
         if (_failed || _ended)
             return;
+        // Start-up stopped for good (damaged content): nothing will ever show.
+        if (const Game::GameAssetsController* assets = Game::GameAssetsController::Instance();
+            assets && !assets->StartupError().empty()) {
+            _startupError = assets->StartupError();
+            std::cerr << "quillmere: engine fault: the game cannot start: " << _startupError << '\n';
+            _failed = true;
+            _app.Quit();
+            return;
+        }
         if (_frames > BOOT_MAX_FRAMES) {
             Fail("the game did not come through its script in " + std::to_string(BOOT_MAX_FRAMES) + " frames");
             return;
@@ -243,6 +253,8 @@ public:
 
     bool Failed() const { return _failed; }
     bool Ended() const { return _ended; }
+    // Why start-up stopped, when it did; then the run failed.
+    const std::string& StartupError() const { return _startupError; }
 
 private:
     // Each round that ends prints its line, as "m3 run" prints it, when its
@@ -575,6 +587,7 @@ private:
     Engine::Vector2 _gestureCentre;
     bool _failed = false;
     bool _ended = false;
+    std::string _startupError;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;
     std::unique_ptr<ScriptBot> _bot;
     Engine::Ref<Game::Match3Scene> _watchedScene;
@@ -687,6 +700,14 @@ int GameBoot::Run(const Options& options)
     if (options.testStore)
         Core::SetPurchaseStoreMaker({});
     int code = runner.Failed() ? EXIT_SCRIPT_FAILED : Match3::M3Host::EXIT_OK;
+    if (!runner.StartupError().empty()) {
+        code = Match3::M3Host::EXIT_ENGINE_FAULT;
+        // A player who started the game from a desktop sees no standard error.
+        if (windowBackend)
+            windowBackend->ShowError("Quillmere", "The game cannot start: its content is damaged or missing."
+                                                  " Installing the game again mends this.\n\n"
+                                                      + runner.StartupError());
+    }
     if (!runner.Failed() && !options.shotFile.empty() && !shot(options.shotFile))
         code = Match3::M3Host::EXIT_ENGINE_FAULT;
     if (windowBackend)

@@ -1,6 +1,7 @@
 #include "Input/SdlAppBackend.h"
 
 #include "App/App.h"
+#include "Core/Log.h"
 #include "Input/Input.h"
 #include "Render/SdlRenderBackend.h"
 
@@ -143,6 +144,12 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
     Screen::OnHostFullScreen(false);
     backend->ReportSize();
     return backend;
+}
+
+void SdlAppBackend::ShowError(const std::string& title, const std::string& text)
+{
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0)
+        Log::Warning(std::string("no error box: ") + SDL_GetError());
 }
 
 SdlAppBackend::~SdlAppBackend()

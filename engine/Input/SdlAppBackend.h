@@ -55,6 +55,10 @@ public:
     void SwitchFullScreen(bool fullScreen) override;
     ScreenResolution DisplayResolution() const override;
 
+    // A modal error box over the window, for a failure the player must read
+    // before the window closes; returns once it is dismissed.
+    void ShowError(const std::string& title, const std::string& text);
+
     Input& GetInput() { return _input; }
     SceneRenderer& Scenes() { return _scenes; }
     // Its CaptureNextFrame and TakeCapture give screenshots.

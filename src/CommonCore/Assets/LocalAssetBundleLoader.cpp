@@ -70,9 +70,15 @@ void LocalAssetBundleLoader::OnLoaded(const std::shared_ptr<Engine::AssetBundle>
 {
     _requestSubscription.Reset();
     if (!_disposed) {
-        if (!bundle)
-            throw std::runtime_error("Failed to load bundle: " + _path.string()
-                                     + ".\nTry use 'Bundles Updater' util for local bundles updating.");
+        if (!bundle) {
+            // Thrown, the failure only reached the log and the loader's
+            // subscribers waited for ever.
+            const std::runtime_error failure("Failed to load bundle: " + _path.string()
+                                             + ".\nTry use 'Bundles Updater' util for local bundles updating.");
+            Debug::LogException(failure);
+            SetError(failure.what());
+            return;
+        }
         SetComplete(bundle);
     } else if (bundle) {
         bundle->Unload(false);

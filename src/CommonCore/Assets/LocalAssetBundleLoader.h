@@ -14,7 +14,8 @@ namespace Norvellan::Core {
 class LocalAssetBundleLoader final : public AssetBundleLoader {
 public:
     // Starts the load; it may complete before this returns. A shipped package
-    // that does not load is a build defect and throws std::runtime_error.
+    // that does not load is a build defect: logged as an exception and
+    // reported to the error subscribers, so that start-up can end on it.
     static std::shared_ptr<LocalAssetBundleLoader> Create(const std::string& localBundleName);
 
     // "/" → "_", the part after the last "-" dropped, "bundles_" in front.

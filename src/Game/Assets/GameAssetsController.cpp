@@ -151,6 +151,17 @@ void GameAssetsController::FailStartup(const std::string& error)
     _startupFailed.Raise(_startupError);
 }
 
+GameAssetsController::FactoryPtr GameAssetsController::ShippedFactory(const std::string& binary)
+{
+    FactoryPtr factory = GetLocalAssetFactory(binary, true);
+    // Nothing can mend a shipped package that does not load: no retry, no
+    // connection alert, start-up ends on it.
+    factory->HandleOnBundleError(Guarded([this, binary] {
+        FailStartup("the content package \"" + binary + "\" shipped with the game does not load");
+    }));
+    return factory;
+}
+
 template <typename T>
 std::function<void(T)> GameAssetsController::Required(const FactoryPtr& factory, const std::string& assetName,
                                                        std::function<void(T)> onLoaded)
@@ -213,7 +224,7 @@ void GameAssetsController::PreloadFixedPackage(std::int32_t id, AssetsStep asset
         return;
     }
     if (Core::AssetsHelper::CheckUrlInStreamingAssets(record.file.binary)) {
-        (this->*assetsStep)(GetLocalAssetFactory(record.file.binary, true), std::move(onDone));
+        (this->*assetsStep)(ShippedFactory(record.file.binary), std::move(onDone));
         return;
     }
     FactoryPtr web = GetWebAssetFactory(record, true);
@@ -226,7 +237,7 @@ void GameAssetsController::PreloadFixedPackage(std::int32_t id, AssetsStep asset
     web->HandleOnBundleError(Guarded([this, weak, id, assetsStep, restart, onDone] {
         std::string shipped;
         if (Core::AssetsHelper::TryGetUrlInStreamingAssets(id, shipped)) {
-            (this->*assetsStep)(GetLocalAssetFactory(shipped, true), onDone);
+            (this->*assetsStep)(ShippedFactory(shipped), onDone);
             return;
         }
         // Nothing shipped to fall back on: once the controller's own retry has
@@ -289,8 +300,13 @@ void GameAssetsController::PreloadAudioAssets(FactoryPtr factory, DoneCallback o
 
 void GameAssetsController::PreloadMainM3Assets(FactoryPtr factory, DoneCallback onDone)
 {
+    // Held weakly: the step is kept by the factory's own handlers.
     RunAssetsStep(factory, _mainM3, &GameAssetsController::PreloadMainM3,
-                  [factory](DoneCallback done) { factory->PreloadAllAtlases(std::move(done)); }, std::move(onDone));
+                  [weak = std::weak_ptr<Core::IAssetFactory>(factory)](DoneCallback done) {
+                      if (FactoryPtr ready = weak.lock())
+                          ready->PreloadAllAtlases(std::move(done));
+                  },
+                  std::move(onDone));
 }
 
 void GameAssetsController::ActualizeFontFallbacks(DoneCallback onDone)
@@ -385,7 +401,7 @@ void GameAssetsController::PreloadMainM3(DoneCallback onDone)
     FactoryPtr factory = TryGetFactoryInCache(record);
     const bool needPreload = !factory;
     if (!factory && Core::AssetsHelper::CheckUrlInStreamingAssets(record->file.binary))
-        factory = GetLocalAssetFactory(record->file.binary, true);
+        factory = ShippedFactory(record->file.binary);
     if (factory) {
         ContinueMainM3(std::move(factory), needPreload, std::move(onDone));
         return;
@@ -403,7 +419,7 @@ void GameAssetsController::ContinueMainM3(FactoryPtr factory, bool needPreload, 
 {
     std::string shipped;
     if (!factory && Core::AssetsHelper::TryGetUrlInStreamingAssets(MAIN_M3_BUNDLE_ID, shipped))
-        factory = GetLocalAssetFactory(shipped, true);
+        factory = ShippedFactory(shipped);
     if (!factory) {
         FailStartup("failed to get MainM3 asset factory!");
         return;

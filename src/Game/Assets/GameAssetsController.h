@@ -177,6 +177,9 @@ private:
     // The factory of a package needed after start-up, retried through the alert.
     void InitFactory(std::int32_t id, FactoryPtr& property, Step restart, DoneCallback onDone);
     void FailStartup(const std::string& error);
+    // The copy shipped in the build's content folder; its failure to load
+    // fails start-up.
+    FactoryPtr ShippedFactory(const std::string& binary);
     // The asset's callback: a missing one fails start-up with the factory's
     // not-found error instead of leaving the step waiting.
     template <typename T>

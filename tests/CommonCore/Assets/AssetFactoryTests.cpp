@@ -262,17 +262,22 @@ TEST_F(AssetFactoryTest, DisposingWithTheLoadedObjectsDestroysTheInstancesMadeFr
     EXPECT_EQ(kept->Name(), "Panel");
 }
 
-TEST_F(AssetFactoryTest, AShippedPackageThatDoesNotLoadIsABuildDefect)
+TEST_F(AssetFactoryTest, AShippedPackageThatDoesNotLoadIsABuildDefectItsWaitersHear)
 {
     TestSupport::LogCapture logs;
-    auto loader = LocalAssetBundleLoader::Create("ui/none-1");
+    const std::string failure = "Failed to load bundle: " + (dir / "bundles_ui_none").string()
+                                + ".\nTry use 'Bundles Updater' util for local bundles updating.";
+    auto missing = AssetFactory::Create(LocalAssetBundleLoader::Create("ui/none-1"));
+    int errors = 0;
+    missing->HandleOnBundleError([&errors] { ++errors; });
     app->StepFrame(0.0f);
-    EXPECT_EQ(
-        logs.Count(Engine::LogType::Exception, "Failed to load bundle: " + (dir / "bundles_ui_none").string()
-                                                   + ".\nTry use 'Bundles Updater' util for local bundles updating."),
-        1);
-    EXPECT_FALSE(loader->IsComplete());
-    EXPECT_FALSE(loader->IsError());
+    EXPECT_EQ(logs.Count(Engine::LogType::Exception, failure), 1);
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(missing->BundleIsError());
+    EXPECT_FALSE(missing->BundleIsReady());
+    // A waiter that comes after the failure hears it at once.
+    missing->HandleOnBundleError([&errors] { ++errors; });
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(AssetFactoryTest, AFactoryDisposedBeforeItsPackageArrivesLetsItGo)
