@@ -257,6 +257,10 @@ void CameraController::ClampCamera()
     };
     if (!bounds->Left.Get())
         throw std::runtime_error("_cameraBounds.Left is null!");
+    // A view wider or taller than the bounded area lines up with the left or
+    // bottom bound, also when one frame's move carried that bound past the
+    // view's edge: lining up with the other bound would show the empty side
+    // beyond it (sky under the ground after a fast flick).
     float dx = 0.0f;
     if (const float left = viewport(*bounds->Left).x; left >= 0.0f) {
         dx = left;
@@ -264,7 +268,7 @@ void CameraController::ClampCamera()
         if (!bounds->Right.Get())
             throw std::runtime_error("_cameraBounds.Right is null!");
         const float right = viewport(*bounds->Right).x;
-        dx = right <= 1.0f ? right - 1.0f : 0.0f;
+        dx = right - left < 1.0f ? left : right <= 1.0f ? right - 1.0f : 0.0f;
     }
     if (!bounds->Bottom.Get())
         throw std::runtime_error("_cameraBounds.Bottom is null!");
@@ -275,7 +279,7 @@ void CameraController::ClampCamera()
         if (!bounds->Top.Get())
             throw std::runtime_error("_cameraBounds.Top is null!");
         const float top = viewport(*bounds->Top).y;
-        dy = top <= 1.0f ? top - 1.0f : 0.0f;
+        dy = top - bottom < 1.0f ? bottom : top <= 1.0f ? top - 1.0f : 0.0f;
     }
     if (std::abs(dx) > CLAMP_THRESHOLD || std::abs(dy) > CLAMP_THRESHOLD) {
         Engine::Transform& transform = camera->GetTransform();

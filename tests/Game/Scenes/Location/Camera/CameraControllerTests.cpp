@@ -192,6 +192,24 @@ TEST_F(CameraControllerTest, ZoomingInNeverCorrectsTheViewZoomingOutDoes)
     EXPECT_GT(At().x, 18.0f);
 }
 
+TEST_F(CameraControllerTest, AViewLargerThanTheBoundsLinesUpWithTheLeftAndBottomFromEitherSide)
+{
+    // 16 x 10 world units of bounds under a 23.1 x 13 view: from wherever a
+    // move left the camera, even with the left and bottom bounds carried past
+    // the view's edges, the view lines up with them, never with the right or
+    // top bound (which would show the empty side beyond the rooms).
+    Bounds(10.0f, 26.0f, 18.0f, 28.0f);
+    controller->Activate();
+    const float halfWidth = 6.5f * 16.0f / 9.0f;
+    for (const Engine::Vector3 from : {Engine::Vector3{0.0f, 0.0f, 22.0f}, Engine::Vector3{18.0f, 23.0f, 22.0f},
+                                       Engine::Vector3{100.0f, 100.0f, 22.0f}, Engine::Vector3{-50.0f, 80.0f, 22.0f}}) {
+        main->GetTransform().SetPosition(from);
+        controller->ClampCamera();
+        EXPECT_NEAR(At().x, 10.0f + halfWidth, 1e-3f) << "from " << from.x << ", " << from.y;
+        EXPECT_NEAR(At().y, 18.0f + 6.5f, 1e-3f) << "from " << from.x << ", " << from.y;
+    }
+}
+
 TEST_F(CameraControllerTest, TheScrollToTheCutsceneCameraTakesDistanceOverSpeedWithinHalfASecondAndThree)
 {
     decors = std::make_unique<SceneDecorController>(controller.get());
