@@ -1,5 +1,6 @@
 #include "Game/Windows/StandInLevelWindows.h"
 
+#include "Game/Player/Player.h"
 #include "Game/Windows/GameWindowManager.h"
 
 #include <utility>
@@ -22,8 +23,12 @@ void StandInLevelWindows::OpenRestartLevelWindow(RestartClosed onClose, std::opt
     }
     _restartClosed = std::move(onClose);
     _restartWindowOpen = true;
+    // A round the player left had turns to spare.
+    const Player* player = Player::Instance();
+    const bool quit = player && player->RoundFinishReason && player->RoundFinishReason->isManual;
     windows->OpenRestartLevelWindow(
-        LOSE_TEXT, [this] { CloseRestartWindow(true); }, [this] { CloseRestartWindow(false); }, false);
+        quit ? QUIT_TEXT : LOSE_TEXT, [this] { CloseRestartWindow(true); }, [this] { CloseRestartWindow(false); },
+        false);
 }
 
 void StandInLevelWindows::CloseRestartWindow(bool restart)

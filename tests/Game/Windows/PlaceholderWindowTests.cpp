@@ -9,6 +9,7 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/InternetAlertWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Windows/StandInLevelWindows.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Scene/SceneDriver.h"
 #include "Support/EmptyAssetFactory.h"
@@ -150,6 +151,30 @@ TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
     Click(restart->OkButton());
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(restart->Icon()->GetGameObject().ActiveSelf()) << "a window without an icon hides its place";
+}
+
+// A quit round had turns left: its restart window does not say they ran out.
+TEST_F(PlaceholderWindowTest, TheLevelsRestartWindowSaysWhetherThePlayerLeftOrRanOutOfTurns)
+{
+    Norvellan::Game::Player& p = Start();
+    Norvellan::Game::StandInLevelWindows levelWindows;
+    struct Case {
+        bool manual;
+        const char* text;
+    };
+    for (const Case c : {Case{false, "Out of turns"}, Case{true, "You left the level"}}) {
+        p.RoundFinishReason = Norvellan::Game::Player::RoundFinish{false, c.manual};
+        int leaves = 0;
+        levelWindows.OpenRestartLevelWindow([&leaves](bool restart, auto) { leaves += restart ? 0 : 1; }, std::nullopt);
+        PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->TitleText(), "Level failed");
+        EXPECT_EQ(window->BodyText(), c.text);
+        Frames(20);
+        Click(window->CancelButton());
+        Frames(20);
+        EXPECT_EQ(leaves, 1) << c.text;
+    }
 }
 
 TEST_F(PlaceholderWindowTest, TheLocationsWindowsEachShowTheirOwnIconAndTitle)
