@@ -109,6 +109,7 @@ TEST_F(LiveControllerTest, TwoWholePeriodsGiveTwoLivesAndTheRemainderStaysInTheS
         Data().count = 1;
         Data().lastAutoIncrementStamp = Now() - 10;
         Lives().Init();
+        Lives().SyncDatas();
         ASSERT_TRUE(Lives().IsTimerActive());
         Frames(1);
         const std::int32_t stamp = Now() - 4000;
@@ -120,6 +121,7 @@ TEST_F(LiveControllerTest, TwoWholePeriodsGiveTwoLivesAndTheRemainderStaysInTheS
             Frames(60);
         }
         EXPECT_EQ(Data().count, 3);
+        EXPECT_EQ(Lives().FakeData().count, 3) << "the HUD shows the lives the player has";
         EXPECT_EQ(Data().lastAutoIncrementStamp, stamp + 2 * PERIOD);
         EXPECT_EQ(Lives().GetTimeToAutoIncrement(false), 1400);
         // A tick later (and a query or two) no third life comes.

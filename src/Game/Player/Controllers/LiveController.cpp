@@ -65,6 +65,9 @@ void LiveController::Init()
         const std::int64_t restored = -left / period + 1;
         lives->lastAutoIncrementStamp = static_cast<std::int32_t>(lives->lastAutoIncrementStamp + period * restored);
         lives->count = static_cast<std::int32_t>(std::min<std::int64_t>(lives->count + restored, lives->maxCount));
+        // The displayed copy was taken from the save before this: without it
+        // the HUD would show the lives the player had before the restore.
+        CopyFakeFromSlice();
         LiveControllerLog("lives_restore_offline", lives->count, "reward");
     }
     if (IsInfinite() || lives->count < lives->maxCount)
