@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Player.h"
@@ -63,7 +64,7 @@ void StartLevelWindow::Bind()
     _play = StartLevelWindowPart<Engine::Button>(root, PLAY_BUTTON);
     if (_play) {
         if (Engine::Text* label = StartLevelWindowPart<Engine::Text>(_play->GetTransform(), "label"))
-            label->SetText("Play");
+            label->SetText(LocaleLibrary::Or(LocaleLibrary::Texts().windows.startLevel.startButton, "Play"));
         _play->OnClick().Add([this] { OnPlay(); });
         auto* element = _play->GetGameObject().AddComponent<TutorialUiElement>();
         element->pointerType = TutorialPointerType::FingerTap;
@@ -112,14 +113,16 @@ void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::G
         for (ChooseBoostButton* button : _boostPanel->Buttons())
             button->Show();
     }
+    const Locale::StartLevel& texts = LocaleLibrary::Texts().windows.startLevel;
+    const std::string title = LocaleLibrary::Or(texts.title, "Level");
     if (_title)
-        _title->SetText(level ? "Level " + std::to_string(level->order) : std::string("Level"));
+        _title->SetText(level ? title + " " + std::to_string(level->order) : title);
     std::vector<const Match3::GoalLevelMech::Goal*> shown;
     for (const Match3::GoalLevelMech::Goal& goal : goals)
         if (goal.DestMechId == Match3::MechId::GOAL)
             shown.push_back(&goal);
     if (_goalsCaption)
-        _goalsCaption->SetText(shown.empty() ? std::string() : std::string("Goals"));
+        _goalsCaption->SetText(shown.empty() ? std::string() : LocaleLibrary::Or(texts.description, "Goals"));
     if (!_goals)
         return;
     _goals->GetGameObject().SetActive(!shown.empty());

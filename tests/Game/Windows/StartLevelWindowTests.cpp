@@ -6,6 +6,8 @@
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Windows/GameWindowManager.h"
@@ -13,7 +15,9 @@
 #include "Render/Sprite.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
+#include "Storage/File.h"
 #include "Support/ShippedUiWorld.h"
+#include "Ui/Button.h"
 #include "Ui/Image.h"
 #include "Ui/Text.h"
 
@@ -194,6 +198,37 @@ TEST_F(StartLevelWindowTest, TheWindowShowsEachRoundGoalsPictureWithItsCount)
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_EQ(slots[1].icon, GoalPictureName(Match3::MechId::KITE, 0));
     EXPECT_EQ(slots[1].count, "");
+}
+
+// The window speaks the player's language: its title, caption and button
+// as the tutorial that points at them names them.
+TEST_F(StartLevelWindowTest, TheWindowsWordsAreThePlayersLanguage)
+{
+    const std::vector<Goal> first = GoalsOfLevelFile("funnel-9x9.json");
+    struct Case {
+        const char* locale;
+        const char* title;
+        const char* caption;
+        const char* play;
+    };
+    for (const Case c : {Case{"de", "Level 1", "Ziele", "Spielen"}, Case{"en", "Level 1", "Goals", "Play"}}) {
+        // The shipped texts of that language, as a language switch loads them.
+        auto texts = Game::LibrariesData::FromJson(Engine::File::ReadAllText(
+            std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / ("Library_" + std::string(c.locale) + ".json")));
+        Game::LocaleLibrary::Instance()->Clear();
+        Game::LocaleLibrary::Instance()->Load(*texts);
+        windows.reset();
+        windows = std::make_unique<Game::GameWindowManager>(Layer("WindowsLayer", *CreateCanvas()), assets->MainUi().get());
+        Game::StartLevelWindow* window = Open(1, first);
+        ASSERT_NE(window, nullptr) << c.locale;
+        EXPECT_EQ(window->TitleText(), c.title) << c.locale;
+        EXPECT_EQ(window->GetTransform().Find("goalsCaption")->GetGameObject().GetComponent<Engine::Text>()->GetText(),
+                  c.caption)
+            << c.locale;
+        EXPECT_EQ(window->PlayButton()->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText(),
+                  c.play)
+            << c.locale;
+    }
 }
 
 } // namespace

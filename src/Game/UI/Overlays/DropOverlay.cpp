@@ -1,5 +1,6 @@
 #include "Game/UI/Overlays/DropOverlay.h"
 
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Player.h"
@@ -54,7 +55,8 @@ void DropOverlay::Load_HardcoreEventData(Drops drops, Done onDone)
 
 void DropOverlay::Load_ChapterCompleteData(const QuestChapterLibItem& chapter, Done onDone, int transactionId)
 {
-    Load(CHAPTER_TITLE, chapter.GetDrops().Clone(), CHAPTER_PLACE_TAG, "reward", {}, transactionId, std::move(onDone));
+    Load(LocaleLibrary::Or(LocaleLibrary::Texts().overlays.chapterComplete.title, CHAPTER_TITLE),
+         chapter.GetDrops().Clone(), CHAPTER_PLACE_TAG, "reward", {}, transactionId, std::move(onDone));
 }
 
 void DropOverlay::Show()

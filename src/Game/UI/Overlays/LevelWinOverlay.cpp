@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "Core/Log.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/DoubleKeysEventController.h"
@@ -130,6 +131,9 @@ bool LevelWinOverlay::BuildScreen(Core::IAssetFactory& ui)
     if (!root)
         return false;
     _screenRoot = root;
+    if (Engine::Transform* title = root->Find("title/text"))
+        if (auto* text = title->GetGameObject().GetComponent<Engine::Text>())
+            text->SetText(LocaleLibrary::Or(LocaleLibrary::Texts().overlays.levelWin.title, TITLE));
     parts.softTransition = Part(*root, "softPanel");
     parts.keyTransition = Part(*root, "softPanel/key");
     _softPanel = parts.softTransition ? &parts.softTransition->GetTransform() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransitionBase.h"
@@ -12,6 +13,7 @@
 #include "Ui/CanvasGroup.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <algorithm>
 #include <memory>
@@ -51,6 +53,10 @@ Engine::Transform* LevelWinOverlayBase::InstantiateScreen(Core::IAssetFactory& u
     parts.descriptionTransition = Part(root, "description");
     parts.title = Part(root, "title");
     parts.tapDescription = Part(root, "tapDescription");
+    // The template's own words stay for a language without the text.
+    if (Engine::Transform* tapPart = root.Find("tapDescription"))
+        if (auto* tap = tapPart->GetGameObject().GetComponent<Engine::Text>())
+            tap->SetText(LocaleLibrary::Or(LocaleLibrary::Texts().overlays.tap.tapContinue, tap->GetText()));
     parts.moneyPanelEffect = [this](Engine::Transform& parent) -> Engine::GameObject* {
         Engine::Image* shine = AddPicture("MoneyPanelShine", parent, "ui-star-burst", {},
                                           {MONEY_PANEL_SHINE_SIZE, MONEY_PANEL_SHINE_SIZE});

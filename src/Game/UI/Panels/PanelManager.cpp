@@ -5,6 +5,7 @@
 #include "Core/Log.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/DropItem.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
@@ -95,7 +96,7 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
         = make("HardCurrencyPanel", {frame, sprite("ui-icon-coin"), nullptr, {}, counter, {130.0f, -56.0f}, {0.5f, 1.0f}});
     levelStartPanel = make("LevelStartPanel", {nullptr, nullptr, sprite("ui-button"), PLAY_LEVEL_BUTTON,
                                                {320.0f, 96.0f}, {0.0f, 90.0f}, {0.5f, 0.0f}});
-    levelStartPanel->SetText("Play");
+    levelStartPanel->SetText(LocaleLibrary::Or(LocaleLibrary::Texts().windows.startLevel.startButton, "Play"));
     if (Engine::Button* play = levelStartPanel->Button())
         PanelManagerTutorialElement(play->GetGameObject(), InterfaceElementId::StartLevelButton);
     // The gear at the top right corner; the download button beside it while
