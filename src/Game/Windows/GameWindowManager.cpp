@@ -1135,10 +1135,11 @@ void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
     if (GameWindowManagerTutorialRefusesLevelQuit())
         return;
     WindowRequest request{LEVEL_QUIT_WINDOW, {}, useQueue, true};
-    request.title = "Quit level";
-    request.text = "Quit the level?";
-    request.okLabel = "Quit";
-    request.cancelLabel = "Play on";
+    const Locale::LevelQuit& texts = LocaleLibrary::Texts().windows.levelQuit;
+    request.title = LocaleLibrary::Or(texts.title, "Quit level");
+    request.text = LocaleLibrary::Or(texts.description, "Quit the level?");
+    request.okLabel = LocaleLibrary::Or(texts.quitBtn, "Quit");
+    request.cancelLabel = LocaleLibrary::Or(texts.continueBtn, "Play on");
     Open(std::move(request), Once([this](int choice) {
              if (choice != CHOICE_OK)
                  return;

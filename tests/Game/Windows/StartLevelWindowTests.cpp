@@ -11,6 +11,7 @@
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Render/Sprite.h"
 #include "Scene/GameObject.h"
@@ -200,18 +201,26 @@ TEST_F(StartLevelWindowTest, TheWindowShowsEachRoundGoalsPictureWithItsCount)
     EXPECT_EQ(slots[1].count, "");
 }
 
-// The window speaks the player's language: its title, caption and button
-// as the tutorial that points at them names them.
-TEST_F(StartLevelWindowTest, TheWindowsWordsAreThePlayersLanguage)
+// The level's windows speak the player's language: the start window's
+// title, caption and button, as the tutorial that points at them names
+// them, and the level's quit question.
+TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
 {
     const std::vector<Goal> first = GoalsOfLevelFile("funnel-9x9.json");
+    const auto label = [](Engine::Button* button) {
+        return button->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText();
+    };
     struct Case {
         const char* locale;
-        const char* title;
         const char* caption;
         const char* play;
+        const char* quitTitle;
+        const char* quitQuestion;
+        const char* quit;
+        const char* stay;
     };
-    for (const Case c : {Case{"de", "Level 1", "Ziele", "Spielen"}, Case{"en", "Level 1", "Goals", "Play"}}) {
+    for (const Case c : {Case{"de", "Ziele", "Spielen", "Level verlassen", "Das Level verlassen?", "Verlassen", "Weiter"},
+                         Case{"en", "Goals", "Play", "Quit level", "Quit the level?", "Quit", "Play on"}}) {
         // The shipped texts of that language, as a language switch loads them.
         auto texts = Game::LibrariesData::FromJson(Engine::File::ReadAllText(
             std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / ("Library_" + std::string(c.locale) + ".json")));
@@ -221,13 +230,22 @@ TEST_F(StartLevelWindowTest, TheWindowsWordsAreThePlayersLanguage)
         windows = std::make_unique<Game::GameWindowManager>(Layer("WindowsLayer", *CreateCanvas()), assets->MainUi().get());
         Game::StartLevelWindow* window = Open(1, first);
         ASSERT_NE(window, nullptr) << c.locale;
-        EXPECT_EQ(window->TitleText(), c.title) << c.locale;
+        EXPECT_EQ(window->TitleText(), "Level 1") << c.locale;
         EXPECT_EQ(window->GetTransform().Find("goalsCaption")->GetGameObject().GetComponent<Engine::Text>()->GetText(),
                   c.caption)
             << c.locale;
-        EXPECT_EQ(window->PlayButton()->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText(),
-                  c.play)
-            << c.locale;
+        EXPECT_EQ(label(window->PlayButton()), c.play) << c.locale;
+        window->Close();
+        Frames(20);
+
+        windows->OpenLevelQuitWindow(false);
+        Frames(20);
+        Game::PlaceholderWindow* quit = windows->CachedWindow(Game::GameWindowManager::LEVEL_QUIT_WINDOW);
+        ASSERT_NE(quit, nullptr) << c.locale;
+        EXPECT_EQ(quit->TitleText(), c.quitTitle) << c.locale;
+        EXPECT_EQ(quit->BodyText(), c.quitQuestion) << c.locale;
+        EXPECT_EQ(label(quit->OkButton()), c.quit) << c.locale;
+        EXPECT_EQ(label(quit->CancelButton()), c.stay) << c.locale;
     }
 }
 
