@@ -53,7 +53,9 @@ public:
     int coins = 0;
 
 protected:
-    std::string Title() const override { return "All goals complete"; }
+    static constexpr const char* TITLE = "All goals complete";
+    // The language's text, else TITLE.
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ui-icon-tick"; }
 };
 
