@@ -229,8 +229,8 @@ void WelcomeScreen::OnPlayClicked()
 
 void WelcomeScreen::SetUserId(const std::string& id)
 {
-    _userId = id;
-    SetChildText(USER_ID, id);
+    _userId = "id: " + id;
+    SetChildText(USER_ID, _userId);
 }
 
 void WelcomeScreen::SetBuildVersion(const std::string& text)

@@ -104,6 +104,7 @@ public:
     // A first start shows the play button, whose press runs
     // externalPlayAction once; a restart calls onDone at once.
     void OnLoadingDone(bool restart, std::function<void()> onDone);
+    // Shown as "id: {id}".
     void SetUserId(const std::string& id);
     void SetBuildVersion(const std::string& text);
 

@@ -137,7 +137,7 @@ TEST_F(WelcomeScreenTest, TheUserIdAndBuildVersionShowOnceTheirPanelsAreLoaded)
     screen->LoadPrefabs();
     EXPECT_TRUE(Child(WelcomeScreen::USER_ID)->ActiveSelf());
     EXPECT_TRUE(Child(WelcomeScreen::BUILD_VERSION)->ActiveSelf());
-    EXPECT_EQ(Child(WelcomeScreen::USER_ID)->GetComponent<Engine::Text>()->GetText(), "1042");
+    EXPECT_EQ(Child(WelcomeScreen::USER_ID)->GetComponent<Engine::Text>()->GetText(), "id: 1042");
     EXPECT_EQ(Child(WelcomeScreen::BUILD_VERSION)->GetComponent<Engine::Text>()->GetText(), "0.1.0.7");
     EXPECT_EQ(WelcomeScreen::Instance(), screen);
 }
