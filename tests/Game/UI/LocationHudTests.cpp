@@ -112,7 +112,7 @@ TEST_F(LocationHudTest, TheCountersFollowTheDisplayedCountsAndTheTimeToTheNextLi
     Frames(10);
     Game::PanelManager& panels = Panels();
     EXPECT_EQ(panels.livesPanel->GetText(), "5");
-    EXPECT_EQ(panels.livesPanel->GetSubText(), "");
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "Full");
     player->Lives->ReserveLife();
     EXPECT_EQ(panels.livesPanel->GetText(), "4");
     EXPECT_EQ(panels.livesPanel->GetSubText(), "30:00");
@@ -125,7 +125,11 @@ TEST_F(LocationHudTest, TheCountersFollowTheDisplayedCountsAndTheTimeToTheNextLi
     clock.nowMs += 59'000;
     Frames(61);
     EXPECT_EQ(panels.livesPanel->GetText(), "5");
-    EXPECT_EQ(panels.livesPanel->GetSubText(), "") << "full: no time shown";
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "Full") << "full: no time, the language's full text";
+    // Infinite lives count their own time down.
+    player->Lives->AddInfiniteLives(3600);
+    Frames(61);
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "1:00:00");
 
     player->Money->ChangeFakeMoneyData(Game::CurrencyLibrary::HARD_ID, 12);
     EXPECT_EQ(panels.hardCurrencyPanel->GetText(), std::to_string(player->Money->GetFakeHardCount()));

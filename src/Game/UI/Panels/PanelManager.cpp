@@ -247,8 +247,11 @@ void PanelManager::RefreshCounters()
         return;
     if (const LiveController* lives = player->Lives.get(); lives && lives->Slice()) {
         const std::string count = std::to_string(lives->FakeData().count);
-        const bool missing = !lives->IsInfinite() && !lives->IsFull();
-        const std::string next = missing ? FormatTimeToNextLife(lives->GetTimeToAutoIncrement(false)) : std::string();
+        // Infinite lives count down their own time; full lives say so.
+        const std::int32_t left = lives->IsInfinite() ? lives->InfiniteLivesTimeLeft()
+                                                      : lives->GetTimeToAutoIncrement(false);
+        const std::string next = left > 0 ? FormatTimeToNextLife(left)
+                                          : LocaleLibrary::Or(LocaleLibrary::Texts().panels.lives.full, FULL_LIVES);
         const bool changed = count != livesPanel->GetText() || next != livesPanel->GetSubText();
         livesPanel->SetText(count);
         livesPanel->SetSubText(next);
@@ -269,8 +272,12 @@ void PanelManager::RefreshCounters()
 
 void PanelManager::LogLives() const
 {
-    const std::string next = livesPanel->GetSubText();
-    Engine::Log::Info("the HUD shows " + livesPanel->GetText() + " lives" + (next.empty() ? "" : ", the next in " + next));
+    const Player* player = Player::Instance();
+    const LiveController* lives = player ? player->Lives.get() : nullptr;
+    const std::string state = lives && lives->IsInfinite() ? ", infinite for " + livesPanel->GetSubText()
+                              : lives && !lives->IsFull()  ? ", the next in " + livesPanel->GetSubText()
+                                                           : std::string(", full");
+    Engine::Log::Info("the HUD shows " + livesPanel->GetText() + " lives" + state);
 }
 
 std::unique_ptr<Core::ParallelProcess> PanelManager::GetShowQuillmereUIProcess()

@@ -44,6 +44,8 @@ public:
 
     using Done = std::function<void()>;
     static constexpr const char* PLAY_LEVEL_BUTTON = "playLevelBtn";
+    // The lives' plate with every life there, for a language without the text.
+    static constexpr const char* FULL_LIVES = "Full";
     static constexpr const char* SETTINGS_BUTTON = "settingsBtn";
 
     PanelManager();
