@@ -226,7 +226,8 @@ public:
         WatchRounds();
         if (_failed || _ended)
             return;
-        // Start-up stopped for good (damaged content): nothing will ever show.
+        // Damaged content stops the start for good: what waits for it would
+        // never show.
         if (const Game::GameAssetsController* assets = Game::GameAssetsController::Instance();
             assets && !assets->StartupError().empty()) {
             _startupError = assets->StartupError();

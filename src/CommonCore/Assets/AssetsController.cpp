@@ -99,6 +99,10 @@ std::shared_ptr<AssetFactory> AssetsController::GetLocalAssetFactory(const std::
         return it->second;
     }
     auto factory = AssetFactory::Create(LocalAssetBundleLoader::Create(localBundleName));
+    factory->HandleOnBundleError([this, alive = std::weak_ptr<char>(_alive), localBundleName] {
+        if (!alive.expired())
+            OnShippedPackageFailed(localBundleName);
+    });
     _localFactoriesByBundleName[localBundleName] = factory;
     _localBundleNamesByFactory[factory.get()] = localBundleName;
     LogIf(logsEnabled, "<color=black>AssetsController.GetLocalAssetFactory: " + localBundleName + " loaded</color>");

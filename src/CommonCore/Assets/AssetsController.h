@@ -70,6 +70,9 @@ public:
 
 protected:
     virtual std::unique_ptr<Process> PerformCreateInitProcess();
+    // A package shipped in the build failed to load: a damaged install that
+    // nothing at run time can mend.
+    virtual void OnShippedPackageFailed(const std::string& localBundleName) { (void)localBundleName; }
 
 private:
     struct SpriteAtlasInfo {

@@ -11,6 +11,7 @@
 #include "CommonCore/Processes/ConditionalProcess.h"
 #include "CommonCore/Processes/ParallelProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "Game/App.h"
 #include "Game/Assets/LocalBundlesHelper.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
@@ -151,15 +152,15 @@ void GameAssetsController::FailStartup(const std::string& error)
     _startupFailed.Raise(_startupError);
 }
 
-GameAssetsController::FactoryPtr GameAssetsController::ShippedFactory(const std::string& binary)
+void GameAssetsController::OnShippedPackageFailed(const std::string& localBundleName)
 {
-    FactoryPtr factory = GetLocalAssetFactory(binary, true);
-    // Nothing can mend a shipped package that does not load: no retry, no
-    // connection alert, start-up ends on it.
-    factory->HandleOnBundleError(Guarded([this, binary] {
-        FailStartup("the content package \"" + binary + "\" shipped with the game does not load");
-    }));
-    return factory;
+    // No retry and no connection alert can mend it, and a start waiting for
+    // it would wait for ever: the start ends on it. Once the game runs, what
+    // does not need the package plays on, as before.
+    App* app = App::Instance();
+    if (app && app->HasStateMachine() && !app->StateMachine().IsStartingState())
+        return;
+    FailStartup("the content package \"" + localBundleName + "\" shipped with the game does not load");
 }
 
 template <typename T>
@@ -224,7 +225,7 @@ void GameAssetsController::PreloadFixedPackage(std::int32_t id, AssetsStep asset
         return;
     }
     if (Core::AssetsHelper::CheckUrlInStreamingAssets(record.file.binary)) {
-        (this->*assetsStep)(ShippedFactory(record.file.binary), std::move(onDone));
+        (this->*assetsStep)(GetLocalAssetFactory(record.file.binary, true), std::move(onDone));
         return;
     }
     FactoryPtr web = GetWebAssetFactory(record, true);
@@ -237,7 +238,7 @@ void GameAssetsController::PreloadFixedPackage(std::int32_t id, AssetsStep asset
     web->HandleOnBundleError(Guarded([this, weak, id, assetsStep, restart, onDone] {
         std::string shipped;
         if (Core::AssetsHelper::TryGetUrlInStreamingAssets(id, shipped)) {
-            (this->*assetsStep)(ShippedFactory(shipped), onDone);
+            (this->*assetsStep)(GetLocalAssetFactory(shipped, true), onDone);
             return;
         }
         // Nothing shipped to fall back on: once the controller's own retry has
@@ -401,7 +402,7 @@ void GameAssetsController::PreloadMainM3(DoneCallback onDone)
     FactoryPtr factory = TryGetFactoryInCache(record);
     const bool needPreload = !factory;
     if (!factory && Core::AssetsHelper::CheckUrlInStreamingAssets(record->file.binary))
-        factory = ShippedFactory(record->file.binary);
+        factory = GetLocalAssetFactory(record->file.binary, true);
     if (factory) {
         ContinueMainM3(std::move(factory), needPreload, std::move(onDone));
         return;
@@ -419,7 +420,7 @@ void GameAssetsController::ContinueMainM3(FactoryPtr factory, bool needPreload, 
 {
     std::string shipped;
     if (!factory && Core::AssetsHelper::TryGetUrlInStreamingAssets(MAIN_M3_BUNDLE_ID, shipped))
-        factory = ShippedFactory(shipped);
+        factory = GetLocalAssetFactory(shipped, true);
     if (!factory) {
         FailStartup("failed to get MainM3 asset factory!");
         return;

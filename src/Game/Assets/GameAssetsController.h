@@ -150,13 +150,16 @@ public:
     void Dispose();
 
     // Set when start-up cannot go on (a fixed package lacks an asset it must
-    // have, or the match-3 art cannot be had); the start-up graph is then
-    // stopped and StartupFailed raised with the error's text.
+    // have, the match-3 art cannot be had, or a package shipped with the game
+    // does not load); the start-up graph is then stopped and StartupFailed
+    // raised with the error's text.
     const std::string& StartupError() const { return _startupError; }
     Engine::Event<const std::string&>& StartupFailed() { return _startupFailed; }
 
 protected:
     std::unique_ptr<Core::Process> PerformCreateInitProcess() override;
+    // During start-up, fails it with the package's name.
+    void OnShippedPackageFailed(const std::string& localBundleName) override;
 
 private:
     using Step = void (GameAssetsController::*)(DoneCallback);
@@ -177,9 +180,6 @@ private:
     // The factory of a package needed after start-up, retried through the alert.
     void InitFactory(std::int32_t id, FactoryPtr& property, Step restart, DoneCallback onDone);
     void FailStartup(const std::string& error);
-    // The copy shipped in the build's content folder; its failure to load
-    // fails start-up.
-    FactoryPtr ShippedFactory(const std::string& binary);
     // The asset's callback: a missing one fails start-up with the factory's
     // not-found error instead of leaving the step waiting.
     template <typename T>

@@ -405,6 +405,36 @@ TEST_F(GameAssetsControllerTest, AnAssetMissingFromAStartUpPackageStopsStartUpWi
     }
 }
 
+// A package of the build's content that does not load (its manifest gone:
+// a damaged install) stops start-up with its name instead of leaving it
+// waiting for ever: a fixed one the controller loads itself, and any other
+// shipped one asked for while the game starts.
+TEST_F(GameAssetsControllerTest, AShippedPackageThatDoesNotLoadStopsStartUpNamingIt)
+{
+    bool listed = false;
+    Core::AssetsHelper::Init([&listed] { listed = true; });
+    ASSERT_TRUE(PumpFramesUntil([&listed] { return listed; }));
+    const std::filesystem::path manifest = Engine::DataPaths::ContentPath() / "bundles_audio_shared" / "manifest.json";
+    std::filesystem::rename(manifest, manifest.string() + ".gone");
+    assets = std::make_unique<GameAssetsController>();
+    std::string raised;
+    assets->StartupFailed().Add([&raised](const std::string& error) { raised = error; });
+    EXPECT_FALSE(RunInit());
+    std::filesystem::rename(manifest.string() + ".gone", manifest);
+    EXPECT_TRUE(assets->StartupError().starts_with("the content package \"audio/shared-")) << assets->StartupError();
+    EXPECT_TRUE(assets->StartupError().ends_with("\" shipped with the game does not load")) << assets->StartupError();
+    EXPECT_EQ(raised, assets->StartupError());
+    EXPECT_NE(initAssets->CurrentState(), Core::Process::State::Complete);
+    initAssets.reset();
+    assets.reset();
+
+    assets = std::make_unique<GameAssetsController>();
+    ASSERT_TRUE(RunInit());
+    auto missing = assets->GetLocalAssetFactory("rooms/nowhere-1");
+    ASSERT_TRUE(PumpFramesUntil([&missing] { return missing->BundleIsError(); }));
+    EXPECT_EQ(assets->StartupError(), "the content package \"rooms/nowhere-1\" shipped with the game does not load");
+}
+
 using Game::GameAssetsController;
 
 // The shipped library with 500 levels, each with a background package of its
