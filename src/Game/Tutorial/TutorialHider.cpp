@@ -21,11 +21,8 @@ namespace {
 
 std::string TutorialHiderLocaleText(bool skip)
 {
-    const LocaleLibrary* library = LocaleLibrary::Instance();
-    const LocaleLibData* locale = library ? library->Locale() : nullptr;
-    if (!locale)
-        return {};
-    return skip ? locale->overlays.tap.tapSkip : locale->overlays.tap.tapContinue;
+    const Locale::Tap& tap = LocaleLibrary::Texts().overlays.tap;
+    return skip ? tap.tapSkip : tap.tapContinue;
 }
 
 TutorialPointerType TutorialHiderPointerOf(const LevelHiderElementForm& form)

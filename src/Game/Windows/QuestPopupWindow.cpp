@@ -1,5 +1,6 @@
 #include "Game/Windows/QuestPopupWindow.h"
 
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/SystemWindowParts.h"
@@ -43,8 +44,7 @@ void QuestPopupWindow::Load(const QuestLibItem& quest, std::function<void()> onC
     SystemWindowParts::SetText(_price, std::to_string(quest.GetPrice().GetSoft()));
     if (_payBtn) {
         const Locale::WindowsLocale* texts = Locale();
-        SystemWindowParts::SetLabel(_payBtn, texts && !texts->quest.completeBtn.empty() ? texts->quest.completeBtn
-                                                                                         : std::string("Restore"));
+        SystemWindowParts::SetLabel(_payBtn, LocaleLibrary::Or(texts ? texts->quest.completeBtn : std::string(), "Restore"));
         const Player* player = Player::Instance();
         bool payable = false;
         try {
