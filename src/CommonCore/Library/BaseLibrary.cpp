@@ -1,7 +1,10 @@
 #include "CommonCore/Library/BaseLibrary.h"
 
+#include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Library/BaseLibrariesData.h"
 #include "CommonCore/Library/LibraryException.h"
+
+#include <algorithm>
 
 namespace Norvellan::Core {
 
@@ -19,8 +22,20 @@ void BaseLibrary::Clear()
     PerformRawDataClear();
 }
 
+bool BaseLibrariesData::HasSection(std::string_view name) const
+{
+    return std::find(absentSections.begin(), absentSections.end(), name) == absentSections.end();
+}
+
 bool BaseLibrary::TestDataValidity(BaseLibrariesData& document)
 {
+    // Taken, a document without the section would leave this library empty
+    // (no packages, no control values: the game would not start), whether
+    // or not the library checks its items.
+    if (!document.HasSection(_name)) {
+        Debug::LogError("field '" + _name + "' is not found in data!");
+        return false;
+    }
     if (!SupportsValidation())
         return true;
     return PerformTestDataValidity(GetLibraryRawData(document));

@@ -30,6 +30,13 @@ std::string ValidDocument(const std::string& version)
     return text.dump();
 }
 
+std::string WithoutSection(const std::string& document, const char* section)
+{
+    auto text = nlohmann::json::parse(document);
+    text.erase(section);
+    return text.dump();
+}
+
 class LibrarySwitchTests : public TestSupport::LibrarySwitchWorld {
 protected:
     void SetUp() override
@@ -261,6 +268,12 @@ TEST_F(LibrarySwitchTests, ADocumentThatFailsToParseOrValidateIsNotRetriedAndThe
         {"not json", "{\"version\":", "failed to parse libraries data from text: ", "mainA"},
         {"a decor without a room", R"({"version":"bad","checksum":"c0ffee","decor":[{"id":1}]})",
          "downloaded lib data is not valid! version: bad, checksum: c0ffee.", "mainB"},
+        // Taken, these would be written as the device's copy, and the game
+        // would stop on its welcome screen at every start, offline too.
+        {"no sections", R"({"version":"bare","checksum":"c0ffee"})",
+         "downloaded lib data is not valid! version: bare, checksum: c0ffee.", "mainC"},
+        {"a whole document but its control values", WithoutSection(ValidDocument("nocontrol"), "control"),
+         "field 'control' is not found in data!", "mainD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,7 +39,15 @@ std::any LibrariesData::FindSection(std::string_view name)
 std::shared_ptr<LibrariesData> LibrariesData::FromJson(std::string_view text)
 {
     auto document = std::make_shared<LibrariesData>();
-    Engine::Json::Read(text, [&document](const nlohmann::json& tree) { from_json(tree, *document); });
+    Engine::Json::Read(text, [&document](const nlohmann::json& tree) {
+        from_json(tree, *document);
+        VisitFields(
+            [&tree, &document](const char* key, const auto&) {
+                if (!tree.contains(key))
+                    document->absentSections.emplace_back(key);
+            },
+            Engine::Json::AsPart<LibrarySections>(*document));
+    });
     return document;
 }
 

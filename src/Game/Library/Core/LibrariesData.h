@@ -96,8 +96,8 @@ struct LibrarySections {
 };
 
 // The game's configuration document: the sections and the document values.
-// A section absent from a text reads as an empty list or an empty record;
-// unknown members are ignored.
+// A section absent from a text reads as an empty list or an empty record,
+// and is named in absentSections; unknown members are ignored.
 class LibrariesData : public Core::BaseLibrariesData, public LibrarySections {
 public:
     // The A/B test and track the document belongs to: carried through, not read.

@@ -37,6 +37,13 @@ bool LibraryReport::Write(std::ostream& out, const std::shared_ptr<LibrariesData
         out << "valid: no (load failed: " << failure << ")\n";
         return false;
     }
+    if (!document->absentSections.empty()) {
+        out << "valid: no (sections absent:";
+        for (const std::string& name : document->absentSections)
+            out << ' ' << name;
+        out << ")\n";
+        return false;
+    }
     const bool valid = list.IsDataValid(*document, true);
     out << "valid: " << (valid ? "yes" : "no") << '\n';
     return valid;

@@ -14,6 +14,7 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace GameLibraryControllerTests {
 
@@ -145,7 +146,16 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     EXPECT_EQ(controller.CurrentSource(), LibrarySource::Cache);
     EXPECT_TRUE(controller.CurrentIsActual());
 
-    auto remote = Document(R"({"version":"remote"})");
+    // A server's document without its sections is not taken (nor kept as
+    // the device's copy); one that holds them all, empty or not, is.
+    FixedServer lacking({{"new-url", Document(R"({"version":"remote"})")}});
+    controller.SyncWithServer(lacking, nullptr);
+    EXPECT_EQ(controller.CurrentData(), local);
+    EXPECT_FALSE(Engine::PrefsStore::Default().HasKey("localLibraryUrl"));
+
+    auto whole = nlohmann::json::parse(LibrariesData().ToJson());
+    whole["version"] = "remote";
+    auto remote = Document(whole.dump());
     FixedServer replacing({{"new-url", remote}});
     controller.SyncWithServer(replacing, nullptr);
     EXPECT_EQ(controller.CurrentData(), remote);

@@ -3,6 +3,7 @@
 #include "Game/Library/Core/LibraryReport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -16,8 +17,11 @@ using Norvellan::Game::LibraryReport;
 TEST(LibraryReportTests, SummarisesSectionsInListOrderAndTheOutcome)
 {
     std::ostringstream out;
-    auto document = LibrariesData::FromJson(
-        R"({"version":"2.0","npcSkins":[{"id":1},{"id":2}],"bundle":[{"id":5,"title":"a","file":{"crc":"1"}}]})");
+    // Every section, most of them empty.
+    auto whole = nlohmann::json::parse(LibrariesData().ToJson());
+    whole.merge_patch(nlohmann::json::parse(
+        R"({"version":"2.0","npcSkins":[{"id":1},{"id":2}],"bundle":[{"id":5,"title":"a","file":{"crc":"1"}}]})"));
+    auto document = LibrariesData::FromJson(whole.dump());
     EXPECT_TRUE(LibraryReport::Write(out, document, "file x.json"));
     const std::string text = out.str();
     EXPECT_TRUE(text.starts_with("version: 2.0\nsource: file x.json\nsections:\n  advTargeting 0\n")) << text;
@@ -30,6 +34,13 @@ TEST(LibraryReportTests, SummarisesSectionsInListOrderAndTheOutcome)
     EXPECT_FALSE(LibraryReport::Write(failed, broken, "file y.json"));
     EXPECT_TRUE(failed.str().starts_with("version: prod(t)\n")) << failed.str();
     EXPECT_NE(failed.str().find("valid: no (load failed: "), std::string::npos) << failed.str();
+
+    // A server's document without them all is not taken: the report says which.
+    std::ostringstream lacking;
+    whole.erase("control");
+    whole.erase("ftue");
+    EXPECT_FALSE(LibraryReport::Write(lacking, LibrariesData::FromJson(whole.dump()), "file z.json"));
+    EXPECT_TRUE(lacking.str().ends_with("valid: no (sections absent: control ftue)\n")) << lacking.str();
     Norvellan::Game::LibraryList::Instance().ClearData();
 }
 
