@@ -49,6 +49,14 @@ void PrivacyPolicyWindow::AttachListeners()
     ListenClick(_cancelButton, [this] { OnCancel(); });
 }
 
+void PrivacyPolicyWindow::OnCloseTriggered()
+{
+    // Closed by it, the window would let the player on without an answer;
+    // while the window is locked (opening) the trigger does nothing.
+    if (ClosedByTriggered())
+        OnCancel();
+}
+
 void PrivacyPolicyWindow::OnAccept()
 {
     ActAndClose([this] {

@@ -8,7 +8,8 @@ namespace Norvellan::Game {
 
 // Asks the player to accept the privacy policy: its button shows the policy,
 // accept stores the answer and closes, cancel opens the privacy alert (which
-// brings this window back) and closes. The close action runs once it has closed.
+// brings this window back) and closes; the back key acts as cancel, so it
+// cannot pass the policy by. The close action runs once it has closed.
 class PrivacyPolicyWindow : public NoticeWindow {
 public:
     static constexpr const char* PREFAB = "PrivacyPolicyWindow";
@@ -27,6 +28,7 @@ public:
 
 protected:
     void AttachListeners() override;
+    void OnCloseTriggered() override;
 
 private:
     void FindParts();

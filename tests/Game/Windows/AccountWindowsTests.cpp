@@ -71,18 +71,35 @@ protected:
     {
         return button->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText();
     }
+    // The privacy window opened as the welcome screen opens it, counting its
+    // accept and close actions; null when it did not open.
+    PrivacyPolicyWindow* OpenPrivacyWindow()
+    {
+        windows->OpenPrivacyPolicyWindow(false, nullptr, [this] { ++privacyCloses; }, [this] { ++privacyAccepts; });
+        Frames(20);
+        auto* window = Cached<PrivacyPolicyWindow>(PrivacyPolicyWindow::PREFAB);
+        return window && window->State() == WindowState::Open ? window : nullptr;
+    }
+    // Once the window was declined: the welcome screen went on, nothing is
+    // stored, and the privacy alert is open (null when it is not).
+    AlertWindow* PrivacyAlertAfterDecline()
+    {
+        Frames(30);
+        EXPECT_EQ(privacyCloses, 1) << "the welcome screen goes on";
+        EXPECT_FALSE(player->GetData()->privacyAccept);
+        auto* alert = Cached<AlertWindow>(AlertWindow::PREFAB);
+        return alert && alert->State() == WindowState::Open ? alert : nullptr;
+    }
+    int privacyAccepts = 0;
+    int privacyCloses = 0;
 };
 
 // Accept stores the answer, runs the accept action and closes; cancel opens
 // the privacy alert, whose close brings the window back with the same accept.
 TEST_F(AccountWindowsTest, PrivacyAcceptStoresItAndCancelComesBackThroughTheAlert)
 {
-    int accepted = 0, closes = 0;
-    windows->OpenPrivacyPolicyWindow(false, nullptr, [&closes] { ++closes; }, [&accepted] { ++accepted; });
-    Frames(20);
-    auto* window = Cached<PrivacyPolicyWindow>(PrivacyPolicyWindow::PREFAB);
+    auto* window = OpenPrivacyWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->State(), WindowState::Open);
     EXPECT_FALSE(window->ClosedByHiderClick());
     EXPECT_EQ(window->DescriptionText(), "Please read and accept our privacy policy to go on playing.");
     EXPECT_EQ(Label(window->AcceptButton()), "Accept");
@@ -101,12 +118,8 @@ TEST_F(AccountWindowsTest, PrivacyAcceptStoresItAndCancelComesBackThroughTheAler
     EXPECT_EQ(window->State(), WindowState::Open);
 
     Click(window->CancelButton());
-    Frames(30);
-    EXPECT_EQ(closes, 1) << "the welcome screen goes on";
-    EXPECT_FALSE(player->GetData()->privacyAccept);
-    auto* alert = Cached<AlertWindow>(AlertWindow::PREFAB);
+    auto* alert = PrivacyAlertAfterDecline();
     ASSERT_NE(alert, nullptr);
-    ASSERT_EQ(alert->State(), WindowState::Open);
     EXPECT_EQ(alert->TitleText(), "Privacy policy");
     EXPECT_NE(Shot("PrivacyPolicyAlertWindow.png"), nullptr);
     Click(alert->OkButton());
@@ -116,9 +129,27 @@ TEST_F(AccountWindowsTest, PrivacyAcceptStoresItAndCancelComesBackThroughTheAler
     Click(window->AcceptButton());
     Frames(20);
     EXPECT_TRUE(player->GetData()->privacyAccept);
-    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(privacyAccepts, 1);
     EXPECT_EQ(window->State(), WindowState::Closed);
-    EXPECT_EQ(closes, 1) << "the second opening had no close action";
+    EXPECT_EQ(privacyCloses, 1) << "the second opening had no close action";
+}
+
+// The back key cannot pass the policy by: it asks again as Cancel does.
+TEST_F(AccountWindowsTest, TheBackKeyOnThePrivacyWindowAsksAgainAsCancelDoes)
+{
+    auto* window = OpenPrivacyWindow();
+    ASSERT_NE(window, nullptr);
+
+    windows->CloseCurrent(false);
+    ASSERT_NE(PrivacyAlertAfterDecline(), nullptr);
+
+    windows->CloseCurrent(false);
+    Frames(40);
+    ASSERT_EQ(window->State(), WindowState::Open) << "the alert brings it back";
+    Click(window->AcceptButton());
+    Frames(20);
+    EXPECT_TRUE(player->GetData()->privacyAccept);
+    EXPECT_EQ(privacyAccepts, 1);
 }
 
 // The policy's button: online the maker's page; offline the shipped page,
