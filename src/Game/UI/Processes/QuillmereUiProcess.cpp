@@ -419,13 +419,18 @@ void QuillmereUiProcess::TryShowReward(DoneCallback onDone)
                 onClose();
                 return;
             }
-            // Claimed as its window opens, so a quit during the wait loses nothing.
-            if (std::find(record->rewards.begin(), record->rewards.end(), id) == record->rewards.end()) {
-                record->rewards.push_back(id);
-                current->SaveData();
-            }
             QuillmereUiMarkShown();
-            opener->OpenRewardWindow(*item, true, onClose);
+            // Claimed once its letter has closed (given, or a group letter
+            // declined): a game closed over the letter offers it again.
+            opener->OpenRewardWindow(*item, true, [id, onClose] {
+                Player* owner = Player::Instance();
+                if (PlayerData* claimed = owner ? owner->GetData() : nullptr;
+                    claimed && std::find(claimed->rewards.begin(), claimed->rewards.end(), id) == claimed->rewards.end()) {
+                    claimed->rewards.push_back(id);
+                    owner->SaveData();
+                }
+                onClose();
+            });
         });
 }
 

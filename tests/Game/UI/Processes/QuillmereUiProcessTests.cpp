@@ -257,22 +257,23 @@ TEST_F(QuillmereUiProcessTest, WithNothingDueEveryStepEndsAtOnceAndNoWindowOpens
 TEST_F(QuillmereUiProcessTest, TwoQualifyingRewardsOpenAfterTheDelayAndTheStepWaitsForBoth)
 {
     EXPECT_FALSE(Step(&QuillmereUiProcess::TryShowReward));
-    // Claimed as their windows open, so a quit during the wait loses nothing.
-    EXPECT_EQ(data->rewards, (std::vector<std::int32_t>{7}));
     EXPECT_TRUE(requests.empty());
     AfterTheDelay();
     // Never "return", "idfa", "idfa_accept" or "idfa_refused"; never the given 7.
     ASSERT_EQ(requests, (Strings{"RewardLetterWindow", "RewardGroupWindow"}));
     EXPECT_TRUE(windows->Opened()[0].useQueue);
     EXPECT_TRUE(windows->Opened()[1].useQueue);
-    EXPECT_EQ(data->rewards, (std::vector<std::int32_t>{7, 2, 4}));
     EXPECT_TRUE(ui->ShowedSomeWindowInQuillmereScene);
+    // Claimed only as each letter closes: a game closed over them loses none.
+    EXPECT_EQ(data->rewards, (std::vector<std::int32_t>{7}));
     Answer(0);
     EXPECT_EQ(stepDone, 0);
     EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(data->rewards, (std::vector<std::int32_t>{7, 2}));
     Answer(1);
     EXPECT_EQ(stepDone, 1);
     EXPECT_EQ(Coins(), 25);
+    EXPECT_EQ(data->rewards, (std::vector<std::int32_t>{7, 2, 4}));
     // Given once.
     requests.clear();
     EXPECT_TRUE(Step(&QuillmereUiProcess::TryShowReward));
