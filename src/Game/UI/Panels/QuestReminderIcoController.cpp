@@ -26,6 +26,7 @@ void QuestReminderIcoController::Dispose()
     *_alive = false;
     _plateClick.Reset();
     _questStates.Reset();
+    _questCompletions.Reset();
     _watchedQuests = nullptr;
 }
 
@@ -70,8 +71,7 @@ void QuestReminderIcoController::UpdateShownQuest()
     if (id == _shownQuestId)
         return;
     _shownQuestId = id;
-    if (quest)
-        Engine::Log::Info("the quest reminder shows " + quest->title);
+    Engine::Log::Info(quest ? "the quest reminder shows " + quest->title : std::string("the quest reminder shows no quest"));
 }
 
 void QuestReminderIcoController::WatchQuests()
@@ -82,6 +82,11 @@ void QuestReminderIcoController::WatchQuests()
         return;
     _watchedQuests = quests;
     _questStates = quests->OnQuestStateChanged().Subscribe([this](std::int32_t, QuestData::QuestState) {
+        if (_shown)
+            UpdateShownQuest();
+    });
+    // The last quest leaves the list without a state of its own to raise.
+    _questCompletions = quests->OnQuestComplete().Subscribe([this](const QuestLibItem&, std::int32_t) {
         if (_shown)
             UpdateShownQuest();
     });

@@ -41,7 +41,8 @@ private:
     void OpenPopup();
     bool IsBackFromWonLevel() const;
     // A paid quest completes over the next frames, after its popup has
-    // closed: the plate follows the quests' states to name the next one.
+    // closed: the plate follows the quests' states to name the next one,
+    // and their completions to hide once the last is done.
     void WatchQuests();
 
     bool _shown = false;
@@ -53,6 +54,7 @@ private:
     Engine::EventSubscription _plateClick;
     QuestController* _watchedQuests = nullptr;
     Engine::EventSubscription _questStates;
+    Engine::EventSubscription _questCompletions;
 
 public:
     // The layer and cameras icons over the location's decor will use.
