@@ -6,6 +6,7 @@
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Catalogues/NpcSkinLibrary.h"
+#include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Storage/File.h"
 
 #include <nlohmann/json.hpp>
@@ -168,6 +169,10 @@ TEST(ShippedLibraryTests, EveryShippedDocumentLoadsEverySection)
             EXPECT_EQ(art->title, "artdes_battlepass") << pass->id;
             EXPECT_FALSE(ui->inBuild || art->inBuild) << pass->id;
         }
+        // Every traffic offer draws on a package the library knows: without
+        // one it never shows, and its controller says so every second.
+        for (const auto* traffic : Norvellan::Game::TrafficLibrary::Instance()->EnumerateItems())
+            EXPECT_NE(Norvellan::Core::BundleLibrary::Instance()->GetItem(traffic->bundleId), nullptr) << traffic->id;
         // Every control key is in the shipped document.
         const auto& client = source["control"]["client"];
         const auto written = nlohmann::json(*Norvellan::Game::ControlLibrary::Instance()->Client());
