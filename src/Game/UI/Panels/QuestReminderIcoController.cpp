@@ -71,7 +71,8 @@ void QuestReminderIcoController::UpdateShownQuest()
     if (id == _shownQuestId)
         return;
     _shownQuestId = id;
-    Engine::Log::Info(quest ? "the quest reminder shows " + quest->title : std::string("the quest reminder shows no quest"));
+    Engine::Log::Info(quest ? "the quest reminder shows " + quest->title
+                            : std::string("the quest reminder shows no quest"));
 }
 
 void QuestReminderIcoController::WatchQuests()

@@ -424,9 +424,10 @@ void QuillmereUiProcess::TryShowReward(DoneCallback onDone)
             // declined): a game closed over the letter offers it again.
             opener->OpenRewardWindow(*item, true, [id, onClose] {
                 Player* owner = Player::Instance();
-                if (PlayerData* claimed = owner ? owner->GetData() : nullptr;
-                    claimed && std::find(claimed->rewards.begin(), claimed->rewards.end(), id) == claimed->rewards.end()) {
-                    claimed->rewards.push_back(id);
+                PlayerData* claimed = owner ? owner->GetData() : nullptr;
+                std::vector<std::int32_t>* rewards = claimed ? &claimed->rewards : nullptr;
+                if (rewards && std::find(rewards->begin(), rewards->end(), id) == rewards->end()) {
+                    rewards->push_back(id);
                     owner->SaveData();
                 }
                 onClose();
