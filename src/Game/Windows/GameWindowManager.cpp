@@ -880,8 +880,10 @@ void GameWindowManager::OpenBankWindow(bool useQueue, const std::string& bankPla
 
 void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)
 {
-    OpenNamed(GameWindowManagerTitledRequest("NotEnoughKeysWindow", true, "Not enough keys",
-                                             "Win levels to earn keys", "ui-icon-key"),
+    const Locale::NotEnoughKeys& texts = LocaleLibrary::Texts().windows.notEnoughKeys;
+    const std::string title = LocaleLibrary::Or(texts.title, "Not enough keys");
+    const std::string text = LocaleLibrary::Or(texts.description_1, "Win levels to earn keys");
+    OpenNamed(GameWindowManagerTitledRequest("NotEnoughKeysWindow", true, title.c_str(), text.c_str(), "ui-icon-key"),
               std::move(onDone));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/PriceController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Ui/Button.h"
@@ -64,9 +65,11 @@ void QuestPopupWindow::OnPayClick()
     if (!player)
         return;
     _transactionId = player->PayAndProcessQuest(*_quest);
-    // Not enough keys: the popup stays, nothing is taken.
-    if (_transactionId >= 0)
-        Close();
+    Close();
+    // Too few keys: nothing is taken, and the popup gives way to the window
+    // that says what is missing.
+    if (_transactionId < 0 && player->Price)
+        player->Price->ShowCantPayPrice(_quest->GetPrice(), nullptr);
 }
 
 Engine::Button* QuestPopupWindow::PayButton()

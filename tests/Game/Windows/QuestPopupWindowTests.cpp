@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace QuestPopupWindowTests {
@@ -105,23 +106,40 @@ TEST_F(QuestPopupWindowTest, PayLowersTheShownKeysAtOnceAndTheRealOnesWhenThePop
     EXPECT_EQ(State(), QuestData::QuestState::SelectVariant);
 }
 
-// Without the keys Pay takes nothing and the popup stays; closed by its
-// cross, the quest still waits.
-TEST_F(QuestPopupWindowTest, WithoutTheKeysPayTakesNothingAndTheCrossLeavesTheQuestWaiting)
+// Without the keys Pay takes nothing: the popup closes and the window that
+// says keys are missing opens; the quest still waits. Its cross closes it
+// alike, without that window.
+TEST_F(QuestPopupWindowTest, WithoutTheKeysPayTakesNothingAndSaysKeysAreMissing)
 {
     SetKeys(4);
-    int closed = 0;
-    QuestPopupWindow* popup = Open(closed);
-    ASSERT_NE(popup, nullptr);
-    Click(popup->PayButton());
-    EXPECT_EQ(popup->TransactionId(), -1);
-    EXPECT_EQ(popup->State(), Game::WindowState::Open);
-    EXPECT_EQ(ShownKeys(), 4);
-    Click(popup->GetTransform().Find(QuestPopupWindow::CLOSE_BUTTON)->GetGameObject().GetComponent<Engine::Button>());
-    Frames(30);
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(RealKeys(), 4);
-    EXPECT_EQ(State(), QuestData::QuestState::During);
+    for (const bool pay : {true, false}) {
+        SCOPED_TRACE(pay ? "pay" : "cross");
+        const std::size_t openedBefore = windows->Opened().size();
+        int closed = 0;
+        QuestPopupWindow* popup = Open(closed);
+        ASSERT_NE(popup, nullptr);
+        if (pay) {
+            Click(popup->PayButton());
+            EXPECT_EQ(popup->TransactionId(), -1);
+        } else {
+            Engine::Transform* cross = popup->GetTransform().Find(QuestPopupWindow::CLOSE_BUTTON);
+            ASSERT_NE(cross, nullptr);
+            Click(cross->GetGameObject().GetComponent<Engine::Button>());
+        }
+        EXPECT_EQ(ShownKeys(), 4);
+        Frames(30);
+        EXPECT_EQ(closed, 1);
+        EXPECT_NE(popup->State(), Game::WindowState::Open);
+        EXPECT_EQ(RealKeys(), 4);
+        EXPECT_EQ(State(), QuestData::QuestState::During);
+        const auto& opened = windows->Opened();
+        const bool saysMissing
+            = std::any_of(opened.begin() + static_cast<long>(openedBefore), opened.end(),
+                          [](const auto& request) { return request.window == "NotEnoughKeysWindow"; });
+        EXPECT_EQ(saysMissing, pay);
+        windows->CloseAllWindows(true, false);
+        Frames(30);
+    }
 }
 
 } // namespace

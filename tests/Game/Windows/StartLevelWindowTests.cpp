@@ -218,9 +218,12 @@ TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
         const char* quitQuestion;
         const char* quit;
         const char* stay;
+        const char* noKeys;
     };
-    for (const Case c : {Case{"de", "Ziele", "Spielen", "Level verlassen", "Das Level verlassen?", "Verlassen", "Weiter"},
-                         Case{"en", "Goals", "Play", "Quit level", "Quit the level?", "Quit", "Play on"}}) {
+    for (const Case c : {Case{"de", "Ziele", "Spielen", "Level verlassen", "Das Level verlassen?", "Verlassen",
+                              "Weiter", "Nicht genug Schlüssel"},
+                         Case{"en", "Goals", "Play", "Quit level", "Quit the level?", "Quit", "Play on",
+                              "Not enough keys"}}) {
         // The shipped texts of that language, as a language switch loads them.
         auto texts = Game::LibrariesData::FromJson(Engine::File::ReadAllText(
             std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / ("Library_" + std::string(c.locale) + ".json")));
@@ -246,6 +249,14 @@ TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
         EXPECT_EQ(quit->BodyText(), c.quitQuestion) << c.locale;
         EXPECT_EQ(label(quit->OkButton()), c.quit) << c.locale;
         EXPECT_EQ(label(quit->CancelButton()), c.stay) << c.locale;
+        quit->Close();
+        Frames(20);
+
+        windows->OpenNotEnoughKeysWindow(nullptr);
+        Frames(20);
+        Game::PlaceholderWindow* keys = windows->CachedWindow("NotEnoughKeysWindow");
+        ASSERT_NE(keys, nullptr) << c.locale;
+        EXPECT_EQ(keys->TitleText(), c.noKeys) << c.locale;
     }
 }
 
