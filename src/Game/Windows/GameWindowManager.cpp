@@ -673,7 +673,10 @@ StartLevelWindow* GameWindowManager::CurrentStartLevelWindow() const { return _s
 void GameWindowManager::OpenLastLevelWindow(std::function<void()> callback, bool useQueue, const std::string& subtitle)
 {
     WindowRequest request{LAST_LEVEL_WINDOW, {{"subtitle", subtitle}}, useQueue};
+    const Locale::LastLevel& texts = LocaleLibrary::Texts().windows.lastLevel;
+    request.title = LocaleLibrary::Or(texts.title, "All levels played");
     request.text = subtitle.empty() ? std::string("You have played every level") : subtitle;
+    request.okLabel = LocaleLibrary::Or(texts.okBtn, "OK");
     OpenNamed(std::move(request), std::move(callback));
 }
 

@@ -219,11 +219,12 @@ TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
         const char* quit;
         const char* stay;
         const char* noKeys;
+        const char* allPlayed;
     };
-    for (const Case c : {Case{"de", "Ziele", "Spielen", "Level verlassen", "Das Level verlassen?", "Verlassen",
-                              "Weiter", "Nicht genug Schlüssel"},
+    for (const Case& c : {Case{"de", "Ziele", "Spielen", "Level verlassen", "Das Level verlassen?", "Verlassen",
+                              "Weiter", "Nicht genug Schlüssel", "Alle Level gespielt"},
                          Case{"en", "Goals", "Play", "Quit level", "Quit the level?", "Quit", "Play on",
-                              "Not enough keys"}}) {
+                              "Not enough keys", "All levels played"}}) {
         // The shipped texts of that language, as a language switch loads them.
         auto texts = Game::LibrariesData::FromJson(Engine::File::ReadAllText(
             std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / ("Library_" + std::string(c.locale) + ".json")));
@@ -257,6 +258,14 @@ TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
         Game::PlaceholderWindow* keys = windows->CachedWindow("NotEnoughKeysWindow");
         ASSERT_NE(keys, nullptr) << c.locale;
         EXPECT_EQ(keys->TitleText(), c.noKeys) << c.locale;
+        keys->Close();
+        Frames(20);
+
+        windows->OpenLastLevelWindow(nullptr, false, {});
+        Frames(20);
+        Game::PlaceholderWindow* last = windows->CachedWindow(Game::GameWindowManager::LAST_LEVEL_WINDOW);
+        ASSERT_NE(last, nullptr) << c.locale;
+        EXPECT_EQ(last->TitleText(), c.allPlayed) << c.locale;
     }
 }
 
