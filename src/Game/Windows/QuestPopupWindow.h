@@ -17,7 +17,8 @@ class QuestLibItem;
 
 // The current quest with its price in keys: "payBtn" pays it (the shown
 // keys drop at once), and once the popup has hidden the quest moves on and
-// the keys are really paid. The opening's callback runs after that.
+// the keys are really paid; with too few keys it closes and the window that
+// says so opens. The opening's callback runs after that.
 class QuestPopupWindow : public Window {
 public:
     static constexpr const char* PREFAB = "QuestPopupWindow";
