@@ -90,6 +90,18 @@ protected:
         auto* alert = Cached<AlertWindow>(AlertWindow::PREFAB);
         return alert && alert->State() == WindowState::Open ? alert : nullptr;
     }
+    // Once the alert has closed: the window is back, and its Accept stores
+    // the answer, runs the accept action once and closes it.
+    void ExpectBackAndAccepted(PrivacyPolicyWindow& window)
+    {
+        Frames(40);
+        ASSERT_EQ(window.State(), WindowState::Open) << "the alert brings it back";
+        Click(window.AcceptButton());
+        Frames(20);
+        EXPECT_TRUE(player->GetData()->privacyAccept);
+        EXPECT_EQ(privacyAccepts, 1);
+        EXPECT_EQ(window.State(), WindowState::Closed);
+    }
     int privacyAccepts = 0;
     int privacyCloses = 0;
 };
@@ -123,14 +135,7 @@ TEST_F(AccountWindowsTest, PrivacyAcceptStoresItAndCancelComesBackThroughTheAler
     EXPECT_EQ(alert->TitleText(), "Privacy policy");
     EXPECT_NE(Shot("PrivacyPolicyAlertWindow.png"), nullptr);
     Click(alert->OkButton());
-    Frames(40);
-    ASSERT_EQ(window->State(), WindowState::Open) << "the alert brings it back";
-
-    Click(window->AcceptButton());
-    Frames(20);
-    EXPECT_TRUE(player->GetData()->privacyAccept);
-    EXPECT_EQ(privacyAccepts, 1);
-    EXPECT_EQ(window->State(), WindowState::Closed);
+    ExpectBackAndAccepted(*window);
     EXPECT_EQ(privacyCloses, 1) << "the second opening had no close action";
 }
 
@@ -144,12 +149,7 @@ TEST_F(AccountWindowsTest, TheBackKeyOnThePrivacyWindowAsksAgainAsCancelDoes)
     ASSERT_NE(PrivacyAlertAfterDecline(), nullptr);
 
     windows->CloseCurrent(false);
-    Frames(40);
-    ASSERT_EQ(window->State(), WindowState::Open) << "the alert brings it back";
-    Click(window->AcceptButton());
-    Frames(20);
-    EXPECT_TRUE(player->GetData()->privacyAccept);
-    EXPECT_EQ(privacyAccepts, 1);
+    ExpectBackAndAccepted(*window);
 }
 
 // The policy's button: online the maker's page; offline the shipped page,
