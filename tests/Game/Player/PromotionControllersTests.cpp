@@ -642,7 +642,7 @@ TEST_F(RateUsTest, AnAppliedRewardIsSavedAtOnceAndHandedOutOnce)
     EXPECT_TRUE(rateUs->NeedShowReward());
     ASSERT_TRUE(StoredSave().has_value());
     EXPECT_NE(StoredSave()->find(R"("rewardToAddId":5)"), std::string::npos);
-    // No game UI to show it: the reward is cleared and the callback runs.
+    // No game UI to show it: the reward is still credited and cleared, and the callback runs.
     int done = 0;
     rateUs->GiveReward([&done] { ++done; });
     EXPECT_EQ(done, 1);

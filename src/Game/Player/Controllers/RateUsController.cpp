@@ -146,14 +146,6 @@ void RateUsController::ApplyReward(std::int32_t id)
 
 void RateUsController::GiveReward(std::function<void()> callback)
 {
-    auto complete = [this, callback = std::move(callback)] {
-        if (Slice()) {
-            Slice()->rewardToAddId = 0;
-            DispatchInternalDataChanged();
-        }
-        if (callback)
-            callback();
-    };
     std::optional<Drops> drops = std::exchange(_debugReward, std::nullopt);
     if (!drops) {
         RateUsWindowLibrary* library = RateUsWindowLibrary::Instance();
@@ -161,13 +153,25 @@ void RateUsController::GiveReward(std::function<void()> callback)
         if (item && !item->GetDrops().IsEmpty())
             drops = item->GetDrops();
     }
+    // Credited and cleared in one step and saved at once: a game closed over
+    // the overlay neither gives the reward again nor loses it.
+    Player* player = Player::Instance();
+    RestorePurchaseParams prms;
+    if (drops && player && player->Drop)
+        prms.transactionId = player->Drop->ApplyAnimatedDrop(*drops);
+    if (Slice()) {
+        Slice()->rewardToAddId = 0;
+        DispatchInternalDataChanged();
+    }
+    if (player && drops)
+        player->ForcedSave();
     if (!drops) {
-        complete();
+        if (callback)
+            callback();
         return;
     }
-    RestorePurchaseParams prms;
     prms.drops = std::move(drops);
-    OverlayManager::ShowRestorePurchaseOverlayInChain(prms, std::move(complete));
+    OverlayManager::ShowRestorePurchaseOverlayInChain(prms, std::move(callback));
 }
 
 void RateUsController::LogEvent(const std::string& action, std::int32_t rating, const std::string& review) const

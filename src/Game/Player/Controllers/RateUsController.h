@@ -50,8 +50,9 @@ public:
     // The reward of that item waits for the chain; saved at once.
     void ApplyReward(std::int32_t id);
     bool NeedShowReward() const { return (Slice() && Slice()->rewardToAddId > 0) || _debugReward; }
-    // Shows the reward in the restore purchase overlay (inside the running
-    // window chain, else as a chain of its own), then callback.
+    // Credits the reward, clears and saves its claim, then shows it in the
+    // restore purchase overlay (inside the running window chain, else as a
+    // chain of its own), then callback.
     void GiveReward(std::function<void()> callback);
     void LogEvent(const std::string& action, std::int32_t rating, const std::string& review) const;
 

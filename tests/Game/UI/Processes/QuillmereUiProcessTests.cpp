@@ -129,7 +129,9 @@ constexpr const char* CHAIN_LIBRARY = R"({
     {"id": 42, "type": 10, "price": 0.99, "drop": []}
   ],
   "traffic": [{"id": 1, "targeting": [], "link": "promo.quillmere.invalid/1", "maxViewCount": 1, "cooldownInHours": 0,
-               "bundleId": 840, "drop": []}]
+               "bundleId": 840, "drop": []}],
+  "rateWindow": [{"id": 9, "windowType": "starsAndDrops", "order": 1,
+                  "drops": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 40}]}}]}]
 })";
 
 // The location's chain over a player whose controllers all read the test's
@@ -696,7 +698,7 @@ TEST_F(QuillmereUiProcessTest, EachEventWindowOpensWhenItsEventRunsAndOnlyAsOfte
     }
 }
 
-TEST_F(QuillmereUiProcessTest, TheRateUsRewardAndThePendingBattlePassDropsAreShownOnceInTheDropOverlay)
+TEST_F(QuillmereUiProcessTest, TheRateUsRewardAndThePendingBattlePassDropsAreCreditedOnceAndShownInTheDropOverlay)
 {
     EXPECT_TRUE(Step(&QuillmereUiProcess::TryShowRateUsReward));
     Set("rateUs.rewardCoins", "15");
@@ -709,6 +711,19 @@ TEST_F(QuillmereUiProcessTest, TheRateUsRewardAndThePendingBattlePassDropsAreSho
     EXPECT_EQ(Coins(), 15);
     EXPECT_TRUE(Step(&QuillmereUiProcess::TryShowRateUsReward));
 
+    // A rating's reward is credited as its claim goes: a game closed over the
+    // overlay saves neither the claim without the coins nor both.
+    data->rateUsData.rewardToAddId = 9;
+    EXPECT_FALSE(Step(&QuillmereUiProcess::TryShowRateUsReward));
+    Settle();
+    EXPECT_EQ(Coins(), 55);
+    EXPECT_EQ(data->rateUsData.rewardToAddId, 0);
+    Overlays().CachedDropOverlay()->Hider().OnPointerClick();
+    Settle();
+    EXPECT_EQ(stepDone, 1);
+    EXPECT_EQ(Coins(), 55);
+    EXPECT_TRUE(Step(&QuillmereUiProcess::TryShowRateUsReward));
+
     int dropsDone = 0;
     Overlays().TryShowPendingBattlePassDrops([&dropsDone] { ++dropsDone; });
     EXPECT_EQ(dropsDone, 1);
@@ -719,7 +734,7 @@ TEST_F(QuillmereUiProcessTest, TheRateUsRewardAndThePendingBattlePassDropsAreSho
     Overlays().CachedDropOverlay()->Hider().OnPointerClick();
     Settle();
     EXPECT_EQ(dropsDone, 2);
-    EXPECT_EQ(Coins(), 22);
+    EXPECT_EQ(Coins(), 62);
     EXPECT_TRUE(player->BattlePassController->GetPendingBattlePassDrops().empty());
 }
 
