@@ -10,6 +10,7 @@
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,31 @@ TEST_F(M3GfxObjectTest, ATakeMovesUnderTheParentAndResetsToTheBoardPlane)
     ASSERT_EQ(again, image);
     EXPECT_EQ(again->Display()->LocalPosition(), (Vector3{0, 0, 0}));
     EXPECT_EQ(again->Display()->LocalScale(), (Vector3{1, 1, 0}));
+}
+
+TEST_F(M3GfxObjectTest, AReleaseAfterItsObjectsAreGoneMovesNothingAndReportsNothing)
+{
+    // A scene torn down whole: its views go back to their pools after the
+    // boards' objects, or the pool's container, are destroyed.
+    const struct {
+        const char* what;
+        bool board;
+    } cases[] = {{"the board destroyed", true}, {"the container destroyed", false}};
+    for (const auto& c : cases) {
+        M3GfxImagePool pool(&MakePlain, nullptr);
+        M3GfxImage* image = pool.GetInstance(&board->GetTransform());
+        TestSupport::LogCapture log;
+        Engine::Object::Destroy(c.board ? board : container);
+        image->Release();
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "SetParent"), 0) << c.what;
+        EXPECT_EQ(image->Display()->Parent(), &board->GetTransform()) << c.what;
+        // Fresh objects for the next case; the pool's resting image is disposed with it.
+        context.DisposeAllInstancesOfAllPools();
+        board = GameObject::Create("board");
+        container = GameObject::Create("pool container");
+        container->SetActive(false);
+        context.pooledGameObjectContainer = &container->GetTransform();
+    }
 }
 
 TEST_F(M3GfxObjectTest, CloneInitialiserRunsOnEveryNewCloneOnly)

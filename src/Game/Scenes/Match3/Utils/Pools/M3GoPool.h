@@ -32,8 +32,13 @@ public:
     void PutInstance(IM3Poolable* instance) override
     {
         auto* go = M3PoolCast<T>(instance);
-        if (!go->IsInPool())
-            go->Display()->SetParent(Container(), false);
+        Engine::Transform* container = Container();
+        Engine::Transform* display = go->Display();
+        // A scene torn down whole gives its views back after its objects are
+        // gone: there is nothing left to move.
+        const bool gone = display->IsDestroyed() || (container && container->IsDestroyed());
+        if (!go->IsInPool() && !gone)
+            display->SetParent(container, false);
         Pools::M3Pool::PutInstance(instance);
     }
 
