@@ -176,9 +176,14 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
         {"lives.count", EValue::Count, "the lives the player has",
          [](Player& p, const std::string& v) {
              LiveController& lives = StateSettersNeed(p.Lives, "lives");
+             const std::int32_t count = StateSettersCount(v);
+             // Through the controller's change, so that a stock taken below
+             // full starts its restore time; the count is then set as given.
+             lives.ChangeRealLivesData(count - lives.Count(), true);
              if (lives.Slice())
-                 lives.Slice()->count = StateSettersCount(v);
+                 lives.Slice()->count = count;
              lives.SyncDatas();
+             lives.DispatchFakeChanged();
              lives.DispatchInternalDataChanged();
          }},
         {"level.order", EValue::Count, "the order of the level the player is on (the next one to play)",

@@ -785,8 +785,15 @@ TEST_F(QuillmereUiProcessTest, StateNamesRefuseUnknownNamesAndValuesOfAnotherKin
     EXPECT_EQ(StateSetters::Check("rewards.claimed", "none"), "");
     Set("rewards.claimed", "2,4");
     EXPECT_EQ(data->rewards, (std::vector<std::int32_t>{2, 4}));
+    // The HUD's copy follows, and lives taken from a full stock restore in time.
+    data->lives.maxCount = 5;
+    int shown = 0;
+    const auto heard = player->Lives->OnFakeChanged().Subscribe([&shown] { ++shown; });
     Set("lives.count", "3");
     EXPECT_EQ(player->Lives->Count(), 3);
+    EXPECT_EQ(player->Lives->FakeData().count, 3);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(player->Lives->IsTimerActive());
     EXPECT_NE(StateSetters::Set(*player, "lives.count", "x"), "");
     EXPECT_EQ(player->Lives->Count(), 3);
     const std::string help = StateSetters::Help();
