@@ -202,6 +202,7 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              money.ChangeRealMoneyData(CurrencyLibrary::SOFT_ID,
                                        StateSettersCount(v) - money.GetCurrencyCount(CurrencyLibrary::SOFT_ID));
              money.SyncDatas();
+             money.DispatchFakeChanged();
              p.SaveData();
          }},
         {"quests.current", EValue::Count, "the one current quest (a quest library id), waiting for its price",

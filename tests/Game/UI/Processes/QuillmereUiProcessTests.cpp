@@ -9,6 +9,7 @@
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/App.h"
 #include "Game/Debugging/StateSetters.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
@@ -794,6 +795,11 @@ TEST_F(QuillmereUiProcessTest, StateNamesRefuseUnknownNamesAndValuesOfAnotherKin
     EXPECT_EQ(player->Lives->FakeData().count, 3);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(player->Lives->IsTimerActive());
+    int keysShown = 0;
+    const auto keysHeard = player->Money->OnFakeChanged().Subscribe([&keysShown] { ++keysShown; });
+    Set("money.keys", "40");
+    EXPECT_EQ(player->Money->GetCurrencyCount(Game::CurrencyLibrary::SOFT_ID), 40);
+    EXPECT_EQ(keysShown, 1);
     EXPECT_NE(StateSetters::Set(*player, "lives.count", "x"), "");
     EXPECT_EQ(player->Lives->Count(), 3);
     const std::string help = StateSetters::Help();
