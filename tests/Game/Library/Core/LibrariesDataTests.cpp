@@ -2,11 +2,14 @@
 #include "Crypto/Gzip.h"
 #include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
+#include "Game/Library/Items/DailyLibItem.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Catalogues/NpcSkinLibrary.h"
 #include "Game/Library/Catalogues/TrafficLibrary.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
 #include "Storage/File.h"
 
 #include <nlohmann/json.hpp>
@@ -173,6 +176,16 @@ TEST(ShippedLibraryTests, EveryShippedDocumentLoadsEverySection)
         // one it never shows, and its controller says so every second.
         for (const auto* traffic : Norvellan::Game::TrafficLibrary::Instance()->EnumerateItems())
             EXPECT_NE(Norvellan::Core::BundleLibrary::Instance()->GetItem(traffic->bundleId), nullptr) << traffic->id;
+        // Every daily calendar gives a gift on each of its days: a day past
+        // the calendar's list would be taken with nothing in it.
+        const auto calendars = Norvellan::Game::DailyLibrary::Instance()->EnumerateItems();
+        ASSERT_FALSE(calendars.empty());
+        for (const auto* calendar : calendars) {
+            ASSERT_EQ(calendar->days.size(), std::size_t{Norvellan::Game::DailyBonusController::DAYS_AMOUNT})
+                << calendar->id;
+            for (std::size_t day = 0; day < calendar->days.size(); ++day)
+                EXPECT_FALSE(calendar->days[day].GetDrops().IsEmpty()) << calendar->id << " day " << day + 1;
+        }
         // Every control key is in the shipped document.
         const auto& client = source["control"]["client"];
         const auto written = nlohmann::json(*Norvellan::Game::ControlLibrary::Instance()->Client());
