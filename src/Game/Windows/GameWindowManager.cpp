@@ -9,9 +9,11 @@
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Game/App.h"
 #include "Core/Log.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/DailyLibItem.h"
@@ -96,11 +98,16 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -1468,6 +1475,45 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     });
 }
 
+namespace {
+
+// The daily bonus template's cells show the day's gift: the keys, coins and
+// lives it holds, each with its count, side by side; a kind it lacks is hidden.
+void GameWindowManagerShowDayGift(Engine::GameObject& window, const Drops& drops)
+{
+    constexpr float CELL_PITCH = 130.0f;
+    Engine::Transform* cells = window.GetTransform().Find("dayCells");
+    if (!cells)
+        return;
+    const auto money = [&drops](std::int32_t currencyId) {
+        std::int32_t total = 0;
+        for (const std::shared_ptr<MoneyDropItem>& item : drops.money)
+            if (item->id == currencyId)
+                total += item->value;
+        return total;
+    };
+    const std::pair<const char*, std::int32_t> kinds[] = {{"keys", money(CurrencyLibrary::SOFT_ID)},
+                                                          {"coins", money(CurrencyLibrary::HARD_ID)},
+                                                          {"lives", drops.lives->value}};
+    std::vector<std::pair<Engine::RectTransform*, std::int32_t>> shown;
+    for (const auto& [name, count] : kinds)
+        if (auto* cell = dynamic_cast<Engine::RectTransform*>(cells->Find(name))) {
+            cell->GetGameObject().SetActive(count > 0);
+            if (count > 0)
+                shown.emplace_back(cell, count);
+        }
+    const float first = -CELL_PITCH * (static_cast<float>(shown.size()) - 1.0f) * 0.5f;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto [cell, count] = shown[i];
+        cell->SetAnchoredPosition({first + CELL_PITCH * static_cast<float>(i), 0.0f});
+        if (Engine::Transform* label = cell->Find("count"))
+            if (auto* text = label->GetGameObject().GetComponent<Engine::Text>())
+                text->SetText("x" + std::to_string(count));
+    }
+}
+
+} // namespace
+
 void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()> onClose)
 {
     Player* player = Player::Instance();
@@ -1483,7 +1529,8 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
     Drops drops;
     if (item && day >= 0 && day < static_cast<std::int32_t>(item->days.size()))
         drops = item->days[static_cast<std::size_t>(day)].GetDrops();
-    WindowRequest request{bonus->WindowName(), {{"day", std::to_string(day + 1)}}, useQueue};
+    const std::string windowName = bonus->WindowName();
+    WindowRequest request{windowName, {{"day", std::to_string(day + 1)}}, useQueue};
     request.package = "daily bonus";
     request.title = "Daily bonus";
     request.text = "Day " + std::to_string(day + 1) + ": your gift for today";
@@ -1496,6 +1543,8 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         // A player who switched notifications off may be asked to switch them on.
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::DailyBonus, onClose);
     });
+    if (Engine::GameObject* shown = WindowsLayer() ? CachedWindowAsset(windowName) : nullptr)
+        GameWindowManagerShowDayGift(*shown, drops);
 }
 
 void GameWindowManager::OpenMysteryCaseStartEventWindow(bool useQueue, std::function<void()> onClose)

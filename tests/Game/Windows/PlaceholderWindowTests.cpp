@@ -1,6 +1,11 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/DailyLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -151,6 +156,63 @@ TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
     Click(restart->OkButton());
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(restart->Icon()->GetGameObject().ActiveSelf()) << "a window without an icon hides its place";
+}
+
+// The daily bonus window shows what the day gives: each kind the gift holds
+// with its count, side by side, the others hidden; Collect gives exactly that.
+TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
+{
+    Norvellan::Game::Player& p = Start();
+    p.DailyBonus->SetFactory(std::make_shared<TestSupport::EmptyAssetFactory>());
+    Norvellan::Game::DailyBonusData& bonus = p.GetData()->dailyBonus;
+    bonus.libItemId = 1;
+    const auto cell = [this](const char* name) -> Engine::RectTransform* {
+        PlaceholderWindow* window = windows->CachedWindow("DailyRewardWindow");
+        Engine::Transform* cells = window ? window->GetTransform().Find("dayCells") : nullptr;
+        return cells ? dynamic_cast<Engine::RectTransform*>(cells->Find(name)) : nullptr;
+    };
+    const auto count = [&cell](const char* name) {
+        return cell(name)->Find("count")->GetGameObject().GetComponent<Engine::Text>()->GetText();
+    };
+    const auto keys = [&p] { return p.Money->GetCurrencyCount(Norvellan::Game::CurrencyLibrary::SOFT_ID); };
+    // The shipped calendar: 50, 100 and 150 keys, again over its fifteen days.
+    struct Case {
+        int day;
+        const char* shown;
+        int given;
+    };
+    for (const Case& c : {Case{0, "x50", 50}, Case{4, "x100", 100}, Case{14, "x150", 150}}) {
+        bonus.currentDayIndex = c.day;
+        windows->OpenDailyBonusWindow(true, {});
+        Frames(20);
+        ASSERT_NE(cell("keys"), nullptr);
+        EXPECT_TRUE(cell("keys")->GetGameObject().ActiveSelf()) << c.day;
+        EXPECT_FALSE(cell("coins")->GetGameObject().ActiveSelf()) << c.day;
+        EXPECT_FALSE(cell("lives")->GetGameObject().ActiveSelf()) << c.day;
+        EXPECT_EQ(count("keys"), c.shown);
+        EXPECT_EQ(cell("keys")->AnchoredPosition().x, 0.0f) << "alone, in the middle";
+        const int before = keys();
+        Click(windows->CachedWindow("DailyRewardWindow")->OkButton());
+        Frames(20);
+        EXPECT_EQ(keys() - before, c.given) << c.day;
+    }
+    // A day of coins and lives shows those two, spread about the middle.
+    auto document = Norvellan::Game::LibrariesData::FromJson(
+        R"({"daily": [{"id": 1, "typeId": 1, "priority": 1, "targeting": [], "days": [{"dayDrop": [
+            {"id": 1, "data": {"currency": [{"currencyID": 2, "count": 20}]}},
+            {"id": 3, "data": {"lives": 2}}]}]}]})");
+    Norvellan::Game::DailyLibrary::Instance()->Load(*document);
+    // The fifteenth day's pickup ended that calendar.
+    EXPECT_EQ(bonus.libItemId, 0);
+    bonus.libItemId = 1;
+    bonus.currentDayIndex = 0;
+    windows->OpenDailyBonusWindow(true, {});
+    Frames(20);
+    EXPECT_FALSE(cell("keys")->GetGameObject().ActiveSelf());
+    EXPECT_EQ(count("coins"), "x20");
+    EXPECT_EQ(count("lives"), "x2");
+    EXPECT_EQ(cell("coins")->AnchoredPosition().x, -cell("lives")->AnchoredPosition().x);
+    EXPECT_LT(cell("coins")->AnchoredPosition().x, 0.0f);
 }
 
 // A quit round had turns left: its restart window does not say they ran out.
