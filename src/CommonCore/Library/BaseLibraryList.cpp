@@ -19,7 +19,7 @@ bool BaseLibraryList::IsDataValid(BaseLibrariesData& document, bool)
     for (const auto& library : _items)
         if (!library->TestDataValidity(document))
             return false;
-    return true;
+    return TestDocument(document);
 }
 
 } // namespace Norvellan::Core

@@ -20,12 +20,15 @@ public:
 
     void LoadData(BaseLibrariesData& document);
     void ClearData();
-    // Stops at the first library that answers false. The second argument does
-    // not change the answer.
+    // Stops at the first library that answers false, then asks the list's
+    // own check of the whole document. The second argument does not change
+    // the answer.
     bool IsDataValid(BaseLibrariesData& document, bool allowInvalidLibraries);
 
 protected:
     BaseLibraryList() = default;
+    // What a document needs across its sections, beyond each library's own check.
+    virtual bool TestDocument(BaseLibrariesData&) { return true; }
     // Call from the most derived constructor, with the libraries it creates.
     void Fill(std::vector<std::unique_ptr<BaseLibrary>> libraries) { _items = std::move(libraries); }
 

@@ -52,6 +52,10 @@ public:
     static constexpr std::int32_t MAIN_UI_BUNDLE_ID = 703;
     static constexpr std::int32_t MAIN_M3_BUNDLE_ID = 1880;
     static constexpr std::int32_t HIDEABLE_BOXES_CONFIG_BUNDLE_ID = 603;
+    // The packages every start loads before the welcome screen goes.
+    static constexpr std::array<std::int32_t, 6> START_BUNDLE_IDS{
+        ARTDES_SHARED_BUNDLE_ID, FONTS_EU_BUNDLE_ID,  AUDIO_SHARED_BUNDLE_ID,
+        MAIN_UI_BUNDLE_ID,       MAIN_M3_BUNDLE_ID,   HIDEABLE_BOXES_CONFIG_BUNDLE_ID};
     static constexpr std::int32_t SIMPLE_SPECIAL_OFFER_BUNDLE_ID = 444;
     static constexpr std::array<std::int32_t, 4> ANIMATED_OFFER_ICON_VARS = {604, 605, 606, 607};
 

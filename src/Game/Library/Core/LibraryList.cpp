@@ -1,6 +1,8 @@
 #include "Game/Library/Core/LibraryList.h"
 
+#include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Library/BundleLibrary.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/AdvTargetingLibrary.h"
 #include "Game/Library/Catalogues/AvatarsLibrary.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
@@ -40,6 +42,10 @@
 #include "Game/Library/Catalogues/TournamentsLibrary.h"
 #include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Catalogues/TutorialLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Norvellan::Game {
 
@@ -50,6 +56,21 @@ LibraryList& LibraryList::Instance()
 }
 
 LibraryList::LibraryList() { Fill(CreateLibraries()); }
+
+bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
+{
+    const auto* game = dynamic_cast<const LibrariesData*>(&document);
+    if (!game)
+        return true;
+    for (const std::int32_t id : GameAssetsController::START_BUNDLE_IDS)
+        if (std::none_of(game->bundle.begin(), game->bundle.end(),
+                         [id](const Core::BundleLibItem& item) { return item.id == id; })) {
+            Core::Debug::LogError("the library has no record of the package " + std::to_string(id)
+                                  + " that the start loads");
+            return false;
+        }
+    return true;
+}
 
 std::vector<std::unique_ptr<Core::BaseLibrary>> LibraryList::CreateLibraries()
 {

@@ -10,6 +10,11 @@ class LibraryList : public Core::BaseLibraryList {
 public:
     static LibraryList& Instance();
 
+protected:
+    // Every package the start loads has its record: without one the start
+    // would wait for it for ever, also on the device's copy of the document.
+    bool TestDocument(Core::BaseLibrariesData& document) override;
+
 private:
     LibraryList();
     static std::vector<std::unique_ptr<Core::BaseLibrary>> CreateLibraries();

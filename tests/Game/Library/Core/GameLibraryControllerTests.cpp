@@ -1,5 +1,6 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Library/LibraryException.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Core/GameLibraryController.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -138,6 +139,7 @@ private:
 
 TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
 {
+    TestSupport::LogCapture log;
     auto local = Document(R"({"version":"local"})");
     controller.SetData(local, false, "same-url", LibrarySource::Cache, false);
     FixedServer confirming({{"same-url", nullptr}});
@@ -153,8 +155,21 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     EXPECT_EQ(controller.CurrentData(), local);
     EXPECT_FALSE(Engine::PrefsStore::Default().HasKey("localLibraryUrl"));
 
+    // Nor is one without a record of a package the start loads: the start
+    // would wait for it for ever.
     auto whole = nlohmann::json::parse(LibrariesData().ToJson());
     whole["version"] = "remote";
+    for (const std::int32_t id : Norvellan::Game::GameAssetsController::START_BUNDLE_IDS)
+        whole["bundle"].push_back({{"id", id}, {"title", "start"}, {"file", {{"binary", "x"}, {"crc", "1"}}}});
+    auto partial = whole;
+    partial["bundle"].erase(1);
+    FixedServer withoutFonts({{"new-url", Document(partial.dump())}});
+    controller.SyncWithServer(withoutFonts, nullptr);
+    EXPECT_EQ(controller.CurrentData(), local);
+    EXPECT_FALSE(Engine::PrefsStore::Default().HasKey("localLibraryUrl"));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no record of the package 698 that the start loads"),
+              1);
+
     auto remote = Document(whole.dump());
     FixedServer replacing({{"new-url", remote}});
     controller.SyncWithServer(replacing, nullptr);

@@ -1,3 +1,4 @@
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Core/LibraryReport.h"
@@ -21,11 +22,17 @@ TEST(LibraryReportTests, SummarisesSectionsInListOrderAndTheOutcome)
     auto whole = nlohmann::json::parse(LibrariesData().ToJson());
     whole.merge_patch(nlohmann::json::parse(
         R"({"version":"2.0","npcSkins":[{"id":1},{"id":2}],"bundle":[{"id":5,"title":"a","file":{"crc":"1"}}]})"));
+    // The packages the start loads are named, else the document is not valid.
+    std::ostringstream withoutStart;
+    EXPECT_FALSE(LibraryReport::Write(withoutStart, LibrariesData::FromJson(whole.dump()), "file w.json"));
+    EXPECT_TRUE(withoutStart.str().ends_with("valid: no\n")) << withoutStart.str();
+    for (const std::int32_t id : Norvellan::Game::GameAssetsController::START_BUNDLE_IDS)
+        whole["bundle"].push_back({{"id", id}, {"title", "start"}, {"file", {{"binary", "x"}, {"crc", "1"}}}});
     auto document = LibrariesData::FromJson(whole.dump());
     EXPECT_TRUE(LibraryReport::Write(out, document, "file x.json"));
     const std::string text = out.str();
     EXPECT_TRUE(text.starts_with("version: 2.0\nsource: file x.json\nsections:\n  advTargeting 0\n")) << text;
-    EXPECT_NE(text.find("  bundle 1\n  control record\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  bundle 7\n  control record\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  npcSkins 2\n"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("  ftue 0\nvalid: yes\n")) << text;
 
