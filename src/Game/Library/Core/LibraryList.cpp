@@ -43,6 +43,7 @@
 #include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Catalogues/TutorialLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Items/LocationLibItem.h"
 
 #include <algorithm>
 #include <string>
@@ -62,11 +63,21 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
     const auto* game = dynamic_cast<const LibrariesData*>(&document);
     if (!game)
         return true;
+    const auto known = [game](std::int32_t id) {
+        return std::any_of(game->bundle.begin(), game->bundle.end(),
+                           [id](const Core::BundleLibItem& item) { return item.id == id; });
+    };
     for (const std::int32_t id : GameAssetsController::START_BUNDLE_IDS)
-        if (std::none_of(game->bundle.begin(), game->bundle.end(),
-                         [id](const Core::BundleLibItem& item) { return item.id == id; })) {
+        if (!known(id)) {
             Core::Debug::LogError("the library has no record of the package " + std::to_string(id)
                                   + " that the start loads");
+            return false;
+        }
+    // A location's scene is in its package: the start enters one.
+    for (const LocationLibItem& location : game->location)
+        if (!known(location.bundle)) {
+            Core::Debug::LogError("the library has no record of the package " + std::to_string(location.bundle)
+                                  + " of location " + std::to_string(location.id));
             return false;
         }
     return true;

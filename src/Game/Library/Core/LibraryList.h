@@ -11,8 +11,9 @@ public:
     static LibraryList& Instance();
 
 protected:
-    // Every package the start loads has its record: without one the start
-    // would wait for it for ever, also on the device's copy of the document.
+    // Every package the start loads, and every location's, has its record:
+    // without one the start would wait for it for ever, also on the device's
+    // copy of the document.
     bool TestDocument(Core::BaseLibrariesData& document) override;
 
 private:
