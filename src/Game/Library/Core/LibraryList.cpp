@@ -73,7 +73,11 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
                                   + " that the start loads");
             return false;
         }
-    // A location's scene is in its package: the start enters one.
+    // The start enters a location, whose scene is in its package.
+    if (game->location.empty()) {
+        Core::Debug::LogError("the library has no location");
+        return false;
+    }
     for (const LocationLibItem& location : game->location)
         if (!known(location.bundle)) {
             Core::Debug::LogError("the library has no record of the package " + std::to_string(location.bundle)

@@ -170,13 +170,18 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no record of the package 698 that the start loads"),
               1);
 
-    // Nor one whose location's scene package has no record.
+    // Nor one without a location, or whose location's scene package has no record.
+    FixedServer withoutLocation({{"new-url", Document(whole.dump())}});
+    controller.SyncWithServer(withoutLocation, nullptr);
+    EXPECT_EQ(controller.CurrentData(), local);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no location"), 1);
     auto sceneless = whole;
     sceneless["location"].push_back({{"id", 1}, {"bundle", 900}});
     FixedServer withoutScene({{"new-url", Document(sceneless.dump())}});
     controller.SyncWithServer(withoutScene, nullptr);
     EXPECT_EQ(controller.CurrentData(), local);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no record of the package 900 of location 1"), 1);
+    whole["location"].push_back({{"id", 1}, {"bundle", 328}});
 
     auto remote = Document(whole.dump());
     FixedServer replacing({{"new-url", remote}});

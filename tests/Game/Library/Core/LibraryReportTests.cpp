@@ -22,12 +22,14 @@ TEST(LibraryReportTests, SummarisesSectionsInListOrderAndTheOutcome)
     auto whole = nlohmann::json::parse(LibrariesData().ToJson());
     whole.merge_patch(nlohmann::json::parse(
         R"({"version":"2.0","npcSkins":[{"id":1},{"id":2}],"bundle":[{"id":5,"title":"a","file":{"crc":"1"}}]})"));
-    // The packages the start loads are named, else the document is not valid.
+    // The packages the start loads and a location are named, else the
+    // document is not valid.
     std::ostringstream withoutStart;
     EXPECT_FALSE(LibraryReport::Write(withoutStart, LibrariesData::FromJson(whole.dump()), "file w.json"));
     EXPECT_TRUE(withoutStart.str().ends_with("valid: no\n")) << withoutStart.str();
     for (const std::int32_t id : Norvellan::Game::GameAssetsController::START_BUNDLE_IDS)
         whole["bundle"].push_back({{"id", id}, {"title", "start"}, {"file", {{"binary", "x"}, {"crc", "1"}}}});
+    whole["location"].push_back({{"id", 1}, {"bundle", 328}});
     auto document = LibrariesData::FromJson(whole.dump());
     EXPECT_TRUE(LibraryReport::Write(out, document, "file x.json"));
     const std::string text = out.str();
