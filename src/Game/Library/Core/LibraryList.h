@@ -11,9 +11,9 @@ public:
     static LibraryList& Instance();
 
 protected:
-    // Every package the start loads, and every location's, has its record:
-    // without one the start would wait for it for ever, also on the device's
-    // copy of the document.
+    // The document has a location, and a record of every package the start
+    // loads and of every location's: without one the start would wait for
+    // it for ever, also on the device's copy of the document.
     bool TestDocument(Core::BaseLibrariesData& document) override;
 
 private:
