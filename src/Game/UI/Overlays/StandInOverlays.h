@@ -134,8 +134,12 @@ public:
         status = std::move(loadedStatus);
         transactionId = loadedTransactionId;
         fromShowroom = loadedFromShowroom;
+        _creditPending = loadedTransactionId == -1;
         SetDone(std::move(onDone));
     }
+    // Loaded with transaction -1 the goods are not credited yet: credited
+    // once, as it shows, with their counts shown at once (it flies nothing).
+    void Show() override;
     Drops drops;
     std::string placeTag;
     std::string logType;
@@ -146,6 +150,9 @@ public:
 protected:
     std::string Title() const override { return "New decoration"; }
     std::string ArtSprite() const override { return "ui-icon-star"; }
+
+private:
+    bool _creditPending = false;
 };
 
 class ReturnRewardOverlay final : public PlaceholderOverlay {

@@ -12,6 +12,7 @@
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
+#include "Game/Library/Drops/DropItems.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DropController.h"
@@ -27,8 +28,10 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
+#include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Processes/QuillmereUiProcess.h"
 #include "Game/UI/Processes/UnclaimedRewardsProcess.h"
+#include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/Windows/WindowsHider.h"
@@ -737,6 +740,34 @@ TEST_F(QuillmereUiProcessTest, TheRateUsRewardAndThePendingBattlePassDropsAreCre
     EXPECT_EQ(dropsDone, 2);
     EXPECT_EQ(Coins(), 62);
     EXPECT_TRUE(player->BattlePassController->GetPendingBattlePassDrops().empty());
+}
+
+// The decor reward overlay stands in for its own presentation: shown with
+// goods no transaction was opened for, it credits them once, as it shows.
+TEST_F(QuillmereUiProcessTest, ARewardWithADecorSkinAndNoTransactionIsCreditedOnceAsItShows)
+{
+    Game::RestorePurchaseParams prms;
+    prms.drops.emplace().AddDecorSkin(9);
+    prms.drops->money.push_back(std::make_shared<Game::MoneyDropItem>(2, 15));
+    int done = 0;
+    Overlays().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+    Settle();
+    Game::DecorRewardOverlay* decor = Overlays().CachedDecorRewardOverlay();
+    ASSERT_NE(decor, nullptr);
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), decor);
+    EXPECT_EQ(Coins(), 15);
+    decor->Hider().OnPointerClick();
+    Settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Coins(), 15);
+    // Loaded with the giver's transaction, it credits nothing more.
+    prms.transactionId = 3;
+    Overlays().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+    Settle();
+    decor->Hider().OnPointerClick();
+    Settle();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(Coins(), 15);
 }
 
 TEST_F(QuillmereUiProcessTest, TheRateUsStepOpensTheWindowItsControllerNamesOnce)
