@@ -42,7 +42,8 @@ public:
 
 protected:
     std::string Title() const override { return "Boost locked"; }
-    std::string ArtSprite() const override { return "ui-icon-maul"; }
+    // Shown for whichever boost was tapped: the lock, not one boost's picture.
+    std::string ArtSprite() const override { return "ui-icon-lock"; }
 };
 
 class AllGoalCompleteOverlay final : public PlaceholderOverlay {
