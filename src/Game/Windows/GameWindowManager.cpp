@@ -1485,16 +1485,10 @@ void GameWindowManagerShowDayGift(Engine::GameObject& window, const Drops& drops
     Engine::Transform* cells = window.GetTransform().Find("dayCells");
     if (!cells)
         return;
-    const auto money = [&drops](std::int32_t currencyId) {
-        std::int32_t total = 0;
-        for (const std::shared_ptr<MoneyDropItem>& item : drops.money)
-            if (item->id == currencyId)
-                total += item->value;
-        return total;
-    };
-    const std::pair<const char*, std::int32_t> kinds[] = {{"keys", money(CurrencyLibrary::SOFT_ID)},
-                                                          {"coins", money(CurrencyLibrary::HARD_ID)},
-                                                          {"lives", drops.lives->value}};
+    const std::pair<const char*, std::int32_t> kinds[] = {
+        {"keys", drops.GetMoneyDropByCurrencyId(CurrencyLibrary::SOFT_ID)->value},
+        {"coins", drops.GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value},
+        {"lives", drops.lives->value}};
     std::vector<std::pair<Engine::RectTransform*, std::int32_t>> shown;
     for (const auto& [name, count] : kinds)
         if (auto* cell = dynamic_cast<Engine::RectTransform*>(cells->Find(name))) {
