@@ -5,11 +5,11 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 
-#include <cstdio>
 
 namespace Norvellan::Game {
 
@@ -58,23 +58,11 @@ void ImmobilePackagePrizePanel::Bind()
     OnTimerUpdate(prize->GetTimeToPickUpPrize());
 }
 
-std::string ImmobilePackagePrizePanel::FormatTime(std::int32_t seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    char text[32];
-    if (seconds >= 3600)
-        std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    else
-        std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-    return text;
-}
-
 void ImmobilePackagePrizePanel::OnTimerUpdate(std::int32_t secondsLeft)
 {
     const Locale::Package* texts = ImmobilePackagePrizePanelTexts();
     if (secondsLeft >= 0) {
-        SystemWindowParts::SetText(_timer, FormatTime(secondsLeft));
+        SystemWindowParts::SetText(_timer, TimeUtil::CountdownText(secondsLeft));
         return;
     }
     SystemWindowParts::SetText(_title, texts ? texts->bubbleTake : std::string());

@@ -28,8 +28,6 @@ public:
     // take the parcel (the controller hears that the time is done).
     void OnTimerUpdate(std::int32_t secondsLeft);
     std::string TimerText() const;
-    // "1:05:09", "4:07", "0:09".
-    static std::string FormatTime(std::int32_t seconds);
 
 private:
     void Bind();

@@ -8,6 +8,8 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -103,6 +105,18 @@ std::string TimeUtil::SecondsToTimeString(std::int32_t seconds)
     if (seconds < SECONDS_PER_HOUR)
         return Part(minutes, labels.minutes) + " " + Part(secs, labels.seconds);
     return Part(hours, labels.hours) + " " + Part(minutes, labels.minutes) + " " + Part(secs, labels.seconds);
+}
+
+std::string TimeUtil::CountdownText(std::int32_t seconds)
+{
+    seconds = std::max(seconds, 0);
+    char text[32];
+    if (seconds >= SECONDS_PER_HOUR)
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / SECONDS_PER_HOUR,
+                      seconds / SECONDS_PER_MINUTE % MINUTES_PER_HOUR, seconds % SECONDS_PER_MINUTE);
+    else
+        std::snprintf(text, sizeof text, "%d:%02d", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
+    return text;
 }
 
 std::string TimeUtil::GetShortTimeInHoursAndMin(std::int32_t timeInSeconds, bool showZeros, std::int32_t maxPartToShow)

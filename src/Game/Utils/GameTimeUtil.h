@@ -31,6 +31,9 @@ public:
     // "1d 2h" from a day on, "42s" under a minute, "2m 5s" under an hour,
     // else "1h 2m 5s", with the unit labels of the locale's shared.time.
     static std::string SecondsToTimeString(std::int32_t seconds);
+    // A countdown's clock face: "1:05:09" from an hour on, else "4:07" or
+    // "0:09"; a time run out reads "0:00".
+    static std::string CountdownText(std::int32_t seconds);
     // The core's short duration text with the locale's unit labels; empty
     // while the locale's texts are not loaded.
     static std::string GetShortTimeInHoursAndMin(std::int32_t timeInSeconds, bool showZeros,

@@ -25,6 +25,7 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Windows/BattlePassWindowStandIn.h"
 #include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -273,6 +274,26 @@ const Game::Locale::WindowsLocale* GameWindowManagerWindowTexts()
 {
     const LocaleLibrary* library = LocaleLibrary::Instance();
     return library && library->Locale() ? &library->Locale()->windows : nullptr;
+}
+
+// The lives window's words: none left, or one back, then the time to the
+// next life while some are missing.
+std::string GameWindowManagerLivesText(const LiveController& lives)
+{
+    const Locale::Lives& texts = LocaleLibrary::Texts().windows.lives;
+    std::string text = lives.FakeData().count > 0
+                           ? LocaleLibrary::Or(texts.enoughDescription, "A life is back!")
+                           : LocaleLibrary::Or(texts.moreLivesDescription, "No lives left");
+    const std::int32_t left = lives.GetTimeToAutoIncrement(false);
+    if (!lives.IsFull() && left > 0)
+        text += "\n" + LocaleLibrary::Or(texts.timerDescription, "Next life in") + " " + TimeUtil::CountdownText(left);
+    return text;
+}
+
+const LiveController* GameWindowManagerLives()
+{
+    const Player* player = Player::Instance();
+    return player && player->Lives && player->Lives->Slice() ? player->Lives.get() : nullptr;
 }
 
 } // namespace
@@ -698,12 +719,21 @@ void GameWindowManager::OpenBoostsBuyWindow(int boostId, const std::string& plac
 void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, bool useQueue)
 {
     WindowRequest request{LIVES_BUY_WINDOW, {}, useQueue};
-    request.text = "No lives left: wait for a new one";
-    request.title = "Lives";
+    const LiveController* lives = GameWindowManagerLives();
+    request.text = lives ? GameWindowManagerLivesText(*lives) : "No lives left";
+    request.title = LocaleLibrary::Or(LocaleLibrary::Texts().windows.lives.title, "Lives");
     request.icon = ICON_LIFE;
-    OpenNamed(std::move(request), [onComplete = std::move(onComplete)] {
+    OpenNamed(std::move(request), [this, onComplete = std::move(onComplete)] {
+        _livesTick.Reset();
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::Lives, onComplete);
     });
+    // The lives' tick (once a second while some are missing) keeps the time current.
+    if (Player* player = Player::Instance(); lives && WindowsLayer())
+        _livesTick = player->Lives->OnTick().Subscribe([this] {
+            PlaceholderWindow* window = CachedWindow(LIVES_BUY_WINDOW);
+            if (const LiveController* current = GameWindowManagerLives(); window && current)
+                window->SetBodyText(GameWindowManagerLivesText(*current));
+        });
 }
 
 void GameWindowManager::OpenBundlesDownloadWindow(bool useQueue)

@@ -589,6 +589,8 @@ private:
     std::unique_ptr<OutOfTurnsWindow> _outOfTurnsWindow;
     Engine::Ref<StartLevelWindow> _startLevelWindow;
     Engine::EventSubscription _startLevelClosed;
+    // The open lives window's clock.
+    Engine::EventSubscription _livesTick;
     bool _disposed = false;
     bool _isWebPlayer = false;
     Engine::Ref<WebGLAlertWindow> _webGLAlertWindow;

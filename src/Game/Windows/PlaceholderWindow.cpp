@@ -78,20 +78,7 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
     // band, as the template's title is set to.
     if (_title)
         _title->SetText(title);
-    if (_text) {
-        // More lines than the text's box holds (a leaderboard) shrink to stay
-        // between the icon and the buttons.
-        if (_textFontSize == 0)
-            _textFontSize = _text->FontSize();
-        const auto lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
-        const Engine::RectTransform* rect = RectOf(_text);
-        const int height = rect ? static_cast<int>(rect->SizeDelta().y) : 0;
-        int size = _textFontSize;
-        if (height > 0 && lines * size > height)
-            size = std::max(PlaceholderWindowTextMinSize, height / lines);
-        _text->SetFontSize(size);
-        _text->SetText(text);
-    }
+    SetBodyText(text);
     SetLabel(_ok, okLabel);
     SetLabel(_cancel, cancelLabel);
     if (auto* rect = RectOf(_ok))
@@ -107,6 +94,25 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
     _hasCancel = !cancelLabel.empty();
     _answered = false;
     SetClosedByHiderClick(false);
+}
+
+void PlaceholderWindow::SetBodyText(const std::string& text)
+{
+    Bind();
+    if (!_text)
+        return;
+    // More lines than the text's box holds (a leaderboard) shrink to stay
+    // between the icon and the buttons.
+    if (_textFontSize == 0)
+        _textFontSize = _text->FontSize();
+    const auto lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
+    const Engine::RectTransform* rect = RectOf(_text);
+    const int height = rect ? static_cast<int>(rect->SizeDelta().y) : 0;
+    int size = _textFontSize;
+    if (height > 0 && lines * size > height)
+        size = std::max(PlaceholderWindowTextMinSize, height / lines);
+    _text->SetFontSize(size);
+    _text->SetText(text);
 }
 
 void PlaceholderWindow::SetIcon(std::shared_ptr<const Engine::Sprite> icon)

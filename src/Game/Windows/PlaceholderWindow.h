@@ -38,6 +38,9 @@ public:
                     const std::string& cancelLabel, std::function<void()> onOk, std::function<void()> onCancel,
                     bool swap = false);
 
+    // The text alone, for a window whose words follow a clock.
+    void SetBodyText(const std::string& text);
+
     // How far the text rises into the icon's place when there is no icon.
     static constexpr float ICONLESS_TEXT_RISE = 48.0f;
 

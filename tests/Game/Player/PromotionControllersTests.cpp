@@ -22,6 +22,7 @@
 #include "Game/Server/PingController.h"
 #include "Game/UI/Components/BalloonItem.h"
 #include "Game/UI/ImmobilePackagePrizePanel.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Scene/GameObject.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/EmptyAssetFactory.h"
@@ -446,7 +447,7 @@ TEST_F(PackagePrizeTest, TheCountdownPanelShowsTheTimeLeftThenTheTakeItCall)
         const char* shown;
     } formats[] = {{3600, "1:00:00"}, {3599, "59:59"}, {65, "1:05"}, {9, "0:09"}, {0, "0:00"}, {-5, "0:00"}};
     for (const auto& c : formats)
-        EXPECT_EQ(Game::ImmobilePackagePrizePanel::FormatTime(c.seconds), c.shown) << c.seconds;
+        EXPECT_EQ(Game::TimeUtil::CountdownText(c.seconds), c.shown) << c.seconds;
 
     prize->DebugSetReady(std::make_shared<TestSupport::EmptyAssetFactory>());
     ServerTime(1000);

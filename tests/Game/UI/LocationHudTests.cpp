@@ -15,6 +15,7 @@
 #include "Game/UI/Panels/HudPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Platform/Screen.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
@@ -135,7 +136,7 @@ TEST_F(LocationHudTest, TheCountersFollowTheDisplayedCountsAndTheTimeToTheNextLi
     EXPECT_EQ(panels.hardCurrencyPanel->GetText(), std::to_string(player->Money->GetFakeHardCount()));
     player->Money->ChangeFakeMoneyData(Game::CurrencyLibrary::SOFT_ID, -3);
     EXPECT_EQ(panels.softCurrencyPanel->GetText(), std::to_string(player->Money->GetFakeSoftCount()));
-    EXPECT_EQ(Game::PanelManager::FormatTimeToNextLife(3 * 3600 + 5 * 60 + 7), "3:05:07");
+    EXPECT_EQ(Game::TimeUtil::CountdownText(3 * 3600 + 5 * 60 + 7), "3:05:07");
 }
 
 TEST_F(LocationHudTest, TheDropOverlayCreditsAnUncreditedRewardOnceWhenItShowsIt)

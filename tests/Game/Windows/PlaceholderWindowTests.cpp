@@ -5,6 +5,7 @@
 #include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
@@ -213,6 +214,38 @@ TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
     EXPECT_EQ(count("lives"), "x2");
     EXPECT_EQ(cell("coins")->AnchoredPosition().x, -cell("lives")->AnchoredPosition().x);
     EXPECT_LT(cell("coins")->AnchoredPosition().x, 0.0f);
+}
+
+// The lives window counts down to the next life as the HUD it covers would,
+// says so when a life comes back while it is open, and stops once closed.
+TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
+{
+    Norvellan::Game::Player& p = Start();
+    Norvellan::Game::LiveController& lives = *p.Lives;
+    lives.ChangeRealLivesData(-lives.Slice()->count, false);
+    lives.SyncDatas();
+    ASSERT_EQ(lives.FakeData().count, 0);
+    windows->OpenLivesBuyWindow({}, false);
+    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::LIVES_BUY_WINDOW);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->TitleText(), "Lives");
+    EXPECT_EQ(window->BodyText(), "No lives left\nNext life in 30:00");
+    Frames(20);
+    clock.nowMs += 125 * 1000;
+    Frames(61);
+    EXPECT_EQ(window->BodyText(), "No lives left\nNext life in 27:55");
+    // The period runs out: the life is back, and the next one is a period away.
+    clock.nowMs += (30 * 60 - 125) * 1000;
+    Frames(61);
+    EXPECT_EQ(lives.FakeData().count, 1);
+    EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 30:00");
+
+    Click(window->OkButton());
+    Frames(20);
+    ASSERT_EQ(window->State(), WindowState::Closed);
+    clock.nowMs += 60 * 1000;
+    Frames(61);
+    EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 30:00") << "a closed window is left alone";
 }
 
 // A quit round had turns left: its restart window does not say they ran out.

@@ -20,6 +20,7 @@
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 #include "Game/UI/Panels/DownloadBundlesItem.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
 #include "Ui/Image.h"
@@ -30,7 +31,6 @@
 #include "Ui/Button.h"
 #include "Ui/RectTransform.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -204,17 +204,6 @@ void PanelManager::RemoveListeners()
     _playClickHandle = 0;
 }
 
-std::string PanelManager::FormatTimeToNextLife(std::int32_t seconds)
-{
-    seconds = std::max(seconds, 0);
-    const auto two = [](std::int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-    const std::int32_t hours = seconds / 3600;
-    const std::int32_t minutes = seconds / 60 % 60;
-    if (hours > 0)
-        return std::to_string(hours) + ":" + two(minutes) + ":" + two(seconds % 60);
-    return std::to_string(minutes) + ":" + two(seconds % 60);
-}
-
 void PanelManager::Dispose()
 {
     RemoveListeners();
@@ -250,7 +239,7 @@ void PanelManager::RefreshCounters()
         // Infinite lives count down their own time; full lives say so.
         const std::int32_t left = lives->IsInfinite() ? lives->InfiniteLivesTimeLeft()
                                                       : lives->GetTimeToAutoIncrement(false);
-        const std::string next = left > 0 ? FormatTimeToNextLife(left)
+        const std::string next = left > 0 ? TimeUtil::CountdownText(left)
                                           : LocaleLibrary::Or(LocaleLibrary::Texts().panels.lives.full, FULL_LIVES);
         const bool changed = count != livesPanel->GetText() || next != livesPanel->GetSubText();
         livesPanel->SetText(count);

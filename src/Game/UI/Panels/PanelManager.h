@@ -84,8 +84,6 @@ public:
     // lives' plate also shows the time to the next life while some are
     // missing. RegisterListeners keeps them current.
     void RefreshCounters();
-    // "m:ss", or "h:mm:ss" from an hour on.
-    static std::string FormatTimeToNextLife(std::int32_t seconds);
 
     HudPanel* livesPanel = nullptr;
     HudPanel* softCurrencyPanel = nullptr;
