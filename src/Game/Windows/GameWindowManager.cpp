@@ -1478,6 +1478,46 @@ void GameWindowManager::OpenLivesBuyForAdsWindow(std::function<void()> onComplet
                    std::move(onComplete));
 }
 
+namespace {
+
+// The gift template's cells (the daily bonus, the reward letters) show the
+// gift: each kind it holds with its picture and count, side by side about the
+// middle; the cells left over are hidden.
+void GameWindowManagerShowGift(Engine::GameObject& window, const Drops& drops, Core::IAssetFactory* ui)
+{
+    constexpr float CELL_PITCH = 130.0f;
+    Engine::Transform* cells = window.GetTransform().Find("giftCells");
+    if (!cells)
+        return;
+    std::vector<std::pair<Core::IAssetFactory::SpritePtr, std::int32_t>> kinds;
+    for (const std::shared_ptr<DropItem>& item : drops.GetAllDropItems()) {
+        const std::optional<PreviewPicture> preview = item->value > 0 ? item->GetPreview() : std::nullopt;
+        if (preview && preview->source == EPreviewSource::MainUi && ui)
+            if (Core::IAssetFactory::SpritePtr sprite = ui->GetSprite(preview->name, true))
+                kinds.emplace_back(std::move(sprite), item->value);
+    }
+    const std::size_t shown = std::min(kinds.size(), static_cast<std::size_t>(cells->ChildCount()));
+    const float first = -CELL_PITCH * (static_cast<float>(shown) - 1.0f) * 0.5f;
+    for (int i = 0; i < cells->ChildCount(); ++i) {
+        auto* cell = dynamic_cast<Engine::RectTransform*>(cells->GetChild(i));
+        const auto index = static_cast<std::size_t>(i);
+        if (!cell)
+            continue;
+        cell->GetGameObject().SetActive(index < shown);
+        if (index >= shown)
+            continue;
+        cell->SetAnchoredPosition({first + CELL_PITCH * static_cast<float>(i), 0.0f});
+        if (Engine::Transform* picture = cell->Find("reward"))
+            if (auto* image = picture->GetGameObject().GetComponent<Engine::Image>())
+                image->SetSprite(kinds[index].first);
+        if (Engine::Transform* label = cell->Find("count"))
+            if (auto* text = label->GetGameObject().GetComponent<Engine::Text>())
+                text->SetText("x" + std::to_string(kinds[index].second));
+    }
+}
+
+} // namespace
+
 void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQueue, std::function<void()> onClose)
 {
     static const std::map<std::string, const char*> windowsByType{
@@ -1497,46 +1537,16 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     request.icon = ICON_GIFT;
     request.okLabel = "Collect";
     const Drops drops = reward.GetDrops();
+    const std::string windowName = request.window;
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
             GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
         if (onClose)
             onClose();
     });
+    if (Engine::GameObject* shown = WindowsLayer() ? CachedWindowAsset(windowName) : nullptr)
+        GameWindowManagerShowGift(*shown, drops, _ui);
 }
-
-namespace {
-
-// The daily bonus template's cells show the day's gift: the keys, coins and
-// lives it holds, each with its count, side by side; a kind it lacks is hidden.
-void GameWindowManagerShowDayGift(Engine::GameObject& window, const Drops& drops)
-{
-    constexpr float CELL_PITCH = 130.0f;
-    Engine::Transform* cells = window.GetTransform().Find("dayCells");
-    if (!cells)
-        return;
-    const std::pair<const char*, std::int32_t> kinds[] = {
-        {"keys", drops.GetMoneyDropByCurrencyId(CurrencyLibrary::SOFT_ID)->value},
-        {"coins", drops.GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value},
-        {"lives", drops.lives->value}};
-    std::vector<std::pair<Engine::RectTransform*, std::int32_t>> shown;
-    for (const auto& [name, count] : kinds)
-        if (auto* cell = dynamic_cast<Engine::RectTransform*>(cells->Find(name))) {
-            cell->GetGameObject().SetActive(count > 0);
-            if (count > 0)
-                shown.emplace_back(cell, count);
-        }
-    const float first = -CELL_PITCH * (static_cast<float>(shown.size()) - 1.0f) * 0.5f;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        auto [cell, count] = shown[i];
-        cell->SetAnchoredPosition({first + CELL_PITCH * static_cast<float>(i), 0.0f});
-        if (Engine::Transform* label = cell->Find("count"))
-            if (auto* text = label->GetGameObject().GetComponent<Engine::Text>())
-                text->SetText("x" + std::to_string(count));
-    }
-}
-
-} // namespace
 
 void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()> onClose)
 {
@@ -1568,7 +1578,7 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::DailyBonus, onClose);
     });
     if (Engine::GameObject* shown = WindowsLayer() ? CachedWindowAsset(windowName) : nullptr)
-        GameWindowManagerShowDayGift(*shown, drops);
+        GameWindowManagerShowGift(*shown, drops, _ui);
 }
 
 void GameWindowManager::OpenMysteryCaseStartEventWindow(bool useQueue, std::function<void()> onClose)

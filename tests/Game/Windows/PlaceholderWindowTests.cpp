@@ -4,6 +4,7 @@
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
@@ -17,6 +18,7 @@
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StandInLevelWindows.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Render/Sprite.h"
 #include "Scene/SceneDriver.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
@@ -159,22 +161,39 @@ TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
     EXPECT_FALSE(restart->Icon()->GetGameObject().ActiveSelf()) << "a window without an icon hides its place";
 }
 
+struct GiftCell {
+    std::string picture;
+    std::string count;
+    float x = 0.0f;
+};
+
+// The gift cells a window shows, left to right.
+std::vector<GiftCell> ShownGift(PlaceholderWindow* window)
+{
+    std::vector<GiftCell> shown;
+    Engine::Transform* cells = window ? window->GetTransform().Find("giftCells") : nullptr;
+    for (int i = 0; cells && i < cells->ChildCount(); ++i) {
+        auto* cell = dynamic_cast<Engine::RectTransform*>(cells->GetChild(i));
+        if (!cell || !cell->GetGameObject().ActiveSelf())
+            continue;
+        const auto* image = cell->Find("reward")->GetGameObject().GetComponent<Engine::Image>();
+        shown.push_back({image->GetSprite() ? image->GetSprite()->Name() : std::string(),
+                         cell->Find("count")->GetGameObject().GetComponent<Engine::Text>()->GetText(),
+                         cell->AnchoredPosition().x});
+    }
+    std::sort(shown.begin(), shown.end(), [](const GiftCell& a, const GiftCell& b) { return a.x < b.x; });
+    return shown;
+}
+
 // The daily bonus window shows what the day gives: each kind the gift holds
-// with its count, side by side, the others hidden; Collect gives exactly that.
+// with its picture and count, side by side; Collect gives exactly that.
 TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
 {
     Norvellan::Game::Player& p = Start();
     p.DailyBonus->SetFactory(std::make_shared<TestSupport::EmptyAssetFactory>());
     Norvellan::Game::DailyBonusData& bonus = p.GetData()->dailyBonus;
     bonus.libItemId = 1;
-    const auto cell = [this](const char* name) -> Engine::RectTransform* {
-        PlaceholderWindow* window = windows->CachedWindow("DailyRewardWindow");
-        Engine::Transform* cells = window ? window->GetTransform().Find("dayCells") : nullptr;
-        return cells ? dynamic_cast<Engine::RectTransform*>(cells->Find(name)) : nullptr;
-    };
-    const auto count = [&cell](const char* name) {
-        return cell(name)->Find("count")->GetGameObject().GetComponent<Engine::Text>()->GetText();
-    };
+    const auto shown = [this] { return ShownGift(windows->CachedWindow("DailyRewardWindow")); };
     const auto keys = [&p] { return p.Money->GetCurrencyCount(Norvellan::Game::CurrencyLibrary::SOFT_ID); };
     // The shipped calendar: 50, 100 and 150 keys, again over its fifteen days.
     struct Case {
@@ -186,12 +205,11 @@ TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
         bonus.currentDayIndex = c.day;
         windows->OpenDailyBonusWindow(true, {});
         Frames(20);
-        ASSERT_NE(cell("keys"), nullptr);
-        EXPECT_TRUE(cell("keys")->GetGameObject().ActiveSelf()) << c.day;
-        EXPECT_FALSE(cell("coins")->GetGameObject().ActiveSelf()) << c.day;
-        EXPECT_FALSE(cell("lives")->GetGameObject().ActiveSelf()) << c.day;
-        EXPECT_EQ(count("keys"), c.shown);
-        EXPECT_EQ(cell("keys")->AnchoredPosition().x, 0.0f) << "alone, in the middle";
+        const std::vector<GiftCell> cells = shown();
+        ASSERT_EQ(cells.size(), 1u) << c.day;
+        EXPECT_EQ(cells[0].picture, "ico_key_big");
+        EXPECT_EQ(cells[0].count, c.shown);
+        EXPECT_EQ(cells[0].x, 0.0f) << "alone, in the middle";
         const int before = keys();
         Click(windows->CachedWindow("DailyRewardWindow")->OkButton());
         Frames(20);
@@ -209,11 +227,53 @@ TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
     bonus.currentDayIndex = 0;
     windows->OpenDailyBonusWindow(true, {});
     Frames(20);
-    EXPECT_FALSE(cell("keys")->GetGameObject().ActiveSelf());
-    EXPECT_EQ(count("coins"), "x20");
-    EXPECT_EQ(count("lives"), "x2");
-    EXPECT_EQ(cell("coins")->AnchoredPosition().x, -cell("lives")->AnchoredPosition().x);
-    EXPECT_LT(cell("coins")->AnchoredPosition().x, 0.0f);
+    const std::vector<GiftCell> cells = shown();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].picture, "ico_01_01");
+    EXPECT_EQ(cells[0].count, "x20");
+    EXPECT_EQ(cells[1].picture, "ico_heart_1");
+    EXPECT_EQ(cells[1].count, "x2");
+    EXPECT_EQ(cells[0].x, -cells[1].x);
+    EXPECT_LT(cells[0].x, 0.0f);
+}
+
+// The reward letters show their gift as the daily bonus does, a boost with
+// its own picture too; a gift of nothing this window can picture shows no cell.
+TEST_F(PlaceholderWindowTest, TheRewardLettersShowTheirGiftWithItsCounts)
+{
+    Start();
+    struct Case {
+        const char* type;
+        const char* drop;
+        std::vector<std::pair<std::string, std::string>> shown;
+    };
+    const Case cases[] = {
+        {"email", R"([{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 20}]}}])", {{"ico_01_01", "x20"}}},
+        {"group",
+         R"([{"id": 2, "data": {"boost": [{"boostID": 2, "count": 1}]}},
+             {"id": 1, "data": {"currency": [{"currencyID": 1, "count": 5}]}}])",
+         {{"boost_02", "x1"}, {"ico_key_big", "x5"}}},
+        {"letterWithBox", R"([{"id": 3, "data": {"lives": 0}}])", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto document = Norvellan::Game::LibrariesData::FromJson(
+            std::string(R"({"reward": [{"id": 7, "text1": "A gift", "text2": "For you", "type": ")") + c.type
+            + R"(", "targeting": [], "drop": )" + c.drop + "}]}");
+        ASSERT_NE(document, nullptr);
+        ASSERT_EQ(document->reward.size(), 1u);
+        windows->OpenRewardWindow(document->reward[0], false, {});
+        Frames(20);
+        PlaceholderWindow* window = windows->CachedWindow(windows->Opened().back().window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->TitleText(), "A gift");
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const GiftCell& cell : ShownGift(window))
+            shown.emplace_back(cell.picture, cell.count);
+        EXPECT_EQ(shown, c.shown);
+        Click(window->OkButton());
+        Frames(20);
+    }
 }
 
 // The lives window counts down to the next life as the HUD it covers would,
