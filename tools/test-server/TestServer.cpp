@@ -1,5 +1,6 @@
 #include "TestServer.h"
 
+#include "Crypto/Crc32.h"
 #include "Crypto/Crypto.h"
 
 #include <httplib.h>
@@ -279,8 +280,13 @@ std::size_t TestServer::PutHostedPackages(const std::filesystem::path& folder, c
         std::ifstream in(folder / relative, std::ios::binary);
         if (!in)
             throw std::runtime_error("test server: cannot read " + (folder / relative).string());
-        PutStatic((std::filesystem::path(under) / relative).generic_string(),
-                  std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        PutStatic((std::filesystem::path(under) / relative).generic_string(), bytes);
+        if (const nlohmann::json id = bundle.value("id", nlohmann::json()); id.is_number_integer()) {
+            const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+            std::lock_guard lock(_lock);
+            _hostedPackages[id.get<std::int64_t>()] = {Engine::Crc32::Of({data, bytes.size()}), bytes.size()};
+        }
         ++count;
     }
     return count;
@@ -391,8 +397,39 @@ std::string TestServer::AnnounceLibrary(const std::string& libver, const std::st
         return std::isalnum(c) || c == '.' || c == '-' || c == '_';
     });
     if (plain && libver != "." && libver != ".." && !document.empty() && !std::filesystem::exists(StaticDir() / path))
-        PutStatic(path, document);
+        PutStatic(path, StampHostedPackages(document));
     return "https://" + StaticHost() + "/" + path;
+}
+
+std::string TestServer::ServedLibrary(const std::string& document) const
+{
+    std::lock_guard lock(_lock);
+    return StampHostedPackages(document);
+}
+
+std::string TestServer::StampHostedPackages(const std::string& document) const
+{
+    if (_hostedPackages.empty())
+        return document;
+    // A document that is not a library (a test's broken one) goes out as it is.
+    nlohmann::ordered_json library = nlohmann::ordered_json::parse(document, nullptr, false);
+    if (!library.is_object() || !library.contains("bundle") || !library["bundle"].is_array())
+        return document;
+    bool stamped = false;
+    for (nlohmann::ordered_json& row : library["bundle"]) {
+        if (!row.is_object() || !row.contains("id") || !row["id"].is_number_integer() || row.value("inBuild", false)
+            || !row.contains("file") || !row["file"].is_object())
+            continue;
+        const auto hosted = _hostedPackages.find(row["id"].get<std::int64_t>());
+        if (hosted == _hostedPackages.end())
+            continue;
+        char crc[9];
+        std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(hosted->second.crc));
+        row["file"]["crc"] = crc;
+        row["file"]["size"] = hosted->second.size;
+        stamped = true;
+    }
+    return stamped ? library.dump(2) : document;
 }
 
 std::string TestServer::GameReply(const Received& received, const std::string& authvars)

@@ -171,7 +171,13 @@ public:
     // names (the content builder's --hosted output), each at its file name
     // below the folder under (a project's base); returns how many. Throws
     // std::runtime_error on a missing or bad list or a file name outside the host.
+    // A library announced afterwards gives each of these packages that it
+    // hosts (a row of its id not in the build) the size and CRC-32 served, as
+    // a live server's library does.
     std::size_t PutHostedPackages(const std::filesystem::path& folder, const std::string& under = {});
+    // A library document as this server announces it: with those sizes and
+    // CRCs; a document that is not a library, or hosts none of them, as it is.
+    std::string ServedLibrary(const std::string& document) const;
     // The paths asked for (normalised), in order of arrival.
     std::vector<std::string> StaticRequests() const;
     // Blocks until the static host has been asked count times (or is stopped).
@@ -206,6 +212,7 @@ private:
     // The URL of a library on the static host; puts the library document there
     // when the options hold one. Called under the lock.
     std::string AnnounceLibrary(const std::string& libver, const std::string& language = {});
+    std::string StampHostedPackages(const std::string& document) const;
     void MakeCertificate();
 
     Options _options;
@@ -224,6 +231,11 @@ private:
     std::vector<Received> _received;
     std::map<std::string, EStaticFault> _staticFaults;
     std::vector<std::string> _staticRequests;
+    struct HostedPackage {
+        std::uint32_t crc = 0;
+        std::size_t size = 0;
+    };
+    std::map<std::int64_t, HostedPackage> _hostedPackages;
     bool _released = false;
     bool _stopping = false;
 };

@@ -1,9 +1,12 @@
+#include "Crypto/Crc32.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Storage/File.h"
 #include "Support/TempDir.h"
 #include "TestServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -48,6 +51,49 @@ TEST(TestServerHostedPackagesTest, ListedFilesGoOnTheStaticHostAndAFileOutsideIt
     EXPECT_FALSE(std::filesystem::exists(dir / "outside"));
     EXPECT_FALSE(std::filesystem::exists(server.StaticDir() / "etc"));
     EXPECT_THROW(server.PutHostedPackages(dir / "nothing-built"), std::runtime_error);
+}
+
+// The library the server announces gives the packages it hosts their real
+// size and CRC, so that the game's download check has something to check;
+// rows in the build, packages it does not host and documents that are not
+// libraries are left as they are.
+TEST(TestServerHostedPackagesTest, TheServedLibraryCarriesTheHostedPackagesSizesAndCrcs)
+{
+    TestSupport::TempDir dir;
+    QmTest::TestServer::Options options;
+    options.dir = dir / "server";
+    QmTest::TestServer server(options);
+    const std::string library = R"({"bundle": [
+        {"id": 1, "title": "hosted", "file": {"version": 1, "crc": "0", "binary": "ui/pass-01", "size": 0},
+         "crc": 0, "inBuild": false},
+        {"id": 2, "title": "shipped", "file": {"version": 1, "crc": "3f1c0a27", "binary": "ui/main", "size": 4424},
+         "crc": 0, "inBuild": true},
+        {"id": 3, "title": "elsewhere", "file": {"version": 1, "crc": "0", "binary": "ui/other", "size": 0},
+         "crc": 0, "inBuild": false}]})";
+    EXPECT_EQ(server.ServedLibrary(library), library) << "nothing hosted yet";
+
+    const std::filesystem::path built = dir / "hosted";
+    const std::string bytes = "ui bytes";
+    HostedWrite(built / "ui" / "pass-01", bytes);
+    HostedWrite(built / "ui" / "main", "main bytes");
+    HostedWrite(built / "HostedPackages.txt", R"({"bundles": [{"id": 1, "fileName": "ui/pass-01"},
+                                                             {"id": 2, "fileName": "ui/main"}]})");
+    ASSERT_EQ(server.PutHostedPackages(built), 2u);
+    const auto served = Norvellan::Game::LibrariesData::FromJson(server.ServedLibrary(library));
+    ASSERT_NE(served, nullptr);
+    ASSERT_EQ(served->bundle.size(), 3u);
+    // As the library reads a record: the CRC from its file's hex text.
+    for (auto& record : served->bundle)
+        record.PostLoad();
+    EXPECT_EQ(served->bundle[0].crc,
+              Engine::Crc32::Of({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    EXPECT_EQ(served->bundle[0].file.size, bytes.size());
+    EXPECT_EQ(served->bundle[1].file.crc, "3f1c0a27") << "a package in the build keeps its record";
+    EXPECT_EQ(served->bundle[1].file.size, 4424u);
+    EXPECT_EQ(served->bundle[2].crc, 0u);
+    EXPECT_EQ(served->bundle[2].file.size, 0u);
+    for (const char* other : {"not json", R"({"bundle": 3})", "[]"})
+        EXPECT_EQ(server.ServedLibrary(other), other);
 }
 
 } // namespace
