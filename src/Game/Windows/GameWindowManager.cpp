@@ -723,15 +723,16 @@ void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, boo
     request.text = lives ? GameWindowManagerLivesText(*lives) : "No lives left";
     request.title = LocaleLibrary::Or(LocaleLibrary::Texts().windows.lives.title, "Lives");
     request.icon = ICON_LIFE;
-    OpenNamed(std::move(request), [this, onComplete = std::move(onComplete)] {
-        _livesTick.Reset();
+    OpenNamed(std::move(request), [onComplete = std::move(onComplete)] {
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::Lives, onComplete);
     });
-    // The lives' tick (once a second while some are missing) keeps the time current.
-    if (Player* player = Player::Instance(); lives && WindowsLayer())
+    // The lives' tick (once a second while some are missing) keeps the time
+    // of the window on screen current; a window queued or closed is left alone.
+    if (Player* player = Player::Instance(); lives && WindowsLayer() && !_livesTick.IsSubscribed())
         _livesTick = player->Lives->OnTick().Subscribe([this] {
             PlaceholderWindow* window = CachedWindow(LIVES_BUY_WINDOW);
-            if (const LiveController* current = GameWindowManagerLives(); window && current)
+            const LiveController* current = GameWindowManagerLives();
+            if (window && current && window->State() == WindowState::Open)
                 window->SetBodyText(GameWindowManagerLivesText(*current));
         });
 }

@@ -589,7 +589,7 @@ private:
     std::unique_ptr<OutOfTurnsWindow> _outOfTurnsWindow;
     Engine::Ref<StartLevelWindow> _startLevelWindow;
     Engine::EventSubscription _startLevelClosed;
-    // The open lives window's clock.
+    // The clock of the lives window on screen.
     Engine::EventSubscription _livesTick;
     bool _disposed = false;
     bool _isWebPlayer = false;

@@ -277,7 +277,8 @@ TEST_F(PlaceholderWindowTest, TheRewardLettersShowTheirGiftWithItsCounts)
 }
 
 // The lives window counts down to the next life as the HUD it covers would,
-// says so when a life comes back while it is open, and stops once closed.
+// says so when a life comes back while it is open, and counts only while it
+// is on screen.
 TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
 {
     Norvellan::Game::Player& p = Start();
@@ -306,6 +307,13 @@ TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
     clock.nowMs += 60 * 1000;
     Frames(61);
     EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 30:00") << "a closed window is left alone";
+    // Opened again, it counts on.
+    windows->OpenLivesBuyWindow({}, false);
+    EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 29:00");
+    Frames(20);
+    clock.nowMs += 60 * 1000;
+    Frames(61);
+    EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 28:00");
 }
 
 // A quit round had turns left: its restart window does not say they ran out.
