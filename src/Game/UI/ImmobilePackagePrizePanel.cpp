@@ -10,7 +10,6 @@
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 
-
 namespace Norvellan::Game {
 
 namespace {
