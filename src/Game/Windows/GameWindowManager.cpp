@@ -1536,7 +1536,8 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     request.title = reward.text1.empty() ? std::string("Reward") : reward.text1;
     request.text = reward.text2;
     request.icon = ICON_GIFT;
-    request.okLabel = "Collect";
+    // The gift template's take button, as the daily bonus labels it.
+    request.okLabel = LocaleLibrary::Or(LocaleLibrary::Texts().windows.dailyBonus.takeBtn, "Collect");
     const Drops drops = reward.GetDrops();
     const std::string windowName = request.window;
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
@@ -1567,10 +1568,12 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
     const std::string windowName = bonus->WindowName();
     WindowRequest request{windowName, {{"day", std::to_string(day + 1)}}, useQueue};
     request.package = "daily bonus";
-    request.title = "Daily bonus";
-    request.text = "Day " + std::to_string(day + 1) + ": your gift for today";
+    const Locale::DailyBonus& texts = LocaleLibrary::Texts().windows.dailyBonus;
+    request.title = LocaleLibrary::Or(texts.title, "Daily bonus");
+    request.text = LocaleLibrary::Or(texts.dayTitle, "Day") + " " + std::to_string(day + 1) + ": "
+                   + LocaleLibrary::Or(texts.todayTitle, "your gift for today");
     request.icon = ICON_CALENDAR;
-    request.okLabel = "Collect";
+    request.okLabel = LocaleLibrary::Or(texts.takeBtn, "Collect");
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         // The day's reward flies to the HUD and the day is taken.
         if (Player* current = Player::Instance(); current && current->DailyBonus && current->DailyBonus->Slice())

@@ -3,6 +3,7 @@
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
@@ -20,6 +21,7 @@
 #include "Game/Windows/WindowsHider.h"
 #include "Render/Sprite.h"
 #include "Scene/SceneDriver.h"
+#include "Storage/File.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
 #include "Support/ShippedUiWorld.h"
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -314,6 +317,64 @@ TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
     clock.nowMs += 60 * 1000;
     Frames(61);
     EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 28:00");
+}
+
+// The lives window and the gift windows speak the player's language; the
+// daily bonus and a reward letter share the gift template and its take button.
+TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
+{
+    Norvellan::Game::Player& p = Start();
+    p.Lives->ChangeRealLivesData(-p.Lives->Slice()->count, false);
+    p.Lives->SyncDatas();
+    p.DailyBonus->SetFactory(std::make_shared<TestSupport::EmptyAssetFactory>());
+    p.GetData()->dailyBonus.libItemId = 1;
+    struct Case {
+        const char* locale;
+        const char* lives;
+        const char* noLives;
+        const char* dailyTitle;
+        const char* dailyText;
+        const char* take;
+    };
+    for (const Case& c : {Case{"de", "Leben", "Keine Leben mehr\nNächstes Leben in 30:00", "Täglicher Bonus",
+                               "Tag 1: dein Tagesgeschenk", "Abholen"},
+                          Case{"en", "Lives", "No lives left\nNext life in 30:00", "Daily bonus",
+                               "Day 1: your gift for today", "Collect"}}) {
+        SCOPED_TRACE(c.locale);
+        // The shipped texts of that language, as a language switch loads them.
+        auto texts = Norvellan::Game::LibrariesData::FromJson(
+            Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src"
+                                      / ("Library_" + std::string(c.locale) + ".json")));
+        ASSERT_NE(texts, nullptr);
+        Norvellan::Game::LocaleLibrary::Instance()->Clear();
+        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
+
+        windows->OpenLivesBuyWindow({}, false);
+        PlaceholderWindow* lives = windows->CachedWindow(GameWindowManager::LIVES_BUY_WINDOW);
+        ASSERT_NE(lives, nullptr);
+        EXPECT_EQ(lives->TitleText(), c.lives);
+        EXPECT_EQ(lives->BodyText(), c.noLives);
+        Click(lives->OkButton());
+        Frames(20);
+
+        windows->OpenDailyBonusWindow(false, {});
+        PlaceholderWindow* daily = windows->CachedWindow("DailyRewardWindow");
+        ASSERT_NE(daily, nullptr);
+        EXPECT_EQ(daily->TitleText(), c.dailyTitle);
+        EXPECT_EQ(daily->BodyText(), c.dailyText);
+        EXPECT_EQ(Label(daily->OkButton()), c.take);
+        daily->Close();
+        Frames(20);
+
+        ASSERT_GE(texts->reward.size(), 2u);
+        windows->OpenRewardWindow(texts->reward[1], false, {});
+        PlaceholderWindow* letter = windows->CachedWindow("RewardLetterWindow");
+        ASSERT_NE(letter, nullptr);
+        EXPECT_EQ(letter->TitleText(), texts->reward[1].text1);
+        EXPECT_EQ(Label(letter->OkButton()), c.take);
+        letter->Close();
+        Frames(20);
+    }
 }
 
 // A quit round had turns left: its restart window does not say they ran out.
