@@ -21,9 +21,9 @@
 #include "Game/Windows/WindowsHider.h"
 #include "Render/Sprite.h"
 #include "Scene/SceneDriver.h"
-#include "Storage/File.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
+#include "Support/ShippedLibrarySource.h"
 #include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
@@ -35,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -342,9 +341,7 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
                                "Day 1: your gift for today", "Collect"}}) {
         SCOPED_TRACE(c.locale);
         // The shipped texts of that language, as a language switch loads them.
-        auto texts = Norvellan::Game::LibrariesData::FromJson(
-            Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src"
-                                      / ("Library_" + std::string(c.locale) + ".json")));
+        auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
         ASSERT_NE(texts, nullptr);
         Norvellan::Game::LocaleLibrary::Instance()->Clear();
         Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);

@@ -17,6 +17,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Storage/File.h"
+#include "Support/ShippedLibrarySource.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
@@ -226,8 +227,7 @@ TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
                          Case{"en", "Goals", "Play", "Quit level", "Quit the level?", "Quit", "Play on",
                               "Not enough keys", "All levels played"}}) {
         // The shipped texts of that language, as a language switch loads them.
-        auto texts = Game::LibrariesData::FromJson(Engine::File::ReadAllText(
-            std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / ("Library_" + std::string(c.locale) + ".json")));
+        auto texts = Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
         Game::LocaleLibrary::Instance()->Clear();
         Game::LocaleLibrary::Instance()->Load(*texts);
         windows.reset();

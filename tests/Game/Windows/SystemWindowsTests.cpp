@@ -33,6 +33,7 @@
 #include "Game/Windows/WebGLAlertWindow.h"
 #include "Game/Windows/WebInternetAlertWindow.h"
 #include "Support/LogCapture.h"
+#include "Support/ShippedLibrarySource.h"
 #include "Ui/InputField.h"
 #include "Storage/File.h"
 #include "Support/ShippedUiWorld.h"
@@ -77,8 +78,7 @@ protected:
         if (HasFatalFailure())
             return;
         Norvellan::Game::LibraryList::Instance();
-        texts = Norvellan::Game::LibrariesData::FromJson(Engine::File::ReadAllText(
-            std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / "Library_en.json"));
+        texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource("en"));
         Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
         layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
         windows = std::make_unique<GameWindowManager>(layer, ui.get());

@@ -8,6 +8,7 @@
 #include "Game/Windows/WindowDummy.h"
 #include "Storage/File.h"
 #include "Support/LogCapture.h"
+#include "Support/ShippedLibrarySource.h"
 #include "Support/WindowTestKit.h"
 #include "Ui/Button.h"
 
@@ -367,12 +368,6 @@ TEST_F(ClickingWindowTest, TheCloseActionRunsOnceEachCloseAndOneSetByItKeepsForT
     window->Dispose(true);
 }
 
-std::string WindowTestsLocaleSource(const std::string& code)
-{
-    return Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src"
-                                     / ("Library_" + code + ".json"));
-}
-
 TEST_F(WindowTest, LocaleKeepsTheTextsOfItsFirstReadAcrossALocaleReload)
 {
     LibraryList::Instance();
@@ -380,8 +375,8 @@ TEST_F(WindowTest, LocaleKeepsTheTextsOfItsFirstReadAcrossALocaleReload)
     TracingWindow* window = Make(false);
     EXPECT_EQ(window->Locale(), nullptr) << "no locale loaded yet";
 
-    auto english = LibrariesData::FromJson(WindowTestsLocaleSource("en"));
-    auto german = LibrariesData::FromJson(WindowTestsLocaleSource("de"));
+    auto english = LibrariesData::FromJson(TestSupport::ShippedLibrarySource("en"));
+    auto german = LibrariesData::FromJson(TestSupport::ShippedLibrarySource("de"));
     library.Load(*english);
     const Locale::WindowsLocale* first = window->Locale();
     ASSERT_NE(first, nullptr);

@@ -2,6 +2,7 @@
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Storage/File.h"
+#include "Support/ShippedLibrarySource.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,12 +17,6 @@ namespace LocaleLibraryTests {
 namespace {
 
 using namespace Norvellan::Game;
-
-std::string ShippedSource(const std::string& code)
-{
-    return Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src"
-                                     / ("Library_" + code + ".json"));
-}
 
 // Members of the tree below the value: records and texts; anything else is counted apart.
 struct TreeCount {
@@ -49,7 +44,7 @@ void Walk(const nlohmann::json& value, TreeCount& count)
 TEST(LocaleLibraryTests, ShippedTreesHaveEveryMemberAndSurviveTheRoundTrip)
 {
     for (const char* code : {"en", "de"}) {
-        const std::string source = ShippedSource(code);
+        const std::string source = TestSupport::ShippedLibrarySource(code);
         const auto written = nlohmann::json::parse(LibrariesData::FromJson(source)->ToJson()).at("locale");
         EXPECT_EQ(written, nlohmann::json::parse(source).at("locale")) << code;
         TreeCount count;
@@ -71,17 +66,17 @@ TEST(LocaleLibraryTests, TheNextReadAfterAnotherLanguageGivesItsText)
 {
     LibraryList::Instance();
     LocaleLibrary& library = *LocaleLibrary::Instance();
-    auto english = LibrariesData::FromJson(ShippedSource("en"));
-    auto german = LibrariesData::FromJson(ShippedSource("de"));
+    auto english = LibrariesData::FromJson(TestSupport::ShippedLibrarySource("en"));
+    auto german = LibrariesData::FromJson(TestSupport::ShippedLibrarySource("de"));
     library.Load(*english);
     const auto title = [](const char* code) {
-        return nlohmann::json::parse(ShippedSource(code))["locale"]["windows"]["internetAlert"]["title"]
+        return nlohmann::json::parse(TestSupport::ShippedLibrarySource(code))["locale"]["windows"]["internetAlert"]["title"]
             .get<std::string>();
     };
     ASSERT_NE(title("en"), title("de"));
     EXPECT_EQ(library.Locale()->windows.internetAlert.title, title("en"));
     EXPECT_EQ(library.Locale()->windows.rate.reward.pickUpButton,
-              nlohmann::json::parse(ShippedSource("en"))["locale"]["windows"]["rate"]["reward"]["pickUpButton"]);
+              nlohmann::json::parse(TestSupport::ShippedLibrarySource("en"))["locale"]["windows"]["rate"]["reward"]["pickUpButton"]);
     library.Clear();
     EXPECT_EQ(library.Locale(), nullptr);
     library.Load(*german);

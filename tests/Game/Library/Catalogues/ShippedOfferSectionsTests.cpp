@@ -3,6 +3,7 @@
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Catalogues/MarketLibrary.h"
 #include "Storage/File.h"
+#include "Support/ShippedLibrarySource.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,17 +22,11 @@ class ShippedOfferSectionsTests : public ::testing::TestWithParam<const char*> {
 protected:
     ShippedOfferSectionsTests() { LibraryList::Instance(); }
     ~ShippedOfferSectionsTests() override { LibraryList::Instance().ClearData(); }
-
-    static std::string Source(const std::string& code)
-    {
-        return Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src"
-                                         / ("Library_" + code + ".json"));
-    }
 };
 
 TEST_P(ShippedOfferSectionsTests, ReadAndWrittenBackUnchangedAndUsable)
 {
-    const std::string source = Source(GetParam());
+    const std::string source = TestSupport::ShippedLibrarySource(GetParam());
     auto document = LibrariesData::FromJson(source);
     const auto written = nlohmann::json::parse(document->ToJson());
     const auto original = nlohmann::json::parse(source);

@@ -16,6 +16,7 @@
 #include "Game/Library/Catalogues/TournamentsLibrary.h"
 #include "Storage/File.h"
 #include "Support/LogCapture.h"
+#include "Support/ShippedLibrarySource.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,12 +31,6 @@ namespace {
 
 using namespace Norvellan::Game;
 
-std::string ShippedSource(const std::string& code)
-{
-    return Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src"
-                                     / ("Library_" + code + ".json"));
-}
-
 class ShippedSectionsTests : public ::testing::TestWithParam<const char*> {
 protected:
     ~ShippedSectionsTests() override { LibraryList::Instance().ClearData(); }
@@ -43,7 +38,7 @@ protected:
 
 TEST_P(ShippedSectionsTests, ReadAndWrittenBackUnchanged)
 {
-    const std::string source = ShippedSource(GetParam());
+    const std::string source = TestSupport::ShippedLibrarySource(GetParam());
     const auto written = nlohmann::json::parse(LibrariesData::FromJson(source)->ToJson());
     const auto original = nlohmann::json::parse(source);
     for (const char* section :
@@ -55,7 +50,7 @@ TEST_P(ShippedSectionsTests, ReadAndWrittenBackUnchanged)
 
 TEST_P(ShippedSectionsTests, ValidAndTheirReferencesResolve)
 {
-    auto document = LibrariesData::FromJson(ShippedSource(GetParam()));
+    auto document = LibrariesData::FromJson(TestSupport::ShippedLibrarySource(GetParam()));
     for (const auto& library : LibraryList::Instance().Items())
         EXPECT_TRUE(!library->SupportsValidation() || library->TestDataValidity(*document)) << library->Name();
     for (const auto& library : LibraryList::Instance().Items())
