@@ -290,6 +290,17 @@ std::string GameWindowManagerLivesText(const LiveController& lives)
     return text;
 }
 
+// Whether the window is on screen, on its way in or out, or waiting in the queue.
+bool GameWindowManagerInUse(const WindowManager& manager, const BaseWindow& window)
+{
+    if (window.State() != WindowState::Closed || manager.ActiveWindow() == &window)
+        return true;
+    const auto& queued = manager.QueuedWindows();
+    const auto& unqueued = manager.UnqueuedWindows();
+    return std::find(queued.begin(), queued.end(), &window) != queued.end()
+           || std::find(unqueued.begin(), unqueued.end(), &window) != unqueued.end();
+}
+
 const LiveController* GameWindowManagerLives()
 {
     const Player* player = Player::Instance();
@@ -468,6 +479,31 @@ bool GameWindowManager::Open(WindowRequest request, Answer answer)
         // Without a windows layer the request is only recorded, as asked.
         return _responder || !WindowsLayer();
     }
+    if (GameWindowManagerInUse(*this, *window)) {
+        // A second opening while the window is shown or queued (two letters
+        // of one kind) would take over the first one's words and answer: it
+        // waits for the window to close.
+        const std::string name = request.window;
+        _waiting[name].emplace_back(std::move(request), std::move(answer));
+        if (!_waitingClosed[name].IsSubscribed())
+            _waitingClosed[name] = window->OnClosed.Subscribe([this, name](BaseWindow* closed) {
+                auto& waiting = _waiting[name];
+                auto* next = dynamic_cast<PlaceholderWindow*>(closed);
+                if (waiting.empty() || !next)
+                    return;
+                auto [request, answer] = std::move(waiting.front());
+                waiting.pop_front();
+                Show(*next, request, std::move(answer));
+            });
+        return true;
+    }
+    Show(*window, request, std::move(answer));
+    return true;
+}
+
+void GameWindowManager::Show(PlaceholderWindow& shown, const WindowRequest& request, Answer answer)
+{
+    PlaceholderWindow* window = &shown;
     Core::IAssetFactory* icons = request.iconPackage ? request.iconPackage.get() : _ui;
     window->SetIcon(!request.icon.empty() && icons ? icons->GetSprite(request.icon, true) : nullptr);
     std::string text = request.text;
@@ -477,8 +513,9 @@ bool GameWindowManager::Open(WindowRequest request, Answer answer)
                 text += (text.empty() ? "" : "\n") + it->second;
     window->SetContent(request.title.empty() ? request.window : request.title, text, request.okLabel, request.cancelLabel,
                        [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); }, request.isSwap);
+    if (request.dress)
+        request.dress(window->GetGameObject());
     WindowManager::Open(window, request.useQueue, request.fromObject, request.stays);
-    return true;
 }
 
 OutOfTurnsWindow* GameWindowManager::OpenOutOfTurnsWindow(
@@ -1539,15 +1576,13 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     // The gift template's take button, as the daily bonus labels it.
     request.okLabel = LocaleLibrary::Or(LocaleLibrary::Texts().windows.dailyBonus.takeBtn, "Collect");
     const Drops drops = reward.GetDrops();
-    const std::string windowName = request.window;
+    request.dress = [drops, ui = _ui](Engine::GameObject& window) { GameWindowManagerShowGift(window, drops, ui); };
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
             GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
         if (onClose)
             onClose();
     });
-    if (Engine::GameObject* shown = WindowsLayer() ? CachedWindowAsset(windowName) : nullptr)
-        GameWindowManagerShowGift(*shown, drops, _ui);
 }
 
 void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()> onClose)
@@ -1574,6 +1609,7 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
                    + LocaleLibrary::Or(texts.todayTitle, "your gift for today");
     request.icon = ICON_CALENDAR;
     request.okLabel = LocaleLibrary::Or(texts.takeBtn, "Collect");
+    request.dress = [drops, ui = _ui](Engine::GameObject& window) { GameWindowManagerShowGift(window, drops, ui); };
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         // The day's reward flies to the HUD and the day is taken.
         if (Player* current = Player::Instance(); current && current->DailyBonus && current->DailyBonus->Slice())
@@ -1581,8 +1617,6 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         // A player who switched notifications off may be asked to switch them on.
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::DailyBonus, onClose);
     });
-    if (Engine::GameObject* shown = WindowsLayer() ? CachedWindowAsset(windowName) : nullptr)
-        GameWindowManagerShowGift(*shown, drops, _ui);
 }
 
 void GameWindowManager::OpenMysteryCaseStartEventWindow(bool useQueue, std::function<void()> onClose)

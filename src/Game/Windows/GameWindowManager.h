@@ -11,6 +11,7 @@
 #include "Scene/Object.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -137,6 +138,9 @@ public:
         std::string package = MAIN_UI_PACKAGE;
         bool stays = true;
         Engine::GameObject* fromObject = nullptr;
+        // The opener's own touches to the template (a gift's cells), made
+        // as the window takes this request's words.
+        std::function<void(Engine::GameObject& window)> dress = {};
     };
     using Answer = std::function<void(int choice)>;
     using Responder = std::function<void(const WindowRequest& request, Answer answer)>;
@@ -540,6 +544,8 @@ private:
     void OpenOfferPartsWindow(WindowRequest request, BankType type, std::function<void()> onClose);
     // False when nothing was shown and nothing will answer.
     bool Open(WindowRequest request, Answer answer);
+    // Fills the window with the request and hands it to the window manager.
+    void Show(PlaceholderWindow& window, const WindowRequest& request, Answer answer);
     // A window with one button and a text; onClose (may be empty) once it has closed.
     bool OpenNamed(WindowRequest request, std::function<void()> onClose);
     // A window of title, description and one button; showText also shows the description.
@@ -591,6 +597,10 @@ private:
     Engine::EventSubscription _startLevelClosed;
     // The clock of the lives window on screen.
     Engine::EventSubscription _livesTick;
+    // One object serves each window name: the openings that wait for it to
+    // close, by name, and the watch on its close.
+    std::map<std::string, std::deque<std::pair<WindowRequest, Answer>>> _waiting;
+    std::map<std::string, Engine::EventSubscription> _waitingClosed;
     bool _disposed = false;
     bool _isWebPlayer = false;
     Engine::Ref<WebGLAlertWindow> _webGLAlertWindow;

@@ -278,6 +278,40 @@ TEST_F(PlaceholderWindowTest, TheRewardLettersShowTheirGiftWithItsCounts)
     }
 }
 
+// Two letters of one kind asked for at once each show their own words and
+// gift, one after the other, and each answers its own caller.
+TEST_F(PlaceholderWindowTest, TwoQueuedLettersOfOneKindEachShowAndAnswerTheirOwn)
+{
+    Norvellan::Game::Player& p = Start();
+    auto document = Norvellan::Game::LibrariesData::FromJson(R"({"reward": [
+        {"id": 7, "text1": "First", "text2": "", "type": "email", "targeting": [],
+         "drop": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 20}]}}]},
+        {"id": 8, "text1": "Second", "text2": "", "type": "email", "targeting": [],
+         "drop": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 3}]}}]}]})");
+    ASSERT_NE(document, nullptr);
+    const auto coins = [&p] { return p.Money->GetCurrencyCount(Norvellan::Game::CurrencyLibrary::HARD_ID); };
+    const int before = coins();
+    std::vector<int> closed;
+    windows->OpenRewardWindow(document->reward[0], true, [&closed] { closed.push_back(7); });
+    windows->OpenRewardWindow(document->reward[1], true, [&closed] { closed.push_back(8); });
+    Frames(20);
+    std::vector<std::string> shown;
+    for (int letter = 0; letter < 2; ++letter) {
+        PlaceholderWindow* window = nullptr;
+        for (int i = 0; i < layer->ChildCount(); ++i)
+            if (auto* candidate = layer->GetChild(i)->GetGameObject().GetComponent<PlaceholderWindow>();
+                candidate && candidate->State() == WindowState::Open)
+                window = candidate;
+        ASSERT_NE(window, nullptr) << letter;
+        shown.push_back(window->TitleText() + " " + ShownGift(window).at(0).count);
+        Click(window->OkButton());
+        Frames(20);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"First x20", "Second x3"}));
+    EXPECT_EQ(closed, (std::vector<int>{7, 8}));
+    EXPECT_EQ(coins() - before, 23);
+}
+
 // The lives window counts down to the next life as the HUD it covers would,
 // says so when a life comes back while it is open, and counts only while it
 // is on screen.
@@ -347,6 +381,7 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
         Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
 
         windows->OpenLivesBuyWindow({}, false);
+        Frames(20);
         PlaceholderWindow* lives = windows->CachedWindow(GameWindowManager::LIVES_BUY_WINDOW);
         ASSERT_NE(lives, nullptr);
         EXPECT_EQ(lives->TitleText(), c.lives);
@@ -355,6 +390,7 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
         Frames(20);
 
         windows->OpenDailyBonusWindow(false, {});
+        Frames(20);
         PlaceholderWindow* daily = windows->CachedWindow("DailyRewardWindow");
         ASSERT_NE(daily, nullptr);
         EXPECT_EQ(daily->TitleText(), c.dailyTitle);
@@ -365,6 +401,7 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
 
         ASSERT_GE(texts->reward.size(), 2u);
         windows->OpenRewardWindow(texts->reward[1], false, {});
+        Frames(20);
         PlaceholderWindow* letter = windows->CachedWindow("RewardLetterWindow");
         ASSERT_NE(letter, nullptr);
         EXPECT_EQ(letter->TitleText(), texts->reward[1].text1);
