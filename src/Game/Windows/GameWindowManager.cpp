@@ -336,6 +336,9 @@ void GameWindowManager::Dispose()
     _outOfTurnsWindow.reset();
     _startLevelClosed.Reset();
     _startLevelWindow = {};
+    // Openings still waiting for their window go with it.
+    _waitingClosed.clear();
+    _waiting.clear();
     if (!hasBlockedWindow)
         OnCloseAllWindows();
     DisposeAssets();
