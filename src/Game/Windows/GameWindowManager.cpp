@@ -517,7 +517,7 @@ void GameWindowManager::Show(PlaceholderWindow& shown, const WindowRequest& requ
     window->SetContent(request.title.empty() ? request.window : request.title, text, request.okLabel, request.cancelLabel,
                        [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); }, request.isSwap);
     if (request.dress)
-        request.dress(window->GetGameObject());
+        request.dress(*window);
     WindowManager::Open(window, request.useQueue, request.fromObject, request.stays);
 }
 
@@ -934,7 +934,7 @@ void GameWindowManager::OpenOfferPartsWindow(WindowRequest request, BankType typ
     }
     // The parts take the icon's place.
     request.icon.clear();
-    const std::string window = request.window;
+    request.dress = [type, ui = _ui](PlaceholderWindow& window) { OfferWindowsStandIn::ShowParts(window, type, ui); };
     Open(std::move(request), Once([type, buys = !buy.empty(), onClose = std::move(onClose)](int choice) mutable {
              if (choice == CHOICE_OK && buys) {
                  OfferWindowsStandIn::Buy(type, std::move(onClose));
@@ -943,8 +943,6 @@ void GameWindowManager::OpenOfferPartsWindow(WindowRequest request, BankType typ
              if (onClose)
                  onClose();
          }));
-    if (PlaceholderWindow* shown = CachedWindow(window))
-        OfferWindowsStandIn::ShowParts(*shown, type, _ui);
 }
 
 void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
@@ -1386,13 +1384,17 @@ void GameWindowManager::OpenDoubleKeysStartWindow(bool useQueue, std::function<v
         keys = events->DoubleKeys();
     if (keys)
         keys->OnShowStartWindow();
-    OpenIconWindow(DOUBLE_KEYS_START_WINDOW, "Double keys", ICON_KEY, "Every key counts twice", useQueue,
-                   std::move(onClose));
+    WindowRequest request{DOUBLE_KEYS_START_WINDOW, {}, useQueue};
+    request.title = "Double keys";
+    request.text = "Every key counts twice";
+    request.icon = ICON_KEY;
     // The event's own picture over the frame once its package is in.
-    const std::shared_ptr<Core::IAssetFactory> art = keys ? keys->UiBundleFactory() : nullptr;
-    PlaceholderWindow* window = art && WindowsLayer() ? GetWindow(DOUBLE_KEYS_START_WINDOW) : nullptr;
-    if (auto picture = window ? art->GetSprite(DOUBLE_KEYS_START_ART, true) : nullptr)
-        window->SetIcon(std::move(picture));
+    if (std::shared_ptr<Core::IAssetFactory> art = keys ? keys->UiBundleFactory() : nullptr;
+        art && art->GetSprite(DOUBLE_KEYS_START_ART, true)) {
+        request.icon = DOUBLE_KEYS_START_ART;
+        request.iconPackage = std::move(art);
+    }
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::ShowStainedGlassFinishWindow(bool useQueue, std::function<void()> onClose)
@@ -1579,7 +1581,9 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     // The gift template's take button, as the daily bonus labels it.
     request.okLabel = LocaleLibrary::Or(LocaleLibrary::Texts().windows.dailyBonus.takeBtn, "Collect");
     const Drops drops = reward.GetDrops();
-    request.dress = [drops, ui = _ui](Engine::GameObject& window) { GameWindowManagerShowGift(window, drops, ui); };
+    request.dress = [drops, ui = _ui](PlaceholderWindow& window) {
+        GameWindowManagerShowGift(window.GetGameObject(), drops, ui);
+    };
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
             GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
@@ -1612,7 +1616,9 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
                    + LocaleLibrary::Or(texts.todayTitle, "your gift for today");
     request.icon = ICON_CALENDAR;
     request.okLabel = LocaleLibrary::Or(texts.takeBtn, "Collect");
-    request.dress = [drops, ui = _ui](Engine::GameObject& window) { GameWindowManagerShowGift(window, drops, ui); };
+    request.dress = [drops, ui = _ui](PlaceholderWindow& window) {
+        GameWindowManagerShowGift(window.GetGameObject(), drops, ui);
+    };
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         // The day's reward flies to the HUD and the day is taken.
         if (Player* current = Player::Instance(); current && current->DailyBonus && current->DailyBonus->Slice())

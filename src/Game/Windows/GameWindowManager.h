@@ -138,9 +138,9 @@ public:
         std::string package = MAIN_UI_PACKAGE;
         bool stays = true;
         Engine::GameObject* fromObject = nullptr;
-        // The opener's own touches to the template (a gift's cells), made
-        // as the window takes this request's words.
-        std::function<void(Engine::GameObject& window)> dress = {};
+        // The opener's own touches to the template (a gift's cells, an
+        // offer's parts), made as the window takes this request's words.
+        std::function<void(PlaceholderWindow& window)> dress = {};
     };
     using Answer = std::function<void(int choice)>;
     using Responder = std::function<void(const WindowRequest& request, Answer answer)>;
