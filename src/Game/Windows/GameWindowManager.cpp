@@ -504,21 +504,21 @@ bool GameWindowManager::Open(WindowRequest request, Answer answer)
     return true;
 }
 
-void GameWindowManager::Show(PlaceholderWindow& shown, const WindowRequest& request, Answer answer)
+void GameWindowManager::Show(PlaceholderWindow& window, const WindowRequest& request, Answer answer)
 {
-    PlaceholderWindow* window = &shown;
     Core::IAssetFactory* icons = request.iconPackage ? request.iconPackage.get() : _ui;
-    window->SetIcon(!request.icon.empty() && icons ? icons->GetSprite(request.icon, true) : nullptr);
+    window.SetIcon(!request.icon.empty() && icons ? icons->GetSprite(request.icon, true) : nullptr);
     std::string text = request.text;
     if (text.empty())
         for (const char* key : {"title", "description"})
             if (const auto it = request.texts.find(key); it != request.texts.end() && !it->second.empty())
                 text += (text.empty() ? "" : "\n") + it->second;
-    window->SetContent(request.title.empty() ? request.window : request.title, text, request.okLabel, request.cancelLabel,
-                       [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); }, request.isSwap);
+    window.SetContent(request.title.empty() ? request.window : request.title, text, request.okLabel,
+                      request.cancelLabel, [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); },
+                      request.isSwap);
     if (request.dress)
-        request.dress(*window);
-    WindowManager::Open(window, request.useQueue, request.fromObject, request.stays);
+        request.dress(window);
+    WindowManager::Open(&window, request.useQueue, request.fromObject, request.stays);
 }
 
 OutOfTurnsWindow* GameWindowManager::OpenOutOfTurnsWindow(

@@ -88,6 +88,20 @@ protected:
         return button->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText();
     }
 
+    // The started player's lives all spent, shown as the HUD shows them.
+    static void SpendAllLives(Norvellan::Game::Player& p)
+    {
+        p.Lives->ChangeRealLivesData(-p.Lives->Slice()->count, false);
+        p.Lives->SyncDatas();
+    }
+    // The shipped calendar's first item, ready to show.
+    static Norvellan::Game::DailyBonusData& ReadyDailyBonus(Norvellan::Game::Player& p)
+    {
+        p.DailyBonus->SetFactory(std::make_shared<TestSupport::EmptyAssetFactory>());
+        p.GetData()->dailyBonus.libItemId = 1;
+        return p.GetData()->dailyBonus;
+    }
+
     Engine::Transform* layer = nullptr;
     std::unique_ptr<GameWindowManager> windows;
 };
@@ -192,9 +206,7 @@ std::vector<GiftCell> ShownGift(PlaceholderWindow* window)
 TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
 {
     Norvellan::Game::Player& p = Start();
-    p.DailyBonus->SetFactory(std::make_shared<TestSupport::EmptyAssetFactory>());
-    Norvellan::Game::DailyBonusData& bonus = p.GetData()->dailyBonus;
-    bonus.libItemId = 1;
+    Norvellan::Game::DailyBonusData& bonus = ReadyDailyBonus(p);
     const auto shown = [this] { return ShownGift(windows->CachedWindow("DailyRewardWindow")); };
     const auto keys = [&p] { return p.Money->GetCurrencyCount(Norvellan::Game::CurrencyLibrary::SOFT_ID); };
     // The shipped calendar: 50, 100 and 150 keys, again over its fifteen days.
@@ -318,9 +330,8 @@ TEST_F(PlaceholderWindowTest, TwoQueuedLettersOfOneKindEachShowAndAnswerTheirOwn
 TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
 {
     Norvellan::Game::Player& p = Start();
+    SpendAllLives(p);
     Norvellan::Game::LiveController& lives = *p.Lives;
-    lives.ChangeRealLivesData(-lives.Slice()->count, false);
-    lives.SyncDatas();
     ASSERT_EQ(lives.FakeData().count, 0);
     windows->OpenLivesBuyWindow({}, false);
     PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::LIVES_BUY_WINDOW);
@@ -357,10 +368,8 @@ TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
 TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
 {
     Norvellan::Game::Player& p = Start();
-    p.Lives->ChangeRealLivesData(-p.Lives->Slice()->count, false);
-    p.Lives->SyncDatas();
-    p.DailyBonus->SetFactory(std::make_shared<TestSupport::EmptyAssetFactory>());
-    p.GetData()->dailyBonus.libItemId = 1;
+    SpendAllLives(p);
+    ReadyDailyBonus(p);
     struct Case {
         const char* locale;
         const char* lives;
