@@ -20,8 +20,6 @@ namespace Norvellan::Quillmere {
 // windows layer, and the game's stand-in level windows opened through it.
 class StandInLevelScreens final {
 public:
-    static constexpr const char* LOSE_TEXT = Game::StandInLevelWindows::LOSE_TEXT;
-
     // The window manager on the layer with the UI package's windows; both outlive this.
     StandInLevelScreens(Engine::Transform* windowsLayer, Core::IAssetFactory* ui);
     ~StandInLevelScreens();

@@ -529,10 +529,12 @@ OutOfTurnsWindow* GameWindowManager::OpenOutOfTurnsWindow(
     _outOfTurnsWindow = std::make_unique<OutOfTurnsWindow>(failCount, std::move(onDecisionDone));
     OutOfTurnsWindow* window = _outOfTurnsWindow.get();
     WindowRequest request{OutOfTurnsWindow::WINDOW, {{"failCount", std::to_string(failCount)}}, useQueue};
-    request.title = "Out of moves";
-    request.text = "Out of moves!";
-    request.okLabel = "+5 moves";
-    request.cancelLabel = "Give up";
+    const Locale::WindowsLocale& locale = LocaleLibrary::Texts().windows;
+    request.title = LocaleLibrary::Or(locale.outOfTurns.title, "Out of moves");
+    request.text = LocaleLibrary::Or(locale.outOfTurns.description1, "Play on with 5 more moves?");
+    request.okLabel = LocaleLibrary::Or(locale.outOfTurns.buyBtn, "+5 moves");
+    // Giving up ends the round: the level quit window's word for it.
+    request.cancelLabel = LocaleLibrary::Or(locale.levelQuit.quitBtn, "Quit");
     Open(std::move(request), Once([this, window](int choice) {
              // A window replaced or closed by the round answers nothing.
              if (_outOfTurnsWindow.get() != window)
@@ -550,10 +552,12 @@ void GameWindowManager::OpenRestartLevelWindow(const std::string& text, std::fun
                                                std::function<void()> leaveClick, bool useQueue)
 {
     WindowRequest request{RESTART_LEVEL_WINDOW, {}, useQueue};
-    request.title = "Level failed";
+    const Locale::WindowsLocale& locale = LocaleLibrary::Texts().windows;
+    request.title = LocaleLibrary::Or(locale.restartLevel.title, "Level failed");
     request.text = text;
-    request.okLabel = "Restart";
-    request.cancelLabel = "Leave";
+    request.okLabel = LocaleLibrary::Or(locale.restartLevel.playButton, "Restart");
+    // Back to the location: the word the quit window leaves with.
+    request.cancelLabel = LocaleLibrary::Or(locale.quit.confirm, "Leave");
     Open(std::move(request),
          Once([restartClick = std::move(restartClick), leaveClick = std::move(leaveClick)](int choice) {
              const auto& click = choice == CHOICE_OK ? restartClick : leaveClick;

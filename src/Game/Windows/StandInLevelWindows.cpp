@@ -1,8 +1,10 @@
 #include "Game/Windows/StandInLevelWindows.h"
 
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/GameWindowManager.h"
 
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -26,9 +28,11 @@ void StandInLevelWindows::OpenRestartLevelWindow(RestartClosed onClose, std::opt
     // A round the player left had turns to spare.
     const Player* player = Player::Instance();
     const bool quit = player && player->RoundFinishReason && player->RoundFinishReason->isManual;
+    const Locale::WindowsLocale& texts = LocaleLibrary::Texts().windows;
+    const std::string text = quit ? LocaleLibrary::Or(texts.restartLevel.description, "You left the level")
+                                  : LocaleLibrary::Or(texts.outOfTurns.title, "Out of moves");
     windows->OpenRestartLevelWindow(
-        quit ? QUIT_TEXT : LOSE_TEXT, [this] { CloseRestartWindow(true); }, [this] { CloseRestartWindow(false); },
-        false);
+        text, [this] { CloseRestartWindow(true); }, [this] { CloseRestartWindow(false); }, false);
 }
 
 void StandInLevelWindows::CloseRestartWindow(bool restart)

@@ -5,14 +5,12 @@
 namespace Norvellan::Game {
 
 // The level-end windows until the game's own exist: the restart window
-// ("Out of turns", or "You left the level" after a quit) with Restart and
-// Leave, the game's placeholder window opened through the live window
-// manager. The other windows have nothing to show and are done at once.
-// While it lives it is the live ILevelWindows.
+// ("Out of moves", or "You left the level" after a quit, in the player's
+// language) with Restart and Leave, the game's placeholder window opened
+// through the live window manager. The other windows have nothing to show
+// and are done at once. While it lives it is the live ILevelWindows.
 class StandInLevelWindows final : public ILevelWindows {
 public:
-    static constexpr const char* LOSE_TEXT = "Out of turns";
-    static constexpr const char* QUIT_TEXT = "You left the level";
 
     // Forgets an open restart window's answer (its window is closed by the caller).
     void Forget();

@@ -16,6 +16,7 @@
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/InternetAlertWindow.h"
+#include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StandInLevelWindows.h"
 #include "Game/Windows/WindowsHider.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -420,6 +422,62 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
     }
 }
 
+// A lost round's two windows, out of moves and then the restart, in each shipped language.
+TEST_F(PlaceholderWindowTest, TheLevelEndWindowsSpeakThePlayersLanguage)
+{
+    Norvellan::Game::Player& p = Start();
+    Norvellan::Game::StandInLevelWindows levelWindows;
+    struct Case {
+        const char* locale;
+        std::array<const char*, 4> outOfMoves;
+        std::array<const char*, 4> lost;
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{"de",
+               {"Keine Züge mehr", "Mit 5 Zügen mehr weiterspielen?", "+5 Züge", "Verlassen"},
+               {"Level nicht geschafft", "Keine Züge mehr", "Neu starten", "Verlassen"},
+               "Du hast das Level verlassen"},
+          Case{"en",
+               {"Out of moves", "Play on with 5 more moves?", "+5 moves", "Quit"},
+               {"Level failed", "Out of moves", "Restart", "Leave"},
+               "You left the level"}}) {
+        SCOPED_TRACE(c.locale);
+        auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
+        ASSERT_NE(texts, nullptr);
+        Norvellan::Game::LocaleLibrary::Instance()->Clear();
+        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
+        const auto expectTexts = [](PlaceholderWindow& window, const std::array<const char*, 4>& expected) {
+            EXPECT_EQ(window.TitleText(), expected[0]);
+            EXPECT_EQ(window.BodyText(), expected[1]);
+            EXPECT_EQ(Label(window.OkButton()), expected[2]);
+            EXPECT_EQ(Label(window.CancelButton()), expected[3]);
+        };
+
+        windows->OpenOutOfTurnsWindow(1, nullptr, false, nullptr);
+        Frames(20);
+        PlaceholderWindow* outOfMoves = windows->CachedWindow(Norvellan::Game::OutOfTurnsWindow::WINDOW);
+        ASSERT_NE(outOfMoves, nullptr);
+        expectTexts(*outOfMoves, c.outOfMoves);
+        Click(outOfMoves->CancelButton());
+        Frames(20);
+
+        for (const bool quit : {false, true}) {
+            p.RoundFinishReason = Norvellan::Game::Player::RoundFinish{false, quit};
+            levelWindows.OpenRestartLevelWindow(nullptr, std::nullopt);
+            Frames(20);
+            PlaceholderWindow* restart = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
+            ASSERT_NE(restart, nullptr);
+            std::array<const char*, 4> expected = c.lost;
+            if (quit)
+                expected[1] = c.left;
+            expectTexts(*restart, expected);
+            Click(restart->CancelButton());
+            Frames(20);
+        }
+    }
+}
+
 // A quit round had turns left: its restart window does not say they ran out.
 TEST_F(PlaceholderWindowTest, TheLevelsRestartWindowSaysWhetherThePlayerLeftOrRanOutOfTurns)
 {
@@ -429,7 +487,7 @@ TEST_F(PlaceholderWindowTest, TheLevelsRestartWindowSaysWhetherThePlayerLeftOrRa
         bool manual;
         const char* text;
     };
-    for (const Case c : {Case{false, "Out of turns"}, Case{true, "You left the level"}}) {
+    for (const Case c : {Case{false, "Out of moves"}, Case{true, "You left the level"}}) {
         p.RoundFinishReason = Norvellan::Game::Player::RoundFinish{false, c.manual};
         int leaves = 0;
         levelWindows.OpenRestartLevelWindow([&leaves](bool restart, auto) { leaves += restart ? 0 : 1; }, std::nullopt);
