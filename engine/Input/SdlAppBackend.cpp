@@ -3,6 +3,7 @@
 #include "App/App.h"
 #include "Core/Log.h"
 #include "Input/Input.h"
+#include "Platform/UrlOpener.h"
 #include "Render/SdlRenderBackend.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The leak check of sanitized builds leaves out what system libraries keep
@@ -143,6 +145,12 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
     Screen::SetHost(backend.get());
     Screen::OnHostFullScreen(false);
     backend->ReportSize();
+    // On a display someone sees, links go to the desktop's handler; the
+    // dummy and offscreen drivers' windows have no one to read them.
+    if (driver && SDL_strcasecmp(driver, "dummy") != 0 && SDL_strcasecmp(driver, "offscreen") != 0) {
+        Platform::SetUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        backend->_handlesUrls = true;
+    }
     return backend;
 }
 
@@ -154,6 +162,8 @@ void SdlAppBackend::ShowError(const std::string& title, const std::string& text)
 
 SdlAppBackend::~SdlAppBackend()
 {
+    if (_handlesUrls)
+        Platform::SetUrlHandler(nullptr);
     if (_renderer)
         Screen::SetHost(nullptr);
     _renderer.reset();

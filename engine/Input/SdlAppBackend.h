@@ -77,6 +77,7 @@ private:
     // The display's refresh period (or the options' cap): an idle window
     // sleeps out the rest of each frame instead of spinning.
     double _framePeriod = 0.0;
+    bool _handlesUrls = false;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Net/UrlEscape.h"
 #include "Platform/Platform.h"
+#include "Platform/UrlOpener.h"
 
 #include <utility>
 
@@ -22,7 +23,8 @@ void OpenUrl(const std::string& url)
         opener(url);
         return;
     }
-    Engine::Log::Warning("Feedback: no mail application on this platform to open " + url);
+    if (!Engine::Platform::OpenUrl(url))
+        Engine::Log::Warning("Feedback: no mail application to open " + url);
 }
 
 } // namespace

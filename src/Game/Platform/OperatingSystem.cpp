@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Platform/Platform.h"
+#include "Platform/UrlOpener.h"
 
 #include <cctype>
 #include <string_view>
@@ -46,6 +47,7 @@ void OperatingSystem::OpenURL(const std::string& url)
 {
     Engine::Log::Info("OperatingSystem: open URL " + url);
     OperatingSystemOpenedRecord().urls.push_back(url);
+    Engine::Platform::OpenUrl(url);
 }
 
 const std::vector<std::string>& OperatingSystem::OpenedUrls() { return OperatingSystemOpenedRecord().urls; }

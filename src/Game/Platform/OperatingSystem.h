@@ -35,8 +35,8 @@ public:
     // x86, x64 or ARM.
     static bool IsWindowsStorePlayer();
 
-    // The system's URL handler. This platform has none: the address is
-    // logged and kept (OpenedUrls) for whoever looks.
+    // The system's URL handler (Engine::Platform::OpenUrl: a web or mail
+    // link, on a display); the address is also logged and kept (OpenedUrls).
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
     // The store's in-app review prompt; this platform has none and only counts the requests.

@@ -32,7 +32,7 @@ bool PrivacyPolicyPage::OpenOffline()
             Engine::File::WriteAllText(partial, shipped);
             std::filesystem::rename(partial, stored);
         }
-        WebView::OpenUrl("file://" + std::filesystem::absolute(stored).string());
+        WebView::OpenLocalPage(std::filesystem::absolute(stored));
         return true;
     } catch (const std::exception& error) {
         Engine::Log::Warning(std::string("PrivacyPolicyPage: the offline page cannot be shown: ") + error.what());

@@ -1,6 +1,7 @@
 #include "Game/Platform/WebView.h"
 
 #include "Core/Log.h"
+#include "Platform/UrlOpener.h"
 
 namespace Norvellan::Game {
 
@@ -18,6 +19,15 @@ void WebView::OpenUrl(const std::string& url)
 {
     Engine::Log::Info("WebView: open " + url);
     WebViewOpened().push_back(url);
+    Engine::Platform::OpenUrl(url);
+}
+
+void WebView::OpenLocalPage(const std::filesystem::path& page)
+{
+    const std::string url = "file://" + page.string();
+    Engine::Log::Info("WebView: open " + url);
+    WebViewOpened().push_back(url);
+    Engine::Platform::OpenLocalPage(page);
 }
 
 const std::vector<std::string>& WebView::OpenedUrls() { return WebViewOpened(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,11 +9,15 @@
 namespace Norvellan::Game {
 
 // The in-app web view, and the page hooks of the web build. This platform
-// has neither: an address to open is logged and kept (OpenedUrls) for
-// whoever looks, and the web build's hooks do nothing.
+// has neither: a page goes to the system's browser (Engine::Platform, on a
+// display), its address logged and kept (OpenedUrls); the web build's hooks
+// do nothing.
 class WebView {
 public:
+    // A web page (or mail link) from wherever it is named.
     static void OpenUrl(const std::string& url);
+    // A page the game wrote itself, kept as its "file://" address.
+    static void OpenLocalPage(const std::filesystem::path& page);
     static const std::vector<std::string>& OpenedUrls();
     static void ResetOpenedForTests();
 

@@ -1,11 +1,14 @@
 #include "Platform/Platform.h"
+#include "Platform/UrlOpener.h"
 #include "Render/SdlRenderBackend.h"
 #include "Support/LocaleVariables.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -63,6 +66,48 @@ TEST(PlatformTests, TheRenderBackendThatDrawsNamesTheGraphicsDevice)
     const Engine::Platform::GraphicsDevice device = Engine::Platform::Graphics();
     EXPECT_EQ(device.name, "offscreen");
     EXPECT_EQ(device.api, "software");
+}
+
+// Links reach the desktop's handler only as web or mail links, whoever names them.
+TEST(PlatformTests, OnlyWebAndMailLinksGoToTheSystemsHandler)
+{
+    std::vector<std::string> handed;
+    Engine::Platform::SetUrlHandler([&handed](const std::string& url) {
+        handed.push_back(url);
+        return true;
+    });
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (const Case c : {Case{"https://example.org/help", true}, Case{"HTTP://example.org", true},
+                         Case{"mailto:help@example.org?subject=Hi", true}, Case{"file:///etc/passwd", false},
+                         Case{"javascript:alert(1)", false}, Case{"fb://group/1", false}, Case{"https://", false},
+                         Case{"", false}, Case{"/usr/bin/xterm", false}}) {
+        handed.clear();
+        EXPECT_EQ(Engine::Platform::OpenUrl(c.url), c.opens) << c.url;
+        EXPECT_EQ(handed, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+    }
+
+    // The game's own page goes as a file link, its path escaped; a missing one not at all.
+    TestSupport::TempDir dir;
+    const std::filesystem::path page = dir.Path() / "a b#1" / "page.html";
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<p>policy</p>";
+    handed.clear();
+    EXPECT_TRUE(Engine::Platform::OpenLocalPage(page));
+    EXPECT_EQ(handed, std::vector<std::string>{"file://" + dir.Path().string() + "/a%20b%231/page.html"});
+    handed.clear();
+    EXPECT_FALSE(Engine::Platform::OpenLocalPage(dir.Path() / "missing.html"));
+    EXPECT_FALSE(Engine::Platform::OpenLocalPage(dir.Path()));
+    EXPECT_TRUE(handed.empty());
+
+    // A handler that fails, or none at all (headless), opens nothing.
+    Engine::Platform::SetUrlHandler([](const std::string&) { return false; });
+    EXPECT_FALSE(Engine::Platform::OpenUrl("https://example.org"));
+    Engine::Platform::SetUrlHandler(nullptr);
+    EXPECT_FALSE(Engine::Platform::OpenUrl("https://example.org"));
+    EXPECT_FALSE(Engine::Platform::OpenLocalPage(page));
 }
 
 } // namespace

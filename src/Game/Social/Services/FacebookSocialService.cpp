@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Net/UrlEscape.h"
+#include "Platform/UrlOpener.h"
 #include "Game/Player/Player.h"
 #include "Game/Settings/SettingsController.h"
 
@@ -119,7 +120,8 @@ void FacebookSocialService::OpenGroupId(const std::string& groupId) const
         opener(url);
         return;
     }
-    Engine::Log::Warning("FacebookSocialService: no browser on this platform to open " + url);
+    if (!Engine::Platform::OpenUrl(url))
+        Engine::Log::Warning("FacebookSocialService: no browser to open " + url);
 }
 
 void FacebookSocialService::Logout()
