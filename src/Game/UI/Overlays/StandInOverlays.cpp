@@ -3,7 +3,14 @@
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Player.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Scene/GameObject.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -12,6 +19,43 @@ std::string AllGoalCompleteOverlay::Title() const
 {
     return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.allGoalsComplete.title, TITLE);
 }
+
+std::string MagicTimeOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.tap.tapSkip, TAP_TEXT);
+}
+
+void MagicTimeOverlay::Build(Core::IAssetFactory* ui)
+{
+    PlaceholderOverlay::Build(ui);
+    // No card and no dim: the whole screen is the tap area.
+    Card().GetGameObject().SetActive(false);
+    Hider().ChangeTargetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    Engine::RectTransform* strip = LevelConditionItem::MakeRect("Hint", GetTransform(), {}, HINT_SIZE);
+    strip->SetAnchorMin({0.5f, 0.0f});
+    strip->SetAnchorMax({0.5f, 0.0f});
+    strip->SetAnchoredPosition({0.0f, HINT_SIZE.y * 0.5f + 12.0f});
+    if (Engine::Image* back = AddPicture("Back", *strip, "ui-hider", {}, HINT_SIZE)) {
+        back->SetType(Engine::Image::EType::Sliced);
+        back->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    }
+    _hint = LevelConditionItem::MakeRect("text", *strip, {}, HINT_SIZE)->GetGameObject().AddComponent<Engine::Text>();
+    _hint->SetFontSize(30);
+    _hint->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    // The win screen's tap hint colour.
+    _hint->SetColor({0.984f, 0.922f, 0.784f, 1.0f});
+    _hint->SetRaycastTarget(false);
+    _hint->SetText(Title());
+}
+
+void MagicTimeOverlay::Load()
+{
+    SetTitle(Title());
+    if (_hint)
+        _hint->SetText(Title());
+}
+
+std::string MagicTimeOverlay::HintText() const { return _hint ? _hint->GetText() : std::string(); }
 
 void DecorRewardOverlay::Show()
 {

@@ -60,14 +60,25 @@ protected:
     std::string ArtSprite() const override { return "ui-icon-tick"; }
 };
 
+// The bonus phase's skip: a clear tap area over the whole screen, so the
+// boosters going off stay in sight, with the tap hint on a dark strip at
+// the bottom.
 class MagicTimeOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "MagicTimeOverlay";
-    void Load() {}
+    static constexpr const char* TAP_TEXT = "Tap to skip";
+    static constexpr Engine::Vector2 HINT_SIZE{440.0f, 56.0f};
+    // Takes the language's tap text.
+    void Load();
+    void Build(Core::IAssetFactory* ui) override;
+    std::string HintText() const;
 
 protected:
-    std::string Title() const override { return "Bonus time"; }
-    std::string ArtSprite() const override { return "ui-icon-coin"; }
+    // The language's tap text, else TAP_TEXT.
+    std::string Title() const override;
+
+private:
+    Engine::Text* _hint = nullptr;
 };
 
 class JackpotOverlay final : public PlaceholderOverlay {

@@ -14,6 +14,9 @@
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Panels/PanelManager.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Ui/CanvasGroup.h"
+#include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
@@ -249,7 +252,8 @@ TEST_F(MagicTimeSkipTest, BelowTheSkipLevelNoSkipIsOffered)
 }
 
 // From the configured level on, the skip overlay shows when the boosters
-// start; tapping it skips: the skip goes into the round as the player's
+// start: a clear tap area that leaves the board in sight, its hint at the
+// bottom. Tapping it skips: the skip goes into the round as the player's
 // input, the phase ends as skipped, and the overlay is gone.
 TEST_F(MagicTimeSkipTest, TappingTheSkipOverlaySkipsTheRestOfMagicTime)
 {
@@ -259,7 +263,14 @@ TEST_F(MagicTimeSkipTest, TappingTheSkipOverlaySkipsTheRestOfMagicTime)
     Game::MagicTimeOverlay* overlay = magicTime->Overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->IsShowing());
-    overlay->Hide();
+    EXPECT_EQ(overlay->HintText(), Game::MagicTimeOverlay::TAP_TEXT);
+    EXPECT_FALSE(overlay->Card().GetGameObject().ActiveSelf()) << "no card over the board";
+    Frames(0.5f);
+    Game::WindowsHider& tapArea = overlay->Hider();
+    EXPECT_EQ(tapArea.State(), Game::WindowsHiderState::Show);
+    EXPECT_TRUE(tapArea.Group()->BlocksRaycasts()) << "the whole screen takes the tap";
+    EXPECT_EQ(tapArea.View()->GetColor().a, 0.0f) << "and does not dim the board";
+    tapArea.OnPointerClick();
     Frames(0.1f);
     const auto& log = scene->LevelRound().FindMech<Match3::InputMech>()->GetActionLogItems();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& item) { return item.action->ToString() == "skip"; }));
