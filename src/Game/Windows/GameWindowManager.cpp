@@ -803,11 +803,14 @@ void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankT
 void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
     const Game::Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
+    OfferTexts words;
+    if (texts) {
+        const Locale::SpecialOffer& offer = texts->specialOffer;
+        words = {offer.title, offer.description, texts->simpleSpecialOffer.buyButton, offer.cancel};
+    }
     OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("SpecialOfferWindow", useQueue, "First purchase offer",
                                                              "Special offer", "ui-icon-offer"),
-                              BankType::Conversion, texts ? texts->specialOffer.title : "",
-                              texts ? texts->specialOffer.description : "", texts ? texts->specialOffer.cancel : "",
-                              std::move(onClose));
+                              BankType::Conversion, words, std::move(onClose));
 }
 
 void GameWindowManager::OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose)
@@ -883,14 +886,18 @@ void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void
 void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)
 {
     const Game::Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
+    OfferTexts words;
+    if (texts) {
+        const Locale::KeysBeginnersOffer& keys = texts->keysBeginnersOffer;
+        // Declined in the first-purchase offer's words.
+        words = {keys.title, keys.keyDescription, keys.buyButton, texts->specialOffer.cancel};
+    }
     OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("KeysBeginnersOfferWindow", useQueue, "Keys offer",
                                                              "Special offer", "ui-icon-key"),
-                              BankType::KeysBeginners, texts ? texts->keysBeginnersOffer.title : "",
-                              texts ? texts->keysBeginnersOffer.keyDescription : "", "", std::move(onClose));
+                              BankType::KeysBeginners, words, std::move(onClose));
 }
 
-void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankType type, const std::string& title,
-                                                  const std::string& description, const std::string& cancel,
+void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankType type, const OfferTexts& texts,
                                                   std::function<void()> onClose)
 {
     const Player* player = Player::Instance();
@@ -901,14 +908,14 @@ void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankTyp
         return;
     }
     const std::int32_t left = offer->GetLeftTime(-1);
-    if (!title.empty())
-        request.title = title;
+    if (!texts.title.empty())
+        request.title = texts.title;
     // The two largest units keep the time on one line.
     const std::string timeLeft = TimeUtil::GetShortTimeInHoursAndMin(left, false, 2);
-    request.text = (description.empty() ? request.text : description) + "\n"
+    request.text = (texts.description.empty() ? request.text : texts.description) + "\n"
                    + (timeLeft.empty() ? TimeUtil::SecondsToTimeString(left) : timeLeft);
-    request.okLabel = "Buy";
-    request.cancelLabel = cancel.empty() ? "No, thanks" : cancel;
+    request.okLabel = LocaleLibrary::Or(texts.buy, "Buy");
+    request.cancelLabel = LocaleLibrary::Or(texts.cancel, "No, thanks");
     request.texts["bankId"] = std::to_string(item->id);
     request.texts["timeLeft"] = std::to_string(left);
     const std::int32_t bankId = item->id;

@@ -535,8 +535,14 @@ protected:
 private:
     // A single-item offer's stand-in window: its item's texts and time left,
     // and a buy button that records the purchase on the offer.
-    void OpenSingleItemOfferWindow(WindowRequest request, BankType type, const std::string& title,
-                                   const std::string& description, const std::string& cancel,
+    // Empty texts take the window's own or English ones.
+    struct OfferTexts {
+        std::string title;
+        std::string description;
+        std::string buy;
+        std::string cancel;
+    };
+    void OpenSingleItemOfferWindow(WindowRequest request, BankType type, const OfferTexts& texts,
                                    std::function<void()> onClose);
     // The stand-in of an offer sold in parts, of the doggy bank or of the
     // subscription: its parts on the frame and a buy button that buys the

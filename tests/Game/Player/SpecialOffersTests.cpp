@@ -5,6 +5,7 @@
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Items/BankLibItem.h"
@@ -24,6 +25,7 @@
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
+#include "Support/ShippedLibrarySource.h"
 
 #include <gtest/gtest.h>
 
@@ -704,6 +706,22 @@ TEST_F(SpecialOffersTest, TheOffersStandInWindowShowsItsTimeLeftAndItsBuyButtonR
         {"beginners' keys", [&] { windows.OpenKeysBeginnersOfferWindow(true, {}); }, BankType::KeysBeginners,
          "KeysBeginnersOfferWindow", "5"},
     };
+    // The buttons speak the player's language, as the offers' texts do.
+    {
+        auto german = Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource("de"));
+        ASSERT_NE(german, nullptr);
+        Game::LocaleLibrary* locale = Game::LocaleLibrary::Instance();
+        ASSERT_NE(locale, nullptr);
+        locale->Clear();
+        locale->Load(*german);
+        windows.OpenFirstPaySpecialOfferWindow(true, {});
+        EXPECT_EQ(windows.Opened().back().okLabel, "Kaufen");
+        EXPECT_EQ(windows.Opened().back().cancelLabel, "Nein, danke");
+        windows.OpenKeysBeginnersOfferWindow(true, {});
+        EXPECT_EQ(windows.Opened().back().okLabel, "Kaufen");
+        EXPECT_EQ(windows.Opened().back().cancelLabel, "Nein, danke");
+        locale->Clear();
+    }
     for (const auto& c : cases) {
         server = 1600;
         int closed = 0;
