@@ -241,6 +241,14 @@ GameWindowManager::WindowRequest GameWindowManagerTitledRequest(const char* wind
     return request;
 }
 
+// The language's title and text where it has them, else the request's own.
+void GameWindowManagerWords(GameWindowManager::WindowRequest& request, const std::string& title,
+                            const std::string& text)
+{
+    request.title = LocaleLibrary::Or(title, request.title);
+    request.text = LocaleLibrary::Or(text, request.text);
+}
+
 // The leaderboard of the current tournament of that kind as the window's
 // text, "place. name  points" per contestant (the player ahead on a tie),
 // and its art package's picture when the package is ready.
@@ -1060,9 +1068,11 @@ void GameWindowManager::OpenBattlePassShortQuestWindow(const std::string& placeT
 
 void GameWindowManager::OpenHiverStartWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("HiverStartWindow", useQueue, "Hive tournament", "A new tournament begins",
-                                             "ui-icon-hive"),
-              std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("HiverStartWindow", useQueue, "Hive tournament",
+                                                           "A new tournament begins", "ui-icon-hive");
+    if (const Locale::WindowsLocale* texts = GameWindowManagerWindowTexts())
+        GameWindowManagerWords(request, texts->hiverStartWindow.title, texts->hiverStartWindow.description);
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenHiverLeaderboardWindow(bool useQueue, std::function<void()> onClose)
@@ -1075,9 +1085,12 @@ void GameWindowManager::OpenHiverLeaderboardWindow(bool useQueue, std::function<
 
 void GameWindowManager::OpenHoneyRacingStartWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingStartWindow", useQueue, "Honey race", "A new race begins",
-                                             "ui-icon-race-flag"),
-              std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("HoneyRacingStartWindow", useQueue, "Honey race",
+                                                           "A new race begins", "ui-icon-race-flag");
+    if (const Locale::WindowsLocale* texts = GameWindowManagerWindowTexts())
+        GameWindowManagerWords(request, texts->honeyRacingStartWindow.title,
+                               texts->honeyRacingStartWindow.description);
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenHoneyRacingLeaderboardWindow(bool useQueue, std::function<void()> onClose)

@@ -422,6 +422,39 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
     }
 }
 
+// The two tournaments' start windows greet every player in the location's chain.
+TEST_F(PlaceholderWindowTest, TheTournamentStartWindowsSpeakThePlayersLanguage)
+{
+    Start();
+    struct Case {
+        const char* locale;
+        std::array<const char*, 4> texts;
+    };
+    for (const Case& c :
+         {Case{"de", {"Bienenturnier", "Ein neues Turnier beginnt", "Honigrennen", "Ein neues Rennen beginnt"}},
+          Case{"en", {"Hive tournament", "A new tournament begins", "Honey race", "A new race begins"}}}) {
+        SCOPED_TRACE(c.locale);
+        auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
+        ASSERT_NE(texts, nullptr);
+        Norvellan::Game::LocaleLibrary::Instance()->Clear();
+        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
+        windows->OpenHiverStartWindow(false, {});
+        windows->OpenHoneyRacingStartWindow(false, {});
+        Frames(20);
+        PlaceholderWindow* hive = windows->CachedWindow("HiverStartWindow");
+        PlaceholderWindow* race = windows->CachedWindow("HoneyRacingStartWindow");
+        ASSERT_NE(hive, nullptr);
+        ASSERT_NE(race, nullptr);
+        EXPECT_EQ(hive->TitleText(), c.texts[0]);
+        EXPECT_EQ(hive->BodyText(), c.texts[1]);
+        EXPECT_EQ(race->TitleText(), c.texts[2]);
+        EXPECT_EQ(race->BodyText(), c.texts[3]);
+        hive->Close();
+        race->Close();
+        Frames(20);
+    }
+}
+
 // A lost round's two windows, out of moves and then the restart, in each shipped language.
 TEST_F(PlaceholderWindowTest, TheLevelEndWindowsSpeakThePlayersLanguage)
 {
