@@ -1748,12 +1748,17 @@ void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void
     Player* player = Player::Instance();
     PackagePrizeController* prize = player ? player->PackagePrize.get() : nullptr;
     const bool due = prize && prize->IsCooldownDone();
+    const Locale::WindowsLocale* locale = GameWindowManagerWindowTexts();
+    const Locale::Package texts = locale ? locale->packagePrize : Locale::Package{};
     const std::string text
-        = due ? std::string("A parcel has come for you")
-              : "Your parcel arrives in\n"
+        = due ? LocaleLibrary::Or(texts.description, "A parcel has come for you")
+              : LocaleLibrary::Or(texts.timerTitle, "Arrives in") + "\n"
                     + TimeUtil::SecondsToTimeString(std::max(0, prize ? prize->GetTimeToPickUpPrize() : 0));
+    const std::string title = LocaleLibrary::Or(texts.title, "A parcel for you");
+    // Picked up once it is there; before, the window only shows the wait.
+    const std::string okLabel = due ? LocaleLibrary::Or(texts.btnLabel, "Pick up") : std::string("OK");
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(onAnswer));
-    OpenIconWindow("PackagePrizeWindow", "Package prize", ICON_PARCEL, text, useQueue,
+    OpenIconWindow("PackagePrizeWindow", title.c_str(), ICON_PARCEL, text, useQueue,
                    [shared, due] {
                        Player* current = Player::Instance();
                        PackagePrizeController* controller = current ? current->PackagePrize.get() : nullptr;
@@ -1764,7 +1769,7 @@ void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void
                        if (*shared)
                            (*shared)(taken);
                    },
-                   due ? "Pick up" : "OK");
+                   okLabel.c_str());
 }
 
 } // namespace Norvellan::Game

@@ -422,17 +422,21 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
     }
 }
 
-// The two tournaments' start windows greet every player in the location's chain.
-TEST_F(PlaceholderWindowTest, TheTournamentStartWindowsSpeakThePlayersLanguage)
+// The tournaments' start windows and the parcel's wait greet every player in the location's chain.
+TEST_F(PlaceholderWindowTest, TheChainsStartWindowsSpeakThePlayersLanguage)
 {
     Start();
     struct Case {
         const char* locale;
-        std::array<const char*, 4> texts;
+        std::array<const char*, 4> tournaments;
+        const char* parcel;
+        const char* arrives;
     };
     for (const Case& c :
-         {Case{"de", {"Bienenturnier", "Ein neues Turnier beginnt", "Honigrennen", "Ein neues Rennen beginnt"}},
-          Case{"en", {"Hive tournament", "A new tournament begins", "Honey race", "A new race begins"}}}) {
+         {Case{"de", {"Bienenturnier", "Ein neues Turnier beginnt", "Honigrennen", "Ein neues Rennen beginnt"},
+               "Ein Paket für dich", "Ankunft in\n"},
+          Case{"en", {"Hive tournament", "A new tournament begins", "Honey race", "A new race begins"},
+               "A parcel for you", "Arrives in\n"}}) {
         SCOPED_TRACE(c.locale);
         auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
         ASSERT_NE(texts, nullptr);
@@ -440,17 +444,22 @@ TEST_F(PlaceholderWindowTest, TheTournamentStartWindowsSpeakThePlayersLanguage)
         Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
         windows->OpenHiverStartWindow(false, {});
         windows->OpenHoneyRacingStartWindow(false, {});
+        windows->OpenPackagePrizeWindow(false, {});
         Frames(20);
         PlaceholderWindow* hive = windows->CachedWindow("HiverStartWindow");
         PlaceholderWindow* race = windows->CachedWindow("HoneyRacingStartWindow");
+        PlaceholderWindow* parcel = windows->CachedWindow("PackagePrizeWindow");
         ASSERT_NE(hive, nullptr);
         ASSERT_NE(race, nullptr);
-        EXPECT_EQ(hive->TitleText(), c.texts[0]);
-        EXPECT_EQ(hive->BodyText(), c.texts[1]);
-        EXPECT_EQ(race->TitleText(), c.texts[2]);
-        EXPECT_EQ(race->BodyText(), c.texts[3]);
-        hive->Close();
-        race->Close();
+        ASSERT_NE(parcel, nullptr);
+        EXPECT_EQ(hive->TitleText(), c.tournaments[0]);
+        EXPECT_EQ(hive->BodyText(), c.tournaments[1]);
+        EXPECT_EQ(race->TitleText(), c.tournaments[2]);
+        EXPECT_EQ(race->BodyText(), c.tournaments[3]);
+        EXPECT_EQ(parcel->TitleText(), c.parcel);
+        EXPECT_EQ(parcel->BodyText().rfind(c.arrives, 0), 0u) << parcel->BodyText();
+        for (PlaceholderWindow* window : {hive, race, parcel})
+            window->Close();
         Frames(20);
     }
 }
