@@ -1003,6 +1003,12 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
                           "Collect the rewards of your pass"};
     request.title = title;
     request.icon = "ui-icon-pass";
+    const Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
+    if (texts) {
+        // The locale names the regular pass only; the others keep their English names.
+        const bool regular = passType == static_cast<int>(BattlePassType::Base);
+        GameWindowManagerWords(request, regular ? texts->battlepass.header : std::string(), texts->battlepass.text);
+    }
     const Player* player = Player::Instance();
     BattlePass* pass = player && player->BattlePassController
                            ? player->BattlePassController->GetBattlePassByType(static_cast<BattlePassType>(passType))
@@ -1019,8 +1025,9 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
         if (request.window == EventWindowParts::BATTLE_PASS_WINDOW)
             request.icon.clear();
         if (BattlePassWindowStandIn::OffersPurchase(*pass)) {
-            request.okLabel = "Buy";
-            request.cancelLabel = "Later";
+            // The gold ticket is bought as the big prize is, and declined as an offer is.
+            request.okLabel = LocaleLibrary::Or(texts ? texts->battlepass.bigPrize.buyBtn : "", "Buy");
+            request.cancelLabel = LocaleLibrary::Or(texts ? texts->specialOffer.cancel : "", "No, thanks");
         }
     }
     // The pass may go while its window shows: the answer asks for it afresh.

@@ -422,7 +422,7 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
     }
 }
 
-// The tournaments' start windows and the parcel's wait greet every player in the location's chain.
+// The pass, the tournaments' start windows and the parcel's wait greet every player in the location's chain.
 TEST_F(PlaceholderWindowTest, TheChainsStartWindowsSpeakThePlayersLanguage)
 {
     Start();
@@ -431,12 +431,13 @@ TEST_F(PlaceholderWindowTest, TheChainsStartWindowsSpeakThePlayersLanguage)
         std::array<const char*, 4> tournaments;
         const char* parcel;
         const char* arrives;
+        std::array<const char*, 2> pass;
     };
     for (const Case& c :
          {Case{"de", {"Bienenturnier", "Ein neues Turnier beginnt", "Honigrennen", "Ein neues Rennen beginnt"},
-               "Ein Paket für dich", "Ankunft in\n"},
+               "Ein Paket für dich", "Ankunft in\n", {"Saisonpass", "Hol dir die Belohnungen deines Passes"}},
           Case{"en", {"Hive tournament", "A new tournament begins", "Honey race", "A new race begins"},
-               "A parcel for you", "Arrives in\n"}}) {
+               "A parcel for you", "Arrives in\n", {"Battle pass", "Collect the rewards of your pass"}}}) {
         SCOPED_TRACE(c.locale);
         auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
         ASSERT_NE(texts, nullptr);
@@ -445,10 +446,15 @@ TEST_F(PlaceholderWindowTest, TheChainsStartWindowsSpeakThePlayersLanguage)
         windows->OpenHiverStartWindow(false, {});
         windows->OpenHoneyRacingStartWindow(false, {});
         windows->OpenPackagePrizeWindow(false, {});
+        windows->OpenBattlePassRegularWindow("test", false, {}, "test");
         Frames(20);
         PlaceholderWindow* hive = windows->CachedWindow("HiverStartWindow");
         PlaceholderWindow* race = windows->CachedWindow("HoneyRacingStartWindow");
         PlaceholderWindow* parcel = windows->CachedWindow("PackagePrizeWindow");
+        PlaceholderWindow* pass = windows->CachedWindow("BattlePassWindow");
+        ASSERT_NE(pass, nullptr);
+        EXPECT_EQ(pass->TitleText(), c.pass[0]);
+        EXPECT_EQ(pass->BodyText(), c.pass[1]);
         ASSERT_NE(hive, nullptr);
         ASSERT_NE(race, nullptr);
         ASSERT_NE(parcel, nullptr);
@@ -458,7 +464,7 @@ TEST_F(PlaceholderWindowTest, TheChainsStartWindowsSpeakThePlayersLanguage)
         EXPECT_EQ(race->BodyText(), c.tournaments[3]);
         EXPECT_EQ(parcel->TitleText(), c.parcel);
         EXPECT_EQ(parcel->BodyText().rfind(c.arrives, 0), 0u) << parcel->BodyText();
-        for (PlaceholderWindow* window : {hive, race, parcel})
+        for (PlaceholderWindow* window : {hive, race, parcel, pass})
             window->Close();
         Frames(20);
     }

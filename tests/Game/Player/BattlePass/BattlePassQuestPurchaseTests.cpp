@@ -5,6 +5,8 @@
 #include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Catalogues/BattlePassQuestLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Items/BattlePassLibItem.h"
 #include "Game/Library/Items/BattlePassQuestLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
@@ -17,6 +19,7 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/PlayerWorld.h"
+#include "Support/ShippedLibrarySource.h"
 #include "Support/ScriptedPurchaseStore.h"
 
 #include <gtest/gtest.h>
@@ -438,6 +441,18 @@ TEST_F(BattlePassQuestPurchaseTest, ThePassWindowsStandInsKeepTheQuestListsApply
     regular->Init();
     BattlePass& pass = *regular;
     player->BattlePassController->AddBattlePass(std::move(regular));
+    {
+        // Its buttons speak the player's language.
+        auto german = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource("de"));
+        ASSERT_NE(german, nullptr);
+        ASSERT_NE(Norvellan::Game::LocaleLibrary::Instance(), nullptr);
+        Norvellan::Game::LocaleLibrary::Instance()->Load(*german);
+        windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+        EXPECT_EQ(shown.back().okLabel, "Kaufen");
+        EXPECT_EQ(shown.back().cancelLabel, "Nein, danke");
+        EXPECT_TRUE(store->purchases.empty()) << "declined";
+        Norvellan::Game::LocaleLibrary::Instance()->Clear();
+    }
     answer = GameWindowManager::CHOICE_OK;
     windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
     EXPECT_EQ(shown.back().okLabel, "Buy");
