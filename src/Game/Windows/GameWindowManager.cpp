@@ -949,7 +949,7 @@ void GameWindowManager::OpenOfferPartsWindow(WindowRequest request, BankType typ
     const std::string buy = OfferWindowsStandIn::BuyLabel(type);
     if (!buy.empty()) {
         request.okLabel = buy;
-        request.cancelLabel = "Later";
+        request.cancelLabel = LocaleLibrary::Or(LocaleLibrary::Texts().windows.specialOffer.cancel, "No, thanks");
     }
     // The parts take the icon's place.
     request.icon.clear();

@@ -1447,7 +1447,7 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     for (const auto& step : steps) {
         windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
         EXPECT_EQ(windows.Opened().back().text, step.text) << step.what;
-        EXPECT_EQ(windows.Opened().back().cancelLabel, "Later") << step.what;
+        EXPECT_EQ(windows.Opened().back().cancelLabel, "No, thanks") << step.what;
         ASSERT_TRUE(store->open.has_value()) << step.what;
         EXPECT_EQ(store->open->StoreId, "offer" + std::to_string(step.id)) << step.what;
         EXPECT_EQ(closed, static_cast<int>(&step - steps)) << "the window waits for the store: " << step.what;
