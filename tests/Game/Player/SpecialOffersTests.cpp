@@ -25,7 +25,7 @@
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
-#include "Support/ShippedLibrarySource.h"
+#include "Support/ShippedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -708,19 +708,15 @@ TEST_F(SpecialOffersTest, TheOffersStandInWindowShowsItsTimeLeftAndItsBuyButtonR
     };
     // The buttons speak the player's language, as the offers' texts do.
     {
-        auto german = Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource("de"));
+        auto german = TestSupport::LoadShippedLocale("de");
         ASSERT_NE(german, nullptr);
-        Game::LocaleLibrary* locale = Game::LocaleLibrary::Instance();
-        ASSERT_NE(locale, nullptr);
-        locale->Clear();
-        locale->Load(*german);
         windows.OpenFirstPaySpecialOfferWindow(true, {});
         EXPECT_EQ(windows.Opened().back().okLabel, "Kaufen");
         EXPECT_EQ(windows.Opened().back().cancelLabel, "Nein, danke");
         windows.OpenKeysBeginnersOfferWindow(true, {});
         EXPECT_EQ(windows.Opened().back().okLabel, "Kaufen");
         EXPECT_EQ(windows.Opened().back().cancelLabel, "Nein, danke");
-        locale->Clear();
+        Game::LocaleLibrary::Instance()->Clear();
     }
     for (const auto& c : cases) {
         server = 1600;

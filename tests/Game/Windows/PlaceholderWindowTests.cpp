@@ -24,7 +24,7 @@
 #include "Scene/SceneDriver.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
-#include "Support/ShippedLibrarySource.h"
+#include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
@@ -385,11 +385,8 @@ TEST_F(PlaceholderWindowTest, TheLivesAndGiftWindowsSpeakThePlayersLanguage)
                           Case{"en", "Lives", "No lives left\nNext life in 30:00", "Daily bonus",
                                "Day 1: your gift for today", "Collect"}}) {
         SCOPED_TRACE(c.locale);
-        // The shipped texts of that language, as a language switch loads them.
-        auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
         ASSERT_NE(texts, nullptr);
-        Norvellan::Game::LocaleLibrary::Instance()->Clear();
-        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
 
         windows->OpenLivesBuyWindow({}, false);
         Frames(20);
@@ -439,10 +436,8 @@ TEST_F(PlaceholderWindowTest, TheChainsStartWindowsSpeakThePlayersLanguage)
           Case{"en", {"Hive tournament", "A new tournament begins", "Honey race", "A new race begins"},
                "A parcel for you", "Arrives in\n", {"Battle pass", "Collect the rewards of your pass"}}}) {
         SCOPED_TRACE(c.locale);
-        auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
         ASSERT_NE(texts, nullptr);
-        Norvellan::Game::LocaleLibrary::Instance()->Clear();
-        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
         windows->OpenHiverStartWindow(false, {});
         windows->OpenHoneyRacingStartWindow(false, {});
         windows->OpenPackagePrizeWindow(false, {});
@@ -491,10 +486,8 @@ TEST_F(PlaceholderWindowTest, TheLevelEndWindowsSpeakThePlayersLanguage)
                {"Level failed", "Out of moves", "Restart", "Leave"},
                "You left the level"}}) {
         SCOPED_TRACE(c.locale);
-        auto texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
         ASSERT_NE(texts, nullptr);
-        Norvellan::Game::LocaleLibrary::Instance()->Clear();
-        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
         const auto expectTexts = [](PlaceholderWindow& window, const std::array<const char*, 4>& expected) {
             EXPECT_EQ(window.TitleText(), expected[0]);
             EXPECT_EQ(window.BodyText(), expected[1]);

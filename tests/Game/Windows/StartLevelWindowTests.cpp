@@ -17,7 +17,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Storage/File.h"
-#include "Support/ShippedLibrarySource.h"
+#include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
@@ -226,10 +226,7 @@ TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
                               "Weiter", "Nicht genug Schlüssel", "Alle Level gespielt"},
                          Case{"en", "Goals", "Play", "Quit level", "Quit the level?", "Quit", "Play on",
                               "Not enough keys", "All levels played"}}) {
-        // The shipped texts of that language, as a language switch loads them.
-        auto texts = Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.locale));
-        Game::LocaleLibrary::Instance()->Clear();
-        Game::LocaleLibrary::Instance()->Load(*texts);
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
         windows.reset();
         windows = std::make_unique<Game::GameWindowManager>(Layer("WindowsLayer", *CreateCanvas()), assets->MainUi().get());
         Game::StartLevelWindow* window = Open(1, first);

@@ -33,7 +33,7 @@
 #include "Game/Windows/WebGLAlertWindow.h"
 #include "Game/Windows/WebInternetAlertWindow.h"
 #include "Support/LogCapture.h"
-#include "Support/ShippedLibrarySource.h"
+#include "Support/ShippedLocale.h"
 #include "Ui/InputField.h"
 #include "Storage/File.h"
 #include "Support/ShippedUiWorld.h"
@@ -78,8 +78,7 @@ protected:
         if (HasFatalFailure())
             return;
         Norvellan::Game::LibraryList::Instance();
-        texts = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource("en"));
-        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
+        texts = TestSupport::LoadShippedLocale("en");
         layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
         windows = std::make_unique<GameWindowManager>(layer, ui.get());
     }

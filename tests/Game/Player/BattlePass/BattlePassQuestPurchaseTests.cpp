@@ -19,7 +19,7 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/PlayerWorld.h"
-#include "Support/ShippedLibrarySource.h"
+#include "Support/ShippedLocale.h"
 #include "Support/ScriptedPurchaseStore.h"
 
 #include <gtest/gtest.h>
@@ -443,10 +443,8 @@ TEST_F(BattlePassQuestPurchaseTest, ThePassWindowsStandInsKeepTheQuestListsApply
     player->BattlePassController->AddBattlePass(std::move(regular));
     {
         // Its buttons speak the player's language.
-        auto german = Norvellan::Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource("de"));
+        auto german = TestSupport::LoadShippedLocale("de");
         ASSERT_NE(german, nullptr);
-        ASSERT_NE(Norvellan::Game::LocaleLibrary::Instance(), nullptr);
-        Norvellan::Game::LocaleLibrary::Instance()->Load(*german);
         windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
         EXPECT_EQ(shown.back().okLabel, "Kaufen");
         EXPECT_EQ(shown.back().cancelLabel, "Nein, danke");
