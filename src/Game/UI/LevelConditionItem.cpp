@@ -38,6 +38,17 @@ Engine::RectTransform* LevelConditionItem::MakeRect(const char* name, Engine::Tr
     return rect;
 }
 
+Engine::Text* LevelConditionItem::MakeLabel(const char* name, Engine::Transform& parent, Engine::Vector2 position,
+                                            Engine::Vector2 size, int fontSize, Engine::Color color)
+{
+    auto* text = MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
 LevelConditionItem::LevelConditionItem(int itemIndex, Engine::RectTransform& parent,
                                        Engine::RectTransform& countersTransform, const Art& art)
 {

@@ -39,6 +39,9 @@ public:
     // A UI child of parent, anchored at position with the given size.
     static Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,
                                            Engine::Vector2 size);
+    // A one-line text centred in such a child, which taps go through.
+    static Engine::Text* MakeLabel(const char* name, Engine::Transform& parent, Engine::Vector2 position,
+                                   Engine::Vector2 size, int fontSize, Engine::Color color);
 
     // The art a slot is made of; any may be none.
     struct Art {

@@ -376,7 +376,7 @@ void OverlayManager::TryShowPendingBattlePassDrops(const Done& onDone)
     RestorePurchaseParams prms;
     prms.drops = Drops(passes->GetPendingBattlePassDrops());
     passes->ClearPendingBattlePassDrops();
-    ShowDropOverlay(DropOverlay::DEFAULT_TITLE, prms, onDone);
+    ShowDropOverlay(DropOverlay::TitleOf(DropOverlay::ETitle::PassRewards), prms, onDone);
 }
 
 DropOverlay* OverlayManager::ShowDropOverlay(const std::string& title, const RestorePurchaseParams& prms, Done callback)
@@ -413,7 +413,7 @@ void OverlayManager::ShowRestorePurchaseOverlay(const RestorePurchaseParams& prm
         if (callback)
             callback();
     } else {
-        ShowDropOverlay(DropOverlay::DEFAULT_TITLE, prms, callback);
+        ShowDropOverlay(DropOverlay::TitleOf(DropOverlay::ETitle::Reward), prms, callback);
     }
     HideCutsceneHider();
 }
@@ -448,7 +448,7 @@ void OverlayManager::ShowLootboxRewardOverlay(const RestorePurchaseParams& prms,
     if (!drops.decorSkins.empty() || !drops.npcSkins.empty())
         ShowDecorReward(prms, callback, true);
     else if (!drops.IsEmpty())
-        ShowDropOverlay(DropOverlay::DEFAULT_TITLE, prms, callback);
+        ShowDropOverlay(DropOverlay::TitleOf(DropOverlay::ETitle::Reward), prms, callback);
     else if (callback)
         callback();
     HideCutsceneHider();
@@ -498,7 +498,8 @@ DropOverlay* OverlayManager::ShowMysteryCaseFinalRewardOverlay(const RestorePurc
 {
     RestorePurchaseParams shown = prms;
     shown.status.clear();
-    DropOverlay* overlay = ShowDropOverlay("Grand prize", shown, std::move(callback));
+    DropOverlay* overlay
+        = ShowDropOverlay(DropOverlay::TitleOf(DropOverlay::ETitle::GrandPrize), shown, std::move(callback));
     HideCutsceneHider();
     return overlay;
 }
@@ -509,7 +510,8 @@ DropOverlay* OverlayManager::ShowAdsRewardOverlay(Drops drops, std::string place
     prms.drops = std::move(drops);
     prms.placeTag = std::move(placeTag);
     prms.transactionId = transactionId;
-    DropOverlay* overlay = ShowDropOverlay(DropOverlay::DEFAULT_TITLE, prms, std::move(callback));
+    DropOverlay* overlay
+        = ShowDropOverlay(DropOverlay::TitleOf(DropOverlay::ETitle::Reward), prms, std::move(callback));
     HideCutsceneHider();
     return overlay;
 }
@@ -538,7 +540,7 @@ DropOverlay* OverlayManager::ShowHoneyRacingRewardOverlay(Drops drops, std::stri
     prms.drops = std::move(drops);
     prms.placeTag = std::move(placeTag);
     prms.transactionId = transactionId;
-    return ShowDropOverlay("Competition reward", prms, std::move(callback));
+    return ShowDropOverlay(DropOverlay::TitleOf(DropOverlay::ETitle::Tournament), prms, std::move(callback));
 }
 
 namespace {

@@ -249,15 +249,29 @@ void GameWindowManagerWords(GameWindowManager::WindowRequest& request, const std
     request.text = LocaleLibrary::Or(text, request.text);
 }
 
+// The current tournament of that kind; none without one.
+const Tournament* GameWindowManagerTournament(TournamentKind kind)
+{
+    const Player* player = Player::Instance();
+    return player && player->TournamentsController ? player->TournamentsController->GetTournamentByType(kind, false)
+                                                   : nullptr;
+}
+
+// The library's name of the current tournament of that kind, the title of
+// its windows; empty without one.
+std::string GameWindowManagerTournamentTitle(TournamentKind kind)
+{
+    const Tournament* tournament = GameWindowManagerTournament(kind);
+    const TournamentLocalPlayerData* data = tournament ? tournament->Data() : nullptr;
+    return data && data->LibItem ? data->LibItem->title : std::string();
+}
+
 // The leaderboard of the current tournament of that kind as the window's
 // text, "place. name  points" per contestant (the player ahead on a tie),
 // and its art package's picture when the package is ready.
 void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, TournamentKind kind, const char* art)
 {
-    const Player* player = Player::Instance();
-    const Tournament* tournament = player && player->TournamentsController
-                                       ? player->TournamentsController->GetTournamentByType(kind, false)
-                                       : nullptr;
+    const Tournament* tournament = GameWindowManagerTournament(kind);
     if (!tournament)
         return;
     std::vector<const ITournamentContestant*> board = tournament->Leaderboard();
@@ -1086,6 +1100,7 @@ void GameWindowManager::OpenHiverLeaderboardWindow(bool useQueue, std::function<
 {
     WindowRequest request = GameWindowManagerTitledRequest("HiverLeaderboardWindow", useQueue, "Hive leaderboard",
                                                            "The tournament's places", "ui-icon-podium");
+    GameWindowManagerWords(request, LocaleLibrary::Texts().windows.hiverLeaderboard.beesTitle, {});
     GameWindowManagerLeaderboard(request, TournamentKind::Hiver, "tournament_hive");
     OpenNamed(std::move(request), std::move(onClose));
 }
@@ -1104,22 +1119,30 @@ void GameWindowManager::OpenHoneyRacingLeaderboardWindow(bool useQueue, std::fun
 {
     WindowRequest request = GameWindowManagerTitledRequest("HoneyRacingLeaderboardWindow", useQueue,
                                                            "Race leaderboard", "The race's places", "ui-icon-podium");
+    GameWindowManagerWords(request, GameWindowManagerTournamentTitle(TournamentKind::HoneyRacing),
+                           LocaleLibrary::Texts().windows.honeyRacingLeaderboard.description);
     GameWindowManagerLeaderboard(request, TournamentKind::HoneyRacing, "tournament_race_flag");
     OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenHoneyRacingWinWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingWinWindow", useQueue, "Race won", "You won the race",
-                                             "ui-icon-trophy"),
-              std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("HoneyRacingWinWindow", useQueue, "Race won",
+                                                           "You won the race!", "ui-icon-trophy");
+    GameWindowManagerWords(request, GameWindowManagerTournamentTitle(TournamentKind::HoneyRacing),
+                           LocaleLibrary::Texts().windows.honeyRacingFinishWindow.winTitle);
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenHoneyRacingFinishWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingFinishWindow", useQueue, "Race over", "The race has ended",
-                                             "ui-icon-race-flag"),
-              std::move(onClose));
+    const Locale::HoneyRacingFinishWindow& texts = LocaleLibrary::Texts().windows.honeyRacingFinishWindow;
+    WindowRequest request = GameWindowManagerTitledRequest("HoneyRacingFinishWindow", useQueue, "Race over",
+                                                           "The race has ended", "ui-icon-race-flag");
+    GameWindowManagerWords(request, GameWindowManagerTournamentTitle(TournamentKind::HoneyRacing),
+                           texts.description);
+    request.okLabel = LocaleLibrary::Or(texts.continueButton, "Continue");
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenAvatarNicknameWindow(BaseWindow* avatarWindow, bool, std::function<void()> onClose)

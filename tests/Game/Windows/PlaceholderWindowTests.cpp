@@ -933,6 +933,73 @@ TEST_F(PlaceholderWindowTest, TheLeaderboardsListThePlayerAndTheBots)
     Norvellan::Game::Tournament::SetServerTimeSource(nullptr);
 }
 
+// The tournaments' windows are named by the library's record and worded in
+// the player's language.
+TEST_F(PlaceholderWindowTest, TheTournamentsWindowsSpeakThePlayersLanguage)
+{
+    using Norvellan::Game::TournamentKind;
+    Norvellan::Game::Player& p = Start();
+    Norvellan::Game::Tournament::SetServerTimeSource([] { return 1799582400; });
+    Norvellan::Game::TournamentsController& tournaments = *p.TournamentsController;
+    const auto run = [&p, &tournaments](TournamentKind kind, int id) {
+        auto record = std::make_shared<Norvellan::Game::TournamentData>();
+        record->state = static_cast<int>(Norvellan::Game::TournamentState::Active);
+        record->id = id;
+        record->type = static_cast<int>(kind);
+        record->startStamp = 1799409600;
+        p.GetData()->tournaments.tournament = record;
+        tournaments.Clear();
+        tournaments.ReloadData(p.GetData());
+        tournaments.Init();
+    };
+    struct Case {
+        const char* locale;
+        const char* hive;
+        std::array<const char*, 3> race; // won, over, its button
+    };
+    for (const Case& c :
+         {Case{"de", "Bienen-Rangliste", {"Du hast das Rennen gewonnen!", "Das Rennen ist vorbei", "Weiter"}},
+          Case{"en", "Hive leaderboard", {"You won the race!", "The race has ended", "Continue"}}}) {
+        SCOPED_TRACE(c.locale);
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
+        run(TournamentKind::Hiver, 1);
+        windows->OpenHiverLeaderboardWindow(false, nullptr);
+        Frames(20);
+        PlaceholderWindow* hive = windows->CachedWindow("HiverLeaderboardWindow");
+        ASSERT_NE(hive, nullptr);
+        EXPECT_EQ(hive->TitleText(), c.hive);
+        Click(hive->OkButton());
+        Frames(20);
+
+        run(TournamentKind::HoneyRacing, 2);
+        ASSERT_NE(tournaments.GetTournamentByType(TournamentKind::HoneyRacing, false), nullptr);
+        // The game's library is the English one here; a player's own names it in their language.
+        const char* name = "Honey race";
+        windows->OpenHoneyRacingLeaderboardWindow(false, nullptr);
+        windows->OpenHoneyRacingWinWindow(false, nullptr);
+        windows->OpenHoneyRacingFinishWindow(false, nullptr);
+        Frames(20);
+        PlaceholderWindow* board = windows->CachedWindow("HoneyRacingLeaderboardWindow");
+        PlaceholderWindow* won = windows->CachedWindow("HoneyRacingWinWindow");
+        PlaceholderWindow* over = windows->CachedWindow("HoneyRacingFinishWindow");
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(won, nullptr);
+        ASSERT_NE(over, nullptr);
+        EXPECT_EQ(board->TitleText(), name);
+        EXPECT_EQ(board->BodyText().rfind("1. ", 0), 0u) << "the places, not the description";
+        EXPECT_EQ(won->TitleText(), name);
+        EXPECT_EQ(won->BodyText(), c.race[0]);
+        EXPECT_EQ(over->TitleText(), name);
+        EXPECT_EQ(over->BodyText(), c.race[1]);
+        EXPECT_EQ(Label(over->OkButton()), c.race[2]);
+        for (PlaceholderWindow* window : {board, won, over})
+            window->Close();
+        Frames(20);
+    }
+    tournaments.Dispose();
+    Norvellan::Game::Tournament::SetServerTimeSource(nullptr);
+}
+
 } // namespace
 
 } // namespace PlaceholderWindowTests

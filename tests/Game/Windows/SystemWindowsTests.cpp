@@ -890,6 +890,7 @@ TEST_F(SystemWindowsTest, TheFatalErrorScreenShowsWhatWentWrongAndCannotBeTapped
     EXPECT_EQ(overlay->TitleText(), "Something went wrong");
     EXPECT_EQ(overlay->SubtitleText(),
               "The game cannot go on. Please restart it. Error code: 10001\nNo internet connection");
+    EXPECT_EQ(overlay->TapText(), "") << "no hint to tap";
     EXPECT_NE(Shot("FatalErrorOverlay.png"), nullptr);
     overlay->Hider().OnPointerClick();
     Frames(20);

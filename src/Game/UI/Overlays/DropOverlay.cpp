@@ -16,11 +16,32 @@
 
 namespace Norvellan::Game {
 
+std::string DropOverlay::TitleOf(ETitle kind)
+{
+    const LocaleLibData& texts = LocaleLibrary::Texts();
+    const Locale::ChapterComplete& titles = texts.overlays.chapterComplete;
+    switch (kind) {
+    case ETitle::PassRewards:
+        return LocaleLibrary::Or(texts.overlays.pendingBattlePassDrops.title, "Pass rewards");
+    case ETitle::GrandPrize:
+        return LocaleLibrary::Or(texts.windows.mysteryCase.grandPrize, "Grand prize");
+    case ETitle::Tournament:
+        return LocaleLibrary::Or(titles.competitionTitle, "Tournament reward");
+    case ETitle::Chapter:
+        return LocaleLibrary::Or(titles.title, CHAPTER_TITLE);
+    case ETitle::Event:
+        return LocaleLibrary::Or(titles.hardcoreTitle, "Event reward");
+    case ETitle::Reward:
+        break;
+    }
+    return LocaleLibrary::Or(titles.adminTitle, "Your reward");
+}
+
 void DropOverlay::Load(Drops drops, std::string placeTag, std::string logType, std::string status, int transactionId,
                        Done onDone)
 {
-    Load(DEFAULT_TITLE, std::move(drops), std::move(placeTag), std::move(logType), nullptr, std::move(status),
-         transactionId, std::move(onDone));
+    Load(TitleOf(ETitle::Reward), std::move(drops), std::move(placeTag), std::move(logType), nullptr,
+         std::move(status), transactionId, std::move(onDone));
 }
 
 void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag, std::string logType,
@@ -50,13 +71,13 @@ void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag,
 
 void DropOverlay::Load_HardcoreEventData(Drops drops, Done onDone)
 {
-    Load(DEFAULT_TITLE, std::move(drops), {}, {}, {}, -1, std::move(onDone));
+    Load(TitleOf(ETitle::Event), std::move(drops), {}, {}, {}, -1, std::move(onDone));
 }
 
 void DropOverlay::Load_ChapterCompleteData(const QuestChapterLibItem& chapter, Done onDone, int transactionId)
 {
-    Load(LocaleLibrary::Or(LocaleLibrary::Texts().overlays.chapterComplete.title, CHAPTER_TITLE),
-         chapter.GetDrops().Clone(), CHAPTER_PLACE_TAG, "reward", {}, transactionId, std::move(onDone));
+    Load(TitleOf(ETitle::Chapter), chapter.GetDrops().Clone(), CHAPTER_PLACE_TAG, "reward", {}, transactionId,
+         std::move(onDone));
 }
 
 void DropOverlay::Show()

@@ -15,11 +15,15 @@ class QuestChapterLibItem;
 class DropOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "DropOverlay";
-    static constexpr const char* DEFAULT_TITLE = "Reward";
     static constexpr const char* CHAPTER_TITLE = "Chapter complete";
     static constexpr const char* CHAPTER_PLACE_TAG = "chapter_complete";
     static constexpr float ICON_SIZE = 96.0f;
     static constexpr float ICON_PITCH = 120.0f;
+
+    // Whose reward the overlay shows, which names its title.
+    enum class ETitle { Reward, PassRewards, GrandPrize, Tournament, Chapter, Event };
+    // The title in the player's language, English without one.
+    static std::string TitleOf(ETitle kind);
 
     void Load(Drops drops, std::string placeTag, std::string logType, std::string status, int transactionId,
               Done onDone);
@@ -45,7 +49,7 @@ public:
     std::vector<std::string> ShownCounts() const;
 
 protected:
-    std::string Title() const override { return DEFAULT_TITLE; }
+    std::string Title() const override { return TitleOf(ETitle::Reward); }
 
 private:
     void ShowDrops();

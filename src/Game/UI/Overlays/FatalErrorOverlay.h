@@ -28,6 +28,7 @@ public:
 
 protected:
     std::string Title() const override { return "Error"; }
+    bool HidesOnTap() const override { return false; }
     void OnAnimateShowDone() override {}
 
 private:

@@ -1,6 +1,7 @@
 #include "Game/UI/Overlays/PlaceholderOverlay.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
@@ -11,6 +12,15 @@
 #include <utility>
 
 namespace Norvellan::Game {
+
+namespace {
+
+std::string PlaceholderOverlayTapText()
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.tap.tapContinue, PlaceholderOverlay::TAP_TEXT);
+}
+
+} // namespace
 
 Engine::GameObject* PlaceholderOverlay::MakeObject(const char* name, Engine::Transform& parent, Core::IAssetFactory* ui)
 {
@@ -46,22 +56,40 @@ void PlaceholderOverlay::Build(Core::IAssetFactory* ui)
             frame->SetType(Engine::Image::EType::Sliced);
     }
     if (!_title) {
-        _title = LevelConditionItem::MakeRect("title", *_card, {0.0f, CARD_SIZE.y * 0.5f - 60.0f},
-                                              {CARD_SIZE.x - 60.0f, 80.0f})
-                     ->GetGameObject()
-                     .AddComponent<Engine::Text>();
-        _title->SetFontSize(48);
-        _title->SetAlignment(Engine::ETextAnchor::MiddleCenter);
         // UI ink on the card's cream.
-        _title->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
-        _title->SetRaycastTarget(false);
+        _title = LevelConditionItem::MakeLabel("title", *_card, {0.0f, CARD_SIZE.y * 0.5f - 60.0f},
+                                               {CARD_SIZE.x - 60.0f, 80.0f}, 48, {0.353f, 0.204f, 0.094f, 1.0f});
     }
     _title->SetText(Title());
+    if (Engine::Transform* tap = _card->Find("tapDescription"))
+        _tap = tap->GetGameObject().GetComponent<Engine::Text>();
+    if (!_tap) {
+        // On the dimmer just below the card, where the eye goes once the reward is seen.
+        const float height = _card->SizeDelta().y;
+        // In the win screen's tap hint colour.
+        _tap = LevelConditionItem::MakeLabel("tapDescription", *_card, {0.0f, -height * 0.5f - 36.0f},
+                                             {520.0f, 44.0f}, 30, {0.984f, 0.922f, 0.784f, 1.0f});
+    }
+    _tap->SetText(PlaceholderOverlayTapText());
+    _tap->GetGameObject().SetActive(HidesOnTap());
     if (!_content)
         _content = LevelConditionItem::MakeRect("Content", *_card, {0.0f, -40.0f},
                                                 {CARD_SIZE.x - 60.0f, CARD_SIZE.y - 140.0f});
     if (const std::string art = ArtSprite(); !art.empty())
         AddPicture("Art", *_content, art, {}, {ART_SIZE, ART_SIZE});
+}
+
+void PlaceholderOverlay::Show()
+{
+    // The language may have changed since the overlay was made.
+    if (_tap)
+        _tap->SetText(PlaceholderOverlayTapText());
+    Overlay::Show();
+}
+
+std::string PlaceholderOverlay::TapText() const
+{
+    return _tap && _tap->GetGameObject().ActiveSelf() ? _tap->GetText() : std::string();
 }
 
 std::string PlaceholderOverlay::TitleText() const

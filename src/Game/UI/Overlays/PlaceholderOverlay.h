@@ -21,8 +21,9 @@ class IAssetFactory;
 namespace Norvellan::Game {
 
 // An overlay whose own presentation is not made yet: over its dimmer a
-// framed card with a title and a picture of its kind; a tap hides it, and
-// the callback its Load was given runs once it has hidden.
+// framed card with a title and a picture of its kind, and the tap hint below
+// it; a tap hides it, and the callback its Load was given runs once it has
+// hidden.
 class PlaceholderOverlay : public Overlay {
 public:
     using Done = std::function<void()>;
@@ -31,6 +32,7 @@ public:
     static constexpr float ART_SIZE = 160.0f;
 
     static constexpr const char* PREFAB = "PlaceholderOverlay";
+    static constexpr const char* TAP_TEXT = "Tap to continue";
 
     // A hidden overlay of that kind, full screen under parent: an instance of
     // ui's template (its dimmer and card), its sprites from ui too; without
@@ -44,6 +46,8 @@ public:
     }
 
     std::string TitleText() const;
+    // The tap hint under the card, in the player's language; empty where a tap does nothing.
+    std::string TapText() const;
     Engine::RectTransform& Card() const { return *_card; }
     // Where the kind's picture and content go, in the card's middle.
     Engine::RectTransform& Content() const { return *_content; }
@@ -51,11 +55,14 @@ public:
 
     // Builds the card (Create does); its sprites from ui.
     virtual void Build(Core::IAssetFactory* ui);
+    void Show() override;
 
 protected:
     // The kind's title and picture (a UI sprite name, empty for none).
     virtual std::string Title() const = 0;
     virtual std::string ArtSprite() const { return {}; }
+    // False for an overlay a tap does not hide, which shows no tap hint.
+    virtual bool HidesOnTap() const { return true; }
 
     void SetDone(Done onDone) { _onDone = std::move(onDone); }
     void SetTitle(const std::string& title);
@@ -74,6 +81,7 @@ private:
     Engine::RectTransform* _card = nullptr;
     Engine::RectTransform* _content = nullptr;
     Engine::Text* _title = nullptr;
+    Engine::Text* _tap = nullptr;
     Done _onDone;
     Engine::EventHandle _doneHandle = 0;
 };

@@ -35,17 +35,6 @@ Engine::Image* BattlePassTicketPartImage(Core::IAssetFactory& ui, const char* na
     return image;
 }
 
-Engine::Text* BattlePassTicketPartText(const char* name, Engine::Transform& parent, Engine::Vector2 position,
-    Engine::Vector2 size, int fontSize, Engine::Color color)
-{
-    auto* text = LevelConditionItem::MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    text->SetColor(color);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
 Engine::GameObject* BattlePassTicketPartSparkles(Core::IAssetFactory& ui, const char* name, Engine::Transform& parent,
     Engine::Vector2 position, float size)
 {
@@ -80,7 +69,7 @@ T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& 
     Engine::Image* badge = BattlePassTicketPartImage(ui, "CountBadge", ticket->GetTransform(), "ui-badge-count",
         {30.0f, -28.0f}, {46.0f, 46.0f});
     parts.ticketsCountBadge = &badge->GetGameObject();
-    parts.ticketsCount = BattlePassTicketPartText("Count", badge->GetTransform(), {0.0f, 1.0f}, {46.0f, 40.0f}, 28,
+    parts.ticketsCount = LevelConditionItem::MakeLabel("Count", badge->GetTransform(), {0.0f, 1.0f}, {46.0f, 40.0f}, 28,
         BattlePassTicketPartWhite);
     if (stage)
         parts.medal = &BattlePassTicketPartImage(ui, "Medal", ticket->GetTransform(), "ui-icon-star", {-30.0f, 28.0f},
@@ -102,9 +91,9 @@ T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& 
     if (stage) {
         parts.pbStageParticles = BattlePassTicketPartSparkles(ui, "StageParticles", *bar, {-W / 2.0f, 0.0f}, 90.0f);
         BattlePassTicketPartImage(ui, "StageBadge", *bar, "ui-icon-pass", {-W / 2.0f, 0.0f}, {48.0f, 48.0f});
-        parts.stageLabel = BattlePassTicketPartText("Stage", *bar, {-W / 2.0f, -2.0f}, {48.0f, 40.0f}, 22,
+        parts.stageLabel = LevelConditionItem::MakeLabel("Stage", *bar, {-W / 2.0f, -2.0f}, {48.0f, 40.0f}, 22,
             BattlePassTicketPartWhite);
-        parts.progreeBarLabel = BattlePassTicketPartText("Progress", *bar, {20.0f, 0.0f}, {W, 36.0f}, 24,
+        parts.progreeBarLabel = LevelConditionItem::MakeLabel("Progress", *bar, {20.0f, 0.0f}, {W, 36.0f}, 24,
             BattlePassTicketPartWhite);
     } else {
         BattlePassTicketPartImage(ui, "Prize", *bar, "ui-icon-gift", {-W / 2.0f, 2.0f}, {56.0f, 56.0f});

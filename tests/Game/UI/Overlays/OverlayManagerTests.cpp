@@ -1,4 +1,5 @@
 #include "CommonCore/Processes/ProcessFactory.h"
+#include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Scenes/BaseScene.h"
@@ -8,7 +9,13 @@
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Support/ShippedLocale.h"
 #include "../GameUiWorld.h"
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +115,42 @@ TEST_F(OverlayManagerTest, RewardsWithSkinsGoToTheDecorRewardOverlayAndTheRestTo
     EXPECT_EQ(drop->ShownCounts(), (std::vector<std::string>{"x150"}));
     Tap(drop);
     EXPECT_EQ(done, 2);
+}
+
+// A reward's title says whose it is, and its hint how to go on, in each shipped language.
+TEST_F(OverlayManagerTest, TheRewardsTitleSaysWhoseRewardItIsInThePlayersLanguage)
+{
+    Game::LibraryList::Instance();
+    struct Case {
+        const char* locale;
+        std::array<const char*, 3> titles; // a gift, a tournament's reward, the case's grand prize
+        const char* tap;
+    };
+    for (const Case& c :
+         {Case{"de", {"Deine Belohnung", "Turnierbelohnung", "Hauptpreis"}, "Tippen zum Weitermachen"},
+          Case{"en", {"Your reward", "Tournament reward", "Grand prize"}, "Tap to continue"}}) {
+        SCOPED_TRACE(c.locale);
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
+        Game::RestorePurchaseParams gift;
+        gift.drops.emplace().money.push_back(std::make_shared<Game::MoneyDropItem>(2, 150));
+        gift.transactionId = 9;
+        const std::vector<std::pair<std::function<void()>, const char*>> shows = {
+            {[&] { Overlays().ShowRestorePurchaseOverlay(gift, nullptr); }, c.titles[0]},
+            {[&] { Overlays().ShowAdsRewardOverlay(gift.drops->Clone(), "ads", 9, nullptr); }, c.titles[0]},
+            {[&] { Overlays().ShowHoneyRacingRewardOverlay(gift.drops->Clone(), "race", 9, nullptr); }, c.titles[1]},
+            {[&] { Overlays().ShowHiverRewardOverlay(gift.drops->Clone(), "hive", 9, nullptr); }, c.titles[1]},
+            {[&] { Overlays().ShowMysteryCaseFinalRewardOverlay(gift, nullptr); }, c.titles[2]},
+        };
+        for (const auto& [show, title] : shows) {
+            show();
+            Game::DropOverlay* drop = Overlays().CachedDropOverlay();
+            ASSERT_NE(drop, nullptr);
+            EXPECT_EQ(drop->TitleText(), title);
+            EXPECT_EQ(drop->TapText(), c.tap);
+            Tap(drop);
+        }
+    }
+    Game::LibraryList::Instance().ClearData();
 }
 
 TEST_F(OverlayManagerTest, TheLoadingOverlaysDoneRunsOnceAndANeverMadeOneAnswersAtOnce)
