@@ -262,8 +262,7 @@ const Tournament* GameWindowManagerTournament(TournamentKind kind)
 std::string GameWindowManagerTournamentTitle(TournamentKind kind)
 {
     const Tournament* tournament = GameWindowManagerTournament(kind);
-    const TournamentLocalPlayerData* data = tournament ? tournament->Data() : nullptr;
-    return data && data->LibItem ? data->LibItem->title : std::string();
+    return tournament ? tournament->Title() : std::string();
 }
 
 // The leaderboard of the current tournament of that kind as the window's

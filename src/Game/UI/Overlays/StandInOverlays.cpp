@@ -2,6 +2,8 @@
 
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/Tournament/Tournament.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/Windows/WindowsHider.h"
@@ -18,6 +20,36 @@ namespace Norvellan::Game {
 std::string AllGoalCompleteOverlay::Title() const
 {
     return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.allGoalsComplete.title, TITLE);
+}
+
+std::string BankLoadingOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.loader.title, "Loading");
+}
+
+void BattlePassAddTicketsOverlay::Load(Done onShowAnimDone)
+{
+    SetTitle(Title());
+    SetDone(std::move(onShowAnimDone));
+}
+
+std::string BattlePassAddTicketsOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().windows.battlepass.header, "Battle pass");
+}
+
+void TournamentAddPointsOverlay::Load(Done onShowAnimDone)
+{
+    SetTitle(Title());
+    SetDone(std::move(onShowAnimDone));
+}
+
+std::string TournamentAddPointsOverlay::Title() const
+{
+    const Player* player = Player::Instance();
+    const Tournament* tournament
+        = player && player->TournamentsController ? player->TournamentsController->CurrentTournament() : nullptr;
+    return LocaleLibrary::Or(tournament ? tournament->Title() : std::string(), "Points earned");
 }
 
 std::string MagicTimeOverlay::Title() const

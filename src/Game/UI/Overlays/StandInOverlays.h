@@ -189,27 +189,29 @@ public:
     static constexpr const char* NAME = "BankLoadingOverlay";
 
 protected:
-    std::string Title() const override { return "Loading"; }
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ui-bank-spinner"; }
 };
 
+// Titled by what the tickets go to: the pass, in the player's language.
 class BattlePassAddTicketsOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BattlePassAddTicketsOverlay";
-    void Load(Done onShowAnimDone) { SetDone(std::move(onShowAnimDone)); }
+    void Load(Done onShowAnimDone);
 
 protected:
-    std::string Title() const override { return "Tickets earned"; }
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ticket.png"; }
 };
 
+// Titled by what the points go to: the current tournament's library name.
 class TournamentAddPointsOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "TournamentAddPointsOverlay";
-    void Load(Done onShowAnimDone) { SetDone(std::move(onShowAnimDone)); }
+    void Load(Done onShowAnimDone);
 
 protected:
-    std::string Title() const override { return "Points earned"; }
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ui-icon-race-flag"; }
 };
 

@@ -136,7 +136,9 @@ TEST_F(EventProcessesTest, TicketsOverlayStartsAtOnceWhenTheItemIsShownAndResets
     regular.NeedToShowMainWindowOnStart = true;
     SidePanel().AddItem<Game::BattlePassShortSidePanelItem>().State = SidePanelState::Shown;
     Run run = BattlePassChain();
-    EXPECT_NE(dynamic_cast<Game::BattlePassAddTicketsOverlay*>(Overlays().CurrentOpenedOverlay()), nullptr);
+    const auto* tickets = dynamic_cast<Game::BattlePassAddTicketsOverlay*>(Overlays().CurrentOpenedOverlay());
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_EQ(tickets->TitleText(), "Battle pass") << "named by where the tickets go, without a language";
     EXPECT_FALSE(run.Done());
     TapOverlay();
     EXPECT_TRUE(run.Done());
@@ -301,7 +303,9 @@ TEST_F(EventProcessesTest, HoneyRacingLeaderboardFollowsOnlyItsAddPointsOverlayI
     Run run = HoneyRacingChain();
     EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
     icon.FinishShowAnimation();
-    EXPECT_NE(dynamic_cast<Game::TournamentAddPointsOverlay*>(Overlays().CurrentOpenedOverlay()), nullptr);
+    const auto* points = dynamic_cast<Game::TournamentAddPointsOverlay*>(Overlays().CurrentOpenedOverlay());
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->TitleText(), "t") << "the race's library name";
     EXPECT_FALSE(race.NeedToShowAddPointsOverlay);
     TapOverlay();
     EXPECT_EQ(requests, (std::vector<std::string>{"HoneyRacingLeaderboardWindow"}));

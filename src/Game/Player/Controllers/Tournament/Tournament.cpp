@@ -124,6 +124,12 @@ void Tournament::SetBundleFactorySource(AssetsLoadingHelper::FactorySource sourc
     TournamentBundleSource() = std::move(source);
 }
 
+std::string Tournament::Title() const
+{
+    const TournamentLocalPlayerData* data = Data();
+    return data && data->LibItem ? data->LibItem->title : std::string();
+}
+
 bool Tournament::IsValid() const
 {
     return _localPlayerData && _localPlayerData->IsValid() && _localPlayerData->Type == Type();

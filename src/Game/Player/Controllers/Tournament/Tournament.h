@@ -6,6 +6,7 @@
 #include "Game/Player/Controllers/Tournament/TournamentContestants.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -60,6 +61,8 @@ public:
     static void SetBundleFactorySource(AssetsLoadingHelper::FactorySource source);
 
     TournamentLocalPlayerData* Data() const override { return _localPlayerData.get(); }
+    // The library's name of the tournament, which titles its windows; empty without its record.
+    std::string Title() const;
     AssetsLoadingHelper* AssetManager() const override { return _assetManager.get(); }
     Engine::Event<ITournament&, TournamentState>& OnChangeState() override { return _onChangeState; }
     Engine::Event<>& OnDataChanged() override { return _onDataChanged; }
