@@ -17,6 +17,28 @@
 
 namespace Norvellan::Game {
 
+void BoostDropOverlay::Load(DropData drop)
+{
+    loadedDrop = std::move(drop);
+    SetTitle(Title());
+}
+
+std::string BoostDropOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.boostDrop.title, "New boost");
+}
+
+void BoostLockOverlay::Show()
+{
+    SetTitle(Title());
+    PlaceholderOverlay::Show();
+}
+
+std::string BoostLockOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.lockBoost.title, "Boost locked");
+}
+
 std::string AllGoalCompleteOverlay::Title() const
 {
     return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.allGoalsComplete.title, TITLE);

@@ -26,11 +26,11 @@ class LevelLibItem;
 class BoostDropOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BoostDropOverlay";
-    void Load(DropData drop) { loadedDrop = std::move(drop); }
+    void Load(DropData drop);
     DropData loadedDrop;
 
 protected:
-    std::string Title() const override { return "New boost"; }
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ui-icon-hammer"; }
 };
 
@@ -38,10 +38,12 @@ class BoostLockOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BoostLockOverlay";
     void Load() { ++loadCount; }
+    // Loaded once; each show takes the language's title.
+    void Show() override;
     int loadCount = 0;
 
 protected:
-    std::string Title() const override { return "Boost locked"; }
+    std::string Title() const override;
     // Shown for whichever boost was tapped: the lock, not one boost's picture.
     std::string ArtSprite() const override { return "ui-icon-lock"; }
 };

@@ -153,6 +153,26 @@ TEST_F(OverlayManagerTest, TheRewardsTitleSaysWhoseRewardItIsInThePlayersLanguag
     Game::LibraryList::Instance().ClearData();
 }
 
+// The level's boost overlays, a boost won and a boost still locked, in each shipped language.
+TEST_F(OverlayManagerTest, TheBoostOverlaysSpeakThePlayersLanguage)
+{
+    Game::LibraryList::Instance();
+    for (const auto& [locale, won, locked] : {std::array<const char*, 3>{"de", "Neuer Booster", "Booster gesperrt"},
+                                              std::array<const char*, 3>{"en", "New boost", "Boost locked"}}) {
+        SCOPED_TRACE(locale);
+        auto texts = TestSupport::LoadShippedLocale(locale);
+        Game::BoostDropOverlay* drop = Overlays().ShowBoostDropOverlay({});
+        ASSERT_NE(drop, nullptr);
+        EXPECT_EQ(drop->TitleText(), won);
+        Tap(drop);
+        Game::BoostLockOverlay* lock = Overlays().ShowBoostLockOverlay();
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->TitleText(), locked);
+        Tap(lock);
+    }
+    Game::LibraryList::Instance().ClearData();
+}
+
 TEST_F(OverlayManagerTest, TheLoadingOverlaysDoneRunsOnceAndANeverMadeOneAnswersAtOnce)
 {
     int never = 0;
