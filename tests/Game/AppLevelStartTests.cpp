@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace AppLevelStartTests {
 
@@ -116,6 +117,34 @@ TEST_F(AppLevelStartTest, AStartReservesALifeUnlessInDebugModeAndLogsTheFirstLev
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(log.Count(Engine::LogType::Log, "ftue place None is"), 1);
+}
+
+// Short of keys, the player is offered the next level: the window's Play
+// opens its start window; closing the window starts nothing.
+TEST_F(AppLevelStartTest, TheNotEnoughKeysWindowsPlayOpensTheNextLevelsStart)
+{
+    player->Levels->Slice()->currentLevelOrder = 2;
+    for (const int choice : {GameWindowManager::CHOICE_OK, GameWindowManager::CHOICE_CANCEL}) {
+        SCOPED_TRACE(choice);
+        windows.SetResponder(
+            [choice](const GameWindowManager::WindowRequest& request, GameWindowManager::Answer answer) {
+                if (request.window == "NotEnoughKeysWindow")
+                    answer(choice);
+            });
+        int done = 0;
+        const std::size_t before = windows.Opened().size();
+        windows.OpenNotEnoughKeysWindow([&done] { ++done; });
+        for (int frame = 0; frame < 5; ++frame)
+            app->StepFrame(0.02f);
+        EXPECT_EQ(done, 1);
+        std::vector<std::string> opened;
+        for (std::size_t i = before; i < windows.Opened().size(); ++i)
+            opened.push_back(windows.Opened()[i].window);
+        if (choice == GameWindowManager::CHOICE_OK)
+            EXPECT_EQ(opened, (std::vector<std::string>{"NotEnoughKeysWindow", GameWindowManager::START_LEVEL_WINDOW}));
+        else
+            EXPECT_EQ(opened, std::vector<std::string>{"NotEnoughKeysWindow"});
+    }
 }
 
 } // namespace

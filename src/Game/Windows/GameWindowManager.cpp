@@ -994,8 +994,21 @@ void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)
     const Locale::NotEnoughKeys& texts = LocaleLibrary::Texts().windows.notEnoughKeys;
     const std::string title = LocaleLibrary::Or(texts.title, "Not enough keys");
     const std::string text = LocaleLibrary::Or(texts.description_1, "Win levels to earn keys");
-    OpenNamed(GameWindowManagerTitledRequest("NotEnoughKeysWindow", true, title.c_str(), text.c_str(), "ui-icon-key"),
-              std::move(onDone));
+    WindowRequest request
+        = GameWindowManagerTitledRequest("NotEnoughKeysWindow", true, title.c_str(), text.c_str(), "ui-icon-key");
+    request.okLabel = LocaleLibrary::Or(texts.playButton, "Play");
+    // Play goes on to the level; the close button only closes.
+    request.dress = [](PlaceholderWindow& window) { window.SetCloseAnswersCancel(); };
+    Open(std::move(request), Once([onDone = std::move(onDone)](int choice) {
+             const bool play = choice == CHOICE_OK;
+             // Offers held back for this window may show again, unless a level starts.
+             if (GameUIController* ui = GameUIController::Instance(); ui && !play)
+                 ui->SpecialOfferShowIsForbidden = false;
+             if (onDone)
+                 onDone();
+             if (App* app = App::Instance(); app && play)
+                 app->TryShowLevelStart(nullptr);
+         }));
 }
 
 void GameWindowManager::OpenSubscriptionOfferWindow(bool useQueue, std::function<void()> onClose)

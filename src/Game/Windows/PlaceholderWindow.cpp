@@ -92,6 +92,7 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
     _onOk = std::move(onOk);
     _onCancel = std::move(onCancel);
     _hasCancel = !cancelLabel.empty();
+    _closeAnswersCancel = false;
     _answered = false;
     SetClosedByHiderClick(false);
 }
@@ -139,7 +140,7 @@ std::string PlaceholderWindow::BodyText() const
 void PlaceholderWindow::OnCloseTriggered()
 {
     if (ClosedByTriggered())
-        Answer(!_hasCancel);
+        Answer(!_hasCancel && !_closeAnswersCancel);
 }
 
 void PlaceholderWindow::Answer(bool ok)

@@ -38,6 +38,11 @@ public:
                     const std::string& cancelLabel, std::function<void()> onOk, std::function<void()> onCancel,
                     bool swap = false);
 
+    // Until the next SetContent, the close button and the back key answer
+    // cancel though the window shows one button: for a window whose one
+    // button goes somewhere.
+    void SetCloseAnswersCancel() { _closeAnswersCancel = true; }
+
     // The text alone, for a window whose words follow a clock.
     void SetBodyText(const std::string& text);
 
@@ -72,6 +77,7 @@ private:
     std::function<void()> _onOk;
     std::function<void()> _onCancel;
     bool _hasCancel = false;
+    bool _closeAnswersCancel = false;
     bool _answered = false;
     // The text's size on the template, before any shrinking.
     int _textFontSize = 0;

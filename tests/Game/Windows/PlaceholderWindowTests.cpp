@@ -150,6 +150,30 @@ TEST_F(PlaceholderWindowTest, AnOpenerShowsItsWindowOverTheDimAndItsButtonsAnswe
     EXPECT_EQ(instances, 1) << "reopened, not rebuilt";
 }
 
+// A window whose one button goes somewhere (the not-enough-keys window's
+// Play) is closed by its close button without going there.
+TEST_F(PlaceholderWindowTest, AOneButtonWindowThatGoesSomewhereClosesWithoutGoing)
+{
+    for (const char* button : {PlaceholderWindow::OK_BUTTON, PlaceholderWindow::CLOSE_BUTTON}) {
+        windows->OpenNotEnoughKeysWindow(nullptr);
+        Frames(20);
+        PlaceholderWindow* window = windows->CachedWindow("NotEnoughKeysWindow");
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->CancelButton()->GetGameObject().ActiveSelf()) << "one button";
+        // The same words with answers of the test's own, as the opener dressed it.
+        int plays = 0, closes = 0;
+        window->SetContent(window->TitleText(), window->BodyText(), Label(window->OkButton()), {}, [&] { ++plays; },
+                           [&] { ++closes; });
+        window->SetCloseAnswersCancel();
+        Click(window->GetTransform().Find(button)->GetGameObject().GetComponent<Engine::Button>());
+        Frames(20);
+        const bool play = std::string(button) == PlaceholderWindow::OK_BUTTON;
+        EXPECT_EQ(plays, play ? 1 : 0) << button;
+        EXPECT_EQ(closes, play ? 0 : 1) << button;
+        EXPECT_EQ(window->State(), WindowState::Closed) << button;
+    }
+}
+
 TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
 {
     int restarts = 0;

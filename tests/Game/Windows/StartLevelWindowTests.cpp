@@ -255,6 +255,7 @@ TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
         Game::PlaceholderWindow* keys = windows->CachedWindow("NotEnoughKeysWindow");
         ASSERT_NE(keys, nullptr) << c.locale;
         EXPECT_EQ(keys->TitleText(), c.noKeys) << c.locale;
+        EXPECT_EQ(label(keys->OkButton()), c.play) << c.locale;
         keys->Close();
         Frames(20);
 
