@@ -836,9 +836,10 @@ void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::funct
 
 void GameWindowManager::OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenOfferPartsWindow(GameWindowManagerTitledRequest("DoggyBankIntervalWindow", useQueue, "Doggy bank",
-                                                        "Special offer", "ui-doggy-bank"),
-                         BankType::DoggyBank, std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("DoggyBankIntervalWindow", useQueue, "Doggy bank",
+                                                           "Special offer", "ui-doggy-bank");
+    GameWindowManagerWords(request, LocaleLibrary::Texts().windows.doggyBank.title, {});
+    OpenOfferPartsWindow(std::move(request), BankType::DoggyBank, std::move(onClose));
 }
 
 void GameWindowManager::OpenWithImageSpecialOfferWindow(bool useQueue, std::function<void()> onClose)

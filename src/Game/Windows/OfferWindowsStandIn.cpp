@@ -7,6 +7,7 @@
 #include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Game/App.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/MarketLibItem.h"
@@ -400,6 +401,14 @@ void OfferWindowsShowDoggyBank(Engine::Transform& parts, const DoggyBankSpecialO
     OfferWindowsLabel(parts, "count", std::to_string(coins) + " / " + std::to_string(capacity), {0.0f, -6.0f},
                       {OfferWindowsBarWidth, 32.0f}, 24)
         ->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    // The coins it opens at: a lock on the bar, open once they are in, over their number.
+    const std::int32_t min = item ? std::clamp(item->minCurrency, 0, capacity) : 0;
+    if (min > 0) {
+        const float x = left + OfferWindowsBarWidth * static_cast<float>(min) / static_cast<float>(capacity);
+        OfferWindowsPicture(parts, "minLock", coins >= min ? "ui-icon-lock-open" : "ui-icon-lock", {x, 30.0f},
+                            {36.0f, 36.0f}, ui);
+        OfferWindowsLabel(parts, "min", std::to_string(min), {x + 40.0f, 30.0f}, {56.0f, 28.0f}, 20);
+    }
 }
 
 void OfferWindowsShowCells(Engine::Transform& parts, const OfferPartsView& view, const OfferWindowsLayout& layout,
@@ -450,10 +459,12 @@ std::string OfferWindowsStandIn::Text(BankType type)
     if (!offer)
         return {};
     if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer)) {
+        // The coins it opens at are marked on its bar.
         const BankLibItem* item = doggyBank->CurrentMainBankItem();
-        const std::int32_t min = item ? item->minCurrency : 0;
-        return doggyBank->MinCoinCountCollected() ? std::string("Your coins are ready")
-                                                  : "Opens at " + std::to_string(min) + " coins";
+        const Locale::DoggyBank& texts = LocaleLibrary::Texts().windows.doggyBank;
+        return item && doggyBank->CollectedCoinCount() >= item->maxCurrency
+                   ? LocaleLibrary::Or(texts.fullDescription, "Your doggy bank is full!")
+                   : LocaleLibrary::Or(texts.description, "Win levels to fill it with coins");
     }
     if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer)) {
         const BankLibItem* item = subscription->CurrentMainBankItem();

@@ -1477,8 +1477,15 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     auto& doggyBank = As<Game::DoggyBankSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::DoggyBank));
     doggyBank.AddCollectedCoinCount(60);
     windows.OpenDoggyBankIntervalWindow(true, [&closed] { ++closed; });
-    EXPECT_EQ(windows.Opened().back().text, "Opens at 100 coins");
+    EXPECT_EQ(windows.Opened().back().text, "Win levels to fill it with coins");
     EXPECT_EQ(windows.Opened().back().okLabel, "OK") << "nothing to buy below the minimum";
+    {
+        auto german = TestSupport::LoadShippedLocale("de");
+        windows.OpenDoggyBankIntervalWindow(true, [&closed] { ++closed; });
+        EXPECT_EQ(windows.Opened().back().title, "Spardose");
+        EXPECT_EQ(windows.Opened().back().text, "Gewinne Level, um sie zu füllen");
+        Game::LocaleLibrary::Instance()->Clear();
+    }
     EXPECT_FALSE(store->open.has_value());
     doggyBank.AddCollectedCoinCount(90);
     windows.OpenDoggyBankIntervalWindow(true, [&closed] { ++closed; });
@@ -1488,7 +1495,7 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     store->Answer(Outcome::Success);
     EXPECT_EQ(player->Money->GetCurrencyCount(2), before + 150);
     EXPECT_TRUE(doggyBank.IsBought());
-    EXPECT_EQ(closed, 8);
+    EXPECT_EQ(closed, 9);
     player->SpecialOffers.swap(offers);
     Core::PurchasingService::ResetForTests(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Core/Log.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
@@ -140,8 +141,14 @@ void DoggyBankLevelOverlay::SetBank(int coins, int maxCoins)
     RefreshText();
 }
 
+std::string DoggyBankLevelOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().windows.doggyBank.title, "Doggy bank");
+}
+
 void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
 {
+    SetTitle(Title());
     level = loadedLevel;
     DoggyBankSpecialOfferController* offer = DoggyBankLevelOverlayOffer();
     const BankLibItem* item = offer ? offer->CurrentMainBankItem() : nullptr;

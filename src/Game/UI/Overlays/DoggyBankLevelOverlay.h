@@ -44,7 +44,7 @@ public:
     const LevelLibItem* level = nullptr;
 
 protected:
-    std::string Title() const override { return "Doggy bank"; }
+    std::string Title() const override;
 
 private:
     void RefreshText();
