@@ -900,9 +900,10 @@ void GameWindowManager::OpenDoubleSpecialOfferWithSkinWindow(bool useQueue, std:
 
 void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenOfferPartsWindow(GameWindowManagerTitledRequest("CascadeOfferWindow", useQueue, "Cascade offer",
-                                                        "Special offer", "ui-icon-offer"),
-                         BankType::Cascade, std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("CascadeOfferWindow", useQueue, "Cascade offer",
+                                                           "Special offer", "ui-icon-offer");
+    GameWindowManagerWords(request, LocaleLibrary::Texts().windows.cascadeOffer.title, {});
+    OpenOfferPartsWindow(std::move(request), BankType::Cascade, std::move(onClose));
 }
 
 void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)

@@ -478,6 +478,10 @@ std::string OfferWindowsStandIn::Text(BankType type)
     const std::optional<OfferPartsView> view = OfferWindowsParts(type);
     if (!view)
         return {};
+    // Its bought parts carry a tick.
+    if (type == BankType::Cascade)
+        return LocaleLibrary::Or(LocaleLibrary::Texts().windows.cascadeOffer.description,
+                                 "Each purchase opens the next one");
     const auto bought = std::count_if(view->parts.begin(), view->parts.end(), [](const OfferPart& p) { return p.bought; });
     return "Bought " + std::to_string(bought) + " of " + std::to_string(view->parts.size());
 }

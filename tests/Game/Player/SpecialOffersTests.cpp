@@ -21,6 +21,7 @@
 #include "Game/Player/PlayerMatch3Link.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/OfferWindowsStandIn.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
@@ -1434,11 +1435,16 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
         const char* text;
         bool bought;
     } steps[] = {
-        {"X1 cancelled", Outcome::Cancel, 1, "Bought 0 of 5", false},
-        {"X1", Outcome::Success, 1, "Bought 0 of 5", true},
-        {"X2", Outcome::Success, 2, "Bought 1 of 5", true},
-        {"X3 pending", Outcome::Pending, 3, "Bought 2 of 5", false},
+        {"X1 cancelled", Outcome::Cancel, 1, "Each purchase opens the next one", false},
+        {"X1", Outcome::Success, 1, "Each purchase opens the next one", true},
+        {"X2", Outcome::Success, 2, "Each purchase opens the next one", true},
+        {"X3 pending", Outcome::Pending, 3, "Each purchase opens the next one", false},
     };
+    {
+        auto german = TestSupport::LoadShippedLocale("de");
+        EXPECT_EQ(Game::OfferWindowsStandIn::Text(BankType::Cascade), "Jeder Kauf öffnet den nächsten");
+        Game::LocaleLibrary::Instance()->Clear();
+    }
     int boughtSteps = 0;
     for (const auto& step : steps) {
         windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
