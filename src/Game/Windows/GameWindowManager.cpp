@@ -290,13 +290,6 @@ void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, Tou
     }
 }
 
-// The windows section of the current locale; none before it is loaded.
-const Game::Locale::WindowsLocale* GameWindowManagerWindowTexts()
-{
-    const LocaleLibrary* library = LocaleLibrary::Instance();
-    return library && library->Locale() ? &library->Locale()->windows : nullptr;
-}
-
 // The lives window's words: none left, or one back, then the time to the
 // next life while some are missing.
 std::string GameWindowManagerLivesText(const LiveController& lives)
@@ -823,12 +816,9 @@ void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankT
 
 void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    const Game::Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
-    OfferTexts words;
-    if (texts) {
-        const Locale::SpecialOffer& offer = texts->specialOffer;
-        words = {offer.title, offer.description, texts->simpleSpecialOffer.buyButton, offer.cancel};
-    }
+    const Locale::WindowsLocale& texts = LocaleLibrary::Texts().windows;
+    const Locale::SpecialOffer& offer = texts.specialOffer;
+    const OfferTexts words{offer.title, offer.description, texts.simpleSpecialOffer.buyButton, offer.cancel};
     OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("SpecialOfferWindow", useQueue, "First purchase offer",
                                                              "Special offer", "ui-icon-offer"),
                               BankType::Conversion, words, std::move(onClose));
@@ -908,13 +898,10 @@ void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void
 
 void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    const Game::Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
-    OfferTexts words;
-    if (texts) {
-        const Locale::KeysBeginnersOffer& keys = texts->keysBeginnersOffer;
-        // Declined in the first-purchase offer's words.
-        words = {keys.title, keys.keyDescription, keys.buyButton, texts->specialOffer.cancel};
-    }
+    const Locale::WindowsLocale& texts = LocaleLibrary::Texts().windows;
+    const Locale::KeysBeginnersOffer& keys = texts.keysBeginnersOffer;
+    // Declined in the first-purchase offer's words.
+    const OfferTexts words{keys.title, keys.keyDescription, keys.buyButton, texts.specialOffer.cancel};
     OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("KeysBeginnersOfferWindow", useQueue, "Keys offer",
                                                              "Special offer", "ui-icon-key"),
                               BankType::KeysBeginners, words, std::move(onClose));
@@ -931,12 +918,10 @@ void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankTyp
         return;
     }
     const std::int32_t left = offer->GetLeftTime(-1);
-    if (!texts.title.empty())
-        request.title = texts.title;
+    GameWindowManagerWords(request, texts.title, texts.description);
     // The two largest units keep the time on one line.
     const std::string timeLeft = TimeUtil::GetShortTimeInHoursAndMin(left, false, 2);
-    request.text = (texts.description.empty() ? request.text : texts.description) + "\n"
-                   + (timeLeft.empty() ? TimeUtil::SecondsToTimeString(left) : timeLeft);
+    request.text += "\n" + (timeLeft.empty() ? TimeUtil::SecondsToTimeString(left) : timeLeft);
     request.okLabel = LocaleLibrary::Or(texts.buy, "Buy");
     request.cancelLabel = LocaleLibrary::Or(texts.cancel, "No, thanks");
     request.texts["bankId"] = std::to_string(item->id);
@@ -1031,12 +1016,10 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
                           "Collect the rewards of your pass"};
     request.title = title;
     request.icon = "ui-icon-pass";
-    const Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
-    if (texts) {
-        // The locale names the regular pass only; the others keep their English names.
-        const bool regular = passType == static_cast<int>(BattlePassType::Base);
-        GameWindowManagerWords(request, regular ? texts->battlepass.header : std::string(), texts->battlepass.text);
-    }
+    const Locale::WindowsLocale& texts = LocaleLibrary::Texts().windows;
+    // The locale names the regular pass only; the others keep their English names.
+    const bool regular = passType == static_cast<int>(BattlePassType::Base);
+    GameWindowManagerWords(request, regular ? texts.battlepass.header : std::string(), texts.battlepass.text);
     const Player* player = Player::Instance();
     BattlePass* pass = player && player->BattlePassController
                            ? player->BattlePassController->GetBattlePassByType(static_cast<BattlePassType>(passType))
@@ -1054,8 +1037,8 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
             request.icon.clear();
         if (BattlePassWindowStandIn::OffersPurchase(*pass)) {
             // The gold ticket is bought as the big prize is, and declined as an offer is.
-            request.okLabel = LocaleLibrary::Or(texts ? texts->battlepass.bigPrize.buyBtn : "", "Buy");
-            request.cancelLabel = LocaleLibrary::Or(texts ? texts->specialOffer.cancel : "", "No, thanks");
+            request.okLabel = LocaleLibrary::Or(texts.battlepass.bigPrize.buyBtn, "Buy");
+            request.cancelLabel = LocaleLibrary::Or(texts.specialOffer.cancel, "No, thanks");
         }
     }
     // The pass may go while its window shows: the answer asks for it afresh.
@@ -1105,8 +1088,8 @@ void GameWindowManager::OpenHiverStartWindow(bool useQueue, std::function<void()
 {
     WindowRequest request = GameWindowManagerTitledRequest("HiverStartWindow", useQueue, "Hive tournament",
                                                            "A new tournament begins", "ui-icon-hive");
-    if (const Locale::WindowsLocale* texts = GameWindowManagerWindowTexts())
-        GameWindowManagerWords(request, texts->hiverStartWindow.title, texts->hiverStartWindow.description);
+    const Locale::HiverStartWindow& texts = LocaleLibrary::Texts().windows.hiverStartWindow;
+    GameWindowManagerWords(request, texts.title, texts.description);
     OpenNamed(std::move(request), std::move(onClose));
 }
 
@@ -1123,9 +1106,8 @@ void GameWindowManager::OpenHoneyRacingStartWindow(bool useQueue, std::function<
 {
     WindowRequest request = GameWindowManagerTitledRequest("HoneyRacingStartWindow", useQueue, "Honey race",
                                                            "A new race begins", "ui-icon-race-flag");
-    if (const Locale::WindowsLocale* texts = GameWindowManagerWindowTexts())
-        GameWindowManagerWords(request, texts->honeyRacingStartWindow.title,
-                               texts->honeyRacingStartWindow.description);
+    const Locale::HoneyRacingStartWindow& texts = LocaleLibrary::Texts().windows.honeyRacingStartWindow;
+    GameWindowManagerWords(request, texts.title, texts.description);
     OpenNamed(std::move(request), std::move(onClose));
 }
 
@@ -1792,8 +1774,7 @@ void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void
     Player* player = Player::Instance();
     PackagePrizeController* prize = player ? player->PackagePrize.get() : nullptr;
     const bool due = prize && prize->IsCooldownDone();
-    const Locale::WindowsLocale* locale = GameWindowManagerWindowTexts();
-    const Locale::Package texts = locale ? locale->packagePrize : Locale::Package{};
+    const Locale::Package& texts = LocaleLibrary::Texts().windows.packagePrize;
     const std::string text
         = due ? LocaleLibrary::Or(texts.description, "A parcel has come for you")
               : LocaleLibrary::Or(texts.timerTitle, "Arrives in") + "\n"

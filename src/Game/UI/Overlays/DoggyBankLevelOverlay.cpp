@@ -148,7 +148,6 @@ std::string DoggyBankLevelOverlay::Title() const
 
 void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
 {
-    SetTitle(Title());
     level = loadedLevel;
     DoggyBankSpecialOfferController* offer = DoggyBankLevelOverlayOffer();
     const BankLibItem* item = offer ? offer->CurrentMainBankItem() : nullptr;

@@ -54,7 +54,8 @@ void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag,
 void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag, std::string logType,
                        Done callbackDropReward, std::string status, int transactionId, Done onDone)
 {
-    SetTitle(titleText);
+    _titleText = std::move(titleText);
+    SetTitle(_titleText);
     _drops = std::move(drops);
     _placeTag = std::move(placeTag);
     _logType = std::move(logType);

@@ -49,11 +49,13 @@ public:
     std::vector<std::string> ShownCounts() const;
 
 protected:
-    std::string Title() const override { return TitleOf(ETitle::Reward); }
+    // The title it was loaded with.
+    std::string Title() const override { return _titleText.empty() ? TitleOf(ETitle::Reward) : _titleText; }
 
 private:
     void ShowDrops();
 
+    std::string _titleText;
     Drops _drops;
     std::string _placeTag;
     std::string _logType;

@@ -41,6 +41,7 @@ void FatalErrorOverlay::Show(int errorCode, bool isLibError, const std::string& 
         subtitle += std::to_string(errorCode);
     if (errorCode == NO_INTERNET_CODE)
         subtitle += "\nNo internet connection";
+    _titleText = title;
     SetTitle(title);
     if (_subtitle)
         _subtitle->SetText(subtitle);

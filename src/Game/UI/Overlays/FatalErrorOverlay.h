@@ -27,11 +27,13 @@ public:
     std::string SubtitleText() const;
 
 protected:
-    std::string Title() const override { return "Error"; }
+    // The error's title once shown.
+    std::string Title() const override { return _titleText.empty() ? "Error" : _titleText; }
     bool HidesOnTap() const override { return false; }
     void OnAnimateShowDone() override {}
 
 private:
+    std::string _titleText;
     Engine::Text* _subtitle = nullptr;
 };
 

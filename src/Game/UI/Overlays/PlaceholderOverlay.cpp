@@ -81,7 +81,9 @@ void PlaceholderOverlay::Build(Core::IAssetFactory* ui)
 
 void PlaceholderOverlay::Show()
 {
-    // The language may have changed since the overlay was made.
+    // The language may have changed since the overlay was made, and what
+    // names its kind since it was last shown.
+    SetTitle(Title());
     if (_tap)
         _tap->SetText(PlaceholderOverlayTapText());
     Overlay::Show();

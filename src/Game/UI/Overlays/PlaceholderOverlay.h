@@ -58,7 +58,8 @@ public:
     void Show() override;
 
 protected:
-    // The kind's title and picture (a UI sprite name, empty for none).
+    // The kind's title, taken again on each show, and picture (a UI sprite
+    // name, empty for none).
     virtual std::string Title() const = 0;
     virtual std::string ArtSprite() const { return {}; }
     // False for an overlay a tap does not hide, which shows no tap hint.

@@ -17,21 +17,9 @@
 
 namespace Norvellan::Game {
 
-void BoostDropOverlay::Load(DropData drop)
-{
-    loadedDrop = std::move(drop);
-    SetTitle(Title());
-}
-
 std::string BoostDropOverlay::Title() const
 {
     return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.boostDrop.title, "New boost");
-}
-
-void BoostLockOverlay::Show()
-{
-    SetTitle(Title());
-    PlaceholderOverlay::Show();
 }
 
 std::string BoostLockOverlay::Title() const
@@ -49,21 +37,9 @@ std::string BankLoadingOverlay::Title() const
     return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.loader.title, "Loading");
 }
 
-void BattlePassAddTicketsOverlay::Load(Done onShowAnimDone)
-{
-    SetTitle(Title());
-    SetDone(std::move(onShowAnimDone));
-}
-
 std::string BattlePassAddTicketsOverlay::Title() const
 {
     return LocaleLibrary::Or(LocaleLibrary::Texts().windows.battlepass.header, "Battle pass");
-}
-
-void TournamentAddPointsOverlay::Load(Done onShowAnimDone)
-{
-    SetTitle(Title());
-    SetDone(std::move(onShowAnimDone));
 }
 
 std::string TournamentAddPointsOverlay::Title() const
@@ -93,18 +69,13 @@ void MagicTimeOverlay::Build(Core::IAssetFactory* ui)
         back->SetType(Engine::Image::EType::Sliced);
         back->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     }
-    _hint = LevelConditionItem::MakeRect("text", *strip, {}, HINT_SIZE)->GetGameObject().AddComponent<Engine::Text>();
-    _hint->SetFontSize(30);
-    _hint->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    // The win screen's tap hint colour.
-    _hint->SetColor({0.984f, 0.922f, 0.784f, 1.0f});
-    _hint->SetRaycastTarget(false);
+    // In the win screen's tap hint colour.
+    _hint = LevelConditionItem::MakeLabel("text", *strip, {}, HINT_SIZE, 30, {0.984f, 0.922f, 0.784f, 1.0f});
     _hint->SetText(Title());
 }
 
 void MagicTimeOverlay::Load()
 {
-    SetTitle(Title());
     if (_hint)
         _hint->SetText(Title());
 }

@@ -26,7 +26,7 @@ class LevelLibItem;
 class BoostDropOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BoostDropOverlay";
-    void Load(DropData drop);
+    void Load(DropData drop) { loadedDrop = std::move(drop); }
     DropData loadedDrop;
 
 protected:
@@ -38,8 +38,6 @@ class BoostLockOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BoostLockOverlay";
     void Load() { ++loadCount; }
-    // Loaded once; each show takes the language's title.
-    void Show() override;
     int loadCount = 0;
 
 protected:
@@ -199,7 +197,7 @@ protected:
 class BattlePassAddTicketsOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BattlePassAddTicketsOverlay";
-    void Load(Done onShowAnimDone);
+    void Load(Done onShowAnimDone) { SetDone(std::move(onShowAnimDone)); }
 
 protected:
     std::string Title() const override;
@@ -210,7 +208,7 @@ protected:
 class TournamentAddPointsOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "TournamentAddPointsOverlay";
-    void Load(Done onShowAnimDone);
+    void Load(Done onShowAnimDone) { SetDone(std::move(onShowAnimDone)); }
 
 protected:
     std::string Title() const override;
