@@ -66,13 +66,8 @@ LevelConditionItem::LevelConditionItem(int itemIndex, Engine::RectTransform& par
     tick->SetRaycastTarget(false);
     _statusIcon = &tick->GetGameObject();
     _statusIcon->SetActive(false);
-    _counterText = MakeRect("Counter", countersTransform, {}, {ICON_SIZE + 24.0f, 40.0f})
-                       ->GetGameObject()
-                       .AddComponent<Engine::Text>();
-    _counterText->SetFontSize(COUNTER_FONT_SIZE);
-    _counterText->SetColor(COUNTER_COLOR);
-    _counterText->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    _counterText->SetRaycastTarget(false);
+    _counterText
+        = MakeLabel("Counter", countersTransform, {}, {ICON_SIZE + 24.0f, 40.0f}, COUNTER_FONT_SIZE, COUNTER_COLOR);
     LoadEmpty();
 }
 

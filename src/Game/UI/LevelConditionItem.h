@@ -41,7 +41,7 @@ public:
                                            Engine::Vector2 size);
     // A one-line text centred in such a child, which taps go through.
     static Engine::Text* MakeLabel(const char* name, Engine::Transform& parent, Engine::Vector2 position,
-                                   Engine::Vector2 size, int fontSize, Engine::Color color);
+                                   Engine::Vector2 size, int fontSize, Engine::Color color = Engine::Color::White());
 
     // The art a slot is made of; any may be none.
     struct Art {

@@ -78,12 +78,7 @@ Engine::Image* MakeImage(const char* name, Engine::Transform& parent, Engine::Ve
 Engine::Text* MakeText(const char* name, Engine::Transform& parent, Engine::Vector2 position, Engine::Vector2 size,
                        int fontSize)
 {
-    auto* text = LevelConditionItem::MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(CREAM);
-    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return text;
+    return LevelConditionItem::MakeLabel(name, parent, position, size, fontSize, CREAM);
 }
 
 // The goal's picture as the start window shows it; else the one its element

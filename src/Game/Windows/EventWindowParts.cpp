@@ -309,15 +309,10 @@ constexpr float EventWindowPassBarWidth = 400.0f;
 constexpr float EventWindowPassRowY = -30.0f;
 constexpr Engine::Color EventWindowPassWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-Engine::Text* EventWindowPassText(EventWindowBuilder& b, const char* name, Engine::Transform& parent, Engine::Vector2 at,
-                                  Engine::Vector2 size, int fontSize)
+Engine::Text* EventWindowPassText(const char* name, Engine::Transform& parent, Engine::Vector2 at, Engine::Vector2 size,
+                                  int fontSize)
 {
-    auto* text = b.Rect(name, parent, at, size)->GetGameObject().AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    text->SetColor(EventWindowPassWhite);
-    text->SetRaycastTarget(false);
-    return text;
+    return LevelConditionItem::MakeLabel(name, parent, at, size, fontSize, EventWindowPassWhite);
 }
 
 Engine::GameObject* EventWindowPassSparkles(EventWindowBuilder& b, const char* name, Engine::Transform& parent, float size)
@@ -365,7 +360,7 @@ void EventWindowBuildBattlePass(EventWindowBuilder& b)
     Engine::Image* fill = b.Picture("fill", *bar, "ui-progress-fill", {left, 0.0f}, {0.0f, 32.0f}, true);
     p.prBarFillRect = fill->GetRectTransform();
     p.prBarFillRect->SetPivot({0.0f, 0.5f});
-    Engine::Text* progress = EventWindowPassText(b, "progress", *bar, {}, {EventWindowPassBarWidth, 36.0f}, 24);
+    Engine::Text* progress = EventWindowPassText("progress", *bar, {}, {EventWindowPassBarWidth, 36.0f}, 24);
 
     // The tickets wait beside the button; their slot keeps where they rest.
     Engine::RectTransform* ticketsSlot = b.Rect("ticketsSlot", b.Root(), {-220.0f, -110.0f}, {64.0f, 64.0f});
@@ -384,7 +379,7 @@ void EventWindowBuildBattlePass(EventWindowBuilder& b)
     Engine::RectTransform* stage = b.Rect("stageNumber", b.Root(), {left - 40.0f, EventWindowPassRowY}, {64.0f, 64.0f});
     p.stageNumberParticles = EventWindowPassSparkles(b, "particles", *stage, 110.0f);
     b.Picture("badge", *stage, "ui-icon-pass", {}, {64.0f, 64.0f});
-    Engine::Text* stageLabel = EventWindowPassText(b, "label", *stage, {0.0f, -2.0f}, {56.0f, 40.0f}, 26);
+    Engine::Text* stageLabel = EventWindowPassText("label", *stage, {0.0f, -2.0f}, {56.0f, 40.0f}, 26);
     p.stageNumberImage = stage->GetGameObject().AddComponent<Engine::Canvas>();
 
     Engine::RectTransform* lockSlot
@@ -401,7 +396,7 @@ void EventWindowBuildBattlePass(EventWindowBuilder& b)
         p.lockAnimator->SetController(b.ui->GetRuntimeAnimatorController("BattlePassLockAnimator", true));
     p.lockCanvas = lock->GetGameObject().AddComponent<Engine::Canvas>();
     // Under the lock once it is pulled to the centre.
-    p.openPartText = EventWindowPassText(b, "openPartText", b.Root(), {0.0f, -100.0f}, {520.0f, 56.0f}, 40);
+    p.openPartText = EventWindowPassText("openPartText", b.Root(), {0.0f, -100.0f}, {520.0f, 56.0f}, 40);
     p.openPartText->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
 
     auto* t = b.window.GetGameObject().AddComponent<BattlePassUpdateTransition>();

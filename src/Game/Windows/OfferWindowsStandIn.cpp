@@ -201,12 +201,8 @@ Engine::Image* OfferWindowsPicture(Engine::Transform& parent, const char* name, 
 Engine::Text* OfferWindowsLabel(Engine::Transform& parent, const char* name, const std::string& text, Engine::Vector2 at,
                                 Engine::Vector2 size, int fontSize)
 {
-    auto* label = LevelConditionItem::MakeRect(name, parent, at, size)->GetGameObject().AddComponent<Engine::Text>();
+    auto* label = LevelConditionItem::MakeLabel(name, parent, at, size, fontSize, OfferWindowsBrown);
     label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    label->SetColor(OfferWindowsBrown);
-    label->SetRaycastTarget(false);
     return label;
 }
 

@@ -148,13 +148,8 @@ void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::G
         else
             Core::Debug::LogWarning("StartLevelWindow: no picture for the goal of mech " + std::to_string(goal->SrcMechId)
                                     + " sub id " + std::to_string(goal->SubId));
-        auto* count = LevelConditionItem::MakeRect("count", *slot, {0.0f, -38.0f}, {GOAL_SLOT_WIDTH, 34.0f})
-                          ->GetGameObject()
-                          .AddComponent<Engine::Text>();
-        count->SetFontSize(28);
-        count->SetColor(START_LEVEL_WINDOW_COUNT_COLOR);
-        count->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-        count->SetRaycastTarget(false);
+        auto* count = LevelConditionItem::MakeLabel("count", *slot, {0.0f, -38.0f}, {GOAL_SLOT_WIDTH, 34.0f}, 28,
+                                                    START_LEVEL_WINDOW_COUNT_COLOR);
         // A collect goal takes every element there is: no number to reach.
         count->SetText(goal->Mode == Match3::GoalMode::Collect ? std::string() : std::to_string(goal->Count));
     }

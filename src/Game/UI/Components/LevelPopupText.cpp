@@ -20,14 +20,7 @@ constexpr Engine::Vector2 LEVEL_POPUP_TEXT_OUTLINE[] = {{-4.0f, 0.0f}, {4.0f, 0.
 
 Engine::Text* LevelPopupTextMake(const char* name, Engine::Transform& parent, Engine::Vector2 offset, Engine::Color color)
 {
-    auto* text = LevelConditionItem::MakeRect(name, parent, offset, LEVEL_POPUP_TEXT_SIZE)
-                     ->GetGameObject()
-                     .AddComponent<Engine::Text>();
-    text->SetFontSize(LevelPopupText::FONT_SIZE);
-    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    text->SetColor(color);
-    text->SetRaycastTarget(false);
-    return text;
+    return LevelConditionItem::MakeLabel(name, parent, offset, LEVEL_POPUP_TEXT_SIZE, LevelPopupText::FONT_SIZE, color);
 }
 
 // Every text of the item: the outline's, then the word's.

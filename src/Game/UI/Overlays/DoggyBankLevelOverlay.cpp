@@ -106,13 +106,8 @@ void DoggyBankLevelOverlay::Build(Core::IAssetFactory* ui)
         _fillBar->SetAnchoredPosition({0.0f, 0.0f});
     }
 
-    _countText = LevelConditionItem::MakeRect("Count", content, {DoggyBankPigPosition.x, -62.0f}, {260.0f, 40.0f})
-                     ->GetGameObject()
-                     .AddComponent<Engine::Text>();
-    _countText->SetFontSize(32);
-    _countText->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    _countText->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
-    _countText->SetRaycastTarget(false);
+    _countText = LevelConditionItem::MakeLabel("Count", content, {DoggyBankPigPosition.x, -62.0f}, {260.0f, 40.0f}, 32,
+                                               {0.353f, 0.204f, 0.094f, 1.0f});
 
     Engine::RectTransform* coinPanel = LevelConditionItem::MakeRect("CoinPanel", content, {-170.0f, -40.0f}, {96.0f, 96.0f});
     AddPicture("Back", *coinPanel, "ui-panel", {}, {96.0f, 96.0f});

@@ -111,15 +111,9 @@ void DropOverlay::ShowDrops()
         const auto preview = items[i]->GetPreview();
         if (preview && preview->source == EPreviewSource::MainUi)
             AddPicture("Icon", *list, preview->name, at, {ICON_SIZE, ICON_SIZE});
-        auto* count = LevelConditionItem::MakeRect("Count", *list, {at.x, at.y - ICON_SIZE * 0.5f - 24.0f},
-                                                   {ICON_PITCH, 44.0f})
-                          ->GetGameObject()
-                          .AddComponent<Engine::Text>();
+        auto* count = LevelConditionItem::MakeLabel("Count", *list, {at.x, at.y - ICON_SIZE * 0.5f - 24.0f},
+                                                    {ICON_PITCH, 44.0f}, 36, {0.353f, 0.204f, 0.094f, 1.0f});
         count->SetText("x" + std::to_string(items[i]->value));
-        count->SetFontSize(36);
-        count->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-        count->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
-        count->SetRaycastTarget(false);
     }
 }
 

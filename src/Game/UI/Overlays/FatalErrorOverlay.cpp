@@ -11,13 +11,8 @@ namespace Norvellan::Game {
 void FatalErrorOverlay::Build(Core::IAssetFactory* ui)
 {
     PlaceholderOverlay::Build(ui);
-    _subtitle = LevelConditionItem::MakeRect("subtitle", Content(), {0.0f, 10.0f}, {CARD_SIZE.x - 80.0f, 180.0f})
-                    ->GetGameObject()
-                    .AddComponent<Engine::Text>();
-    _subtitle->SetFontSize(28);
-    _subtitle->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    _subtitle->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
-    _subtitle->SetRaycastTarget(false);
+    _subtitle = LevelConditionItem::MakeLabel("subtitle", Content(), {0.0f, 10.0f}, {CARD_SIZE.x - 80.0f, 180.0f}, 28,
+                                              {0.353f, 0.204f, 0.094f, 1.0f});
 }
 
 void FatalErrorOverlay::Show(int errorCode, bool isLibError, const std::string& errorTitle,

@@ -31,12 +31,7 @@ Engine::Image* ChooseBoostPanelImage(Engine::Transform& parent, const char* name
 Engine::Text* ChooseBoostPanelText(Engine::Transform& parent, const char* name, Engine::Vector2 position,
                                    Engine::Vector2 size, int fontSize)
 {
-    auto* text = LevelConditionItem::MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    text->SetColor({1.0f, 0.976f, 0.89f, 1.0f});
-    text->SetRaycastTarget(false);
-    return text;
+    return LevelConditionItem::MakeLabel(name, parent, position, size, fontSize, {1.0f, 0.976f, 0.89f, 1.0f});
 }
 
 } // namespace

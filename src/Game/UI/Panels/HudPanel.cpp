@@ -73,13 +73,9 @@ void HudPanel::Build(const Look& look)
     _size = look.size;
     _textLeft = textLeft;
     const float width = look.size.x * 0.5f - textLeft;
-    _text = LevelConditionItem::MakeRect("Text", *plateParent, {textLeft + width * 0.5f, 0.0f}, {width, look.size.y})
-                ->GetGameObject()
-                .AddComponent<Engine::Text>();
-    _text->SetFontSize(static_cast<int>(look.size.y * 0.5f));
-    _text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    _text->SetColor(look.button ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : HUD_PANEL_INK);
-    _text->SetRaycastTarget(false);
+    _text = LevelConditionItem::MakeLabel("Text", *plateParent, {textLeft + width * 0.5f, 0.0f}, {width, look.size.y},
+                                          static_cast<int>(look.size.y * 0.5f),
+                                          look.button ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : HUD_PANEL_INK);
 }
 
 void HudPanel::SetText(const std::string& text)
@@ -137,14 +133,9 @@ void HudPanel::SetSubText(const std::string& text)
     const float right = _size.x * 0.5f - 12.0f;
     if (!_subText && !text.empty()) {
         const float left = _textLeft + HUD_PANEL_SHORT_TEXT_WIDTH;
-        _subText = LevelConditionItem::MakeRect("SubText", *_plateParent, {(left + right) * 0.5f, 0.0f},
-                                                {right - left, _size.y})
-                       ->GetGameObject()
-                       .AddComponent<Engine::Text>();
-        _subText->SetFontSize(static_cast<int>(_size.y * 0.4f));
-        _subText->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-        _subText->SetColor(_text->GetColor());
-        _subText->SetRaycastTarget(false);
+        _subText = LevelConditionItem::MakeLabel("SubText", *_plateParent, {(left + right) * 0.5f, 0.0f},
+                                                 {right - left, _size.y}, static_cast<int>(_size.y * 0.4f),
+                                                 _text->GetColor());
     }
     if (!_subText)
         return;
