@@ -249,6 +249,16 @@ void GameWindowManagerWords(GameWindowManager::WindowRequest& request, const std
     request.text = LocaleLibrary::Or(text, request.text);
 }
 
+// Titled in the language where it names the window, else by title.
+GameWindowManager::WindowRequest GameWindowManagerTitledRequest(const char* window, bool useQueue,
+                                                                const std::string& languageTitle, const char* title,
+                                                                const char* text, const char* icon)
+{
+    GameWindowManager::WindowRequest request = GameWindowManagerTitledRequest(window, useQueue, title, text, icon);
+    GameWindowManagerWords(request, languageTitle, {});
+    return request;
+}
+
 // The current tournament of that kind; none without one.
 const Tournament* GameWindowManagerTournament(TournamentKind kind)
 {
@@ -826,23 +836,25 @@ void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::funct
 
 void GameWindowManager::OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose)
 {
-    WindowRequest request = GameWindowManagerTitledRequest("DoggyBankIntervalWindow", useQueue, "Doggy bank",
-                                                           "Special offer", "ui-doggy-bank");
-    GameWindowManagerWords(request, LocaleLibrary::Texts().windows.doggyBank.title, {});
-    OpenOfferPartsWindow(std::move(request), BankType::DoggyBank, std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("DoggyBankIntervalWindow", useQueue,
+                                                        LocaleLibrary::Texts().windows.doggyBank.title, "Doggy bank",
+                                                        "Special offer", "ui-doggy-bank"),
+                         BankType::DoggyBank, std::move(onClose));
 }
 
 void GameWindowManager::OpenWithImageSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenOfferPartsWindow(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Picture offer",
-                                                        "Special offer", "ui-icon-offer"),
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue,
+                                                        LocaleLibrary::Texts().windows.withImageSpecialOffer.title,
+                                                        "Picture offer", "Special offer", "ui-icon-offer"),
                          BankType::WithImage, std::move(onClose));
 }
 
 void GameWindowManager::OpenSimpleSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenOfferPartsWindow(GameWindowManagerTitledRequest("SimpleSpecialOfferWindow", useQueue, "Coin offer",
-                                                        "Special offer", "ui-icon-coin"),
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("SimpleSpecialOfferWindow", useQueue,
+                                                        LocaleLibrary::Texts().windows.simpleSpecialOffer.title,
+                                                        "Coin offer", "Special offer", "ui-icon-coin"),
                          BankType::SimpleOffer, std::move(onClose));
 }
 
@@ -855,8 +867,9 @@ void GameWindowManager::OpenConversionEventSpecialOfferWindow(bool useQueue, std
 
 void GameWindowManager::OpenWithImageEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenOfferPartsWindow(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Event picture offer",
-                                                        "Special offer", "ui-icon-offer"),
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue,
+                                                        LocaleLibrary::Texts().windows.withImageSpecialOffer.title,
+                                                        "Event picture offer", "Special offer", "ui-icon-offer"),
                          BankType::WithImageEvent, std::move(onClose));
 }
 
@@ -883,17 +896,18 @@ void GameWindowManager::OpenDecorPlusNpcSkinSpecialOfferWindow(bool useQueue, st
 
 void GameWindowManager::OpenDoubleSpecialOfferWithSkinWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenOfferPartsWindow(GameWindowManagerTitledRequest("DoubleSpecialOfferWithSkinWindow", useQueue, "Double offer",
-                                                        "Special offer", "ui-icon-offer"),
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("DoubleSpecialOfferWithSkinWindow", useQueue,
+                                                        LocaleLibrary::Texts().windows.doubleSpecialOfferWithSkin.title,
+                                                        "Double offer", "Special offer", "ui-icon-offer"),
                          BankType::DoubleSpecialOfferWithSkin, std::move(onClose));
 }
 
 void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    WindowRequest request = GameWindowManagerTitledRequest("CascadeOfferWindow", useQueue, "Cascade offer",
-                                                           "Special offer", "ui-icon-offer");
-    GameWindowManagerWords(request, LocaleLibrary::Texts().windows.cascadeOffer.title, {});
-    OpenOfferPartsWindow(std::move(request), BankType::Cascade, std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("CascadeOfferWindow", useQueue,
+                                                        LocaleLibrary::Texts().windows.cascadeOffer.title,
+                                                        "Cascade offer", "Special offer", "ui-icon-offer"),
+                         BankType::Cascade, std::move(onClose));
 }
 
 void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)
@@ -1000,8 +1014,9 @@ void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)
 
 void GameWindowManager::OpenSubscriptionOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenOfferPartsWindow(GameWindowManagerTitledRequest("SubscriptionOfferWindow", useQueue, "Subscription",
-                                                        "Daily rewards every day", "ui-icon-crown"),
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("SubscriptionOfferWindow", useQueue,
+                                                        LocaleLibrary::Texts().windows.subscriptionOffer.title,
+                                                        "Subscription", "Daily rewards every day", "ui-icon-crown"),
                          BankType::SubscriptionDisposable, std::move(onClose));
 }
 

@@ -4,9 +4,11 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "Core/CompositeFormat.h"
 #include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Game/App.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/BankLibItem.h"
@@ -20,6 +22,7 @@
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Scene/GameObject.h"
@@ -69,9 +72,10 @@ struct OfferPart {
     const BankLibItem* bank = nullptr;
     const MarketLibItem* market = nullptr;
     bool bought = false;
-    // A cell of the bank item's other rewards (a subscription's daily gift) with its own label.
+    // A cell of the bank item's other rewards (a subscription's daily gift),
+    // marked by a picture in place of its price.
     const Drops* otherDrops = nullptr;
-    std::string label;
+    const char* mark = nullptr;
 
     std::int32_t Id() const { return bank ? bank->id : market->id; }
     const Drops& GetDrops() const
@@ -152,12 +156,14 @@ std::string OfferWindowsBankPrice(const BankLibItem& item)
 
 std::string OfferWindowsPrice(const OfferPart& part)
 {
-    if (!part.label.empty())
-        return part.label;
+    if (part.mark)
+        return {};
     if (part.bank)
         return OfferWindowsBankPrice(*part.bank);
     const Price& price = part.market->GetPrice();
-    return price.moneyPriceItems.empty() ? std::string("free") : std::to_string(price.moneyPriceItems.front().value);
+    return price.moneyPriceItems.empty()
+               ? LocaleLibrary::Or(LocaleLibrary::Texts().windows.cascadeOffer.freeBtn, "Free")
+               : std::to_string(price.moneyPriceItems.front().value);
 }
 
 // The picture a player knows a part by, its first reward with a picture of
@@ -177,7 +183,9 @@ std::pair<std::string, std::int32_t> OfferWindowsIcon(const Drops& drops)
 
 std::string OfferWindowsPriceIcon(const OfferPart& part)
 {
-    if (part.bank || !part.label.empty())
+    if (part.mark)
+        return part.mark;
+    if (part.bank)
         return {};
     const Price& price = part.market->GetPrice();
     if (price.moneyPriceItems.empty())
@@ -338,6 +346,13 @@ void OfferWindowsBuyDoggyBank(DoggyBankSpecialOfferController& doggyBank, std::f
     });
 }
 
+// The coins among drops; none without them.
+std::int32_t OfferWindowsCoins(const Drops* drops)
+{
+    const auto coins = drops ? drops->GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID) : nullptr;
+    return coins ? coins->value : 0;
+}
+
 // Bought in this activation: its purchase counted the first reward day.
 bool OfferWindowsSubscriptionBought(const SubscriptionOfferController& subscription)
 {
@@ -423,9 +438,11 @@ void OfferWindowsShowCells(Engine::Transform& parts, const OfferPartsView& view,
         if (amount > 0)
             OfferWindowsLabel(*cell, "amount", "x" + std::to_string(amount), {14.0f, -18.0f}, {60.0f, 26.0f}, 18);
         const std::string priceIcon = OfferWindowsPriceIcon(part);
+        const std::string price = OfferWindowsPrice(part);
         if (!priceIcon.empty())
-            OfferWindowsPicture(*cell, "priceIcon", priceIcon, {-32.0f, layout.priceY}, {26.0f, 26.0f}, ui);
-        OfferWindowsLabel(*cell, "price", OfferWindowsPrice(part), {priceIcon.empty() ? 0.0f : 8.0f, layout.priceY},
+            OfferWindowsPicture(*cell, "priceIcon", priceIcon, {price.empty() ? 0.0f : -32.0f, layout.priceY},
+                                {26.0f, 26.0f}, ui);
+        OfferWindowsLabel(*cell, "price", price, {priceIcon.empty() ? 0.0f : 8.0f, layout.priceY},
                           {layout.pitch, 30.0f}, 22);
         if (part.bought)
             OfferWindowsPicture(*cell, OfferWindowsStandIn::BOUGHT_MARK, "ui-icon-tick", {28.0f, 40.0f}, {40.0f, 40.0f}, ui);
@@ -463,13 +480,17 @@ std::string OfferWindowsStandIn::Text(BankType type)
                    : LocaleLibrary::Or(texts.description, "Win levels to fill it with coins");
     }
     if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer)) {
-        const BankLibItem* item = subscription->CurrentMainBankItem();
-        const std::int32_t days = item ? item->countDays : 0;
-        if (!OfferWindowsSubscriptionBought(*subscription))
-            return "A gift every day for " + std::to_string(days) + " days";
-        const std::int32_t counter = subscription->Data() ? subscription->Data()->dailyRewardCounter : 0;
-        return "Day " + std::to_string(counter) + " of " + std::to_string(days)
-               + (subscription->CanGetDailyReward() ? ": a gift waits" : ": gift tomorrow");
+        const Locale::SubscriptionOffer& texts = LocaleLibrary::Texts().windows.subscriptionOffer;
+        if (!OfferWindowsSubscriptionBought(*subscription)) {
+            const BankLibItem* item = subscription->CurrentMainBankItem();
+            return Engine::CompositeFormat(
+                LocaleLibrary::Or(texts.notBoughtDescription, "{0} coins now and {1} coins every day"),
+                {OfferWindowsCoins(item ? &item->GetDrops() : nullptr),
+                 OfferWindowsCoins(item ? &item->GetDailyDrops() : nullptr)});
+        }
+        return LocaleLibrary::Or(texts.boughtDescriptionHeader, "Your subscription is active") + "\n"
+               + LocaleLibrary::Or(texts.boughtDescriptionTimeLeft, "Time left:") + " "
+               + TimeUtil::SecondsToTimeString(subscription->GetLeftTime(-1));
     }
     const std::optional<OfferPartsView> view = OfferWindowsParts(type);
     if (!view)
@@ -478,8 +499,9 @@ std::string OfferWindowsStandIn::Text(BankType type)
     if (type == BankType::Cascade)
         return LocaleLibrary::Or(LocaleLibrary::Texts().windows.cascadeOffer.description,
                                  "Each purchase opens the next one");
+    // Bought parts of all, in numbers every language reads.
     const auto bought = std::count_if(view->parts.begin(), view->parts.end(), [](const OfferPart& p) { return p.bought; });
-    return "Bought " + std::to_string(bought) + " of " + std::to_string(view->parts.size());
+    return std::to_string(bought) + " / " + std::to_string(view->parts.size());
 }
 
 std::string OfferWindowsStandIn::BuyLabel(BankType type)
@@ -495,7 +517,9 @@ std::string OfferWindowsStandIn::BuyLabel(BankType type)
         if (!subscription->CurrentMainBankItem())
             return {};
         if (OfferWindowsSubscriptionBought(*subscription))
-            return subscription->CanGetDailyReward() ? "Take" : "";
+            return subscription->CanGetDailyReward()
+                       ? LocaleLibrary::Or(LocaleLibrary::Texts().windows.subscriptionOffer.getButton, "Take")
+                       : "";
         return OfferWindowsBankPrice(*subscription->CurrentMainBankItem());
     }
     const std::optional<OfferPartsView> view = OfferWindowsParts(type);
@@ -534,7 +558,7 @@ void OfferWindowsStandIn::ShowParts(PlaceholderWindow& window, BankType type, Co
         const bool bought = OfferWindowsSubscriptionBought(*subscription);
         single.parts.push_back({OfferSubItemType::Bank, item, nullptr, bought, nullptr, {}});
         single.parts.push_back(
-            {OfferSubItemType::Bank, item, nullptr, false, &item->GetDailyDrops(), "daily"});
+            {OfferSubItemType::Bank, item, nullptr, false, &item->GetDailyDrops(), "ui-icon-calendar"});
         OfferWindowsShowCells(*parts, single, layout, ui);
         return;
     }

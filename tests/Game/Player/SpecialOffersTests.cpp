@@ -1506,6 +1506,59 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     Core::PurchasingService::ResetForTests(nullptr);
 }
 
+// The subscription's and the picture offer's stand-in windows: named and
+// worded in the player's language, the subscription's coins and time left
+// told, the picture offer's progress in numbers.
+TEST_F(SpecialOffersTest, TheSubscriptionAndPictureOfferWindowsSpeakThePlayersLanguage)
+{
+    std::string library = Sets({Part(20, 20, 1, 1,
+                                     std::string(R"(,"countDays":7,"dailyDrop":[{"id":1,"data":{"currency":)"
+                                                 R"([{"currencyID":2,"count":10}]}}])")
+                                         + COINS),
+                                Part(1, 9, 10, 4, std::string(R"(,"limitShop":1)") + COINS),
+                                Part(2, 9, 11, 4, std::string(R"(,"limitShop":1)") + COINS)},
+                               {MarketPart(50, 4)});
+    library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":9},{"id":20}])");
+    Load(library);
+    server = device = DAY_D + 10 * HOUR;
+    Begin();
+    ASSERT_EQ(offers->activeOfferTypes(),
+              (std::vector<BankType>{BankType::SubscriptionDisposable, BankType::WithImage}));
+    player->SpecialOffers.swap(offers);
+    Game::GameWindowManager windows;
+    windows.SetResponder(
+        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
+            reply(Game::GameWindowManager::CHOICE_CANCEL);
+        });
+    auto& subscription
+        = As<Game::SubscriptionOfferController>(player->SpecialOffers->GetOffer(BankType::SubscriptionDisposable));
+    const auto opened = [&windows](void (Game::GameWindowManager::*open)(bool, std::function<void()>)) {
+        (windows.*open)(true, {});
+        return windows.Opened().back();
+    };
+    auto window = opened(&Game::GameWindowManager::OpenSubscriptionOfferWindow);
+    EXPECT_EQ(window.title, "Subscription");
+    EXPECT_EQ(window.text, "50 coins now and 10 coins every day");
+    {
+        auto german = TestSupport::LoadShippedLocale("de");
+        window = opened(&Game::GameWindowManager::OpenSubscriptionOfferWindow);
+        EXPECT_EQ(window.title, "Abonnement");
+        EXPECT_EQ(window.text, "50 Münzen sofort und 10 Münzen jeden Tag");
+        EXPECT_EQ(window.cancelLabel, "Nein, danke");
+        window = opened(&Game::GameWindowManager::OpenWithImageSpecialOfferWindow);
+        EXPECT_EQ(window.title, "Bilderangebot");
+        EXPECT_EQ(window.text, "0 / 3") << "two bank parts and the market part";
+        // Bought a day ago: six days left, today's gift waiting.
+        subscription.OnBought(20, server - DAY);
+        Record(BankType::SubscriptionDisposable).lastDailyRewardTimestamp = server - DAY;
+        window = opened(&Game::GameWindowManager::OpenSubscriptionOfferWindow);
+        EXPECT_EQ(window.text, "Dein Abonnement läuft\nVerbleibende Zeit: 6T 0h");
+        EXPECT_EQ(window.okLabel, "Nehmen");
+        Game::LocaleLibrary::Instance()->Clear();
+    }
+    player->SpecialOffers.swap(offers);
+}
+
 } // namespace
 
 } // namespace SpecialOffersTests
