@@ -25,7 +25,9 @@ public:
     static constexpr const char* WINDOW_ANIMATOR = "EventWindowAnimator";
     static constexpr const char* WITH_IMAGE_ITEM_ANIMATOR = "WithImageItemAnimator";
     static constexpr const char* WITH_IMAGE_PICTURE_ANIMATOR = "WithImagePictureAnimator";
-    static constexpr int WITH_IMAGE_ITEM_COUNT = 5;
+    // A tile for each part the offer sells: a pair's two bank items and its
+    // market item.
+    static constexpr int WITH_IMAGE_ITEM_COUNT = 3;
     // The regular pass's window, whose bar plays the stage unlock.
     static constexpr const char* BATTLE_PASS_WINDOW = "BattlePassWindow";
 

@@ -346,11 +346,10 @@ void OfferWindowsBuyDoggyBank(DoggyBankSpecialOfferController& doggyBank, std::f
     });
 }
 
-// The coins among drops; none without them.
-std::int32_t OfferWindowsCoins(const Drops* drops)
+// The coins among drops (a drop without coins gives none).
+std::int32_t OfferWindowsCoins(const Drops& drops)
 {
-    const auto coins = drops ? drops->GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID) : nullptr;
-    return coins ? coins->value : 0;
+    return drops.GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value;
 }
 
 // Bought in this activation: its purchase counted the first reward day.
@@ -485,8 +484,7 @@ std::string OfferWindowsStandIn::Text(BankType type)
             const BankLibItem* item = subscription->CurrentMainBankItem();
             return Engine::CompositeFormat(
                 LocaleLibrary::Or(texts.notBoughtDescription, "{0} coins now and {1} coins every day"),
-                {OfferWindowsCoins(item ? &item->GetDrops() : nullptr),
-                 OfferWindowsCoins(item ? &item->GetDailyDrops() : nullptr)});
+                {item ? OfferWindowsCoins(item->GetDrops()) : 0, item ? OfferWindowsCoins(item->GetDailyDrops()) : 0});
         }
         return LocaleLibrary::Or(texts.boughtDescriptionHeader, "Your subscription is active") + "\n"
                + LocaleLibrary::Or(texts.boughtDescriptionTimeLeft, "Time left:") + " "

@@ -185,14 +185,14 @@ TEST_F(EventWindowPartsTest, TheWithImageOfferShowsItsHeadAndItemsOneAfterAnothe
     auto* controller = window->GetGameObject().GetComponent<Game::WithImageItemTransitionController>();
     ASSERT_NE(controller, nullptr);
     const auto& items = controller->ItemTransitions();
-    ASSERT_EQ(items.size(), 5u);
+    ASSERT_EQ(items.size(), 3u) << "a tile for each part";
     Frames(1);
     for (const auto* item : items)
         EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 0.0f) << "hidden until its turn";
-    // 0.5 s at 30 frames a second: the first items are in, the last not yet.
-    Frames(16);
+    // 0.3 s at 30 frames a second: the first item is in, the last not yet.
+    Frames(10);
     EXPECT_FLOAT_EQ(items[0]->GetTransform().LocalScale().x, 1.0f);
-    EXPECT_LT(items[4]->GetTransform().LocalScale().x, 0.5f);
+    EXPECT_LT(items[2]->GetTransform().LocalScale().x, 0.5f);
     Frames(30);
     for (const auto* item : items)
         EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 1.0f);
