@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Transitions/LevelDoneAdTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
@@ -28,6 +29,11 @@ UiTransition* LevelDoneAdPart(Engine::RectTransform& rect, Core::IAssetFactory* 
 }
 
 } // namespace
+
+std::string LevelDoneAdOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.levelDoneAd.description, "Watch and win more");
+}
 
 void LevelDoneAdOverlay::Build(Core::IAssetFactory* ui)
 {

@@ -27,7 +27,7 @@ public:
     UiTransition* AdButton() const { return _adButton; }
 
 protected:
-    std::string Title() const override { return "Watch and win more"; }
+    std::string Title() const override;
 
 private:
     LevelDoneAdTransition* _adTransition = nullptr;

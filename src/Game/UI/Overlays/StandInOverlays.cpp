@@ -32,6 +32,22 @@ std::string AllGoalCompleteOverlay::Title() const
     return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.allGoalsComplete.title, TITLE);
 }
 
+std::string StainedGlassCompleteOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.stainedGlassCompleteOverlay.completeTitle,
+                             "Window complete");
+}
+
+std::string ThreePreciousBoxesOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().windows.threePreciousBoxes.title, "Three boxes");
+}
+
+std::string DecorRewardOverlay::Title() const
+{
+    return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.decorReward.titleDecor, "New decoration");
+}
+
 std::string BankLoadingOverlay::Title() const
 {
     return LocaleLibrary::Or(LocaleLibrary::Texts().overlays.loader.title, "Loading");

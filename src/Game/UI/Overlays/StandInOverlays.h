@@ -108,7 +108,7 @@ public:
     bool isLevelWin = false;
 
 protected:
-    std::string Title() const override { return "Window complete"; }
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ui-icon-star"; }
 };
 
@@ -118,7 +118,7 @@ public:
     void Load(Done onClose) { SetDone(std::move(onClose)); }
 
 protected:
-    std::string Title() const override { return "Three boxes"; }
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ui-icon-key"; }
 };
 
@@ -160,7 +160,7 @@ public:
     bool fromShowroom = false;
 
 protected:
-    std::string Title() const override { return "New decoration"; }
+    std::string Title() const override;
     std::string ArtSprite() const override { return "ui-icon-star"; }
 
 private:

@@ -1,3 +1,4 @@
+#include "../GameUiWorld.h"
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Drops/DropItems.h"
@@ -5,15 +6,16 @@
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/UI/Overlays/DropOverlay.h"
+#include "Game/UI/Overlays/LevelDoneAdOverlay.h"
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Support/ShippedLocale.h"
-#include "../GameUiWorld.h"
 
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -169,6 +171,36 @@ TEST_F(OverlayManagerTest, TheBoostOverlaysSpeakThePlayersLanguage)
         ASSERT_NE(lock, nullptr);
         EXPECT_EQ(lock->TitleText(), locked);
         Tap(lock);
+    }
+    Game::LibraryList::Instance().ClearData();
+}
+
+// The level's end overlays that stand in for their own: titled in the language.
+TEST_F(OverlayManagerTest, TheLevelsEndStandInsAreTitledInThePlayersLanguage)
+{
+    Game::LibraryList::Instance();
+    const struct {
+        const char* what;
+        std::function<void(Game::OverlayManager&)> show;
+        const char* de;
+        const char* en;
+    } cases[] = {
+        {"level-done advert", [](auto& o) { o.ShowLevelDoneAdOverlay({}); }, "Schau und gewinne mehr",
+         "Watch and win more"},
+        {"stained glass", [](auto& o) { o.ShowStainedGlassCompleteOverlay(true, {}); }, "Fenster vollendet",
+         "Window complete"},
+        {"three boxes", [](auto& o) { o.ShowThreePreciousBoxesOverlay({}); }, "Drei Kisten", "Three boxes"},
+    };
+    for (const char* locale : {"de", "en"}) {
+        auto texts = TestSupport::LoadShippedLocale(locale);
+        for (const auto& c : cases) {
+            c.show(Overlays());
+            Settle();
+            auto* shown = dynamic_cast<Game::PlaceholderOverlay*>(Overlays().CurrentOpenedOverlay());
+            ASSERT_NE(shown, nullptr) << c.what;
+            EXPECT_EQ(shown->TitleText(), std::string(locale) == "de" ? c.de : c.en) << locale << ": " << c.what;
+            Tap(shown);
+        }
     }
     Game::LibraryList::Instance().ClearData();
 }
