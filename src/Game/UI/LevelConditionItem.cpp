@@ -66,8 +66,7 @@ LevelConditionItem::LevelConditionItem(int itemIndex, Engine::RectTransform& par
     tick->SetRaycastTarget(false);
     _statusIcon = &tick->GetGameObject();
     _statusIcon->SetActive(false);
-    _counterText
-        = MakeLabel("Counter", countersTransform, {}, {ICON_SIZE + 24.0f, 40.0f}, COUNTER_FONT_SIZE, COUNTER_COLOR);
+    _counterText = MakeLabel("Counter", countersTransform, {}, {ICON_SIZE + 24.0f, 40.0f}, COUNTER_FONT_SIZE, INK);
     LoadEmpty();
 }
 

@@ -33,8 +33,8 @@ public:
     static constexpr float HIT_DURATION = 0.25f;
     static constexpr float HIT_SCALE = 1.25f;
     static constexpr float ICON_SIZE = 72.0f;
-    // The counters' ink on the panel's cream.
-    static constexpr Engine::Color COUNTER_COLOR{0.353f, 0.204f, 0.094f, 1.0f};
+    // The brown ink of texts on the panels' and cards' cream.
+    static constexpr Engine::Color INK{0.353f, 0.204f, 0.094f, 1.0f};
 
     // A UI child of parent, anchored at position with the given size.
     static Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,

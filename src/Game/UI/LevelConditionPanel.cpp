@@ -118,7 +118,7 @@ LevelConditionPanel::LevelConditionPanel(Engine::RectTransform& parent, Engine::
     _magicTimeCoinsCount = MakeText("MagicTimeCoinsCount", _magicTimeItem->GetTransform(), {0.0f, -34.0f},
                                     {WIDTH, 44.0f}, 36);
     // On the frame itself, not an inset: the goal counters' ink.
-    _magicTimeCoinsCount->SetColor(LevelConditionItem::COUNTER_COLOR);
+    _magicTimeCoinsCount->SetColor(LevelConditionItem::INK);
     _magicTimeCoinsCount->SetText("0");
     _magicTimeItem->SetActive(false);
     _coinsTarget = LevelConditionItem::MakeRect("CoinsTarget", _magicTimeItem->GetTransform(), {0.0f, 24.0f}, {});

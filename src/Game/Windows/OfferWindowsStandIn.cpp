@@ -42,7 +42,6 @@ namespace Norvellan::Game {
 
 namespace {
 
-constexpr Engine::Color OfferWindowsBrown{0.353f, 0.204f, 0.094f, 1.0f};
 constexpr float OfferWindowsCell = 84.0f;
 constexpr float OfferWindowsPitch = 100.0f;
 
@@ -209,7 +208,7 @@ Engine::Image* OfferWindowsPicture(Engine::Transform& parent, const char* name, 
 Engine::Text* OfferWindowsLabel(Engine::Transform& parent, const char* name, const std::string& text, Engine::Vector2 at,
                                 Engine::Vector2 size, int fontSize)
 {
-    auto* label = LevelConditionItem::MakeLabel(name, parent, at, size, fontSize, OfferWindowsBrown);
+    auto* label = LevelConditionItem::MakeLabel(name, parent, at, size, fontSize, LevelConditionItem::INK);
     label->SetText(text);
     return label;
 }

@@ -29,8 +29,6 @@ namespace Norvellan::Game {
 
 namespace {
 
-constexpr Engine::Color START_LEVEL_WINDOW_COUNT_COLOR{0.353f, 0.204f, 0.094f, 1.0f};
-
 template <typename T>
 T* StartLevelWindowPart(Engine::Transform& root, const char* path)
 {
@@ -149,7 +147,7 @@ void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::G
             Core::Debug::LogWarning("StartLevelWindow: no picture for the goal of mech " + std::to_string(goal->SrcMechId)
                                     + " sub id " + std::to_string(goal->SubId));
         auto* count = LevelConditionItem::MakeLabel("count", *slot, {0.0f, -38.0f}, {GOAL_SLOT_WIDTH, 34.0f}, 28,
-                                                    START_LEVEL_WINDOW_COUNT_COLOR);
+                                                    LevelConditionItem::INK);
         // A collect goal takes every element there is: no number to reach.
         count->SetText(goal->Mode == Match3::GoalMode::Collect ? std::string() : std::to_string(goal->Count));
     }

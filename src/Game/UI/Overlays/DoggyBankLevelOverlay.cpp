@@ -107,7 +107,7 @@ void DoggyBankLevelOverlay::Build(Core::IAssetFactory* ui)
     }
 
     _countText = LevelConditionItem::MakeLabel("Count", content, {DoggyBankPigPosition.x, -62.0f}, {260.0f, 40.0f}, 32,
-                                               {0.353f, 0.204f, 0.094f, 1.0f});
+                                               LevelConditionItem::INK);
 
     Engine::RectTransform* coinPanel = LevelConditionItem::MakeRect("CoinPanel", content, {-170.0f, -40.0f}, {96.0f, 96.0f});
     AddPicture("Back", *coinPanel, "ui-panel", {}, {96.0f, 96.0f});

@@ -112,7 +112,7 @@ void DropOverlay::ShowDrops()
         if (preview && preview->source == EPreviewSource::MainUi)
             AddPicture("Icon", *list, preview->name, at, {ICON_SIZE, ICON_SIZE});
         auto* count = LevelConditionItem::MakeLabel("Count", *list, {at.x, at.y - ICON_SIZE * 0.5f - 24.0f},
-                                                    {ICON_PITCH, 44.0f}, 36, {0.353f, 0.204f, 0.094f, 1.0f});
+                                                    {ICON_PITCH, 44.0f}, 36, LevelConditionItem::INK);
         count->SetText("x" + std::to_string(items[i]->value));
     }
 }

@@ -12,7 +12,7 @@ void FatalErrorOverlay::Build(Core::IAssetFactory* ui)
 {
     PlaceholderOverlay::Build(ui);
     _subtitle = LevelConditionItem::MakeLabel("subtitle", Content(), {0.0f, 10.0f}, {CARD_SIZE.x - 80.0f, 180.0f}, 28,
-                                              {0.353f, 0.204f, 0.094f, 1.0f});
+                                              LevelConditionItem::INK);
 }
 
 void FatalErrorOverlay::Show(int errorCode, bool isLibError, const std::string& errorTitle,

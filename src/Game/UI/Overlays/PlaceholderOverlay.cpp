@@ -58,7 +58,7 @@ void PlaceholderOverlay::Build(Core::IAssetFactory* ui)
     if (!_title) {
         // UI ink on the card's cream.
         _title = LevelConditionItem::MakeLabel("title", *_card, {0.0f, CARD_SIZE.y * 0.5f - 60.0f},
-                                               {CARD_SIZE.x - 60.0f, 80.0f}, 48, {0.353f, 0.204f, 0.094f, 1.0f});
+                                               {CARD_SIZE.x - 60.0f, 80.0f}, 48, LevelConditionItem::INK);
     }
     _title->SetText(Title());
     if (Engine::Transform* tap = _card->Find("tapDescription"))

@@ -17,7 +17,6 @@ namespace {
 constexpr float HUD_PANEL_ICON_SIZE = 64.0f;
 // Beside a second label the main one keeps room for two digits.
 constexpr float HUD_PANEL_SHORT_TEXT_WIDTH = 44.0f;
-constexpr Engine::Color HUD_PANEL_INK{0.353f, 0.204f, 0.094f, 1.0f};
 
 } // namespace
 
@@ -73,9 +72,10 @@ void HudPanel::Build(const Look& look)
     _size = look.size;
     _textLeft = textLeft;
     const float width = look.size.x * 0.5f - textLeft;
-    _text = LevelConditionItem::MakeLabel("Text", *plateParent, {textLeft + width * 0.5f, 0.0f}, {width, look.size.y},
-                                          static_cast<int>(look.size.y * 0.5f),
-                                          look.button ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : HUD_PANEL_INK);
+    _text
+        = LevelConditionItem::MakeLabel("Text", *plateParent, {textLeft + width * 0.5f, 0.0f}, {width, look.size.y},
+                                        static_cast<int>(look.size.y * 0.5f),
+                                        look.button ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : LevelConditionItem::INK);
 }
 
 void HudPanel::SetText(const std::string& text)
