@@ -3,6 +3,7 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Transitions/OverlayTransition.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Image.h"
@@ -84,9 +85,16 @@ void PlaceholderOverlay::Show()
     // The language may have changed since the overlay was made, and what
     // names its kind since it was last shown.
     SetTitle(Title());
-    if (_tap)
+    if (_tap) {
         _tap->SetText(PlaceholderOverlayTapText());
+        _tap->GetGameObject().SetActive(HidesOnTap());
+    }
     Overlay::Show();
+}
+
+bool PlaceholderOverlay::HidesOnTap() const
+{
+    return !Transition() || Transition()->NeedClickForHide();
 }
 
 std::string PlaceholderOverlay::TapText() const

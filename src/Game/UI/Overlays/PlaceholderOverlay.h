@@ -62,8 +62,9 @@ protected:
     // name, empty for none).
     virtual std::string Title() const = 0;
     virtual std::string ArtSprite() const { return {}; }
-    // False for an overlay a tap does not hide, which shows no tap hint.
-    virtual bool HidesOnTap() const { return true; }
+    // False for an overlay a tap does not hide, which shows no tap hint: by
+    // default one whose transition hides it by its own buttons or clock.
+    virtual bool HidesOnTap() const;
 
     void SetDone(Done onDone) { _onDone = std::move(onDone); }
     void SetTitle(const std::string& title);

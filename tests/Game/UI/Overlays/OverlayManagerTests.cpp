@@ -175,7 +175,8 @@ TEST_F(OverlayManagerTest, TheBoostOverlaysSpeakThePlayersLanguage)
     Game::LibraryList::Instance().ClearData();
 }
 
-// The level's end overlays that stand in for their own: titled in the language.
+// The level's end overlays that stand in for their own: titled in the
+// language, and hinting at a tap only where a tap goes on.
 TEST_F(OverlayManagerTest, TheLevelsEndStandInsAreTitledInThePlayersLanguage)
 {
     Game::LibraryList::Instance();
@@ -184,12 +185,14 @@ TEST_F(OverlayManagerTest, TheLevelsEndStandInsAreTitledInThePlayersLanguage)
         std::function<void(Game::OverlayManager&)> show;
         const char* de;
         const char* en;
+        bool tapHint;
     } cases[] = {
-        {"level-done advert", [](auto& o) { o.ShowLevelDoneAdOverlay({}); }, "Schau und gewinne mehr",
-         "Watch and win more"},
         {"stained glass", [](auto& o) { o.ShowStainedGlassCompleteOverlay(true, {}); }, "Fenster vollendet",
-         "Window complete"},
-        {"three boxes", [](auto& o) { o.ShowThreePreciousBoxesOverlay({}); }, "Drei Kisten", "Three boxes"},
+         "Window complete", true},
+        {"three boxes", [](auto& o) { o.ShowThreePreciousBoxesOverlay({}); }, "Drei Kisten", "Three boxes", true},
+        // Closed by its own buttons.
+        {"level-done advert", [](auto& o) { o.ShowLevelDoneAdOverlay({}); }, "Schau und gewinne mehr",
+         "Watch and win more", false},
     };
     for (const char* locale : {"de", "en"}) {
         auto texts = TestSupport::LoadShippedLocale(locale);
@@ -199,6 +202,7 @@ TEST_F(OverlayManagerTest, TheLevelsEndStandInsAreTitledInThePlayersLanguage)
             auto* shown = dynamic_cast<Game::PlaceholderOverlay*>(Overlays().CurrentOpenedOverlay());
             ASSERT_NE(shown, nullptr) << c.what;
             EXPECT_EQ(shown->TitleText(), std::string(locale) == "de" ? c.de : c.en) << locale << ": " << c.what;
+            EXPECT_EQ(!shown->TapText().empty(), c.tapHint) << locale << ": " << c.what;
             Tap(shown);
         }
     }
