@@ -24,13 +24,6 @@ EventsController* UnclaimedRewardsEvents()
     return player ? player->EventsController.get() : nullptr;
 }
 
-// The locale's "windows" section; none before the library is loaded.
-const Locale::WindowsLocale* UnclaimedRewardsTexts()
-{
-    const LocaleLibrary* locale = LocaleLibrary::Instance();
-    return locale && locale->Locale() ? &locale->Locale()->windows : nullptr;
-}
-
 // Credits the drops and opens the drop window with the event's texts; whether it gave.
 template <typename TTexts>
 bool UnclaimedRewardsGive(const std::vector<DropData>& drop, TTexts Locale::WindowsLocale::*texts,
@@ -48,10 +41,11 @@ bool UnclaimedRewardsGive(const std::vector<DropData>& drop, TTexts Locale::Wind
         Core::Debug::LogError(std::string("UnclaimedRewardsProcess: ") + bad.what());
         return false;
     }
-    const Locale::WindowsLocale* locale = UnclaimedRewardsTexts();
-    windows->OpenAdminDropWindow(locale ? (locale->*texts).unclaimedRewardTitle : std::string(),
-                                 locale ? (locale->*texts).unclaimedRewardDescription : std::string(), drop,
-                                 transactionId, std::move(onDone), true);
+    const TTexts& words = LocaleLibrary::Texts().windows.*texts;
+    windows->OpenAdminDropWindow(
+        LocaleLibrary::Or(words.unclaimedRewardTitle, "Your event reward"),
+        LocaleLibrary::Or(words.unclaimedRewardDescription, "The event is over: here is what you earned"), drop,
+        transactionId, std::move(onDone), true);
     return true;
 }
 

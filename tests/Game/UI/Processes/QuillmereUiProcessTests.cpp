@@ -1,3 +1,4 @@
+#include "../GameUiWorld.h"
 #include "CommonCore/Analytics/AnalyticsService.h"
 #include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Purchasing/Events.h"
@@ -28,17 +29,17 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
+#include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Processes/QuillmereUiProcess.h"
 #include "Game/UI/Processes/UnclaimedRewardsProcess.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/GameWindowManager.h"
-#include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
+#include "Support/ShippedLocale.h"
 #include "Support/TestAdverts.h"
-#include "../GameUiWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -566,6 +567,7 @@ TEST_F(QuillmereUiProcessTest, UnclaimedRewardsAreCreditedShownAndClearedTheJack
     Game::UnclaimedRewardsProcess offline;
     offline.Execute([&done] { done = true; });
     ASSERT_EQ(requests, Strings{GameWindowManager::ADMIN_DROP_WINDOW});
+    EXPECT_EQ(windows->Opened().back().title, "Your event reward") << "no language loaded";
     // Credited before the window, cleared without waiting for it.
     EXPECT_EQ(Coins(), 10);
     EXPECT_EQ(player->EventsController->JackpotEvent()->UnclaimedDrop(), nullptr);
@@ -577,17 +579,22 @@ TEST_F(QuillmereUiProcessTest, UnclaimedRewardsAreCreditedShownAndClearedTheJack
 
     online.online = true;
     done = false;
+    // Each event's window in the player's language.
+    auto german = TestSupport::LoadShippedLocale("de");
     Game::UnclaimedRewardsProcess connected;
     connected.Execute([&done] { done = true; });
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(windows->Opened().back().title, "Der Inhalt deiner Kisten");
     Answer(1);
     // The second window only after the first has called back.
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(Coins(), 60);
+    EXPECT_EQ(windows->Opened().back().text, "Das Event ist vorbei: Das war im Koffer");
     EXPECT_FALSE(done);
     Answer(2);
     EXPECT_TRUE(done);
+    Game::LocaleLibrary::Instance()->Clear();
     EXPECT_TRUE(data->threeBoxesEventItem.unclaimedDrop.empty());
     EXPECT_TRUE(data->mysteryCaseEventItem.unclaimedDrop.empty());
     // The drop windows are the chain's: queued.
