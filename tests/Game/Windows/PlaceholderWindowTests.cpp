@@ -1,10 +1,12 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/LiveController.h"
@@ -387,6 +389,28 @@ TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
     clock.nowMs += 60 * 1000;
     Frames(61);
     EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 28:00");
+}
+
+// A level boost with none left is named in the player's language, shown by
+// its picture and counted in numbers.
+TEST_F(PlaceholderWindowTest, ABoostWithNoneLeftIsNamedInThePlayersLanguage)
+{
+    Norvellan::Game::LibraryList::Instance();
+    for (const auto& [locale, maul] : {std::pair{"de", "Vorschlaghammer"}, std::pair{"en", "Sledgehammer"}}) {
+        SCOPED_TRACE(locale);
+        auto texts = TestSupport::LoadShippedLocale(locale);
+        windows->OpenBoostsBuyWindow(Norvellan::Game::BoostLibrary::ID_MAUL, "inside_level", nullptr);
+        Frames(20);
+        PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::BOOSTS_BUY_WINDOW);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->TitleText(), maul);
+        EXPECT_EQ(window->BodyText(), "x0");
+        ASSERT_NE(window->Icon(), nullptr);
+        EXPECT_TRUE(window->Icon()->GetGameObject().ActiveSelf()) << "the maul's picture";
+        Click(window->OkButton());
+        Frames(20);
+    }
+    Norvellan::Game::LibraryList::Instance().ClearData();
 }
 
 // The lives window and the gift windows speak the player's language; the
