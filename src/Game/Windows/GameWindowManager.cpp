@@ -1466,6 +1466,9 @@ void GameWindowManager::OpenDoubleKeysStartWindow(bool useQueue, std::function<v
     WindowRequest request{DOUBLE_KEYS_START_WINDOW, {}, useQueue};
     request.title = "Double keys";
     request.text = "Every key counts twice";
+    const Locale::DoubleKeys::StartWindow& texts = LocaleLibrary::Texts().windows.doubleKeys.startWindow;
+    GameWindowManagerWords(request, texts.title, texts.description);
+    request.okLabel = LocaleLibrary::Or(texts.continueButton, "Continue");
     request.icon = ICON_KEY;
     // The event's own picture over the frame once its package is in.
     if (std::shared_ptr<Core::IAssetFactory> art = keys ? keys->UiBundleFactory() : nullptr;

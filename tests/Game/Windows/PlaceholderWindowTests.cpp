@@ -391,23 +391,42 @@ TEST_F(PlaceholderWindowTest, TheLivesWindowCountsDownToTheNextLife)
     EXPECT_EQ(window->BodyText(), "A life is back!\nNext life in 28:00");
 }
 
-// A level boost with none left is named in the player's language, shown by
-// its picture and counted in numbers.
-TEST_F(PlaceholderWindowTest, ABoostWithNoneLeftIsNamedInThePlayersLanguage)
+// Stand-ins in the player's language: a level boost with none left by its
+// name, picture and count in numbers; the double keys event's start window.
+TEST_F(PlaceholderWindowTest, TheBoostAndDoubleKeysStandInsSpeakThePlayersLanguage)
 {
     Norvellan::Game::LibraryList::Instance();
-    for (const auto& [locale, maul] : {std::pair{"de", "Vorschlaghammer"}, std::pair{"en", "Sledgehammer"}}) {
-        SCOPED_TRACE(locale);
-        auto texts = TestSupport::LoadShippedLocale(locale);
+    struct Case {
+        const char* locale;
+        const char* maul;
+        const char* doubleKeys;
+        const char* everyKey;
+        const char* go;
+    };
+    for (const Case& c :
+         {Case{"de", "Vorschlaghammer", "Doppelte Schlüssel", "Jeder Schlüssel zählt doppelt", "Weiter"},
+          Case{"en", "Sledgehammer", "Double keys", "Every key counts twice", "Continue"}}) {
+        SCOPED_TRACE(c.locale);
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
         windows->OpenBoostsBuyWindow(Norvellan::Game::BoostLibrary::ID_MAUL, "inside_level", nullptr);
         Frames(20);
-        PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::BOOSTS_BUY_WINDOW);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->TitleText(), maul);
-        EXPECT_EQ(window->BodyText(), "x0");
-        ASSERT_NE(window->Icon(), nullptr);
-        EXPECT_TRUE(window->Icon()->GetGameObject().ActiveSelf()) << "the maul's picture";
-        Click(window->OkButton());
+        PlaceholderWindow* boost = windows->CachedWindow(GameWindowManager::BOOSTS_BUY_WINDOW);
+        ASSERT_NE(boost, nullptr);
+        EXPECT_EQ(boost->TitleText(), c.maul);
+        EXPECT_EQ(boost->BodyText(), "x0");
+        ASSERT_NE(boost->Icon(), nullptr);
+        EXPECT_TRUE(boost->Icon()->GetGameObject().ActiveSelf()) << "the maul's picture";
+        Click(boost->OkButton());
+        Frames(20);
+
+        windows->OpenDoubleKeysStartWindow(false, nullptr);
+        Frames(20);
+        PlaceholderWindow* keys = windows->CachedWindow(GameWindowManager::DOUBLE_KEYS_START_WINDOW);
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->TitleText(), c.doubleKeys);
+        EXPECT_EQ(keys->BodyText(), c.everyKey);
+        EXPECT_EQ(Label(keys->OkButton()), c.go);
+        Click(keys->OkButton());
         Frames(20);
     }
     Norvellan::Game::LibraryList::Instance().ClearData();
