@@ -793,7 +793,7 @@ void GameWindowManager::OpenBoostsBuyWindow(int boostId, const std::string& plac
     default:
         request.title = "Boosts";
     }
-    request.icon = "boost_0" + std::to_string(boostId);
+    request.icon = BoostLibItem::SpriteName(boostId);
     request.text = "x0";
     OpenNamed(std::move(request), std::move(onComplete));
 }

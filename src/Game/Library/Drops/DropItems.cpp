@@ -2,6 +2,7 @@
 
 #include "CommonCore/Library/BundleLibItem.h"
 #include "Game/Library/Catalogues/NpcSkinLibrary.h"
+#include "Game/Library/Items/BoostLibItem.h"
 
 #include <string>
 
@@ -41,7 +42,7 @@ PreviewPicture MoneyDropItem::GetPreviewForDailyBonus()
 
 std::optional<PreviewPicture> BoostDropItem::GetPreview() const
 {
-    return MainUi("boost_0" + std::to_string(id));
+    return MainUi(BoostLibItem::SpriteName(id));
 }
 
 std::optional<PreviewPicture> LivesDropItem::GetPreview() const

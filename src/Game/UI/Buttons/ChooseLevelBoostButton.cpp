@@ -51,15 +51,6 @@ BoostLibItem LevelBoostButtonItem(std::int32_t boostId)
     return item;
 }
 
-// The UI package names the sprite without the image path's extension.
-std::string LevelBoostButtonSpriteName(const BoostLibItem& boost)
-{
-    std::string name = boost.ImagePath();
-    if (name.ends_with(".png"))
-        name.resize(name.size() - 4);
-    return name;
-}
-
 BoostsController* LevelBoostButtonBoosts()
 {
     Player* player = Player::Instance();
@@ -99,7 +90,7 @@ void ChooseLevelBoostButton::Load(std::int32_t boostId, int buttonIndex, LevelBo
     if (panel)
         _boostChosen = panel->OnBoostChosen().Subscribe([this](int id) { OnBoostChosen(id); });
     if (_parts.boostIcon && panel && panel->Assets())
-        _parts.boostIcon->SetSprite(panel->Assets()->GetSprite(LevelBoostButtonSpriteName(*_boost), true));
+        _parts.boostIcon->SetSprite(panel->Assets()->GetSprite(BoostLibItem::SpriteName(_boost->id), true));
     if (!Button())
         SetButton(GetComponent<Engine::Button>());
     ChangeState();
