@@ -2,16 +2,15 @@
 
 #include "Animation/Animator.h"
 #include "Core/Log.h"
-#include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/DoubleKeysEventController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/MoneyController.h"
-#include "Game/Library/Catalogues/CurrencyLibrary.h"
-#include "Game/Library/Drops/Drops.h"
-#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
@@ -131,9 +130,6 @@ bool LevelWinOverlay::BuildScreen(Core::IAssetFactory& ui)
     if (!root)
         return false;
     _screenRoot = root;
-    if (Engine::Transform* title = root->Find("title/text"))
-        if (auto* text = title->GetGameObject().GetComponent<Engine::Text>())
-            text->SetText(LocaleLibrary::Or(LocaleLibrary::Texts().overlays.levelWin.title, TITLE));
     parts.softTransition = Part(*root, "softPanel");
     parts.keyTransition = Part(*root, "softPanel/key");
     _softPanel = parts.softTransition ? &parts.softTransition->GetTransform() : nullptr;

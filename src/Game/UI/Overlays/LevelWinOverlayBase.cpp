@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -53,10 +54,13 @@ Engine::Transform* LevelWinOverlayBase::InstantiateScreen(Core::IAssetFactory& u
     parts.descriptionTransition = Part(root, "description");
     parts.title = Part(root, "title");
     parts.tapDescription = Part(root, "tapDescription");
-    // The template's own words stay for a language without the text.
-    if (Engine::Transform* tapPart = root.Find("tapDescription"))
-        if (auto* tap = tapPart->GetGameObject().GetComponent<Engine::Text>())
-            tap->SetText(LocaleLibrary::Or(LocaleLibrary::Texts().overlays.tap.tapContinue, tap->GetText()));
+    const auto words = [&root](const char* path) {
+        Engine::Transform* part = root.Find(path);
+        auto* label = part ? part->GetGameObject().GetComponent<Engine::Text>() : nullptr;
+        return ScreenWords{label, label ? label->GetText() : std::string()};
+    };
+    _titleWords = words("title/text");
+    _tapWords = words("tapDescription");
     parts.moneyPanelEffect = [this](Engine::Transform& parent) -> Engine::GameObject* {
         Engine::Image* shine = AddPicture("MoneyPanelShine", parent, "ui-star-burst", {},
                                           {MONEY_PANEL_SHINE_SIZE, MONEY_PANEL_SHINE_SIZE});
@@ -73,6 +77,13 @@ void LevelWinOverlayBase::BindScreen(LevelWinTransitionBase* transition)
 
 void LevelWinOverlayBase::Show()
 {
+    // In the language of this showing; the template's own words stay for a language without the text.
+    const auto speak = [](const ScreenWords& words, const std::string& text) {
+        if (words.label)
+            words.label->SetText(LocaleLibrary::Or(text, words.own));
+    };
+    speak(_titleWords, LocaleLibrary::Texts().overlays.levelWin.title);
+    speak(_tapWords, LocaleLibrary::Texts().overlays.tap.tapContinue);
     if (_screenTransition)
         _screenTransition->OnStartHide = [this] {
             _screenTransition->OnStartHide = nullptr;

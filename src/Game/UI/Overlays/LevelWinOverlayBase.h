@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Engine {
 class GameObject;
+class Text;
 class Transform;
 } // namespace Engine
 
@@ -61,7 +63,15 @@ private:
     void OnFlightArrived(Engine::GameObject* flier);
     void KillFlights();
 
+    // A label of the screen's and the template's own words.
+    struct ScreenWords {
+        Engine::Text* label = nullptr;
+        std::string own;
+    };
+
     LevelWinTransitionBase* _screenTransition = nullptr;
+    ScreenWords _titleWords;
+    ScreenWords _tapWords;
     void OnTicketPartArrived(BattlePassWinTransition* part);
     void OnArrived();
 

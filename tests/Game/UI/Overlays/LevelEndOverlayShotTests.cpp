@@ -3,6 +3,7 @@
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
@@ -23,6 +24,7 @@
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
+#include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace LevelEndOverlayShotTests {
@@ -329,6 +332,54 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
         EXPECT_EQ(done, 1);
     }
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
+// Every word the win screens show: the title and the tap hint in the
+// player's language; anything else they show is a count.
+TEST_F(LevelEndOverlayShotTest, BothWinScreensSpeakOnlyThePlayersLanguage)
+{
+    Game::LibraryList::Instance();
+    player->Levels->SetCurrentPlayedUsualLevel(Game::LevelLibrary::Instance()->GetItem(101));
+    const auto words = [](Engine::Transform& root) {
+        std::set<std::string> shown;
+        const auto walk = [&shown](const auto& self, Engine::Transform& at) -> void {
+            for (int i = 0; i < at.ChildCount(); ++i) {
+                Engine::Transform* child = at.GetChild(i);
+                if (!child->GetGameObject().ActiveInHierarchy())
+                    continue;
+                if (auto* text = child->GetGameObject().GetComponent<Engine::Text>();
+                    text && text->GetText().find_first_not_of("+x0123456789 ") != std::string::npos)
+                    shown.insert(text->GetText());
+                self(self, *child);
+            }
+        };
+        walk(walk, root);
+        return shown;
+    };
+    struct Case {
+        const char* locale;
+        std::set<std::string> words;
+    };
+    for (const Case& c : {Case{"de", {"Level geschafft", "Tippen zum Weitermachen"}},
+                          Case{"en", {"Level complete", "Tap to continue"}}}) {
+        SCOPED_TRACE(c.locale);
+        auto texts = TestSupport::LoadShippedLocale(c.locale);
+        for (const bool eventLevel : {false, true}) {
+            SCOPED_TRACE(eventLevel ? "an event level's win" : "the level's win");
+            if (eventLevel)
+                controller->OverlayManager().ShowEventLevelWinOverlay([] {});
+            else
+                controller->OverlayManager().ShowLevelWinOverlay([] {});
+            auto* win = dynamic_cast<Game::LevelWinOverlayBase*>(controller->OverlayManager().CurrentOpenedOverlay());
+            ASSERT_NE(win, nullptr);
+            Frames(60);
+            EXPECT_EQ(words(win->GetTransform()), c.words);
+            win->Hider().OnPointerClick();
+            Frames(240);
+        }
+    }
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+    Game::LibraryList::Instance().ClearData();
 }
 
 } // namespace
