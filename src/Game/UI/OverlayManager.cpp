@@ -2,6 +2,7 @@
 
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Processes/SerialProcess.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
@@ -20,13 +21,13 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
-#include "CommonCore/Processes/SerialProcess.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/HiderController.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/UI/Overlays/EventLevelWinOverlay.h"
 #include "Game/UI/Overlays/LevelWinOverlay.h"
+#include "Game/UI/Overlays/ReturnRewardOverlay.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Panels/HudPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
@@ -121,7 +122,7 @@ void OverlayManager::OnOverlayHide(Overlay* target)
     if (Overlay* current = CurrentOpenedOverlay(); current && typeid(*current) == typeid(*target)) {
         // A reward over the open jackpot gives the current role back to it.
         Game::JackpotOverlay* jackpot = _jackpotOverlay.Get();
-        const bool backToJackpot = dynamic_cast<DropOverlay*>(current) && jackpot && jackpot->IsOpened;
+        const bool backToJackpot = current == _dropOverlay.Get() && jackpot && jackpot->IsOpened;
         _currentOpenedOverlay = backToJackpot ? Engine::Ref<Overlay>(jackpot) : Engine::Ref<Overlay>();
     }
     if (auto it = _hideHandles.find(target); it != _hideHandles.end()) {
@@ -341,7 +342,7 @@ DecorSkinPreviewOverlay* OverlayManager::ShowDecorSkinPreviewOverlay(DropData dr
 ReturnRewardOverlay* OverlayManager::ShowReturnRewardOverlay(const RewardLibItem& reward, Done onDone)
 {
     ReturnRewardOverlay* overlay = GetOrCreate(_returnRewardOverlay);
-    overlay->Load(reward.id, std::move(onDone));
+    overlay->Load(reward, std::move(onDone));
     ShowOverlay(overlay);
     return overlay;
 }

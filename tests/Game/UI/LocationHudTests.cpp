@@ -1,6 +1,9 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/RewardLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/LiveController.h"
@@ -9,18 +12,20 @@
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/LevelConditionPanel.h"
-#include "Game/Windows/WindowsHider.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Overlays/DropOverlay.h"
+#include "Game/UI/Overlays/ReturnRewardOverlay.h"
 #include "Game/UI/Panels/HudPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Utils/GameTimeUtil.h"
+#include "Game/Windows/WindowsHider.h"
 #include "Platform/Screen.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
+#include "Support/ShippedLibrarySource.h"
 #include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
@@ -31,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace LocationHudTests {
 
@@ -180,6 +187,50 @@ TEST_F(LocationHudTest, TheReturnRewardOfflineCallsBackAndLeavesTheDaysGone)
     EXPECT_EQ(done, 1);
     EXPECT_EQ(player->GetData()->daysGone, 9);
     EXPECT_EQ(controller->OverlayManager().CurrentOpenedOverlay(), nullptr);
+}
+
+class ReturnOnline final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+// A player back after days away is greeted by the gift letter in the
+// library's language and given its drop, once.
+TEST_F(LocationHudTest, TheReturnRewardGreetsInTheLibrarysLanguageAndGivesItsGift)
+{
+    ReturnOnline online;
+    struct Case {
+        const char* library;
+        const char* title;
+    };
+    for (const Case& c : {Case{"en", "Welcome back!"}, Case{"de", "Willkommen zurück!"}}) {
+        SCOPED_TRACE(c.library);
+        auto shipped = Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.library));
+        ASSERT_NE(shipped, nullptr);
+        Game::RewardLibrary::Instance()->Clear();
+        Game::RewardLibrary::Instance()->Load(*shipped);
+        player->GetData()->daysGone = 4;
+        const int keys = player->Money->GetSoftCount();
+        int done = 0;
+        controller->OverlayManager().TryShowReturnRewardOverlay([&done] { ++done; });
+        auto* greeting = dynamic_cast<Game::ReturnRewardOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+        ASSERT_NE(greeting, nullptr);
+        EXPECT_EQ(greeting->TitleText(), c.title);
+        EXPECT_EQ(greeting->ShownCounts(), std::vector<std::string>{"x200"});
+        EXPECT_EQ(player->Money->GetSoftCount(), keys + 200) << "the shipped letter's 200 keys";
+        EXPECT_EQ(player->GetData()->daysGone, 0);
+        Frames(60);
+        Shot((std::string("return-reward-") + c.library + ".png").c_str());
+        greeting->Hider().OnPointerClick();
+        Frames(120);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(player->Money->GetSoftCount(), keys + 200) << "credited once";
+
+        // Seen today: no letter.
+        controller->OverlayManager().TryShowReturnRewardOverlay([&done] { ++done; });
+        EXPECT_EQ(done, 2);
+        EXPECT_EQ(controller->OverlayManager().CurrentOpenedOverlay(), nullptr);
+    }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ class QuestChapterLibItem;
 // The reward of currencies, boosts and other drops: one icon a kind with
 // its count. Loaded with transaction -1 it credits the drops itself when it
 // shows them; with another it shows that transaction and credits nothing.
-class DropOverlay final : public PlaceholderOverlay {
+class DropOverlay : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "DropOverlay";
     static constexpr const char* CHAPTER_TITLE = "Chapter complete";

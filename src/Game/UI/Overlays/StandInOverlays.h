@@ -167,21 +167,6 @@ private:
     bool _creditPending = false;
 };
 
-class ReturnRewardOverlay final : public PlaceholderOverlay {
-public:
-    static constexpr const char* NAME = "ReturnRewardOverlay";
-    void Load(int loadedRewardId, Done onDone)
-    {
-        rewardId = loadedRewardId;
-        SetDone(std::move(onDone));
-    }
-    int rewardId = 0;
-
-protected:
-    std::string Title() const override { return "Welcome back"; }
-    std::string ArtSprite() const override { return "ui-icon-life"; }
-};
-
 // Shown while the bank loads and while the store works on a purchase;
 // loaded with nothing.
 class BankLoadingOverlay final : public PlaceholderOverlay {
