@@ -103,9 +103,9 @@ struct EventWindowBuilder {
 
     UiTransition* Head(const char* sprite)
     {
-        Engine::RectTransform* head = Rect("head", Root(), {0.0f, 238.0f}, {400.0f, 100.0f});
-        Picture("ribbon", *head, "ui-start-level-ribbon", {}, {400.0f, 100.0f});
-        Picture("badge", *head, sprite, {0.0f, 6.0f}, {72.0f, 72.0f});
+        // The event's badge over the window's own title ribbon.
+        Engine::RectTransform* head = Rect("head", Root(), {0.0f, 262.0f}, {96.0f, 96.0f});
+        Picture("badge", *head, sprite, {}, {96.0f, 96.0f});
         return Animated<UiTransition>(*head, EventWindowParts::HEAD_ANIMATOR, "set");
     }
 
