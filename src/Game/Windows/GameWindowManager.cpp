@@ -39,7 +39,6 @@
 #include "Game/Player/Controllers/PackagePrizeController.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/RateUsController.h"
-#include "Game/Player/Controllers/SpecialOffers/Controllers/SingleItemOffers.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Controllers/TrafficController.h"
@@ -842,7 +841,7 @@ void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::funct
 {
     const Locale::WindowsLocale& texts = LocaleLibrary::Texts().windows;
     const Locale::SpecialOffer& offer = texts.specialOffer;
-    const OfferTexts words{offer.title, offer.description, texts.simpleSpecialOffer.buyButton, offer.cancel};
+    const OfferTexts words{offer.title, offer.description, offer.cancel};
     OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("SpecialOfferWindow", useQueue, "First purchase offer",
                                                              "Special offer", "ui-icon-offer"),
                               BankType::Conversion, words, std::move(onClose));
@@ -929,7 +928,7 @@ void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::functio
     const Locale::WindowsLocale& texts = LocaleLibrary::Texts().windows;
     const Locale::KeysBeginnersOffer& keys = texts.keysBeginnersOffer;
     // Declined in the first-purchase offer's words.
-    const OfferTexts words{keys.title, keys.keyDescription, keys.buyButton, texts.specialOffer.cancel};
+    const OfferTexts words{keys.title, keys.keyDescription, texts.specialOffer.cancel};
     OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("KeysBeginnersOfferWindow", useQueue, "Keys offer",
                                                              "Special offer", "ui-icon-key"),
                               BankType::KeysBeginners, words, std::move(onClose));
@@ -950,17 +949,17 @@ void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankTyp
     // The two largest units keep the time on one line.
     const std::string timeLeft = TimeUtil::GetShortTimeInHoursAndMin(left, false, 2);
     request.text += "\n" + (timeLeft.empty() ? TimeUtil::SecondsToTimeString(left) : timeLeft);
-    request.okLabel = LocaleLibrary::Or(texts.buy, "Buy");
+    // The buy button shows what the item costs; the store sells it.
+    request.okLabel = OfferWindowsStandIn::Price(*item);
     request.cancelLabel = LocaleLibrary::Or(texts.cancel, "No, thanks");
     request.texts["bankId"] = std::to_string(item->id);
     request.texts["timeLeft"] = std::to_string(left);
     const std::int32_t bankId = item->id;
-    // Until the store sells the offer, its buy button records the purchase.
-    Open(std::move(request), Once([type, bankId, onClose = std::move(onClose)](int choice) {
-             const Player* current = Player::Instance();
-             if (choice == CHOICE_OK && current && current->SpecialOffers)
-                 if (BaseSpecialOfferController* bought = current->SpecialOffers->GetOffer(type))
-                     BuySingleItemOffer(*bought, bankId, BaseSpecialOfferController::TimeStamp());
+    Open(std::move(request), Once([type, bankId, onClose = std::move(onClose)](int choice) mutable {
+             if (choice == CHOICE_OK) {
+                 OfferWindowsStandIn::BuySingleItem(type, bankId, std::move(onClose));
+                 return;
+             }
              if (onClose)
                  onClose();
          }));

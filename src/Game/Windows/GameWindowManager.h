@@ -534,12 +534,11 @@ protected:
 
 private:
     // A single-item offer's stand-in window: its item's texts and time left,
-    // and a buy button that records the purchase on the offer.
+    // and a buy button with its price that buys it through the store.
     // Empty texts take the window's own or English ones.
     struct OfferTexts {
         std::string title;
         std::string description;
-        std::string buy;
         std::string cancel;
     };
     void OpenSingleItemOfferWindow(WindowRequest request, BankType type, const OfferTexts& texts,

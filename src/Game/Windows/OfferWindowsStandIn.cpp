@@ -8,6 +8,7 @@
 #include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Game/App.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/Drops.h"
@@ -18,6 +19,7 @@
 #include "Game/Player/Controllers/PriceController.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/MultiPartOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SingleItemOffers.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
@@ -578,6 +580,36 @@ void OfferWindowsStandIn::Buy(BankType type, std::function<void()> onDone)
         return;
     }
     OfferWindowsBuyPart(type, *next, std::move(onDone));
+}
+
+std::string OfferWindowsStandIn::Price(const BankLibItem& item)
+{
+    return OfferWindowsBankPrice(item);
+}
+
+void OfferWindowsStandIn::BuySingleItem(BankType type, std::int32_t bankItemId, std::function<void()> onDone)
+{
+    BankLibrary* bank = BankLibrary::Instance();
+    const BankLibItem* item = bank ? bank->GetItem(bankItemId) : nullptr;
+    if (!item) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    // Looked up again once bought: the library may have changed meanwhile.
+    OfferWindowsStore::Buy(*item, [type, bankItemId, onDone = std::move(onDone)](bool bought) {
+        BaseSpecialOfferController* offer = OfferWindowsOffer(type);
+        BankLibrary* current = BankLibrary::Instance();
+        const BankLibItem* sold = current ? current->GetItem(bankItemId) : nullptr;
+        if (bought && offer && sold) {
+            OfferWindowsGrant(sold->GetDrops());
+            BuySingleItemOffer(*offer, bankItemId, BaseSpecialOfferController::TimeStamp());
+            Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(type)
+                              + " sells its item " + std::to_string(bankItemId));
+        }
+        if (onDone)
+            onDone();
+    });
 }
 
 } // namespace Norvellan::Game

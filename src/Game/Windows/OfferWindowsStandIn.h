@@ -2,6 +2,7 @@
 
 #include "Game/Player/Data/SpecialOfferData.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,11 +12,13 @@ class IAssetFactory;
 
 namespace Norvellan::Game {
 
+class BankLibItem;
 class PlaceholderWindow;
 
 // The stand-ins of the windows of the offers sold in parts (the pairs and the
 // cascade), of the doggy bank and of the subscription: their text, their
-// parts on the window's frame and what their buy button does. Bank items are
+// parts on the window's frame and what their buy button does; and the
+// purchase of a single-item offer's item. Bank items are
 // bought through the store, market items with the game's currency.
 class OfferWindowsStandIn {
 public:
@@ -40,6 +43,13 @@ public:
     // the subscription; a bought subscription's due days are taken instead.
     // onDone once it is recorded, refused or failed.
     static void Buy(BankType type, std::function<void()> onDone);
+
+    // A bank item's price as the store tells it, else in dollars.
+    static std::string Price(const BankLibItem& item);
+    // A single-item offer's item bought through the store: once bought its
+    // drop is given and the offer records the purchase. onDone once it is
+    // recorded, refused or failed.
+    static void BuySingleItem(BankType type, std::int32_t bankItemId, std::function<void()> onDone);
 };
 
 } // namespace Norvellan::Game

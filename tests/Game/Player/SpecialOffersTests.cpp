@@ -685,9 +685,39 @@ TEST_F(SpecialOffersTest, TheTicketMultiplierLastsUntilItsPassEndsAndItsPurchase
     EXPECT_FALSE(offer.IsReadyForActivation()) << "not offered again while the pass has it";
 }
 
-TEST_F(SpecialOffersTest, TheOffersStandInWindowShowsItsTimeLeftAndItsBuyButtonRecordsThePurchase)
+class DeviceOnline final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return online; }
+    bool online = true;
+};
+
+// The tester's store, answering as a test says, on a device online; the
+// service's own store again once done.
+struct ScriptedStoreOnline {
+    ScriptedStoreOnline()
+    {
+        auto made = std::make_unique<Core::ScriptedPurchaseStore>();
+        store = made.get();
+        Core::PurchasingService::ResetForTests(std::move(made));
+        Core::PurchasingService::Instance().Initialize({});
+    }
+    ~ScriptedStoreOnline() { Core::PurchasingService::ResetForTests(nullptr); }
+    ScriptedStoreOnline(const ScriptedStoreOnline&) = delete;
+    ScriptedStoreOnline& operator=(const ScriptedStoreOnline&) = delete;
+
+    Core::ScriptedPurchaseStore* store = nullptr;
+    DeviceOnline device;
+};
+
+// The single-item offers' windows: their time left, and a buy button with the
+// item's price that buys it through the store, its drop given once bought.
+TEST_F(SpecialOffersTest, TheSingleItemOffersWindowsShowTheirPriceAndBuyThroughTheStore)
 {
-    Load(Library(2, Item(1, 6, 10, COINS) + "," + Item(5, 27, 20, COINS)));
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    ScriptedStoreOnline shop;
+    Core::ScriptedPurchaseStore* store = shop.store;
+    Load(Library(2, Item(1, 6, 10, std::string(R"(,"usdPrice":1.99)") + COINS) + ","
+                        + Item(5, 27, 20, std::string(R"(,"usdPrice":4.99)") + COINS)));
     Begin();
     ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Conversion, BankType::KeysBeginners}));
     player->SpecialOffers.swap(offers);
@@ -697,46 +727,54 @@ TEST_F(SpecialOffersTest, TheOffersStandInWindowShowsItsTimeLeftAndItsBuyButtonR
                                    const Game::GameWindowManager::Answer& reply) { reply(answer); });
     const struct {
         const char* what;
-        std::function<void()> open;
+        std::function<void(std::function<void()>)> open;
         BankType type;
         const char* window;
         const char* bankId;
+        const char* price;
     } cases[] = {
-        {"first purchase", [&] { windows.OpenFirstPaySpecialOfferWindow(true, {}); }, BankType::Conversion,
-         "SpecialOfferWindow", "1"},
-        {"beginners' keys", [&] { windows.OpenKeysBeginnersOfferWindow(true, {}); }, BankType::KeysBeginners,
-         "KeysBeginnersOfferWindow", "5"},
+        {"first purchase", [&](auto done) { windows.OpenFirstPaySpecialOfferWindow(true, done); }, BankType::Conversion,
+         "SpecialOfferWindow", "1", "$1.99"},
+        {"beginners' keys", [&](auto done) { windows.OpenKeysBeginnersOfferWindow(true, done); },
+         BankType::KeysBeginners, "KeysBeginnersOfferWindow", "5", "$4.99"},
     };
-    // The buttons speak the player's language, as the offers' texts do.
     {
         auto german = TestSupport::LoadShippedLocale("de");
         ASSERT_NE(german, nullptr);
-        windows.OpenFirstPaySpecialOfferWindow(true, {});
-        EXPECT_EQ(windows.Opened().back().okLabel, "Kaufen");
-        EXPECT_EQ(windows.Opened().back().cancelLabel, "Nein, danke");
-        windows.OpenKeysBeginnersOfferWindow(true, {});
-        EXPECT_EQ(windows.Opened().back().okLabel, "Kaufen");
-        EXPECT_EQ(windows.Opened().back().cancelLabel, "Nein, danke");
+        for (const auto& c : cases) {
+            c.open({});
+            EXPECT_EQ(windows.Opened().back().cancelLabel, "Nein, danke") << c.what;
+        }
         Game::LocaleLibrary::Instance()->Clear();
     }
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         server = 1600;
         int closed = 0;
+        const auto open = [&] { c.open([&closed] { ++closed; }); };
+        const int coins = player->Money->GetCurrencyCount(2);
         answer = Game::GameWindowManager::CHOICE_CANCEL;
-        windows.OpenFirstPaySpecialOfferWindow(true, [&closed] { ++closed; });
-        c.open();
+        open();
         const auto& request = windows.Opened().back();
-        EXPECT_EQ(request.window, c.window) << c.what;
-        EXPECT_EQ(request.texts.at("bankId"), c.bankId) << c.what;
-        EXPECT_EQ(request.texts.at("timeLeft"), "3000") << c.what;
-        EXPECT_EQ(request.okLabel, "Buy") << c.what;
-        EXPECT_FALSE(request.cancelLabel.empty()) << c.what;
-        EXPECT_FALSE(player->SpecialOffers->GetOffer(c.type)->IsBought()) << "cancel buys nothing: " << c.what;
+        EXPECT_EQ(request.window, c.window);
+        EXPECT_EQ(request.texts.at("bankId"), c.bankId);
+        EXPECT_EQ(request.texts.at("timeLeft"), "3000");
+        EXPECT_EQ(request.okLabel, c.price);
+        EXPECT_FALSE(store->open.has_value()) << "the window's cancel asks no store";
+        EXPECT_EQ(closed, 1);
+
         answer = Game::GameWindowManager::CHOICE_OK;
-        c.open();
-        EXPECT_TRUE(player->SpecialOffers->GetOffer(c.type)->IsBought()) << c.what;
-        EXPECT_EQ(Record(c.type).beginBuyTime, 1600) << c.what;
-        EXPECT_EQ(closed, 1) << c.what;
+        for (const Outcome outcome : {Outcome::Cancel, Outcome::Success}) {
+            open();
+            ASSERT_TRUE(store->open.has_value());
+            EXPECT_EQ(store->open->StoreId, std::string("offer") + c.bankId);
+            store->Answer(outcome);
+            const bool bought = outcome == Outcome::Success;
+            EXPECT_EQ(player->SpecialOffers->GetOffer(c.type)->IsBought(), bought);
+            EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + (bought ? 50 : 0)) << "the item's drop";
+        }
+        EXPECT_EQ(Record(c.type).beginBuyTime, 1600);
+        EXPECT_EQ(closed, 3) << "each window closes once the store has answered";
     }
     player->SpecialOffers.swap(offers);
 }
@@ -997,11 +1035,6 @@ TEST_F(SpecialOffersTest, AFirstActivationCountsThePairsShowsOnlyWhereTheShowCou
 }
 
 // The device's connection, as the battle passes read it.
-class DeviceOnline final : public Core::OnlineCheckService {
-public:
-    bool IsInternetAvailable() const override { return online; }
-    bool online = true;
-};
 
 TEST_F(SpecialOffersTest, TheBattlePassCompanionIsPreparedOnlyWithItsRunningPassAndEndsWithIt)
 {
@@ -1402,11 +1435,8 @@ TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
 TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndRecordOnTheOffer)
 {
     using Outcome = Core::ScriptedPurchaseStore::Outcome;
-    auto made = std::make_unique<Core::ScriptedPurchaseStore>();
-    Core::ScriptedPurchaseStore* store = made.get();
-    Core::PurchasingService::ResetForTests(std::move(made));
-    Core::PurchasingService::Instance().Initialize({});
-    DeviceOnline device;
+    ScriptedStoreOnline shop;
+    Core::ScriptedPurchaseStore* store = shop.store;
     std::string library = CascadeLibrary();
     library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":22},{"id":7}])");
     // M1 costs 100 keys; the doggy bank collects from 100 up to 1000 coins.
@@ -1503,7 +1533,6 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     EXPECT_TRUE(doggyBank.IsBought());
     EXPECT_EQ(closed, 9);
     player->SpecialOffers.swap(offers);
-    Core::PurchasingService::ResetForTests(nullptr);
 }
 
 // The subscription's and the picture offer's stand-in windows: named and
