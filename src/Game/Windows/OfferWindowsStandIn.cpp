@@ -291,11 +291,12 @@ void OfferWindowsBuyPart(BankType type, const OfferPart& part, std::function<voi
 {
     const std::int32_t id = part.Id();
     const OfferSubItemType kind = part.kind;
+    // A completed payment gives its goods even when the offer ended meanwhile.
     auto record = [type, kind, id](const Drops& drops) {
+        OfferWindowsGrant(drops);
         std::optional<OfferPartsView> view = OfferWindowsParts(type);
         if (!view)
             return;
-        OfferWindowsGrant(drops);
         bool all = false;
         view->record(kind, id, all);
         Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(type) + " sells its "
@@ -334,17 +335,20 @@ void OfferWindowsBuyDoggyBank(DoggyBankSpecialOfferController& doggyBank, std::f
             onDone();
         return;
     }
-    OfferWindowsStore::Buy(*item, [onDone = std::move(onDone)](bool bought) {
-        auto* current = dynamic_cast<DoggyBankSpecialOfferController*>(OfferWindowsOffer(BankType::DoggyBank));
-        if (bought && current) {
-            const std::int32_t coins = current->CollectedCoinCount();
-            OfferWindowsGrant(Drops(DoggyBankSpecialOfferController::CreateCoinsDrop(coins)));
-            current->OnBought(BaseSpecialOfferController::TimeStamp());
-            Engine::Log::Info("the doggy bank is bought with " + std::to_string(coins) + " coins");
-        }
-        if (onDone)
-            onDone();
-    });
+    // A completed payment gives the coins even when the offer ended meanwhile.
+    OfferWindowsStore::Buy(
+        *item, [collected = doggyBank.CollectedCoinCount(), onDone = std::move(onDone)](bool bought) {
+            auto* current = dynamic_cast<DoggyBankSpecialOfferController*>(OfferWindowsOffer(BankType::DoggyBank));
+            if (bought) {
+                const std::int32_t coins = current ? current->CollectedCoinCount() : collected;
+                OfferWindowsGrant(Drops(DoggyBankSpecialOfferController::CreateCoinsDrop(coins)));
+                if (current)
+                    current->OnBought(BaseSpecialOfferController::TimeStamp());
+                Engine::Log::Info("the doggy bank is bought with " + std::to_string(coins) + " coins");
+            }
+            if (onDone)
+                onDone();
+        });
 }
 
 // The coins among drops (a drop without coins gives none).
@@ -381,11 +385,13 @@ void OfferWindowsBuySubscription(SubscriptionOfferController& subscription, std:
         return;
     }
     const std::int32_t id = item->id;
-    OfferWindowsStore::Buy(*item, [id, onDone = std::move(onDone)](bool bought) {
+    // A completed payment gives its drop even when the offer ended meanwhile.
+    OfferWindowsStore::Buy(*item, [id, drops = item->GetDrops().Clone(), onDone = std::move(onDone)](bool bought) {
         auto* current = dynamic_cast<SubscriptionOfferController*>(OfferWindowsOffer(BankType::SubscriptionDisposable));
         const BankLibItem* main = current ? current->CurrentMainBankItem() : nullptr;
+        if (bought)
+            OfferWindowsGrant(drops);
         if (bought && current && main && main->id == id) {
-            OfferWindowsGrant(main->GetDrops());
             current->OnBought(id, BaseSpecialOfferController::TimeStamp());
             current->SaveState(*main);
             Engine::Log::Info("the subscription " + std::to_string(id) + " is bought");
@@ -596,14 +602,14 @@ void OfferWindowsStandIn::BuySingleItem(BankType type, std::int32_t bankItemId, 
             onDone();
         return;
     }
-    // Looked up again once bought: the library may have changed meanwhile.
-    OfferWindowsStore::Buy(*item, [type, bankItemId, onDone = std::move(onDone)](bool bought) {
-        BaseSpecialOfferController* offer = OfferWindowsOffer(type);
-        BankLibrary* current = BankLibrary::Instance();
-        const BankLibItem* sold = current ? current->GetItem(bankItemId) : nullptr;
-        if (bought && offer && sold) {
-            OfferWindowsGrant(sold->GetDrops());
-            BuySingleItemOffer(*offer, bankItemId, BaseSpecialOfferController::TimeStamp());
+    // Its drops are kept, for the library may change while the store works; a
+    // completed payment gives them even when the offer ended meanwhile.
+    const Drops drops = item->GetDrops().Clone();
+    OfferWindowsStore::Buy(*item, [type, bankItemId, drops, onDone = std::move(onDone)](bool bought) {
+        if (bought) {
+            OfferWindowsGrant(drops);
+            if (BaseSpecialOfferController* offer = OfferWindowsOffer(type))
+                BuySingleItemOffer(*offer, bankItemId, BaseSpecialOfferController::TimeStamp());
             Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(type)
                               + " sells its item " + std::to_string(bankItemId));
         }

@@ -1428,6 +1428,20 @@ TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
     }
 }
 
+// The cascade with its market step M1 at 100 keys, and the doggy bank, which
+// collects from 100 up to 1000 coins.
+std::string CascadeAndDoggyBankLibrary()
+{
+    std::string library = CascadeLibrary();
+    library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":22},{"id":7}])");
+    library.replace(library.find(R"({"id":50,"bundle":4})"), 20,
+                    R"({"id":50,"bundle":4,"price":[{"id":1,"data":{"currency":[{"currencyID":1,"count":100}]}}]})");
+    library.replace(library.find(R"("bank":[)"), 8,
+                    R"("bank":[{"id":70,"type":7,"sequence":0,"bundle":1,"duration":3600,"identificator":"jar",)"
+                    R"("minCurrency":100,"maxCurrency":1000,"usdPrice":2.99},)");
+    return library;
+}
+
 // The stand-in windows of the cascade and the doggy bank, over the manager
 // and the debug store: the cascade's buy button buys its first step not yet
 // bought, a bank step through the store, a market step with the keys; the
@@ -1437,15 +1451,7 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     using Outcome = Core::ScriptedPurchaseStore::Outcome;
     ScriptedStoreOnline shop;
     Core::ScriptedPurchaseStore* store = shop.store;
-    std::string library = CascadeLibrary();
-    library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":22},{"id":7}])");
-    // M1 costs 100 keys; the doggy bank collects from 100 up to 1000 coins.
-    library.replace(library.find(R"({"id":50,"bundle":4})"), 20,
-                    R"({"id":50,"bundle":4,"price":[{"id":1,"data":{"currency":[{"currencyID":1,"count":100}]}}]})");
-    library.replace(library.find(R"("bank":[)"), 8,
-                    R"("bank":[{"id":70,"type":7,"sequence":0,"bundle":1,"duration":3600,"identificator":"jar",)"
-                    R"("minCurrency":100,"maxCurrency":1000,"usdPrice":2.99},)");
-    Load(library);
+    Load(CascadeAndDoggyBankLibrary());
     Begin();
     ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::DoggyBank, BankType::Cascade}));
     player->SpecialOffers.swap(offers);
@@ -1533,6 +1539,54 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     EXPECT_TRUE(doggyBank.IsBought());
     EXPECT_EQ(closed, 9);
     player->SpecialOffers.swap(offers);
+}
+
+// The store may complete a payment after its offer has ended (its time ran
+// out while the store asked): the payment still gives what it paid for.
+TEST_F(SpecialOffersTest, APaymentCompletedAfterItsOfferEndedStillGivesItsGoods)
+{
+    ScriptedStoreOnline shop;
+    Game::GameWindowManager windows;
+    windows.SetResponder(
+        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
+            reply(Game::GameWindowManager::CHOICE_OK);
+        });
+    const struct {
+        const char* what;
+        std::string library;
+        BankType type;
+        std::function<void()> open;
+        int coins;
+    } cases[] = {
+        {"the first purchase", Library(2, Item(1, 6, 10, COINS)), BankType::Conversion,
+         [&] { windows.OpenFirstPaySpecialOfferWindow(true, {}); }, 50},
+        {"a cascade step", CascadeAndDoggyBankLibrary(), BankType::Cascade,
+         [&] { windows.OpenCascadeOfferWindow(true, {}); }, 50},
+        {"the doggy bank", CascadeAndDoggyBankLibrary(), BankType::DoggyBank,
+         [&] {
+             As<Game::DoggyBankSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::DoggyBank))
+                 .AddCollectedCoinCount(150);
+             windows.OpenDoggyBankIntervalWindow(true, {});
+         },
+         150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->GetData()->specialOfferData.offers.clear();
+        server = 1000;
+        Load(c.library);
+        Begin();
+        player->SpecialOffers.swap(offers);
+        ASSERT_TRUE(player->SpecialOffers->GetOffer(c.type)->IsActive(-1));
+        const int coins = player->Money->GetCurrencyCount(2);
+        c.open();
+        ASSERT_TRUE(shop.store->open.has_value());
+        server = 1000 + 2 * 86400;
+        ASSERT_FALSE(player->SpecialOffers->GetOffer(c.type)->IsActive(-1)) << "ended while the store asked";
+        shop.store->Answer(Core::ScriptedPurchaseStore::Outcome::Success);
+        EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + c.coins);
+        player->SpecialOffers.swap(offers);
+    }
 }
 
 // The subscription's and the picture offer's stand-in windows: named and
