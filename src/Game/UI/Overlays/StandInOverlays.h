@@ -176,6 +176,8 @@ public:
 protected:
     std::string Title() const override;
     std::string ArtSprite() const override { return "ui-bank-spinner"; }
+    // It waits for the bank or the store, not for the player.
+    bool HidesOnTap() const override { return false; }
 };
 
 // Titled by what the tickets go to: the pass, in the player's language.

@@ -215,8 +215,10 @@ TEST_F(OverlayManagerTest, TheLoadingOverlaysDoneRunsOnceAndANeverMadeOneAnswers
     Overlays().HideSmthLoadingOverlay([&] { ++never; });
     EXPECT_EQ(never, 1);
     int done = 0;
-    Overlays().ShowSmthLoadingOverlay();
+    auto* loader = dynamic_cast<Game::PlaceholderOverlay*>(Overlays().ShowSmthLoadingOverlay());
+    ASSERT_NE(loader, nullptr);
     Settle();
+    EXPECT_EQ(loader->TapText(), "") << "a loader asks for no tap";
     Overlays().HideSmthLoadingOverlay([&] { ++done; });
     Settle();
     EXPECT_EQ(done, 1);
