@@ -304,13 +304,14 @@ void OfferWindowsBuyPart(BankType type, const OfferPart& part, std::function<voi
                           + (all ? ", the last" : ""));
     };
     if (part.bank) {
-        const BankLibItem* item = part.bank;
-        OfferWindowsStore::Buy(*item, [item, record, onDone = std::move(onDone)](bool bought) {
-            if (bought)
-                record(item->GetDrops());
-            if (onDone)
-                onDone();
-        });
+        // Its drops are kept: the library may change while the store works.
+        OfferWindowsStore::Buy(
+            *part.bank, [drops = part.bank->GetDrops().Clone(), record, onDone = std::move(onDone)](bool bought) {
+                if (bought)
+                    record(drops);
+                if (onDone)
+                    onDone();
+            });
         return;
     }
     Player* player = Player::Instance();
