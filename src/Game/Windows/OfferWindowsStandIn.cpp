@@ -145,22 +145,12 @@ const OfferPart* OfferWindowsNextPart(const OfferPartsView& view)
     return nullptr;
 }
 
-std::string OfferWindowsBankPrice(const BankLibItem& item)
-{
-    const std::string store = Core::PurchasingService::Instance().GetLocalizedPriceString(item.identificator);
-    if (store != Core::PurchasingService::UNKNOWN_PRICE && store != Core::PurchasingService::UNAVAILABLE_PRICE)
-        return store;
-    char text[32];
-    std::snprintf(text, sizeof text, "$%.2f", item.usdPrice);
-    return text;
-}
-
 std::string OfferWindowsPrice(const OfferPart& part)
 {
     if (part.mark)
         return {};
     if (part.bank)
-        return OfferWindowsBankPrice(*part.bank);
+        return OfferWindowsStandIn::Price(*part.bank);
     const Price& price = part.market->GetPrice();
     return price.moneyPriceItems.empty()
                ? LocaleLibrary::Or(LocaleLibrary::Texts().windows.cascadeOffer.freeBtn, "Free")
@@ -517,7 +507,7 @@ std::string OfferWindowsStandIn::BuyLabel(BankType type)
         return {};
     if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer))
         return doggyBank->MinCoinCountCollected() && doggyBank->CurrentMainBankItem()
-                   ? OfferWindowsBankPrice(*doggyBank->CurrentMainBankItem())
+                   ? OfferWindowsStandIn::Price(*doggyBank->CurrentMainBankItem())
                    : std::string();
     if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer)) {
         if (!subscription->CurrentMainBankItem())
@@ -526,7 +516,7 @@ std::string OfferWindowsStandIn::BuyLabel(BankType type)
             return subscription->CanGetDailyReward()
                        ? LocaleLibrary::Or(LocaleLibrary::Texts().windows.subscriptionOffer.getButton, "Take")
                        : "";
-        return OfferWindowsBankPrice(*subscription->CurrentMainBankItem());
+        return OfferWindowsStandIn::Price(*subscription->CurrentMainBankItem());
     }
     const std::optional<OfferPartsView> view = OfferWindowsParts(type);
     const OfferPart* next = view ? OfferWindowsNextPart(*view) : nullptr;
@@ -591,7 +581,12 @@ void OfferWindowsStandIn::Buy(BankType type, std::function<void()> onDone)
 
 std::string OfferWindowsStandIn::Price(const BankLibItem& item)
 {
-    return OfferWindowsBankPrice(item);
+    const std::string store = Core::PurchasingService::Instance().GetLocalizedPriceString(item.identificator);
+    if (store != Core::PurchasingService::UNKNOWN_PRICE && store != Core::PurchasingService::UNAVAILABLE_PRICE)
+        return store;
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", item.usdPrice);
+    return text;
 }
 
 void OfferWindowsStandIn::BuySingleItem(BankType type, std::int32_t bankItemId, std::function<void()> onDone)

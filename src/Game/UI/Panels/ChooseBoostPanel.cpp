@@ -1,6 +1,7 @@
 #include "Game/UI/Panels/ChooseBoostPanel.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/Buttons/ChooseBoostButton.h"
 #include "Game/UI/LevelConditionItem.h"
@@ -54,10 +55,7 @@ ChooseBoostButton* ChooseBoostPanel::MakeButton(int index)
     parts.chosenMark = sprite("ui-icon-tick");
     parts.buyMark = sprite("ui-icon-shop");
     parts.iconOf = [this](const BoostLibItem& boost) {
-        std::string icon = boost.ImagePath();
-        if (icon.ends_with(".png"))
-            icon.resize(icon.size() - 4);
-        return _ui ? _ui->GetSprite(icon, true) : nullptr;
+        return _ui ? _ui->GetSprite(BoostLibItem::SpriteName(boost.id), true) : nullptr;
     };
     parts.background = ChooseBoostPanelImage(*root, "background", {}, size, parts.normalBackground);
     parts.background->SetRaycastTarget(true);
