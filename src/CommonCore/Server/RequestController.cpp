@@ -115,7 +115,8 @@ std::string RequestController::GetFullStaticUrl(const std::string& partialUrl)
         _authData->SetStaticUrl(_transport->settings.defaultStaticUrl + "/" + _authData->project());
     }
     const std::string& base = _authData->staticUrl();
-    if (base.rfind("https", 0) == 0)
+    // The scheme itself, not the word: a host named "https-cdn..." has none.
+    if (base.rfind("https://", 0) == 0)
         return base + "/" + partialUrl;
     return "https://" + base + "/" + partialUrl;
 }

@@ -401,8 +401,18 @@ TEST_F(RequestControllerTest, StaticUrlsFallBackOnTheConfiguredBase)
     MakeController(server->Host(), server->Key());
     EXPECT_EQ(controller->GetFullStaticUrl("levels/1.json"), "https://static.example.test/quillmere/levels/1.json");
     EXPECT_EQ(controller->GetFullStaticUrl(), "https://static.example.test/quillmere/");
-    controller->GetAuthData().SetStaticUrl("cdn.example.test/q");
-    EXPECT_EQ(controller->GetFullStaticUrl("a.bin"), "https://cdn.example.test/q/a.bin");
+    // A base from the init reply keeps its scheme or is given one; a host
+    // whose name starts with the scheme's letters has none of its own.
+    const std::pair<const char*, const char*> bases[] = {
+        {"cdn.example.test/q", "https://cdn.example.test/q/a.bin"},
+        {"https://s.example.test", "https://s.example.test/a.bin"},
+        {"httpscdn.example.test/q", "https://httpscdn.example.test/q/a.bin"},
+        {"https-cdn.example.test", "https://https-cdn.example.test/a.bin"},
+    };
+    for (const auto& [base, full] : bases) {
+        controller->GetAuthData().SetStaticUrl(base);
+        EXPECT_EQ(controller->GetFullStaticUrl("a.bin"), full) << base;
+    }
     EXPECT_EQ(RequestController::Instance(), controller.get());
     controller->Dispose();
     EXPECT_EQ(RequestController::Instance(), nullptr);
