@@ -1419,13 +1419,19 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
     request.icon = ICON_GIFT;
     request.text = "Your purchase is here";
     request.okLabel = "Take";
+    // An offer's item is recorded on its offer, which says what it gives (the
+    // doggy bank its coins, the subscription its first day too); any other
+    // item gives its own drop.
+    const Player* player = Player::Instance();
+    const Drops drops = player && player->SpecialOffers
+                            ? Drops(player->SpecialOffers->AutoBuyBankItemForPendingPurchase(bankLibItem))
+                            : bankLibItem.GetDrops();
     // A pass bought or a stage bought waits for its pass window to apply it.
-    if (const Player* player = Player::Instance())
+    if (player)
         for (BattlePass* pass :
              {player->RegularBattlePass(), player->ShortBattlePass(), player->ShortQuestBattlePass()})
             if (pass)
                 pass->CheckIsNeedRestoreBattlePass(bankLibItem);
-    const Drops drops = bankLibItem.GetDrops();
     if (WindowsLayer() && _ui) {
         const LocaleLibrary* library = LocaleLibrary::Instance();
         const Game::Locale::RestorePurchase texts = library && library->Locale()

@@ -1589,6 +1589,34 @@ TEST_F(SpecialOffersTest, APaymentCompletedAfterItsOfferEndedStillGivesItsGoods)
     }
 }
 
+// A payment the store left pending is given by the restore window: an
+// offer's item through its offer, which records it and says what it gives
+// (the doggy bank's item has no drop of its own; its coins are what it held).
+TEST_F(SpecialOffersTest, TheRestoreWindowGivesAPendingOfferItemThroughItsOffer)
+{
+    Load(CascadeAndDoggyBankLibrary());
+    Begin();
+    player->SpecialOffers.swap(offers);
+    Game::GameWindowManager windows;
+    windows.SetResponder(
+        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
+            reply(Game::GameWindowManager::CHOICE_OK);
+        });
+    auto& doggyBank = As<Game::DoggyBankSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::DoggyBank));
+    auto& cascade = As<Game::CascadeOfferController>(player->SpecialOffers->GetOffer(BankType::Cascade));
+    doggyBank.AddCollectedCoinCount(150);
+    const Game::BankLibrary& bank = *Game::BankLibrary::Instance();
+    int coins = player->Money->GetCurrencyCount(2);
+    windows.OpenRestorePurchaseWindow(*bank.GetFirstItemById(70), {}, true, "");
+    EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + 150);
+    EXPECT_TRUE(doggyBank.IsBought());
+    coins = player->Money->GetCurrencyCount(2);
+    windows.OpenRestorePurchaseWindow(*bank.GetFirstItemById(1), {}, true, "");
+    EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + 50);
+    EXPECT_TRUE(cascade.TestSubItemBought(OfferSubItemType::Bank, 1)) << "not offered again";
+    player->SpecialOffers.swap(offers);
+}
+
 // The subscription's and the picture offer's stand-in windows: named and
 // worded in the player's language, the subscription's coins and time left
 // told, the picture offer's progress in numbers.
