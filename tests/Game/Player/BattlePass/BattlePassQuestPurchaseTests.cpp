@@ -345,6 +345,23 @@ TEST_F(BattlePassQuestPurchaseTest, StagesBuyTheirCountsTicketsAtTheStoresWordAn
     EXPECT_EQ(again.OpeningStage(), 3);
     EXPECT_EQ(again.CurrentStage, 3);
     EXPECT_FALSE(again.IsNeedRestoreStagePurchase());
+
+    // Given by the restore window, the payment is recorded and cleared; a
+    // restart before the pass window opens still finds the stages it paid.
+    payment.bankId = 2301;
+    payment.storeId = "bp_stages_1";
+    player->SetPendingPayment(payment);
+    again.CheckIsNeedRestoreBattlePass(Bank(2301));
+    Norvellan::Game::BillingData::BillingItem billed;
+    billed.timestamp = 1;
+    billed.bankId = 2301;
+    player->AddBilling(billed);
+    player->ClearPendingPayment(2301);
+    BattlePass& later = Regular();
+    ASSERT_TRUE(later.IsNeedRestoreStagePurchase());
+    later.AutoBuyBankStageItemForPendingPurchase();
+    EXPECT_EQ(later.OpeningStage(), 4);
+    EXPECT_EQ(later.CurrentStage, 4);
 }
 
 TEST_F(BattlePassQuestPurchaseTest, APendingPassPurchaseIsAppliedQuietlyAndAnotherPassesItemChangesNothing)

@@ -331,14 +331,21 @@ void BattlePass::AutoBuyBankStageItemForPendingPurchase()
         return;
     int opening = _restoreStageIndex;
     // After a restart only the flag is left: the saved payment's bank item
-    // tells how many stages it buys.
-    if (opening == 0)
-        if (const Player* player = Player::Instance(); player && player->GetData())
-            if (const auto& payment = player->GetData()->billing.pendingPayment)
-                if (const Game::BankLibItem* item = BattlePassBankItem(payment->bankId);
-                    item && static_cast<BankType>(item->type) == StageBankType())
-                    if (const int place = BattlePassBankPlace(*item); place >= 0)
-                        opening = CurrentStage + place + 1;
+    // tells how many stages it buys, or, once the restore window has given
+    // the payment and cleared it, the newest purchase of stages recorded.
+    const auto openedBy = [this](std::int32_t bankId) {
+        const Game::BankLibItem* item = BattlePassBankItem(bankId);
+        const int place
+            = item && static_cast<BankType>(item->type) == StageBankType() ? BattlePassBankPlace(*item) : -1;
+        return place >= 0 ? CurrentStage + place + 1 : 0;
+    };
+    if (const Player* player = Player::Instance(); opening == 0 && player && player->GetData()) {
+        const BillingData& billing = player->GetData()->billing;
+        if (billing.pendingPayment)
+            opening = openedBy(billing.pendingPayment->bankId);
+        for (auto item = billing.items.rbegin(); opening == 0 && item != billing.items.rend(); ++item)
+            opening = openedBy(item->bankId);
+    }
     _openingStage = opening;
     _localPlayerData->isNeedRestoreStagePurchase = false;
     WriteToSave();
