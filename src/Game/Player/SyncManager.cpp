@@ -182,12 +182,14 @@ void SyncManager::Sync(std::function<void()> onDone)
         done();
         return;
     }
-    process->Handle([this, life = std::weak_ptr<char>(_life), done](
-                        Core::RequestResult<Server::SyncSetDataResponse> result) {
+    // The record went as it stood now: a change made while it was on its way
+    // is still to go.
+    process->Handle([this, life = std::weak_ptr<char>(_life), done,
+                     marks = _playerSettings->DirtyMarks()](Core::RequestResult<Server::SyncSetDataResponse> result) {
         if (life.expired())
             return;
         if (result.isSuccess) {
-            if (!_playerSettings->MobileId().empty())
+            if (!_playerSettings->MobileId().empty() && _playerSettings->DirtyMarks() == marks)
                 _playerSettings->SetIsDirty(false);
             _isFirstSyncCompleted = true;
             _isLastUpdatingSuccess = true;

@@ -87,7 +87,11 @@ void SettingsController::SetIsMusicEnabled(bool value) { Change(_record.isMusicE
 bool SettingsController::IsNotificationsEnabled() const { return _record.isNotificationsEnabled; }
 void SettingsController::SetIsNotificationsEnabled(bool value) { Change(_record.isNotificationsEnabled, value); }
 bool SettingsController::IsDirty() const { return _record.isDirty; }
-void SettingsController::SetIsDirty(bool value) { Change(_record.isDirty, value); }
+void SettingsController::SetIsDirty(bool value)
+{
+    _dirtyMarks += value ? 1 : 0;
+    Change(_record.isDirty, value);
+}
 const std::string& SettingsController::Hash() const { return _record.hash; }
 void SettingsController::SetHash(const std::string& value) { Change(_record.hash, value); }
 const std::string& SettingsController::SocialId() const { return _record.sid; }

@@ -43,6 +43,9 @@ public:
     void SetIsNotificationsEnabled(bool value);
     bool IsDirty() const;
     void SetIsDirty(bool value);
+    // How many times the save was marked changed since start: an upload
+    // clears the mark only when none came while it was on its way.
+    std::uint64_t DirtyMarks() const { return _dirtyMarks; }
     const std::string& Hash() const;
     void SetHash(const std::string& value);
     const std::string& SocialId() const;
@@ -84,6 +87,7 @@ private:
     bool Change(T& field, const V& value);
 
     PlayerGameSettings& _record;
+    std::uint64_t _dirtyMarks = 0;
     Engine::Event<> _onLanguageChanged;
     Engine::Event<std::uint32_t> _onIdChanged;
     Engine::Event<const std::string&> _onMobileIdChanged;

@@ -367,6 +367,31 @@ TEST_F(SyncManagerTest, AFailedReadOrUploadLeavesTheLocalSaveAsItWas)
     EXPECT_EQ(StoredSave(), saved);
 }
 
+// An upload carries the save as it stood when sent: a change made while the
+// upload was on its way keeps the save marked, and the next round sends it.
+TEST_F(SyncManagerTest, AChangeMadeWhileAnUploadIsOnItsWayGoesWithTheNextRound)
+{
+    StartFirstInstallation();
+    player->GetData()->levels.lastPlayedSeed = 10;
+    player->Settings()->SetIsDirty(true);
+    server->SetFault("sync.setData", TestServer::EFault::Delay);
+    const std::size_t sent = server->Requests().size();
+    bool done = false;
+    sync->Sync([&done] { done = true; });
+    ASSERT_TRUE(server->WaitForRequests(sent + 1));
+    player->GetData()->levels.lastPlayedSeed = 99;
+    player->Settings()->SetIsDirty(true);
+    server->SetFault("sync.setData", TestServer::EFault::None);
+    server->ReleaseDelayed();
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+    EXPECT_TRUE(sync->IsLastUpdatingSuccess());
+    EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, 10);
+    EXPECT_TRUE(player->Settings()->IsDirty());
+    EXPECT_TRUE(UpdateNow());
+    EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, 99);
+    EXPECT_FALSE(player->Settings()->IsDirty());
+}
+
 TEST_F(SyncManagerTest, DirtyIsClearedOnlyWithAMobileIdAndTheTimerRunsEveryAutoSyncPeriod)
 {
     struct Case {
