@@ -1,21 +1,25 @@
 #include "Game/Windows/StartLevelWindow.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "Core/Color.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Player.h"
-#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Tutorial/TutorialUiElement.h"
+#include "Game/UI/Buttons/BoostProgressGate.h"
 #include "Game/UI/Buttons/ChooseBoostButton.h"
-#include "Game/UI/Panels/ChooseBoostPanel.h"
-#include "Game/Windows/StartLevelEventData.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Panels/ChooseBoostPanel.h"
+#include "Game/Utils/GameTimeUtil.h"
+#include "Game/Windows/StartLevelEventData.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Button.h"
@@ -153,6 +157,31 @@ void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::G
     }
 }
 
+void StartLevelWindow::SpendChosenBoosts() const
+{
+    const Player* player = Player::Instance();
+    BoostsController* boosts = player ? player->Boosts.get() : nullptr;
+    // A debug round and a replayed one start with their boosts for free.
+    if (!boosts || !_data || _data->debugMode || _data->replay)
+        return;
+    const bool hardcore = _data->level && _data->level->Type() == LevelType::Hardcore;
+    for (const StartLevelBoostInfo& info : _chosenBoosts) {
+        const int id = info.Id();
+        // On its tutorial level a boost is given; an advert's is paid for.
+        if (id == LastGotBoostAfterAdv() || BoostProgressGate::Of(id).tutorForThisLevel)
+            continue;
+        // A running win streak gives the jet.
+        const auto& doubleJet = ChooseBoostButton::DoubleJetSource();
+        if (id == DOUBLE_JET_ID && !hardcore && Core::InternetChecker::IsConnectionAvailable() && doubleJet
+            && doubleJet())
+            continue;
+        boosts->AddBoostUsed(id);
+        const BoostData::BoostItem* unlimited = boosts->GetUnlimitedBoost(id);
+        if (!(unlimited && unlimited->unlimited && unlimited->endTimestamp > TimeUtil::GetTimestamp()))
+            boosts->ChangeBoostData(id, -1, false);
+    }
+}
+
 std::string StartLevelWindow::TitleText() const { return _title ? _title->GetText() : std::string(); }
 
 void StartLevelWindow::OnPlay()
@@ -163,6 +192,7 @@ void StartLevelWindow::OnPlay()
     _started = true;
     StartLevelEventData data = *_data;
     data.startBoosts = _chosenBoosts;
+    SpendChosenBoosts();
     Close();
     OnLevelStart().Raise(data);
 }

@@ -31,8 +31,9 @@ struct StartLevelEventData;
 // The start of a level, until the level windows' own look is made: the UI
 // package's "StartLevelWindow" (a ribbon with "Level N", the level's goals as
 // their pictures with their counts, the start boosts' row "boosts", "playBtn" and the close button).
-// Play closes it and raises OnLevelStart with the level and the boosts
-// chosen; the close button and the back key close it and start nothing.
+// Play takes the chosen boosts from the player's, closes it and raises
+// OnLevelStart with the level and those boosts; the close button and the
+// back key close it and start nothing.
 // No advert gives a boost in it, and it has no hint or bubble to show yet.
 class StartLevelWindow : public Window, public IStartLevelWindow {
 public:
@@ -76,6 +77,9 @@ public:
 private:
     void Bind();
     void OnPlay();
+    // The chosen boosts taken from the player's as the level starts.
+    void SpendChosenBoosts() const;
+    static constexpr int DOUBLE_JET_ID = 2;
 
     bool _bound = false;
     Engine::Text* _title = nullptr;

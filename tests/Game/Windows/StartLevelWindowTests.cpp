@@ -5,9 +5,14 @@
 #include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
+#include "Game/Player/Controllers/BoostsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Windows/GameWindowManager.h"
@@ -21,6 +26,7 @@
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
+#include "Ui/PointerEventData.h"
 #include "Ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +211,47 @@ TEST_F(StartLevelWindowTest, TheWindowShowsEachRoundGoalsPictureWithItsCount)
 // The level's windows speak the player's language: the start window's
 // title, caption and button, as the tutorial that points at them names
 // them, and the level's quit question.
+// Play takes one of each chosen start boost from the player's as the level
+// starts: an unlimited one is only marked used, and a debug round spends none.
+TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
+{
+    const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
+    // Past every boost's unlock and tutorial level.
+    player->GetData()->levels.currentLevelOrder = 60;
+    player->Levels = std::make_unique<Game::LevelController>();
+    player->Levels->ReloadData(player->GetData());
+    player->Boosts = std::make_unique<Game::BoostsController>();
+    player->Boosts->ReloadData(player->GetData());
+    Game::BoostsController& boosts = *player->Boosts;
+    boosts.ChangeBoostData(1, 2, true);
+    boosts.ChangeBoostData(3, 1, true);
+    boosts.AddUnlimitedBoost(2, 90);
+    const int jets = boosts.GetBoostCount(2);
+    const auto choose = [](Game::StartLevelWindow& window, std::initializer_list<int> ids) {
+        for (const int id : ids)
+            window.ChosenBoosts().emplace_back(*Game::BoostLibrary::Instance()->GetItem(id), false);
+    };
+    const auto& byOrder = Game::LevelLibrary::Instance()->LevelsByOrder();
+    windows->OpenStartLevelWindow(byOrder.at(1), nullptr, true, nullptr, goals);
+    Frames(20);
+    Game::StartLevelWindow* debug = windows->CurrentStartLevelWindow();
+    ASSERT_NE(debug, nullptr);
+    choose(*debug, {1});
+    Engine::PointerEventData press;
+    debug->PlayButton()->OnPointerClick(press);
+    Frames(20);
+    EXPECT_EQ(boosts.GetBoostCount(1), 2) << "a debug round spends nothing";
+
+    Game::StartLevelWindow* window = Open(1, goals);
+    ASSERT_NE(window, nullptr);
+    choose(*window, {1, 2, 3});
+    window->PlayButton()->OnPointerClick(press);
+    EXPECT_EQ(boosts.GetBoostCount(1), 1);
+    EXPECT_EQ(boosts.GetBoostCount(3), 0);
+    EXPECT_EQ(boosts.GetBoostCount(2), jets) << "unlimited for a while";
+    EXPECT_TRUE(boosts.IsBoostHasUsedOnce(2));
+}
+
 TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
 {
     const std::vector<Goal> first = GoalsOfLevelFile("funnel-9x9.json");
