@@ -350,6 +350,12 @@ TEST_F(TournamentModelTest, AOneOffRaceAtTimeOverCompletesItsNewbieKind)
     EXPECT_EQ(race.Data()->StartStamp, now) << "a one-off item starts at once";
     race.Update(race.EndStamp() + 1);
     EXPECT_EQ(Data().completedNewbieTournaments, (std::vector<std::int32_t>{2}));
+    // Its prize owed, a restart keeps it until it is paid.
+    race.SwitchToState(TournamentState::GivingReward);
+    HoneyRacingTournament& owed = Make<HoneyRacingTournament>();
+    EXPECT_EQ(owed.Data()->Id, 3);
+    EXPECT_EQ(owed.Data()->State, TournamentState::GivingReward);
+    owed.SwitchToState(TournamentState::Complete);
     // The next set-up replaces the one-off record and uses the regular item.
     HoneyRacingTournament& next = Make<HoneyRacingTournament>();
     EXPECT_EQ(next.Data()->Id, 2);

@@ -236,7 +236,10 @@ bool HoneyRacingTournament::CheckIsTournamentEnded(std::function<void()> onDone)
 std::shared_ptr<TournamentData> HoneyRacingTournament::GetSaveData()
 {
     std::shared_ptr<TournamentData> record = SharedRecord();
-    if (record && record->isOneOff && NewbieCompleted(TournamentKind::HoneyRacing)) {
+    // A one-off race over gives way to a regular one, but not while its prize
+    // is owed: dropped then, the place won was never paid.
+    if (record && record->isOneOff && NewbieCompleted(TournamentKind::HoneyRacing)
+        && record->state != static_cast<std::int32_t>(TournamentState::GivingReward)) {
         record = std::make_shared<TournamentData>();
         SaveSlice()->tournament = record;
     }
