@@ -172,8 +172,8 @@ void StartLevelWindow::SpendChosenBoosts() const
             continue;
         // A running win streak gives the jet.
         const auto& doubleJet = ChooseBoostButton::DoubleJetSource();
-        if (id == DOUBLE_JET_ID && !hardcore && Core::InternetChecker::IsConnectionAvailable() && doubleJet
-            && doubleJet())
+        if (id == ChooseBoostButton::DOUBLE_JET_BOOST_ID && !hardcore && Core::InternetChecker::IsConnectionAvailable()
+            && doubleJet && doubleJet())
             continue;
         boosts->AddBoostUsed(id);
         const BoostData::BoostItem* unlimited = boosts->GetUnlimitedBoost(id);

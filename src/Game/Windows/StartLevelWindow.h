@@ -79,7 +79,6 @@ private:
     void OnPlay();
     // The chosen boosts taken from the player's as the level starts.
     void SpendChosenBoosts() const;
-    static constexpr int DOUBLE_JET_ID = 2;
 
     bool _bound = false;
     Engine::Text* _title = nullptr;
