@@ -248,6 +248,34 @@ TEST_F(LiveEventTest, TheRegistryTicksOnTheFirstFrameThenEverySixtiethAndMarksTh
     EXPECT_EQ(events.CurrentTime(), last) << "a disposed registry no longer ticks";
 }
 
+TEST_F(LiveEventTest, ADeviceClockAheadSwitchesNothingBeforeAServerTimeIsKnown)
+{
+    // The device's clock is past this run and the next grid point.
+    const std::int32_t begin = TimeUtil::GetTimestamp() - 30000;
+    Load(EventItem(4, "doubleKeys", std::int64_t(begin) * 1000, 3600, 7200));
+    {
+        EventsController events;
+        events.ReloadData(&data);
+        events.Init();
+        events.UpdateEvents(begin + 100);
+        ASSERT_TRUE(events.DoubleKeys()->IsActive());
+        data.doubleKeysEventItem.showedStartWindow = true;
+    }
+    // A restart without the server: ticks before a server time change nothing.
+    EventsController events;
+    events.ReloadData(&data);
+    events.Init();
+    events.UpdateEvents(0);
+    EXPECT_TRUE(data.doubleKeysEventItem.isActiveState);
+    EXPECT_EQ(data.doubleKeysEventItem.beginEventDateLastIteration, begin);
+    EXPECT_TRUE(data.doubleKeysEventItem.showedStartWindow);
+    EXPECT_EQ(events.CurrentTime(), TimeUtil::GetTimestamp()) << "the device's clock still tells the time";
+    // The server's time, inside the run, keeps it on.
+    events.UpdateEvents(begin + 200);
+    EXPECT_TRUE(events.DoubleKeys()->IsActive());
+    EXPECT_EQ(data.doubleKeysEventItem.stateEndServerTime, begin + 3600);
+}
+
 TEST_F(LiveEventTest, TheGuardsRefuseAChangeAndWriteNothing)
 {
     Load(EventItem(4, "doubleKeys", std::int64_t(BEGIN) * 1000, 3600, 7200,

@@ -65,10 +65,12 @@ void EventsController::SortByActivity()
 
 void EventsController::UpdateEvents(std::int32_t serverTime)
 {
-    // Until a server time is known the device's clock stands in.
+    // Events switch only on a server time: until one is known the device's
+    // clock stands in for what is shown, but a clock set ahead would end a
+    // live run and save its next run's begin in the device's future.
     if (serverTime != 0)
         _currentTime = serverTime;
-    const std::int32_t now = CurrentTime();
+    const std::int32_t now = _currentTime.value_or(-1);
     // A library loaded since an event's Init took its items away: the event starts again over the new one.
     for (BaseEventController* event : _events)
         if (event->IsLibraryStale()) {
