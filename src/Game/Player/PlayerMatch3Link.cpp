@@ -1,5 +1,6 @@
 #include "Game/Player/PlayerMatch3Link.h"
 
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
@@ -136,6 +137,31 @@ void PlayerMatch3Link::UnreserveLife(bool isWin)
 {
     if (Player* player = Player::Instance())
         player->UnreserveLife(isWin);
+}
+
+void PlayerMatch3Link::UnreserveUsualLife(bool isWin)
+{
+    if (Player* player = Player::Instance(); player && player->Lives)
+        player->Lives->UnreserveLife(isWin);
+}
+
+bool PlayerMatch3Link::IsBattlePassActive(bool shortPass)
+{
+    const Player* player = Player::Instance();
+    const BattlePass* pass = !player ? nullptr : shortPass ? player->ShortBattlePass() : player->RegularBattlePass();
+    return pass && pass->IsActive();
+}
+
+void PlayerMatch3Link::PayBattlePassWin(bool shortPass, std::optional<int> multiplier)
+{
+    const Player* player = Player::Instance();
+    BattlePass* pass = !player ? nullptr : shortPass ? player->ShortBattlePass() : player->RegularBattlePass();
+    if (!pass)
+        return;
+    if (multiplier)
+        pass->OnLevelWinUseMultiplier(*multiplier);
+    else
+        pass->OnLevelWin();
 }
 
 void PlayerMatch3Link::AbortLevel()

@@ -3,6 +3,7 @@
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/LevelStatistics.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
     static bool CanStartShowroomLevel();
     // The player's level operations.
     static void UnreserveLife(bool isWin);
+    // The usual lives' reserved life alone: the win sequence pays the passes itself.
+    static void UnreserveUsualLife(bool isWin);
+    // The regular (shortPass false) or short pass runs.
+    static bool IsBattlePassActive(bool shortPass);
+    // A won level's tickets on that pass, times the multiplier when one is given.
+    static void PayBattlePassWin(bool shortPass, std::optional<int> multiplier);
     static void AbortLevel();
     static void SetRoundFinishReason(bool isVictory, bool isManual);
 

@@ -5,6 +5,7 @@
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/Drop/DropTransaction.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/LevelController.h"
@@ -13,7 +14,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Data/PlayerData.h"
-#include "Game/Player/Controllers/Drop/DropTransaction.h"
+#include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/LivePlayer.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Support/AnalyticsRecorder.h"
@@ -234,6 +235,35 @@ TEST_F(PlayerLevelOperationsTest, AbandoningALevelSpendsTheLifeOfItsKindAndRepor
     EXPECT_TRUE(player->FailedLastLevelInSession());
     live.SetRoundFinishReason(true, false);
     EXPECT_FALSE(player->FailedLastLevelInSession());
+}
+
+TEST_F(PlayerLevelOperationsTest, TheWinSequenceGivesTheLifeBackAndPaysEachRunningPassOnceWithItsMultiplier)
+{
+    // The sequence releases the life through the scene's live player, then pays the passes itself.
+    Lives().count = 5;
+    player->StartLevel(StartOf(LevelType::Usual));
+    ASSERT_EQ(Lives().count, 4);
+    LivePlayer live;
+    live.UnreserveLife(true);
+    EXPECT_EQ(Lives().count, 5);
+    EXPECT_FALSE(Lives().hasReservedLife);
+    EXPECT_EQ(regular->LevelWins, 0) << "releasing the life pays no pass";
+    EXPECT_EQ(shortOne->LevelWins, 0);
+
+    IBattlePass* regularPass = live.RegularBattlePass();
+    IBattlePass* shortPass = live.ShortBattlePass();
+    ASSERT_NE(regularPass, nullptr);
+    ASSERT_NE(shortPass, nullptr);
+    ASSERT_TRUE(regularPass->IsActive());
+    regularPass->OnLevelWinUseMultiplier(2);
+    shortPass->OnLevelWin();
+    EXPECT_EQ(regular->WinMultipliers, std::vector<int>{2});
+    EXPECT_EQ(regular->LevelWins, 0);
+    EXPECT_EQ(shortOne->LevelWins, 1);
+    EXPECT_TRUE(quest->WinMultipliers.empty());
+    EXPECT_EQ(quest->LevelWins, 0);
+    shortOne->Active = false;
+    EXPECT_FALSE(shortPass->IsActive());
 }
 
 TEST_F(PlayerLevelOperationsTest, AGameClosedDuringALevelCountsTheLossOnceAtTheNextStart)

@@ -34,7 +34,25 @@ void LivePlayer::FinishLevel(bool isWin, LevelType levelType) { PlayerMatch3Link
 void LivePlayer::OpenRateUsWindow(const char* triggerType) { PlayerMatch3Link::OpenRateUsWindow(triggerType); }
 bool LivePlayer::CanStartLevel() const { return PlayerMatch3Link::CanStartLevel(); }
 bool LivePlayer::CanStartShowroomLevel() const { return PlayerMatch3Link::CanStartShowroomLevel(); }
-void LivePlayer::UnreserveLife(bool isWin) { PlayerMatch3Link::UnreserveLife(isWin); }
+// The win sequence pays the passes after this, with a one-try level's
+// multiplier: the player's own UnreserveLife would pay them once more.
+void LivePlayer::UnreserveLife(bool isWin)
+{
+    PlayerMatch3Link::UnreserveUsualLife(isWin);
+}
+
+bool LivePlayer::LiveBattlePass::IsActive() const
+{
+    return PlayerMatch3Link::IsBattlePassActive(_shortPass);
+}
+void LivePlayer::LiveBattlePass::OnLevelWin()
+{
+    PlayerMatch3Link::PayBattlePassWin(_shortPass, std::nullopt);
+}
+void LivePlayer::LiveBattlePass::OnLevelWinUseMultiplier(int multiplier)
+{
+    PlayerMatch3Link::PayBattlePassWin(_shortPass, multiplier);
+}
 
 void LivePlayer::AbortLevel() { PlayerMatch3Link::AbortLevel(); }
 void LivePlayer::SetRoundFinishReason(bool isVictory, bool isManual)

@@ -2,6 +2,7 @@
 
 #include "Game/Scenes/Match3/IAfterLevelPlayer.h"
 #include "Game/Scenes/Match3/ILevelController.h"
+#include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/IPlayer.h"
 #include "Game/Scenes/Match3/LevelStatistics.h"
 #include "Game/Scenes/Match3/Views/RecommendBoost/IBoostStock.h"
@@ -11,9 +12,9 @@ namespace Norvellan::Game {
 // The player as the match-3 scene and its level end ask it, over the live
 // Player (read on every call through PlayerMatch3Link, so a restart's new
 // player is the one asked):
-// the level controller and its save data, the lives, the boost stock. The
-// events, battle passes and adverts this build does not run answer none.
-// While it lives it is the live IPlayer and IAfterLevelPlayer.
+// the level controller and its save data, the lives, the boost stock, the
+// regular and short passes. The events and adverts this build does not run
+// answer none. While it lives it is the live IPlayer and IAfterLevelPlayer.
 class LivePlayer final : public IPlayer, public IAfterLevelPlayer, public ILevelController, public IBoostStock {
 public:
     // IPlayer
@@ -48,8 +49,8 @@ public:
     IJackpotEvent* JackpotEvent() override { return nullptr; }
     IShowroomEvent* ShowroomEvent() override { return nullptr; }
     IHardcoreEvent* HardcoreEvent() override { return nullptr; }
-    IBattlePass* RegularBattlePass() override { return nullptr; }
-    IBattlePass* ShortBattlePass() override { return nullptr; }
+    IBattlePass* RegularBattlePass() override { return &_regularPass; }
+    IBattlePass* ShortBattlePass() override { return &_shortPass; }
 
     // ILevelController
     int CurrentLevelOrder() const override;
@@ -67,7 +68,21 @@ public:
     LevelLibItem* CurrentLevel() const;
 
 private:
+    // The player's running pass of its kind, asked on every call.
+    class LiveBattlePass final : public IBattlePass {
+    public:
+        explicit LiveBattlePass(bool shortPass) : _shortPass(shortPass) {}
+        bool IsActive() const override;
+        void OnLevelWin() override;
+        void OnLevelWinUseMultiplier(int multiplier) override;
+
+    private:
+        bool _shortPass;
+    };
+
     LevelStatistics _statistics;
+    LiveBattlePass _regularPass{false};
+    LiveBattlePass _shortPass{true};
 };
 
 } // namespace Norvellan::Game

@@ -124,7 +124,7 @@ public:
     virtual void IncreaseTriesNumber();
     void DecreaseTriesNumber();
     virtual void OnLevelWin();
-    void OnLevelWinUseMultiplier(int multiplier);
+    virtual void OnLevelWinUseMultiplier(int multiplier);
     virtual void OnLevelLose();
     int GetTicketsCountForLevel(bool isStartLevel) const;
     // Tickets of a reward; the count never goes below 0.
@@ -410,6 +410,7 @@ public:
     // Counted only.
     void IncreaseTriesNumber() override { ++TriesNumber; }
     void OnLevelWin() override { ++LevelWins; }
+    void OnLevelWinUseMultiplier(int multiplier) override { WinMultipliers.push_back(multiplier); }
     void OnLevelLose() override { ++LevelLoses; }
     void IncreaseTicketCount(int count) override
     {
@@ -420,6 +421,7 @@ public:
     bool Active;
     int TriesNumber = 0;
     int LevelWins = 0;
+    std::vector<int> WinMultipliers;
     int LevelLoses = 0;
 };
 
