@@ -406,6 +406,27 @@ TEST_F(PackagePrizeTest, TheCountdownRunsFromTheFirstShowAndIsDoneOnlyPastTheTim
     EXPECT_EQ(prizeStatus, std::vector<std::string>{"start"});
 }
 
+TEST_F(PackagePrizeTest, AParcelShownBeforeAServerTimeIsKnownStartsItsCountdownWithTheFirstOne)
+{
+    prize->DebugSetReady(std::make_shared<TestSupport::EmptyAssetFactory>());
+    ASSERT_EQ(Game::Server::PingController::Instance().ApproximateServerTimeSec(), 0);
+    prize->TrySetShowTime();
+    EXPECT_EQ(data->packagePrizeData.firstShowStamp, 0);
+    EXPECT_TRUE(prizeStatus.empty());
+    EXPECT_FALSE(prize->IsCooldownDone()) << "not due before it counts down";
+    EXPECT_EQ(prize->GetTimeToPickUpPrize(), 3600);
+    Engine::GameObject* decorObject = Engine::GameObject::Create("Decor_10");
+    prize->SetTimerPanel(*decorObject->AddComponent<Game::SceneDecor>());
+    ServerTime(5000);
+    Tick(*prize);
+    EXPECT_EQ(data->packagePrizeData.firstShowStamp, 5000) << "the tick stamps the show";
+    EXPECT_EQ(prizeStatus, std::vector<std::string>{"start"});
+    EXPECT_FALSE(prize->IsCooldownDone());
+    ServerTime(8601);
+    EXPECT_TRUE(prize->IsCooldownDone());
+    Engine::Object::Destroy(decorObject);
+}
+
 TEST_F(PackagePrizeTest, TheParcelIsOfferedOnlyOnLocationOneUntilTaken)
 {
     EXPECT_FALSE(prize->IsAvailable()) << "no scene";

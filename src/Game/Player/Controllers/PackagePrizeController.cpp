@@ -126,7 +126,9 @@ void PackagePrizeController::PreloadFactory(std::function<void(bool)> onDone)
 
 void PackagePrizeController::TrySetShowTime()
 {
-    if (!Slice() || Slice()->firstShowStamp != 0 || !PackagePrizeTargetingPasses())
+    // A show before any server time is known sets no stamp: one of 0 would
+    // make the prize due at once. The tick tries again.
+    if (!Slice() || Slice()->firstShowStamp != 0 || Now() == 0 || !PackagePrizeTargetingPasses())
         return;
     Slice()->firstShowStamp = Now();
     LogPackagePrizeStatus(LogStatus::Start);
@@ -142,15 +144,17 @@ void PackagePrizeController::IsFirstOpenPackagePrizeWindow()
 std::int32_t PackagePrizeController::GetTimeToPickUpPrize() const
 {
     const ControlRecords::Package* controls = PackagePrizeControls();
+    const std::int32_t timer = controls ? controls->timer : 0;
     const std::int64_t stamp = Slice() ? Slice()->firstShowStamp : 0;
-    return static_cast<std::int32_t>((controls ? controls->timer : 0) + stamp - Now());
+    // Not counting down before the first show has its stamp.
+    return stamp == 0 ? timer : static_cast<std::int32_t>(timer + stamp - Now());
 }
 
 bool PackagePrizeController::IsCooldownDone() const
 {
     const ControlRecords::Package* controls = PackagePrizeControls();
     const std::int64_t stamp = Slice() ? Slice()->firstShowStamp : 0;
-    return Now() - stamp > (controls ? controls->timer : 0);
+    return stamp != 0 && Now() - stamp > (controls ? controls->timer : 0);
 }
 
 void PackagePrizeController::SetTimerPanel(SceneDecor& decor)
@@ -186,6 +190,7 @@ void PackagePrizeController::Update()
     if (--_skipFrameCount >= 0)
         return;
     _skipFrameCount = UPDATE_SKIP_FRAME_COUNT;
+    TrySetShowTime();
     _onUpdate.Raise(GetTimeToPickUpPrize());
 }
 
