@@ -19,7 +19,7 @@ enum class EImportance : std::int32_t {
 
 // A notification channel of the device, with lights and vibration on.
 struct AndroidNotificationChannel {
-    static constexpr std::array<std::int64_t, 9> VIBRATION_PATTERN{0, 300, 200, 300, 200, 300, 200, 300, 200};
+    static constexpr std::array<std::int32_t, 9> VIBRATION_PATTERN{100, 200, 300, 400, 500, 400, 300, 200, 400};
 
     AndroidNotificationChannel(std::string id, std::string name, EImportance importance)
         : id(std::move(id)), name(std::move(name)), importance(importance)
@@ -31,7 +31,7 @@ struct AndroidNotificationChannel {
     EImportance importance;
     bool enableLights = true;
     bool enableVibration = true;
-    std::array<std::int64_t, 9> vibrationPattern = VIBRATION_PATTERN;
+    std::array<std::int32_t, 9> vibrationPattern = VIBRATION_PATTERN;
 };
 
 // One notification as the device's notification centre takes it: each field

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -436,6 +437,10 @@ TEST_F(NotificationServiceTest, InitialisingRegistersTheGameChannel)
     EXPECT_EQ(center.Channels()[0].id, "CommonGameChannel");
     EXPECT_EQ(center.Channels()[0].name, "Game channel");
     EXPECT_EQ(center.Channels()[0].importance, Game::EImportance::Low);
+    EXPECT_TRUE(center.Channels()[0].enableLights);
+    EXPECT_TRUE(center.Channels()[0].enableVibration);
+    EXPECT_EQ(center.Channels()[0].vibrationPattern,
+              (std::array<std::int32_t, 9>{100, 200, 300, 400, 500, 400, 300, 200, 400}));
 }
 
 TEST(StubNotificationCenterTest, KeepsOneNotificationAnIdAndRefusesAChannelWithoutANameOrId)
