@@ -1086,8 +1086,9 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
          }));
     if (pass) {
         pass->NeedToShowMainWindowOnStart = true;
-        // The pass's own window would mark itself shown; its stand-in does it here.
-        pass->ShowedMainWindow = true;
+        // The pass's own window would mark itself shown; its stand-in does it
+        // here, into the save, so a restart does not open it as a first time.
+        pass->SetShowedMainWindow(true);
     }
 }
 

@@ -179,6 +179,19 @@ TEST_F(BattlePassRewardTest, AnOpenWindowShowsTheSkinsAndComesBackAfterTheDropOv
     }
 }
 
+TEST_F(BattlePassRewardTest, TheMainWindowShownOnceIsKeptInTheSave)
+{
+    BattlePass* regular = pass.get();
+    player->BattlePassController->AddBattlePass(std::move(pass));
+    ASSERT_EQ(player->BattlePassController->RegularBattlePass(), regular);
+    ASSERT_NE(regular->GetSaveData(), nullptr);
+    ASSERT_FALSE(regular->GetSaveData()->showedMainWindow);
+    windows->OpenBattlePassRegularWindow("test", false, nullptr, "test");
+    Frames(20);
+    EXPECT_TRUE(regular->ShowedMainWindow);
+    EXPECT_TRUE(regular->GetSaveData()->showedMainWindow) << "a restart reads the save";
+}
+
 TEST_F(BattlePassRewardTest, AFinishedPassLetsGoOfItsClosedWindowAndKeepsOneOnScreen)
 {
     windows->OpenBattlePassRegularWindow("test", false, nullptr, "test");

@@ -320,8 +320,13 @@ public:
     bool HasBigPrize = false;
     bool HasCollectAllTickets = false;
     bool NeedsShowBigPrize = false;
-    // Its main window was ever shown (saved with the pass).
+    // Its main window was ever shown (saved with the pass: the setter writes the record).
     bool ShowedMainWindow = false;
+    void SetShowedMainWindow(bool value)
+    {
+        ShowedMainWindow = value;
+        WriteToSave();
+    }
     // Its main window was opened in this session.
     bool NeedToShowMainWindowOnStart = false;
     // Rewards of reached stages not collected yet, and of stages ahead.
