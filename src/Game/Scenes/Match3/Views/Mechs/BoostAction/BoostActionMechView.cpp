@@ -88,12 +88,17 @@ void BoostActionMechView::PerformLoad()
     _inputMechView = InputMechView::CurrentInstance();
     if (ILevelBoostPanel* panel = ILevelBoostPanel::Instance())
         _boostChosen = panel->OnBoostChosen().Subscribe([this](int boostId) { OnBoostChosen(boostId); });
+    // A window or the board's move takes the round's input: a boost chosen
+    // before it would otherwise fire on the press that closes the window.
+    if (Match3Scene* scene = Match3Scene::Instance())
+        _interactionsRevoked = scene->InteractionsRevoked().Subscribe([this] { ClearChoiceWhenClickOutOfArea(); });
     TryClearInputLock();
 }
 
 void BoostActionMechView::PerformClear()
 {
     _boostChosen.Reset();
+    _interactionsRevoked.Reset();
     Clear();
     _subscription.Reset();
     _inputMechView = nullptr;
@@ -185,6 +190,13 @@ void BoostActionMechView::TryLiveBoostAction()
     const LevelRoundView* round = LevelRoundView::Instance();
     if (BoostActionMechView* view = round ? round->GetMechView<BoostActionMechView>() : nullptr)
         view->TryBoostAction();
+}
+
+void BoostActionMechView::ClearLiveChoice()
+{
+    const LevelRoundView* round = LevelRoundView::Instance();
+    if (BoostActionMechView* view = round ? round->GetMechView<BoostActionMechView>() : nullptr)
+        view->ClearChoiceWhenClickOutOfArea();
 }
 
 void BoostActionMechView::TryBoostAction()

@@ -57,6 +57,8 @@ public:
     // The same on the live round's view, when there is one (the level
     // hider's press).
     static void TryLiveBoostAction();
+    // The live round view's, when there is one: a choice not used is dropped.
+    static void ClearLiveChoice();
     // The glove's target chosen by dragging from its source.
     void TryBoostDragAction();
     void ClearChoiceWhenClickOutOfArea();
@@ -105,6 +107,7 @@ private:
     std::optional<Match3Core::GridCell> _gloveFirstPos;
     Engine::EventSubscription _subscription;
     Engine::EventSubscription _boostChosen;
+    Engine::EventSubscription _interactionsRevoked;
 };
 
 } // namespace Norvellan::Game

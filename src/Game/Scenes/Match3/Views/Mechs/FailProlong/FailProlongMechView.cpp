@@ -5,6 +5,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsView.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
@@ -46,6 +47,7 @@ std::optional<Match3::StartAndFailBoostsType> FailProlongMechView::BoostTypeOfId
 void FailProlongMechView::OnProlongDecisionRequested()
 {
     TurnLevelLogHelper::OnFailProlongDetected();
+    BoostActionMechView::ClearLiveChoice();
     CloseWindow();
     if (GameWindowManager* windows = GameWindowManager::Instance())
         _outOfTurnsWindow = windows->OpenOutOfTurnsWindow(

@@ -4,6 +4,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInBoostSpending.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInLevelBoostPanel.h"
+#include "Game/Scenes/Match3/Views/Mechs/FailProlong/FailProlongMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
@@ -226,6 +227,32 @@ TEST_F(BoostActionViewTest, APressOffTheBoardCancelsTheChoice)
     EXPECT_EQ(inputView->LockCount(), 0);
     EXPECT_FALSE(panel->HiderShown());
     EXPECT_EQ(Actions().size(), before);
+}
+
+// A window over the round, or the out-of-turns question, drops a boost
+// chosen and not used: the press that closes the window strikes nothing.
+TEST_F(BoostActionViewTest, AWindowOrTheOutOfTurnsQuestionDropsTheChoice)
+{
+    const std::size_t before = Actions().size();
+    panel->Choose(HAMMER);
+    ASSERT_TRUE(boosts->BoostIsActive());
+    scene->AddM3RoundInteractionsLock();
+    EXPECT_FALSE(boosts->BoostIsActive());
+    EXPECT_EQ(inputView->LockCount(), 0);
+    EXPECT_FALSE(panel->HiderShown());
+    Press({4, 4});
+    scene->RemoveM3RoundInteractionsLock();
+    Frames(0.5f);
+    EXPECT_EQ(Actions().size(), before);
+    EXPECT_EQ(spending.GetBoostCount(HAMMER), 3);
+
+    auto* prolong = view->GetMechView<Game::FailProlongMechView>();
+    ASSERT_NE(prolong, nullptr);
+    panel->Choose(MAUL);
+    ASSERT_TRUE(boosts->BoostIsActive());
+    prolong->OnProlongDecisionRequested();
+    EXPECT_FALSE(boosts->BoostIsActive());
+    EXPECT_FALSE(panel->HiderShown());
 }
 
 // The glove frames its source and marks the four neighbours it may swap
