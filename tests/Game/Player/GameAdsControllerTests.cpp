@@ -215,6 +215,12 @@ TEST_F(GameAdsControllerTest, CountsResetAtTheNextUtcMidnightOfServerTime)
     EXPECT_EQ(Count(EAdsPlace::Bank), 0);
     EXPECT_EQ(data->adsData.failLivesShowCount, 0);
     EXPECT_EQ(resets, 1);
+
+    // Shows of the new day still count after a start later that day.
+    ads->AddShowCount(EAdsPlace::Bank, 3);
+    TestAdverts::ServerTime(MIDNIGHT + 86400 + 3600);
+    Start();
+    EXPECT_EQ(Count(EAdsPlace::Bank), 3);
 }
 
 TEST_F(GameAdsControllerTest, AStartOnALaterUtcDateResetsTheCountsAndTheSameDateDoesNot)

@@ -397,8 +397,15 @@ void GameAdsController::DelayedResetShowCountCall()
     if (_resetCall)
         _resetCall->Kill();
     const std::int32_t delay = SECONDS_PER_DAY - now % SECONDS_PER_DAY;
-    _resetCall = Core::DOVirtualDbg::DelayedCall2("AdsController::DelayedResetShowCountCall", static_cast<float>(delay),
-                                                  [this] { ResetAllShowCounts(); });
+    // The new day is the save's: a start later that day must not reset the
+    // counts it has shown since.
+    const std::int32_t midnight = now + delay;
+    _resetCall = Core::DOVirtualDbg::DelayedCall2(
+        "AdsController::DelayedResetShowCountCall", static_cast<float>(delay), [this, midnight] {
+            if (PlayerController::AdsData* data = Slice())
+                data->lastDayTimestamp = std::max(data->lastDayTimestamp, midnight);
+            ResetAllShowCounts();
+        });
 }
 
 void GameAdsController::CheckNewDate()
