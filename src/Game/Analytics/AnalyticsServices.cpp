@@ -8,7 +8,8 @@ namespace Norvellan::Game {
 void SinkAnalyticsService::LogEvent(Core::EventData& eventData)
 {
     if (Player* player = Player::Instance())
-        player->Hooks().analyticsEvents.push_back({_serviceName, eventData.Name(), eventData.BroadcastChannel()});
+        PlayerHooks::Record(player->Hooks().analyticsEvents,
+                            PlayerHooks::AnalyticsEvent{_serviceName, eventData.Name(), eventData.BroadcastChannel()});
 }
 
 bool FirebaseAnalyticsService::SetUserMetadata(const std::string& key, const std::string&) { return !key.empty(); }

@@ -30,7 +30,7 @@ DownloadsBundlesData DownloadsBundlesData::Finished(std::string type, const Core
 void DownloadsBundlesData::Log() const
 {
     if (Player* player = Player::Instance())
-        player->Hooks().downloadsBundlesEvents.push_back(*this);
+        PlayerHooks::Record(player->Hooks().downloadsBundlesEvents, *this);
 }
 
 } // namespace Norvellan::Game

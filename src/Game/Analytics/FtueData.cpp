@@ -15,7 +15,7 @@ FtueData::FtueData(FtuePlace place, std::int32_t step, std::string status)
 void FtueData::Log() const
 {
     if (Player* player = Player::Instance())
-        player->Hooks().ftueEvents.push_back(*this);
+        PlayerHooks::Record(player->Hooks().ftueEvents, *this);
 }
 
 } // namespace Norvellan::Game

@@ -658,14 +658,14 @@ void Player::RemoveAllLocalData()
 
 void Player::OnChanged_Id(std::uint32_t id)
 {
-    _hooks.crashReporterMetadata.emplace_back("data.id", std::to_string(id));
-    _hooks.analyticsUserIds.push_back(std::to_string(id));
+    PlayerHooks::Record(_hooks.crashReporterMetadata, "data.id", std::to_string(id));
+    PlayerHooks::Record(_hooks.analyticsUserIds, std::to_string(id));
 }
 
 void Player::OnChanged_MobileId(const std::string& pid)
 {
-    _hooks.crashReporterMetadata.emplace_back("data.pid", pid);
-    _hooks.analyticsUserMetadata.emplace_back("data.pid", pid);
+    PlayerHooks::Record(_hooks.crashReporterMetadata, "data.pid", pid);
+    PlayerHooks::Record(_hooks.analyticsUserMetadata, "data.pid", pid);
 }
 
 } // namespace Norvellan::Game

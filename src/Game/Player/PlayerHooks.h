@@ -3,6 +3,7 @@
 #include "Game/Analytics/DownloadsBundlesData.h"
 #include "Game/Analytics/FtueData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,6 +42,19 @@ public:
         std::int32_t channel = 0;
         bool operator==(const AnalyticsEvent&) const = default;
     };
+
+    // The records below that grow with play keep this many of their newest
+    // entries at most: they stand in for services a long session would
+    // otherwise fill memory with.
+    static constexpr std::size_t RECORD_LIMIT = 1024;
+    // Appends to such a record, dropping its older half once it is full.
+    template <typename T, typename... Args>
+    static void Record(std::vector<T>& record, Args&&... args)
+    {
+        if (record.size() >= RECORD_LIMIT)
+            record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(RECORD_LIMIT / 2));
+        record.emplace_back(std::forward<Args>(args)...);
+    }
 
     // Consent requests with their test device ids. With no consent service the
     // answer is a failure, delivered on the next main-thread update.

@@ -179,7 +179,7 @@ void Player::ResumeQuest(const QuestLibItem& quest)
 
 void Player::FlyDropToHud(const Drops& drops, const PlayerHooks::HudDropFlight& flight, std::function<void()> onDone)
 {
-    _hooks.hudDropFlights.push_back(flight);
+    PlayerHooks::Record(_hooks.hudDropFlights, flight);
     if (GameHudDropController* hud = GameHudDropController::Instance(); hud && Drop) {
         hud->ShowHudDrop(drops, {Engine::Vector3{flight.fromX, flight.fromY, flight.fromZ}}, flight.transactionId,
                          flight.dropCountPerPart, flight.duration, flight.previewType, std::move(onDone),
@@ -259,9 +259,9 @@ void Player::SetLevel(std::uint32_t order)
 void Player::SetLevelOrderMetadata(std::uint32_t order)
 {
     const std::string value = std::to_string(order);
-    _hooks.crashReporterMetadata.emplace_back("currentLevelOrder", value);
+    PlayerHooks::Record(_hooks.crashReporterMetadata, "currentLevelOrder", value);
     if (FirebaseAnalyticsService::SetUserMetadata("currentLevelOrder", value))
-        _hooks.analyticsUserMetadata.emplace_back("currentLevelOrder", value);
+        PlayerHooks::Record(_hooks.analyticsUserMetadata, "currentLevelOrder", value);
 }
 
 } // namespace Norvellan::Game

@@ -102,6 +102,9 @@ void Player::SetLibraryMode(LibraryMode mode, const std::string& libver, std::in
         LogSessionEvent("exit_ab");
 }
 
-void Player::LogSessionEvent(const std::string& type) { _hooks.sessionEvents.push_back(type); }
+void Player::LogSessionEvent(const std::string& type)
+{
+    PlayerHooks::Record(_hooks.sessionEvents, type);
+}
 
 } // namespace Norvellan::Game

@@ -93,6 +93,23 @@ TEST_F(GameAnalyticsControllerTest, EachChannelReachesTheServicesOfItsBitsInTheO
     }
 }
 
+TEST_F(GameAnalyticsControllerTest, ALongSessionKeepsTheNewestEventsOnly)
+{
+    AddTheFiveServices();
+    constexpr std::size_t LIMIT = Game::PlayerHooks::RECORD_LIMIT;
+    // Channel 2 reaches one service: one record an event.
+    for (std::size_t i = 0; i < 3 * LIMIT; ++i) {
+        NamedEvent event("EVENT_" + std::to_string(i), 2);
+        GameAnalyticsController::LogEvent(event);
+    }
+    const std::vector<Event>& kept = player->Hooks().analyticsEvents;
+    EXPECT_LE(kept.size(), LIMIT);
+    EXPECT_GE(kept.size(), LIMIT / 2);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back().name, "EVENT_" + std::to_string(3 * LIMIT - 1));
+    EXPECT_EQ(kept.front().name, "EVENT_" + std::to_string(3 * LIMIT - kept.size())) << "in order, none skipped";
+}
+
 TEST_F(GameAnalyticsControllerTest, EventsBeforeTheServicesAndServicesOfAClassAlreadyThereAreDropped)
 {
     Game::LoadingProgressData early;

@@ -414,9 +414,9 @@ void QuestController::AddCompletedQuest(const QuestLibItem& quest)
     DispatchInternalDataChanged();
     const std::string value = std::to_string(quest.id);
     if (Player* player = Player::Instance()) {
-        player->Hooks().crashReporterMetadata.emplace_back("lastCompletedQuestId", value);
+        PlayerHooks::Record(player->Hooks().crashReporterMetadata, "lastCompletedQuestId", value);
         if (FirebaseAnalyticsService::SetUserMetadata("lastCompletedQuestId", value))
-            player->Hooks().analyticsUserMetadata.emplace_back("lastCompletedQuestId", value);
+            PlayerHooks::Record(player->Hooks().analyticsUserMetadata, "lastCompletedQuestId", value);
     }
 }
 
