@@ -4,6 +4,8 @@
 #include "Render/SpriteAtlas.h"
 #include "Scene/GameObject.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
@@ -18,7 +20,39 @@ std::vector<std::shared_ptr<Assets>>& Retired()
     return retired;
 }
 
+// The packages opened, for IsReadingUnder; expired ones are dropped as new ones open.
+std::vector<std::weak_ptr<AssetBundle>>& Opened()
+{
+    static std::vector<std::weak_ptr<AssetBundle>> opened;
+    return opened;
+}
+
+bool ReadsUnder(const Assets& assets, const std::filesystem::path& root)
+{
+    for (const std::unique_ptr<ContentPackage>& package : assets.Packages()) {
+        const std::filesystem::path folder = package->Folder().lexically_normal();
+        const auto rootEnd = std::mismatch(root.begin(), root.end(), folder.begin(), folder.end()).first;
+        // A trailing separator normalises to an empty last element.
+        if (rootEnd == root.end() || (std::next(rootEnd) == root.end() && rootEnd->empty()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool AssetBundle::IsReadingUnder(const std::filesystem::path& folder)
+{
+    const std::filesystem::path root = folder.lexically_normal();
+    for (const std::weak_ptr<AssetBundle>& weak : Opened())
+        if (const std::shared_ptr<AssetBundle> bundle = weak.lock(); bundle && !bundle->_unloaded)
+            if (ReadsUnder(*bundle->_assets, root))
+                return true;
+    for (const std::shared_ptr<Assets>& retired : Retired())
+        if (retired->HasLiveObjects() && ReadsUnder(*retired, root))
+            return true;
+    return false;
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& folder)
 {
@@ -27,7 +61,11 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& fold
         return nullptr;
     auto assets = std::make_shared<Assets>();
     assets->Mount(std::move(package));
-    return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(assets)));
+    auto bundle = std::shared_ptr<AssetBundle>(new AssetBundle(std::move(assets)));
+    std::vector<std::weak_ptr<AssetBundle>>& opened = Opened();
+    std::erase_if(opened, [](const std::weak_ptr<AssetBundle>& weak) { return weak.expired(); });
+    opened.push_back(bundle);
+    return bundle;
 }
 
 std::shared_ptr<AssetBundle::LoadOperation> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path)

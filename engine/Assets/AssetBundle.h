@@ -27,6 +27,10 @@ public:
     // No operation for an empty path; the operation's result is null when the
     // path is not a package.
     static std::shared_ptr<LoadOperation> LoadFromFileAsync(const std::filesystem::path& path);
+    // A package reads its files when first asked, so its folder is in use
+    // while it is open, or unloaded with objects it built still alive: true
+    // when such a package reads from the folder or below it.
+    static bool IsReadingUnder(const std::filesystem::path& folder);
 
     const std::string& Name() const;
     const ContentPackage& Package() const;

@@ -1,5 +1,6 @@
 #include "Assets/AssetBundleCache.h"
 
+#include "Assets/AssetBundle.h"
 #include "Assets/PackageArchive.h"
 #include "Core/Log.h"
 #include "Crypto/Crc32.h"
@@ -113,13 +114,43 @@ bool AssetBundleCache::HasAnyVersion(std::string_view name)
     return !GetCachedVersions(name).empty();
 }
 
+namespace {
+
+// Removes the name's versions except those an open package reads from (a
+// package reads its files when first asked: removing them under it would
+// lose its assets for the rest of the run). False when a removal failed;
+// keptOpen tells whether an open one stayed.
+bool RemoveVersionsNotOpen(const std::filesystem::path& nameFolder, bool& keptOpen)
+{
+    keptOpen = false;
+    std::error_code ec;
+    if (!AssetBundle::IsReadingUnder(nameFolder)) {
+        std::filesystem::remove_all(nameFolder, ec);
+        return !ec;
+    }
+    std::vector<std::filesystem::path> versions;
+    for (const auto& entry : std::filesystem::directory_iterator(nameFolder, ec))
+        versions.push_back(entry.path());
+    bool removed = !ec;
+    for (const std::filesystem::path& version : versions) {
+        if (AssetBundle::IsReadingUnder(version)) {
+            keptOpen = true;
+            continue;
+        }
+        std::filesystem::remove_all(version, ec);
+        removed = removed && !ec;
+    }
+    return removed;
+}
+
+} // namespace
+
 bool AssetBundleCache::ClearAllCachedVersions(std::string_view name)
 {
     if (!IsPlainName(name))
         return false;
-    std::error_code ec;
-    std::filesystem::remove_all(Folder() / std::string(name), ec);
-    return !ec;
+    bool keptOpen = false;
+    return RemoveVersionsNotOpen(Folder() / std::string(name), keptOpen) && !keptOpen;
 }
 
 std::filesystem::path AssetBundleCache::NewTempFile(std::string_view name)
@@ -162,7 +193,9 @@ std::string AssetBundleCache::Store(const std::filesystem::path& downloaded, std
         return error;
     if (!std::filesystem::is_regular_file(unpacked / "manifest.json", ec))
         return "package has no manifest";
-    if (!ClearAllCachedVersions(name))
+    // A version still open stays beside the new one until a later clearing.
+    bool keptOpen = false;
+    if (!RemoveVersionsNotOpen(Folder() / std::string(name), keptOpen))
         return "cannot replace the cached versions of " + std::string(name);
     const std::filesystem::path target = VersionFolder(name, version);
     std::filesystem::create_directories(target.parent_path(), ec);
@@ -200,7 +233,7 @@ void AssetBundleCache::ClearExpired()
         for (std::uint32_t version : GetCachedVersions(name)) {
             std::error_code timeError;
             const auto used = std::filesystem::last_write_time(VersionFolder(name, version), timeError);
-            if (!timeError && now - used > delay) {
+            if (!timeError && now - used > delay && !AssetBundle::IsReadingUnder(VersionFolder(name, version))) {
                 std::filesystem::remove_all(VersionFolder(name, version), timeError);
                 Log::Info("content cache: expired " + name + " version " + std::to_string(version));
             }

@@ -33,14 +33,16 @@ public:
     static bool IsVersionCached(std::string_view name, std::uint32_t version);
     static bool HasAnyVersion(std::string_view name);
     static std::vector<std::uint32_t> GetCachedVersions(std::string_view name);
-    // Removes every cached version of the name; false when that failed.
+    // Removes every cached version of the name but one an open package still
+    // reads from; false when that failed or such a one was kept.
     static bool ClearAllCachedVersions(std::string_view name);
     // The folder of a cached version (whether it exists or not).
     static std::filesystem::path VersionFolder(std::string_view name, std::uint32_t version);
 
     // Checks a downloaded package file (size when expectedSize is not 0, CRC-32
     // when crc is not 0), unpacks it and puts it in place of every other
-    // version of the name. The file is removed either way. Empty on success,
+    // version of the name (one still open stays beside it until a later
+    // clearing). The file is removed either way. Empty on success,
     // else the reason; nothing is stored on failure.
     static std::string Store(const std::filesystem::path& downloaded, std::string_view name, std::uint32_t version,
                              std::uint32_t crc, std::uint64_t expectedSize);
@@ -51,7 +53,7 @@ public:
 
     static std::int64_t ExpirationDelay();
     static void SetExpirationDelay(std::int64_t seconds);
-    // Removes the versions not used for longer than the expiration delay.
+    // Removes the versions not used for longer than the expiration delay and not open.
     static void ClearExpired();
 };
 

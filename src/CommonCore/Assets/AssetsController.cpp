@@ -1,5 +1,6 @@
 #include "CommonCore/Assets/AssetsController.h"
 
+#include "Assets/AssetBundle.h"
 #include "Assets/AssetBundleCache.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
@@ -288,6 +289,11 @@ void AssetsController::DeleteBundlesFromCacheManuallyWithExceptions(
             excepted = excepted || (bundle && GetFileNameFromUrl(bundle->file.binary) == name);
         if (excepted)
             continue;
+        // A package open now reads its files when first asked: it keeps them until a later run.
+        if (Engine::AssetBundle::IsReadingUnder(subfolder)) {
+            Engine::Log::Warning("ManualDeleteFromCache error. A package still open reads from " + subfolder.string());
+            continue;
+        }
         Engine::Log::Info("Мануальное удаление бандла: " + subfolder.string());
         try {
             std::filesystem::remove_all(subfolder);

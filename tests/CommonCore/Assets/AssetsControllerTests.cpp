@@ -203,6 +203,14 @@ TEST_F(AssetsControllerTest, CacheOperationsWorkOnPackageFolders)
     EXPECT_FALSE(assets->CheckBundleIsInCache(noFile));
     EXPECT_TRUE(logs.Mentions("Не задан файл в бандле id4"));
 
+    // A package still open reads its files when first asked: they stay.
+    assets->DeleteBundleFromCache(items[0]);
+    EXPECT_TRUE(assets->CheckBundleIsInCache(items[0]));
+    EXPECT_TRUE(logs.Mentions("DeleteFromCache error. Asset: p1-a"));
+    for (const BundleLibItem& item : items)
+        assets->DestroyWebAssetFactory(item, true);
+    app->StepFrame(0.0f);
+
     assets->DeleteBundleFromCache(items[0]);
     EXPECT_FALSE(assets->CheckBundleIsInCache(items[0]));
     EXPECT_TRUE(logs.Mentions("DeleteFromCache. Asset: p1-a"));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 
@@ -67,8 +68,34 @@ TEST_F(AssetBundleCacheTest, AStoredPackageIsCachedByNameAndVersionAndOpens)
     EXPECT_NE(bundle->GetAssets().GetSprite("icons/coin.png", true), nullptr);
 
     // A new version takes the place of the old one; unknown sizes and CRCs are not checked.
+    bundle.reset();
     EXPECT_EQ(AssetBundleCache::Store(Download(bytes), "main-0a1b", 4, 0, 0), "");
     EXPECT_EQ(AssetBundleCache::GetCachedVersions("main-0a1b"), std::vector<std::uint32_t>{4});
+    EXPECT_TRUE(AssetBundleCache::ClearAllCachedVersions("main-0a1b"));
+    EXPECT_FALSE(AssetBundleCache::HasAnyVersion("main-0a1b"));
+}
+
+// An open package reads its files when first asked: neither clearing, a new
+// version nor expiry removes the version it reads from while it is open.
+TEST_F(AssetBundleCacheTest, AVersionAnOpenPackageReadsFromStaysUntilItCloses)
+{
+    const std::string bytes = TestSupport::PackedPackage(dir.Path(), "ui");
+    ASSERT_EQ(AssetBundleCache::Store(Download(bytes), "main-0a1b", 3, 0, 0), "");
+    auto bundle = AssetBundle::Open(AssetBundleCache::VersionFolder("main-0a1b", 3));
+    ASSERT_NE(bundle, nullptr);
+
+    EXPECT_FALSE(AssetBundleCache::ClearAllCachedVersions("main-0a1b")) << "one version was kept";
+    EXPECT_EQ(AssetBundleCache::Store(Download(bytes), "main-0a1b", 4, 0, 0), "");
+    EXPECT_EQ(AssetBundleCache::GetCachedVersions("main-0a1b"), (std::vector<std::uint32_t>{3, 4}));
+    for (const std::uint32_t version : {3u, 4u})
+        std::filesystem::last_write_time(AssetBundleCache::VersionFolder("main-0a1b", version),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    AssetBundleCache::SetExpirationDelay(24 * 3600);
+    AssetBundleCache::ClearExpired();
+    EXPECT_EQ(AssetBundleCache::GetCachedVersions("main-0a1b"), std::vector<std::uint32_t>{3});
+    EXPECT_NE(bundle->GetAssets().GetSprite("icons/coin.png", true), nullptr) << "read after all of that";
+
+    bundle.reset();
     EXPECT_TRUE(AssetBundleCache::ClearAllCachedVersions("main-0a1b"));
     EXPECT_FALSE(AssetBundleCache::HasAnyVersion("main-0a1b"));
 }
