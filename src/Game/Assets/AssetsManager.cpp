@@ -71,6 +71,8 @@ AssetsManager::AssetsManager()
     const std::int64_t days
         = std::max<std::int64_t>(MIN_CACHE_EXPIRATION_DAYS, control ? control->bundlesCacheExpiration : 0);
     Engine::AssetBundleCache::SetExpirationDelay(days * 86400);
+    // The expiry bounds the device's cache: what no run has used for longer goes now.
+    Engine::AssetBundleCache::ClearExpired();
     if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
         _onlineSubscription
             = online->OnStatusChanged().Subscribe([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });

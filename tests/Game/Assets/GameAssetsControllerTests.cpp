@@ -12,24 +12,25 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Processes/SerialProcess.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
-#include "CommonCore/Processes/SerialProcess.h"
-#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
-#include "Game/Scenes/Location/Decor/SceneDecorController.h"
-#include "Support/DecorRooms.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Location/ObjectsHideController.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Render/FontAsset.h"
-#include "Scene/GameObject.h"
 #include "Render/Shader.h"
+#include "Scene/GameObject.h"
 #include "Storage/DataPaths.h"
 #include "Support/ContentHostFixture.h"
+#include "Support/DecorRooms.h"
+#include "Support/PackageFiles.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
 #include "Ui/Button.h"
@@ -42,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -701,6 +703,23 @@ TEST_F(AssetsManagerTest, TheCoveredChapterRangeAndTheCacheExpiry)
         EXPECT_EQ(Engine::AssetBundleCache::ExpirationDelay(), std::int64_t{c.expiryDays} * 86400);
         EXPECT_TRUE(manager->DownloadIsPaused());
     }
+}
+
+TEST_F(AssetsManagerTest, ItsStartRemovesTheCachedPackagesUnusedForLongerThanTheExpiry)
+{
+    manager.reset();
+    const std::filesystem::path scratch = Engine::AssetBundleCache::Folder().parent_path() / "scratch";
+    const std::string bytes = TestSupport::PackedPackage(scratch, "event");
+    for (const char* name : {"old-event", "fresh-event"}) {
+        const std::filesystem::path download = Engine::AssetBundleCache::NewTempFile(name);
+        std::ofstream(download, std::ios::binary) << bytes;
+        ASSERT_EQ(Engine::AssetBundleCache::Store(download, name, 1, 0, 0), "");
+    }
+    std::filesystem::last_write_time(Engine::AssetBundleCache::VersionFolder("old-event", 1),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 31));
+    Use(-1, 12, 0);
+    EXPECT_FALSE(Engine::AssetBundleCache::HasAnyVersion("old-event")) << "31 days unused, 30 kept";
+    EXPECT_TRUE(Engine::AssetBundleCache::HasAnyVersion("fresh-event"));
 }
 
 TEST_F(AssetsManagerTest, AFailedPackageIsSkippedForTheRestOfThePassAndRetriedByTheNextUpdate)
