@@ -17,6 +17,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* TEMP_FOLDER = ".downloads";
+// A file of the downloads folder untouched this long was left by an earlier run.
+constexpr std::chrono::hours TEMP_LEFTOVER_AGE{24};
 
 struct CacheState {
     std::optional<std::filesystem::path> folder;
@@ -238,6 +240,14 @@ void AssetBundleCache::ClearExpired()
                 Log::Info("content cache: expired " + name + " version " + std::to_string(version));
             }
         }
+    }
+    // What a download or an unpacking cut short by the end of a run left: a
+    // transfer in progress writes to its file all the time.
+    for (const auto& left : std::filesystem::directory_iterator(Folder() / TEMP_FOLDER, ec)) {
+        std::error_code timeError;
+        const auto written = std::filesystem::last_write_time(left.path(), timeError);
+        if (!timeError && now - written > TEMP_LEFTOVER_AGE)
+            std::filesystem::remove_all(left.path(), timeError);
     }
 }
 

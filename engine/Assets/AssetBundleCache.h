@@ -53,7 +53,8 @@ public:
 
     static std::int64_t ExpirationDelay();
     static void SetExpirationDelay(std::int64_t seconds);
-    // Removes the versions not used for longer than the expiration delay and not open.
+    // Removes the versions not used for longer than the expiration delay and
+    // not open, and what earlier runs' downloads left unfinished.
     static void ClearExpired();
 };
 

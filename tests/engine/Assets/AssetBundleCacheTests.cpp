@@ -171,10 +171,16 @@ TEST_F(AssetBundleCacheTest, ReadinessFollowsTheHoldAndExpiredVersionsGo)
     ASSERT_EQ(AssetBundleCache::Store(Download(bytes), "fresh", 1, 0, 0), "");
     std::filesystem::last_write_time(AssetBundleCache::VersionFolder("old", 1),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    // A download an earlier run left unfinished goes too; one of this run stays.
+    const std::filesystem::path leftover = Download("left");
+    const std::filesystem::path running = Download("running");
+    std::filesystem::last_write_time(leftover, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
     AssetBundleCache::SetExpirationDelay(24 * 3600);
     AssetBundleCache::ClearExpired();
     EXPECT_FALSE(AssetBundleCache::HasAnyVersion("old"));
     EXPECT_TRUE(AssetBundleCache::HasAnyVersion("fresh"));
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 TEST_F(AssetBundleCacheTest, ABundleLoadsWithoutAnAppAtOnceAndPreloadsItsAtlases)
