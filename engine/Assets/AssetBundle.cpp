@@ -49,7 +49,7 @@ bool AssetBundle::IsReadingUnder(const std::filesystem::path& folder)
             if (ReadsUnder(*bundle->_assets, root))
                 return true;
     for (const std::shared_ptr<Assets>& retired : Retired())
-        if (retired->HasLiveObjects() && ReadsUnder(*retired, root))
+        if (retired->HasObjectsInUse() && ReadsUnder(*retired, root))
             return true;
     return false;
 }

@@ -28,7 +28,7 @@ public:
     // path is not a package.
     static std::shared_ptr<LoadOperation> LoadFromFileAsync(const std::filesystem::path& path);
     // A package reads its files when first asked, so its folder is in use
-    // while it is open, or unloaded with objects it built still alive: true
+    // while it is open, or unloaded with objects it built still in use: true
     // when such a package reads from the folder or below it.
     static bool IsReadingUnder(const std::filesystem::path& folder);
 

@@ -559,6 +559,14 @@ void Assets::NoteBuilt(const GameObject& object)
     _built.push_back(object.LifeToken());
 }
 
+bool Assets::HasObjectsInUse() const
+{
+    return std::any_of(_built.begin(), _built.end(), [](const std::weak_ptr<const ObjectLife>& life) {
+        const std::shared_ptr<const ObjectLife> alive = life.lock();
+        return alive && !alive->destroyed;
+    });
+}
+
 bool Assets::HasLiveObjects()
 {
     std::erase_if(_built, [](const std::weak_ptr<const ObjectLife>& life) { return life.expired(); });

@@ -112,6 +112,9 @@ public:
     // Whether an object it built is still alive (its components may still
     // call back into it, as an animator resolving sprites does).
     bool HasLiveObjects();
+    // Whether one of them is alive and not destroyed yet (a destroyed one is
+    // only freed at the frame's end, but reads nothing more).
+    bool HasObjectsInUse() const;
 
 private:
     const AssetEntry* Find(std::string_view name, EAssetType type, const ContentPackage** package) const;

@@ -198,6 +198,12 @@ TEST_F(AssetsControllerTest, CacheOperationsWorkOnPackageFolders)
         auto factory = assets->GetAssetFactory(&items.back());
         ASSERT_TRUE(PumpUntil([&] { return factory->BundleIsReady(); }));
         EXPECT_TRUE(assets->CheckBundleIsInCache(items.back()));
+        if (i == 1) {
+            bool preloaded = false;
+            factory->PreloadAllAssets([&preloaded] { preloaded = true; });
+            ASSERT_TRUE(PumpUntil([&] { return preloaded; }));
+            ASSERT_NE(factory->InstantiateObject("Ui/Panel", nullptr, false), nullptr);
+        }
     }
     const BundleLibItem noFile = Record(4, "");
     EXPECT_FALSE(assets->CheckBundleIsInCache(noFile));
@@ -207,9 +213,12 @@ TEST_F(AssetsControllerTest, CacheOperationsWorkOnPackageFolders)
     assets->DeleteBundleFromCache(items[0]);
     EXPECT_TRUE(assets->CheckBundleIsInCache(items[0]));
     EXPECT_TRUE(logs.Mentions("DeleteFromCache error. Asset: p1-a"));
+    assets->DeleteBundlesFromCacheManuallyWithExceptions({});
+    EXPECT_TRUE(assets->CheckBundleIsInCache(items[1]));
+    EXPECT_TRUE(logs.Mentions("ManualDeleteFromCache error. A package still open reads from "));
+    // Let go (its objects destroyed), a package reads nothing more, at once.
     for (const BundleLibItem& item : items)
         assets->DestroyWebAssetFactory(item, true);
-    app->StepFrame(0.0f);
 
     assets->DeleteBundleFromCache(items[0]);
     EXPECT_FALSE(assets->CheckBundleIsInCache(items[0]));
