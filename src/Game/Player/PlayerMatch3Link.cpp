@@ -133,12 +133,6 @@ bool PlayerMatch3Link::CanStartShowroomLevel()
     return player && player->CanStartShowroomLevel();
 }
 
-void PlayerMatch3Link::UnreserveLife(bool isWin)
-{
-    if (Player* player = Player::Instance())
-        player->UnreserveLife(isWin);
-}
-
 void PlayerMatch3Link::UnreserveUsualLife(bool isWin)
 {
     if (Player* player = Player::Instance(); player && player->Lives)

@@ -43,9 +43,8 @@ public:
 
     static bool CanStartLevel();
     static bool CanStartShowroomLevel();
-    // The player's level operations.
-    static void UnreserveLife(bool isWin);
-    // The usual lives' reserved life alone: the win sequence pays the passes itself.
+    // The player's level operations. The usual lives' reserved life goes
+    // back alone: the win sequence pays the passes itself.
     static void UnreserveUsualLife(bool isWin);
     // The regular (shortPass false) or short pass runs.
     static bool IsBattlePassActive(bool shortPass);

@@ -148,15 +148,15 @@ TEST_F(LevelProgressTest, AStartReservesOneLifeAWinGivesItBackAndInfiniteLivesRe
     EXPECT_EQ(Lives().count, 1);
     EXPECT_TRUE(Lives().hasReservedLife);
     EXPECT_EQ(player->Lives->FakeData().count, 1);
-    PlayerMatch3Link::UnreserveLife(true);
+    PlayerMatch3Link::UnreserveUsualLife(true);
     EXPECT_EQ(Lives().count, 2);
     EXPECT_FALSE(Lives().hasReservedLife);
 
     player->StartLevel(start);
-    PlayerMatch3Link::UnreserveLife(false);
+    PlayerMatch3Link::UnreserveUsualLife(false);
     EXPECT_EQ(Lives().count, 1);
     player->StartLevel(start);
-    PlayerMatch3Link::UnreserveLife(false);
+    PlayerMatch3Link::UnreserveUsualLife(false);
     EXPECT_EQ(Lives().count, 0);
     EXPECT_FALSE(player->CanStartLevel());
     EXPECT_FALSE(PlayerMatch3Link::CanStartLevel());

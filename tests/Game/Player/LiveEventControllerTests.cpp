@@ -232,7 +232,10 @@ TEST_F(LiveEventTest, TheRegistryTicksOnTheFirstFrameThenEverySixtiethAndMarksTh
     events.Init();
     app->StepFrame(0.02f);
     // No server time is known yet: the device's clock stands in.
-    EXPECT_EQ(events.CurrentTime(), TimeUtil::GetTimestamp());
+    const std::int32_t before = TimeUtil::GetTimestamp();
+    const std::int32_t shown = events.CurrentTime();
+    EXPECT_GE(shown, before);
+    EXPECT_LE(shown, TimeUtil::GetTimestamp());
     EXPECT_FALSE(events.DoubleKeys()->IsActive());
     ServerTimeArrives(LATER + 100);
     for (int frame = 0; frame < 59; ++frame)
@@ -269,7 +272,10 @@ TEST_F(LiveEventTest, ADeviceClockAheadSwitchesNothingBeforeAServerTimeIsKnown)
     EXPECT_TRUE(data.doubleKeysEventItem.isActiveState);
     EXPECT_EQ(data.doubleKeysEventItem.beginEventDateLastIteration, begin);
     EXPECT_TRUE(data.doubleKeysEventItem.showedStartWindow);
-    EXPECT_EQ(events.CurrentTime(), TimeUtil::GetTimestamp()) << "the device's clock still tells the time";
+    const std::int32_t before = TimeUtil::GetTimestamp();
+    const std::int32_t shown = events.CurrentTime();
+    EXPECT_GE(shown, before) << "the device's clock still tells the time";
+    EXPECT_LE(shown, TimeUtil::GetTimestamp());
     // The server's time, inside the run, keeps it on.
     events.UpdateEvents(begin + 200);
     EXPECT_TRUE(events.DoubleKeys()->IsActive());
