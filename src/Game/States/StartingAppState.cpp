@@ -241,6 +241,9 @@ void StartingAppState::SetRestartMode(BaseScene* currentScene, bool reloadLibrar
 {
     _mode = Mode::Restart;
     _currentSceneForRestart = currentScene;
+    // The start scene is the new start's once it assigns one: the restart
+    // frees the last one, and a restart asked for before then has none.
+    _startScene = nullptr;
     _reloadLibraryOnRestart = reloadLibrary;
     _reloadQuillmereOnRestart = reloadQuillmere;
 }
