@@ -446,6 +446,10 @@ void GameWindowManager::OnCloseAllWindows()
 {
     if (hasBlockedWindow)
         return;
+    // Openings waiting for a window to close go with it: the next chain
+    // offers them again, and a kept one would answer (and give) twice.
+    _waiting.clear();
+    _waitingClosed.clear();
     for (const auto& [window, lockedScene] : std::exchange(_m3RoundLocks, {}))
         if (Match3Scene* scene = lockedScene.Get())
             scene->RemoveM3RoundInteractionsLock();

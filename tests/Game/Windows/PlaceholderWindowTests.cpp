@@ -350,6 +350,31 @@ TEST_F(PlaceholderWindowTest, TwoQueuedLettersOfOneKindEachShowAndAnswerTheirOwn
     EXPECT_EQ(shown, (std::vector<std::string>{"First x20", "Second x3"}));
     EXPECT_EQ(closed, (std::vector<int>{7, 8}));
     EXPECT_EQ(coins() - before, 23);
+
+    // All windows closed (a restart) drops a letter still waiting: the next
+    // chain offers it again, and it is given once.
+    closed.clear();
+    windows->OpenRewardWindow(document->reward[0], true, [&closed] { closed.push_back(7); });
+    windows->OpenRewardWindow(document->reward[1], true, [&closed] { closed.push_back(8); });
+    Frames(20);
+    windows->CloseAllWindows(true, true);
+    Frames(5);
+    windows->OpenRewardWindow(document->reward[0], true, [&closed] { closed.push_back(70); });
+    windows->OpenRewardWindow(document->reward[1], true, [&closed] { closed.push_back(80); });
+    Frames(20);
+    for (int letter = 0; letter < 3; ++letter) {
+        PlaceholderWindow* window = nullptr;
+        for (int i = 0; i < layer->ChildCount(); ++i)
+            if (auto* candidate = layer->GetChild(i)->GetGameObject().GetComponent<PlaceholderWindow>();
+                candidate && candidate->State() == WindowState::Open)
+                window = candidate;
+        if (!window)
+            break;
+        Click(window->OkButton());
+        Frames(20);
+    }
+    EXPECT_EQ(closed, (std::vector<int>{70, 80}));
+    EXPECT_EQ(coins() - before, 46);
 }
 
 // The lives window counts down to the next life as the HUD it covers would,
