@@ -332,16 +332,21 @@ TEST_F(PlaceholderWindowTest, TwoQueuedLettersOfOneKindEachShowAndAnswerTheirOwn
     const auto coins = [&p] { return p.Money->GetCurrencyCount(Norvellan::Game::CurrencyLibrary::HARD_ID); };
     const int before = coins();
     std::vector<int> closed;
+    // The letter on screen, if any.
+    const auto openLetter = [this]() -> PlaceholderWindow* {
+        PlaceholderWindow* open = nullptr;
+        for (int i = 0; i < layer->ChildCount(); ++i)
+            if (auto* candidate = layer->GetChild(i)->GetGameObject().GetComponent<PlaceholderWindow>();
+                candidate && candidate->State() == WindowState::Open)
+                open = candidate;
+        return open;
+    };
     windows->OpenRewardWindow(document->reward[0], true, [&closed] { closed.push_back(7); });
     windows->OpenRewardWindow(document->reward[1], true, [&closed] { closed.push_back(8); });
     Frames(20);
     std::vector<std::string> shown;
     for (int letter = 0; letter < 2; ++letter) {
-        PlaceholderWindow* window = nullptr;
-        for (int i = 0; i < layer->ChildCount(); ++i)
-            if (auto* candidate = layer->GetChild(i)->GetGameObject().GetComponent<PlaceholderWindow>();
-                candidate && candidate->State() == WindowState::Open)
-                window = candidate;
+        PlaceholderWindow* window = openLetter();
         ASSERT_NE(window, nullptr) << letter;
         shown.push_back(window->TitleText() + " " + ShownGift(window).at(0).count);
         Click(window->OkButton());
@@ -363,11 +368,7 @@ TEST_F(PlaceholderWindowTest, TwoQueuedLettersOfOneKindEachShowAndAnswerTheirOwn
     windows->OpenRewardWindow(document->reward[1], true, [&closed] { closed.push_back(80); });
     Frames(20);
     for (int letter = 0; letter < 3; ++letter) {
-        PlaceholderWindow* window = nullptr;
-        for (int i = 0; i < layer->ChildCount(); ++i)
-            if (auto* candidate = layer->GetChild(i)->GetGameObject().GetComponent<PlaceholderWindow>();
-                candidate && candidate->State() == WindowState::Open)
-                window = candidate;
+        PlaceholderWindow* window = openLetter();
         if (!window)
             break;
         Click(window->OkButton());
