@@ -512,21 +512,30 @@ bool GameWindowManager::Open(WindowRequest request, Answer answer)
         // of one kind) would take over the first one's words and answer: it
         // waits for the window to close.
         const std::string name = request.window;
-        _waiting[name].emplace_back(std::move(request), std::move(answer));
-        if (!_waitingClosed[name].IsSubscribed())
-            _waitingClosed[name] = window->OnClosed.Subscribe([this, name](BaseWindow* closed) {
-                auto& waiting = _waiting[name];
-                auto* next = dynamic_cast<PlaceholderWindow*>(closed);
-                if (waiting.empty() || !next)
-                    return;
-                auto [request, answer] = std::move(waiting.front());
-                waiting.pop_front();
-                Show(*next, request, std::move(answer));
-            });
+        OpenWhenClosed(name, *window,
+                       [this, request = std::move(request), answer = std::move(answer)](BaseWindow& closed) mutable {
+                           if (auto* next = dynamic_cast<PlaceholderWindow*>(&closed))
+                               Show(*next, request, std::move(answer));
+                       });
         return true;
     }
     Show(*window, request, std::move(answer));
     return true;
+}
+
+void GameWindowManager::OpenWhenClosed(const std::string& name, BaseWindow& window,
+                                       std::function<void(BaseWindow&)> open)
+{
+    _waiting[name].push_back(std::move(open));
+    if (!_waitingClosed[name].IsSubscribed())
+        _waitingClosed[name] = window.OnClosed.Subscribe([this, name](BaseWindow* closed) {
+            auto& waiting = _waiting[name];
+            if (waiting.empty() || !closed)
+                return;
+            std::function<void(BaseWindow&)> next = std::move(waiting.front());
+            waiting.pop_front();
+            next(*closed);
+        });
 }
 
 void GameWindowManager::Show(PlaceholderWindow& window, const WindowRequest& request, Answer answer)
@@ -1361,7 +1370,8 @@ void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std:
             std::move(request), RestorePurchaseWindow::PREFAB, std::move(callback),
             [title, text, drop, transactionId](RestorePurchaseWindow& window, std::function<void()> close) {
                 window.Load(title, text, drop, transactionId, std::move(close));
-            });
+            },
+            true);
         return;
     }
     // Credited by the giver; its icons fly to the HUD as the window goes.
@@ -1447,7 +1457,8 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
             std::move(request), RestorePurchaseWindow::PREFAB, std::move(callback),
             [texts, list = drops.ConvertToDropDataList()](RestorePurchaseWindow& window, std::function<void()> close) {
                 window.Load(texts.title, texts.description, list, -1, std::move(close));
-            });
+            },
+            true);
         return;
     }
     OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
@@ -2383,7 +2394,7 @@ void GameWindowManager::OpenLastQuestWindow(std::function<void()> callback, bool
 
 template <typename T, typename Load>
 T* GameWindowManager::OpenSystemWindow(WindowRequest request, const char* templateName, std::function<void()> onClose,
-                                       Load load)
+                                       Load load, bool inTurn)
 {
     if (!WindowsLayer() || !_ui) {
         OpenNamed(std::move(request), std::move(onClose));
@@ -2392,6 +2403,18 @@ T* GameWindowManager::OpenSystemWindow(WindowRequest request, const char* templa
     T* window = LoadSystemWindow<T>(request, templateName);
     if (!window)
         return nullptr;
+    if (inTurn && GameWindowManagerInUse(*this, *window)) {
+        // Loading it now would take over the showing one's content and
+        // close action: this opening waits for it to close.
+        OpenWhenClosed(templateName, *window,
+                       [this, request, onClose = std::move(onClose), load](BaseWindow& closed) mutable {
+                           if (auto* next = dynamic_cast<T*>(&closed)) {
+                               load(*next, std::move(onClose));
+                               WindowManager::Open(next, request.useQueue, request.fromObject, request.stays);
+                           }
+                       });
+        return window;
+    }
     load(*window, std::move(onClose));
     WindowManager::Open(window, request.useQueue, request.fromObject, request.stays);
     return window;

@@ -578,9 +578,13 @@ private:
     T* LoadSystemWindow(const WindowRequest& request, const char* templateName);
     // The window of that template with its own class, given to load(window,
     // onClose) and opened as request says; without a windows layer request is
-    // handed on as a named window. None when nothing was opened.
+    // handed on as a named window. None when nothing was opened. inTurn: while
+    // the window is in use, this opening waits for it to close.
     template <typename T, typename Load>
-    T* OpenSystemWindow(WindowRequest request, const char* templateName, std::function<void()> onClose, Load load);
+    T* OpenSystemWindow(WindowRequest request, const char* templateName, std::function<void()> onClose, Load load,
+                        bool inTurn = false);
+    // open(window) once the window of that name in use now closes, after those waiting before.
+    void OpenWhenClosed(const std::string& name, BaseWindow& window, std::function<void(BaseWindow&)> open);
     // A rate-us window of its own class loaded with onDone; without a windows
     // layer the stand-in of that template, closing as a cancel of the ask.
     // The offer's window from its package; none without the package or its template.
@@ -604,7 +608,7 @@ private:
     Engine::EventSubscription _livesTick;
     // One object serves each window name: the openings that wait for it to
     // close, by name, and the watch on its close.
-    std::map<std::string, std::deque<std::pair<WindowRequest, Answer>>> _waiting;
+    std::map<std::string, std::deque<std::function<void(BaseWindow&)>>> _waiting;
     std::map<std::string, Engine::EventSubscription> _waitingClosed;
     bool _disposed = false;
     bool _isWebPlayer = false;

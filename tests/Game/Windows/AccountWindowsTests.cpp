@@ -225,6 +225,27 @@ TEST_F(AccountWindowsTest, TheRestorePickUpActsOnce)
     Click(window->TakeButton());
     Frames(30);
     EXPECT_EQ(Coins() - before, 80);
+
+    // Two openings at once (a chain's reward and a gift): the second waits,
+    // then each shows, gives and answers its own.
+    int first = 0;
+    int second = 0;
+    windows->OpenAdminDropWindow(
+        "One", "1", {drop}, -1, [&first] { ++first; }, true);
+    windows->OpenAdminDropWindow(
+        "Two", "2", {drop}, -1, [&second] { ++second; }, true);
+    Frames(20);
+    EXPECT_EQ(window->TitleText(), "One");
+    Click(window->TakeButton());
+    Frames(30);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_EQ(window->TitleText(), "Two");
+    EXPECT_EQ(first, 1);
+    Click(window->TakeButton());
+    Frames(30);
+    EXPECT_EQ(window->State(), WindowState::Closed);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Coins() - before, 160);
 }
 
 // macOS offers only Apple; an iPhone both, each closing the window first;
