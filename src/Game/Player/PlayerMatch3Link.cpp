@@ -27,6 +27,13 @@ const BoostsController* PlayerMatch3LinkBoosts()
     return player && player->Boosts && player->Boosts->Slice() ? player->Boosts.get() : nullptr;
 }
 
+// The player's regular or short pass; none without it.
+BattlePass* PlayerMatch3LinkPass(bool shortPass)
+{
+    const Player* player = Player::Instance();
+    return !player ? nullptr : shortPass ? player->ShortBattlePass() : player->RegularBattlePass();
+}
+
 } // namespace
 
 bool PlayerMatch3Link::HasLevels() { return PlayerMatch3LinkLevels() != nullptr; }
@@ -141,15 +148,13 @@ void PlayerMatch3Link::UnreserveUsualLife(bool isWin)
 
 bool PlayerMatch3Link::IsBattlePassActive(bool shortPass)
 {
-    const Player* player = Player::Instance();
-    const BattlePass* pass = !player ? nullptr : shortPass ? player->ShortBattlePass() : player->RegularBattlePass();
+    const BattlePass* pass = PlayerMatch3LinkPass(shortPass);
     return pass && pass->IsActive();
 }
 
 void PlayerMatch3Link::PayBattlePassWin(bool shortPass, std::optional<int> multiplier)
 {
-    const Player* player = Player::Instance();
-    BattlePass* pass = !player ? nullptr : shortPass ? player->ShortBattlePass() : player->RegularBattlePass();
+    BattlePass* pass = PlayerMatch3LinkPass(shortPass);
     if (!pass)
         return;
     if (multiplier)
