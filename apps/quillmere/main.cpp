@@ -91,8 +91,8 @@ Usage:
       --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
       --shot-dir DIR    where the script's "shot" lines write (default: here)
       --debug           T opens the tester's scene (from a scene being played);
-                        the tester's advert switch and the save's time shift
-                        act only with it
+                        the tester's advert switch, the save's time shift
+                        and a script's "set" lines act only with it
       --test-ads        (with --debug) an advert network of the tester's: every
                         advert is ready and stays on screen until an "ad" line
                         ends it
@@ -165,9 +165,9 @@ Script lines ("#" starts a comment):
     ad watched|skipped|failed
                         end the advert on screen (--test-ads) that way, as
                         soon as one shows (10 s of game time at most)
-    set NAME VALUE      give the player's state NAME the value, once the
-                        player is set up (10 s of game time at most); the
-                        names are below
+    set NAME VALUE      (with --debug) give the player's state NAME the
+                        value, once the player is set up (10 s of game time
+                        at most); the names are below
   On the location (each waits up to 10 s of game time for it):
     drag DX DY          one finger from the screen's centre, moved by DX DY
                         pixels (x right, y down) over 10 frames, then lifted
@@ -420,6 +420,11 @@ std::vector<GameWindow::ScriptStep> ReadScript(const Options& options)
         if (!options.boot && step.BootOnly())
             throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
                                                   + " plays in the game from its start, not on a level file");
+        // The state names write the save that syncs to the server: a
+        // tester's switch, as the advert and clock ones are.
+        if (step.kind == GameWindow::ScriptStep::EKind::Set && !options.window.debug)
+            throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
+                                                  + ": \"set\" lines act only with --debug");
         if (step.kind == GameWindow::ScriptStep::EKind::Ad && !options.testAds)
             throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
                                                   + ": \"ad\" lines end the adverts of --test-ads");

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -541,6 +542,8 @@ TEST_F(TicketPartLayoutTest, ThePassShowsTheStageTheBigPrizeOrTheGoldTicketAsItS
         {"all collected, not bought", 3, true, false, BattlePassTicketPart::GoldTicket},
         {"all collected, bought", 3, true, true, BattlePassTicketPart::Ticket},
         {"all collected at the last stage, bought", 40, true, true, BattlePassTicketPart::BigPrize},
+        // The largest count a script's "set battlePass.standIn" takes.
+        {"the largest count", std::numeric_limits<int>::max(), false, false, BattlePassTicketPart::BigPrize},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -715,6 +716,8 @@ std::unique_ptr<StandInBattlePass> StandInBattlePass::OverFixture(int earnedTick
     }
     pass->_lastWindowStage = 1;
     pass->_fakeLastWindowStage = 1;
+    // Any count a script gives, without overflowing the stage-1 base.
+    earnedTickets = std::min(earnedTickets, std::numeric_limits<int>::max() - 14);
     pass->SetTickets(14 + earnedTickets);
     pass->EarnedTicketsCount = earnedTickets;
     pass->HasUncollectedReachedRewards = true;
