@@ -1,5 +1,6 @@
 #include "Game/Windows/AvatarNicknameWindow.h"
 
+#include "CommonCore/Utils/TextCase.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -17,28 +18,6 @@ namespace Norvellan::Game {
 
 namespace {
 
-// The code point of the UTF-8 sequence at text[i], and its length; a broken
-// sequence reads as one byte that no rule keeps.
-char32_t NicknameCodePoint(const std::string& text, std::size_t i, std::size_t& length)
-{
-    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    length = 1;
-    if (lead < 0x80)
-        return lead;
-    const std::size_t count = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (count == 0 || i + count > text.size())
-        return 0xFFFD;
-    char32_t code = lead & (0xFF >> (count + 1));
-    for (std::size_t k = 1; k < count; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0xFFFD;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    length = count;
-    return code;
-}
-
 bool NicknameKeeps(char32_t c)
 {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')
@@ -54,7 +33,7 @@ std::string AvatarNicknameWindow::FilterNickname(const std::string& text)
     std::string kept;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length = 1;
-        if (NicknameKeeps(NicknameCodePoint(text, i, length)))
+        if (NicknameKeeps(Core::DecodeUtf8(text, i, length)))
             kept.append(text, i, length);
         i += length;
     }

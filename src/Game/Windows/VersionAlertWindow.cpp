@@ -1,23 +1,16 @@
 #include "Game/Windows/VersionAlertWindow.h"
 
+#include "CommonCore/Utils/TextCase.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Ui/InputField.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace Norvellan::Game {
 
 namespace {
-
-std::string VersionAlertWindowFolded(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string VersionAlertWindowCount(const PlayerData& data, std::size_t entry)
 {
@@ -77,9 +70,9 @@ bool VersionAlertWindow::IsInputAccepted() const
 {
     if (!_input)
         return false;
-    const std::string typed = VersionAlertWindowFolded(_input->GetText());
+    const std::string typed = Core::ToLowerUnicode(_input->GetText());
     return std::any_of(_words.begin(), _words.end(),
-                       [&typed](const std::string& word) { return VersionAlertWindowFolded(word) == typed; });
+                       [&typed](const std::string& word) { return Core::ToLowerUnicode(word) == typed; });
 }
 
 void VersionAlertWindow::Answer(bool yes)

@@ -22,13 +22,16 @@ namespace Norvellan::Game {
 
 VersionControlWindow::~VersionControlWindow() = default;
 
-std::string VersionControlWindow::FormatDate(std::int64_t stampSeconds)
+std::string VersionControlWindow::FormatDate(std::int64_t stampSeconds, bool local)
 {
     const std::time_t time = static_cast<std::time_t>(stampSeconds);
-    std::tm utc{};
-    gmtime_r(&time, &utc);
+    std::tm date{};
+    if (local)
+        localtime_r(&time, &date);
+    else
+        gmtime_r(&time, &date);
     char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%d", utc.tm_mday, utc.tm_mon + 1, utc.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%02d.%02d.%d", date.tm_mday, date.tm_mon + 1, date.tm_year + 1900);
     return text;
 }
 
@@ -83,16 +86,17 @@ void VersionControlWindow::Load(const Server::InitConnectionResponse::InitContro
     // The server's stamp is milliseconds; it is shown and logged in seconds, as the local one.
     _remoteTimestamp = static_cast<std::uint32_t>(remote.lastSyncStamp / 1000);
     // The server's date text places the date at "{0}", or is followed by it.
-    const auto dated = [&date](std::uint32_t stamp) {
-        const std::string day = FormatDate(stamp);
+    // This device's side by the UTC day, the server copy's by the local one.
+    const auto dated = [&date](std::uint32_t stamp, bool local) {
+        const std::string day = FormatDate(stamp, local);
         if (const auto at = date.find("{0}"); at != std::string::npos)
             return std::string(date).replace(at, 3, day);
         return date.empty() ? day : date + " " + day;
     };
     if (VersionControlItem* item = LocalItem())
-        item->Load(dated(_localTimestamp), _local);
+        item->Load(dated(_localTimestamp, false), _local);
     if (VersionControlItem* item = RemoteItem())
-        item->Load(dated(_remoteTimestamp), _remote);
+        item->Load(dated(_remoteTimestamp, true), _remote);
 }
 
 void VersionControlWindow::Select(bool local)

@@ -45,8 +45,9 @@ public:
     void Load(const Server::InitConnectionResponse::InitControlData& responseControl, const PlayerData& local,
               const Server::ResponseGame& remote, std::function<void(bool)> callback);
 
-    // "{2}.{1}.{0}" of the UTC date of a stamp in seconds: dd.mm.yyyy.
-    static std::string FormatDate(std::int64_t stampSeconds);
+    // "{2}.{1}.{0}" of the UTC date of a stamp in seconds, or of its date
+    // in the device's time zone: dd.mm.yyyy.
+    static std::string FormatDate(std::int64_t stampSeconds, bool local = false);
     // A side's record as [stamp, level order, second currency count, first currency count].
     static std::vector<std::uint32_t> ProgressOf(std::uint32_t stamp, const PlayerData& data);
 

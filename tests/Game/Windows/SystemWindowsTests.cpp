@@ -46,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -335,6 +337,22 @@ TEST(VersionControlWindowFormat, DatesAreDayMonthYearAndASideIsStampLevelSecondT
     for (const Case c : {Case{0, "01.01.1970"}, Case{1700000000, "14.11.2023"}, Case{1709251199, "29.02.2024"},
                          Case{4102444800, "01.01.2100"}})
         EXPECT_EQ(VersionControlWindow::FormatDate(c.stamp), c.date) << c.stamp;
+    {
+        // The server copy's day is the device's: midnight UTC is the evening before five hours west.
+        const char* const was = std::getenv("TZ");
+        const std::string saved = was ? was : "";
+        setenv("TZ", "EST5", 1);
+        tzset();
+        const std::string local = VersionControlWindow::FormatDate(1700006400, true);
+        const std::string utc = VersionControlWindow::FormatDate(1700006400);
+        if (was)
+            setenv("TZ", saved.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+        EXPECT_EQ(local, "14.11.2023");
+        EXPECT_EQ(utc, "15.11.2023");
+    }
     EXPECT_EQ(VersionControlWindow::ProgressOf(1700000000u, SystemWindowsRecord(42, 7, 350)),
               (std::vector<std::uint32_t>{1700000000u, 42u, 350u, 7u}));
     EXPECT_EQ(VersionControlWindow::ProgressOf(5u, PlayerData{}).size(), 4u);
@@ -348,9 +366,17 @@ TEST_F(SystemWindowsTest, TheSaveConfirmationAcceptsOnlyAListedWordInAnyCase)
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {{"yes", "ja"}, "YES", true}, {{"yes", "ja"}, "Ja", true},   {{"yes", "ja"}, "", false},
-        {{"yes", "ja"}, "no", false}, {{"yes", "ja"}, "yes ", false}, {{}, "", false},
+        {{"yes", "ja"}, "YES", true},
+        {{"yes", "ja"}, "Ja", true},
+        {{"yes", "ja"}, "", false},
+        {{"yes", "ja"}, "no", false},
+        {{"yes", "ja"}, "yes ", false},
+        {{}, "", false},
         {{}, "yes", false},
+        // Words in the player's language, beyond ASCII's letters.
+        {{"bestätigen"}, "BESTÄTIGEN", true},
+        {{"да"}, "ДА", true},
+        {{"да"}, "ДАЁ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
