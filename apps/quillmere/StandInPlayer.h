@@ -16,6 +16,7 @@ public:
     int CurrentLevelId() const override { return _level.id; }
     Game::LevelType CurrentLevelType() const override { return Game::LevelType::Usual; }
     const Game::LevelLibItem* CurrentPlayedUsualLevel() const override { return &_level; }
+    const Game::LevelLibItem* CurrentUsualLevel() const override { return &_level; }
     const Game::LevelLibItem* GetLevelItem(int levelId) const override
     {
         return levelId == _level.id ? &_level : nullptr;

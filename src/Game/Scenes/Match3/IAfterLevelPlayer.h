@@ -29,6 +29,9 @@ public:
     virtual LevelType CurrentLevelType() const = 0;
     // Null when the player plays no usual level.
     virtual const LevelLibItem* CurrentPlayedUsualLevel() const = 0;
+    // The library's level at the player's order (the usual level being
+    // played until its result is recorded); null past the last.
+    virtual const LevelLibItem* CurrentUsualLevel() const = 0;
     // The library's level of that id, or null.
     virtual const LevelLibItem* GetLevelItem(int levelId) const = 0;
     virtual bool IsLastLevelFailed() const = 0;

@@ -88,7 +88,9 @@ void LevelWinShowController::SettleBookkeeping()
         stainedGlass->SetNeedShowCompleteOverlay(true);
         stainedGlass->AddOpenedPart();
     }
-    const LevelLibItem* usual = player->CurrentPlayedUsualLevel();
+    // The level at the player's order is the one just won: its result is
+    // recorded after this (the last recorded one may be another).
+    const LevelLibItem* usual = player->CurrentUsualLevel();
     const LevelLibItem* oneTry = usual && usual->Difficulty() == LevelDifficulty::OneTry ? usual : nullptr;
     PayBattlePass(player->RegularBattlePass(), oneTry);
     PayBattlePass(player->ShortBattlePass(), oneTry);

@@ -29,6 +29,7 @@ public:
     int CurrentLevelId() const override;
     LevelType CurrentLevelType() const override;
     const LevelLibItem* CurrentPlayedUsualLevel() const override;
+    const LevelLibItem* CurrentUsualLevel() const override { return CurrentLevel(); }
     const LevelLibItem* GetLevelItem(int levelId) const override;
     bool IsLastLevelFailed() const override;
     unsigned FailStreak() const override;

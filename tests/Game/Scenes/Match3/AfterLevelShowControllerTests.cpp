@@ -54,6 +54,7 @@ protected:
         scene = std::make_unique<Game::Match3Scene>(control, [] { return nullptr; });
         player.currentLevelId = 42;
         player.playedUsualLevel = &item;
+        player.usualLevel = &item;
         eventsPlayer.paints = &paints;
     }
     void SetLevel(bool debugMode) { scene->SetLevelToPlay(&item, {}, debugMode, nullptr); }
@@ -168,6 +169,10 @@ TEST_F(AfterLevelShowControllerTest, AOneTryWinPaysTheBattlePassesWithTheLevelsM
     item.drop.clear();
     SetLevel(false);
     player.regularPass = &regularPass;
+    // The last result recorded is an ordinary level's: the one won is the one at the order.
+    Game::LevelLibItem previous = item;
+    previous.hardness = static_cast<int>(Game::ELevelHardness::Easy);
+    player.playedUsualLevel = &previous;
     Begin(true, false);
     EXPECT_EQ(log, (CallLog{"UnreserveLife win", "Regular.OnLevelWinUseMultiplier 3", "SetStartLevelBoost 0",
                             "FinishLevel win", "LevelWinOverlay"}));

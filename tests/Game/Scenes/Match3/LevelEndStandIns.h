@@ -280,6 +280,7 @@ public:
     int CurrentLevelId() const override { return currentLevelId; }
     Norvellan::Game::LevelType CurrentLevelType() const override { return levelType; }
     const Norvellan::Game::LevelLibItem* CurrentPlayedUsualLevel() const override { return playedUsualLevel; }
+    const Norvellan::Game::LevelLibItem* CurrentUsualLevel() const override { return usualLevel; }
     const Norvellan::Game::LevelLibItem* GetLevelItem(int levelId) const override
     {
         return playedUsualLevel && playedUsualLevel->id == levelId ? playedUsualLevel : nullptr;
@@ -314,6 +315,7 @@ public:
     int currentLevelId = 0;
     Norvellan::Game::LevelType levelType = Norvellan::Game::LevelType::Usual;
     const Norvellan::Game::LevelLibItem* playedUsualLevel = nullptr;
+    const Norvellan::Game::LevelLibItem* usualLevel = nullptr;
     unsigned failStreak = 0;
     int lives = 5;
     std::optional<Norvellan::Game::BoostLibItem> hintBoost;

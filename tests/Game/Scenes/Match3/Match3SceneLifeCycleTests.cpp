@@ -77,6 +77,7 @@ protected:
         item.file = "small-7x7.json";
         player.currentLevelId = 42;
         player.playedUsualLevel = &item;
+        player.usualLevel = &item;
         MakeScene();
     }
     void TearDown() override
