@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Engines/Match3Core/Utils/M3TypeName.h"
+#include "Game/Scenes/Match3/IMatch3Shell.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/M3SceneState.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
@@ -100,9 +101,12 @@ void LevelRoundView::Load()
     _parts.stopMusic();
     scene.PlayLevelClip(INTRO_CLIP, 0.8f, false, Core::AudioController::EType::Sound);
     // The clip's name is made here, at load, not when the cue comes mid-level.
+    // On the application's music source, which the level's end, the music
+    // switch and the map's music stop or replace (the level's own pool is
+    // for its sounds).
     scene.TimeLineScheduler().AddAction(2.0, [music = std::string(MUSIC_CLIP)] {
-        if (Match3Scene* current = Match3Scene::Instance())
-            current->PlayLevelClip(music, 0.7f, true, Core::AudioController::EType::Music);
+        if (IMatch3Shell* shell = IMatch3Shell::Instance())
+            shell->PlayAppClip(music, 0.7f, true, Core::AudioController::EType::Music);
     });
 
     _turnMech = _levelRound->FindMech<Match3::TurnMech>();

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 
+#include "../LevelEndStandIns.h"
 #include "Assets/Assets.h"
 #include "Core/Random.h"
 #include "Engines/Match3/Models/Levels/Level.h"
@@ -14,6 +15,7 @@
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
@@ -23,31 +25,30 @@
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
+#include "Game/Scenes/Match3/Match3SceneStandIns.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
-#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
+#include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
-#include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
-#include "Tween/Tweens.h"
-#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
-#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
-#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
-#include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
-#include "Game/Scenes/Match3/Match3SceneStandIns.h"
 #include "Support/TempDir.h"
+#include "Tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -224,14 +225,14 @@ TEST_F(LevelRoundViewTest, LoadOnARestingBoardStartsTheHintsThenTheMusicAndTakes
     EXPECT_FALSE(played[0].loop);
     EXPECT_EQ(played[0].type, Core::AudioController::EType::Sound);
 
+    // The music on the application's source, which the music switch and the level's end reach.
+    TestSupport::CallLog shellLog;
+    TestSupport::RecordingShell shell(shellLog);
     scene->TimeLineScheduler().Update(1.99);
-    EXPECT_EQ(played.size(), 1u);
+    EXPECT_TRUE(shellLog.empty());
     scene->TimeLineScheduler().Update(2.0);
-    ASSERT_EQ(played.size(), 2u);
-    EXPECT_EQ(played[1].clip, "level_background");
-    EXPECT_FLOAT_EQ(played[1].volume, 0.7f);
-    EXPECT_TRUE(played[1].loop);
-    EXPECT_EQ(played[1].type, Core::AudioController::EType::Music);
+    EXPECT_EQ(played.size(), 1u) << "not on the level's own pool";
+    EXPECT_EQ(shellLog, TestSupport::CallLog{"PlayAppClip level_background 0.7 loop music"});
     EXPECT_GT(scene->LevelRound().AverageTurnActionCount(), 0.0f);
 
     calls.clear();
