@@ -2,11 +2,14 @@
 
 #include "Animation/Animator.h"
 #include "Core/Log.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DoubleKeysEventController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
@@ -28,6 +31,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -52,9 +56,38 @@ const Match3Scene* DebugScene()
 
 void LevelWinOverlay::Load(Done onDone)
 {
+    // A showing before whose hide never started still gives its boosts.
+    GrantLevelBoosts();
     SetDone(std::move(onDone));
     PayKeys();
     PayCoins();
+    Player* player = Player::Instance();
+    if (const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr)
+        for (const auto& boost : level->GetDrops().boosts)
+            if (boost)
+                _levelBoosts.emplace_back(boost->id, boost->value);
+    // Without the screen the card's tap hides it at once: nothing to wait for.
+    if (!_winTransition)
+        GrantLevelBoosts();
+}
+
+void LevelWinOverlay::GrantLevelBoosts()
+{
+    if (_levelBoosts.empty())
+        return;
+    std::vector<std::int32_t> ids;
+    std::vector<std::int32_t> counts;
+    Player* player = Player::Instance();
+    for (const auto& [id, count] : std::exchange(_levelBoosts, {})) {
+        if (player && player->Boosts)
+            player->Boosts->ChangeBoostData(id, count, true);
+        ids.push_back(id);
+        counts.push_back(count);
+    }
+    Engine::Log::Info("the win gives " + std::to_string(ids.size()) + " kinds of boost");
+    DropChangedMetaData record("reward_level", EBroadcastChannel::Default, _finalKeys, _finalCoins, std::move(ids),
+                               std::move(counts), {}, {}, 0, 0, 0, 0, "reward");
+    GameAnalyticsController::LogEvent(record);
 }
 
 void LevelWinOverlay::PayCoins()

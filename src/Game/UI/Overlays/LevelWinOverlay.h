@@ -2,6 +2,10 @@
 
 #include "Game/UI/Overlays/LevelWinOverlayBase.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace Engine {
 class Transform;
 }
@@ -41,6 +45,7 @@ public:
 protected:
     std::string Title() const override { return TITLE; }
     void FlyWonCurrencies() override;
+    void OnHideStarts() override { GrantLevelBoosts(); }
 
 private:
     bool BuildScreen(Core::IAssetFactory& ui);
@@ -52,12 +57,16 @@ private:
     // The bonus phase's coins and the level's (main and additional drop),
     // paid at once unless the level is played from the debug tools.
     void PayCoins();
+    // The level's boost rewards, once a showing: given and logged as the
+    // hide starts (or now, where no screen hides).
+    void GrantLevelBoosts();
     void ShowWonCounts();
 
     LevelWinTransition* _winTransition = nullptr;
     Engine::Transform* _softPanel = nullptr;
     Engine::Transform* _hardPanel = nullptr;
     Engine::Transform* _screenRoot = nullptr;
+    std::vector<std::pair<std::int32_t, std::int32_t>> _levelBoosts;
     int _finalKeys = 0;
     int _finalCoins = 0;
     bool _keysDoubled = false;

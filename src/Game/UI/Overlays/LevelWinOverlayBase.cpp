@@ -87,6 +87,7 @@ void LevelWinOverlayBase::Show()
     if (_screenTransition)
         _screenTransition->OnStartHide = [this] {
             _screenTransition->OnStartHide = nullptr;
+            OnHideStarts();
             StartFlights();
         };
     PlaceholderOverlay::Show();
@@ -192,6 +193,10 @@ void LevelWinOverlayBase::OnArrived()
 
 void LevelWinOverlayBase::PerformDispose()
 {
+    if (_screenTransition && _screenTransition->OnStartHide) {
+        _screenTransition->OnStartHide = nullptr;
+        OnHideStarts();
+    }
     KillFlights();
     _fliers.clear();
     _ticketPartsInAir.clear();

@@ -7,6 +7,7 @@
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/MoneyController.h"
@@ -31,6 +32,7 @@
 #include "Ui/Text.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <set>
@@ -331,6 +333,38 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
         EXPECT_EQ(player->Money->GetFakeHardCount(), shown + c.coins);
         EXPECT_EQ(done, 1);
     }
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
+TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
+{
+    WinKeysOnline online;
+    Game::LevelLibItem level = *Game::LevelLibrary::Instance()->GetItem(101);
+    level.drop
+        = {nlohmann::json::parse(R"({"id":2,"data":{"boost":[{"boostID":1,"count":2},{"boostID":2,"count":1}]}})")
+               .get<Game::DropData>()};
+    player->Levels->SetCurrentPlayedUsualLevel(&level);
+    const int hammers = player->Boosts->GetBoostCount(1);
+    const int gloves = player->Boosts->GetBoostCount(2);
+    int done = 0;
+    controller->OverlayManager().ShowLevelWinOverlay([&] { ++done; });
+    auto* overlay = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+    ASSERT_NE(overlay, nullptr);
+    Frames(60);
+    EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers) << "given as the hide starts";
+    overlay->Hider().OnPointerClick();
+    Frames(240);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers + 2);
+    EXPECT_EQ(player->Boosts->GetBoostCount(2), gloves + 1);
+    // The next win, of a level that gives none, gives nothing again.
+    player->Levels->SetCurrentPlayedUsualLevel(Game::LevelLibrary::Instance()->GetItem(101));
+    controller->OverlayManager().ShowLevelWinOverlay([&] { ++done; });
+    Frames(60);
+    overlay->Hider().OnPointerClick();
+    Frames(240);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers + 2);
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
 }
 
