@@ -56,7 +56,12 @@ std::int32_t LocalLibraryProvider::GetAppVersionCode() const { return _appVersio
 void LocalLibraryProvider::TryGetLibrariesData(const Done& onDone)
 {
     bool recoveringWasMade = false;
-    if (_settings.LibVersionCode() < GetAppVersionCode()) {
+    // A build's update restores its own copies; so does a language chosen
+    // since the shipped copy of another was restored, which no server may
+    // ever replace on a device that plays offline.
+    if (_settings.LibVersionCode() < GetAppVersionCode()
+        || HoldsAnotherLanguagesShippedCopy(
+            Engine::PrefsStore::Default().GetString(LIBRARY_URL_PLAYER_PREFS_KEY, std::string_view()))) {
         recoveringWasMade = true;
         RecoverLibraryFileFromStreamingAssets();
     }
@@ -130,6 +135,24 @@ std::string LocalLibraryProvider::GetSourceUrlForLibraryFileFromStreamingAssets(
         if (file.locale == code)
             return file.fileName;
     return {};
+}
+
+bool LocalLibraryProvider::HoldsAnotherLanguagesShippedCopy(const std::string& url)
+{
+    if (url.empty())
+        return false;
+    ReadFileList();
+    if (!_fileList)
+        return false;
+    const auto& files = _fileList->response.files;
+    const auto stored
+        = std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.fileName == url; });
+    if (stored == files.end())
+        return false;
+    // The language the recovery would pick: the chosen one when listed, else the default.
+    const std::string code = GetPreferredLocaleCode();
+    const bool listed = std::any_of(files.begin(), files.end(), [&](const auto& file) { return file.locale == code; });
+    return stored->locale != (listed ? code : _fileList->response.localeDefault);
 }
 
 void LocalLibraryProvider::ReadFileList()

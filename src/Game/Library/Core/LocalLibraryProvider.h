@@ -65,6 +65,9 @@ private:
     // language; false when it could not, with nothing stored.
     bool RecoverLibraryFileFromStreamingAssets();
     void ReadFileList();
+    // The stored copy is the shipped file of a language other than the one
+    // chosen (a server's copy is the server's to replace).
+    bool HoldsAnotherLanguagesShippedCopy(const std::string& url);
     std::optional<std::vector<std::uint8_t>> FetchShipped(const std::filesystem::path& path) const;
 
     SettingsController& _settings;

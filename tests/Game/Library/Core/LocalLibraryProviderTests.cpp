@@ -110,6 +110,26 @@ TEST_F(LocalLibraryProviderTests, LanguagesChooseTheirFileOrTheDefault)
     }
 }
 
+TEST_F(LocalLibraryProviderTests, ALanguageChosenLaterRestoresItsShippedCopyButLeavesAServersCopy)
+{
+    Start();
+    record.locale = "de";
+    Report report = Start();
+    EXPECT_EQ(report.source, LibrarySource::Embed);
+    EXPECT_EQ(report.url, DE_URL);
+    EXPECT_EQ(StoredUrl(), DE_URL);
+    EXPECT_EQ(Start().source, LibrarySource::Cache) << "restored once";
+
+    // A server's copy in the old language waits for the server's own.
+    LibrariesData fromServer;
+    fromServer.version = "server 9";
+    LocalLibraryProvider::SaveLibrariesData(fromServer, "https://server.invalid/lib9");
+    record.locale = "en";
+    report = Start();
+    EXPECT_EQ(report.source, LibrarySource::Cache);
+    EXPECT_EQ(report.document->version, "server 9");
+}
+
 TEST_F(LocalLibraryProviderTests, AnUnlistedLanguageRaisesTheLanguageChange)
 {
     record.locale = "kr";
