@@ -67,7 +67,15 @@ bool OperatingSystem::IsPlainHttpsUrl(const std::string& url)
     constexpr std::string_view SCHEME = "https://";
     if (url.size() <= SCHEME.size() || url.compare(0, SCHEME.size(), SCHEME) != 0)
         return false;
-    const std::string_view rest = std::string_view(url).substr(SCHEME.size());
+    std::string_view rest = std::string_view(url).substr(SCHEME.size());
+    // The query goes to the page as it stands: no shell reads the address.
+    if (const std::size_t mark = rest.find('?'); mark != std::string_view::npos) {
+        for (const char c : rest.substr(mark + 1))
+            if (!std::isalnum(static_cast<unsigned char>(c))
+                && std::string_view("-._~%=&+").find(c) == std::string_view::npos)
+                return false;
+        rest = rest.substr(0, mark);
+    }
     const std::size_t slash = rest.find('/');
     const std::string_view host = rest.substr(0, slash);
     std::size_t start = 0;

@@ -44,8 +44,9 @@ public:
     static int StoreReviewRequests();
     static void ResetOpenedForTests();
     // "https://", a plain host (letters, digits, hyphens, dot-separated
-    // labels) and an optional path of plain characters: no user, port,
-    // query or fragment.
+    // labels), an optional path of plain characters and an optional query
+    // of plain characters, "=" and "&" (a store page's "?id=..."): no user,
+    // port or fragment.
     static bool IsPlainHttpsUrl(const std::string& url);
     // The store's own scheme on this platform; none here.
     static const char* StoreScheme() { return ""; }

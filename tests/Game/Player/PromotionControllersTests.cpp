@@ -748,7 +748,7 @@ TEST_F(TrafficTest, PlayGrantsTheGiftOnceAndOpensOnlyAPlainHttpsLink)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "is not a plain host and path"), 1);
 }
 
-TEST(PlainHttpsUrlTest, OnlyAPlainHostAndPathPass)
+TEST(PlainHttpsUrlTest, OnlyAPlainHostPathAndQueryPass)
 {
     const struct {
         const char* url;
@@ -761,7 +761,13 @@ TEST(PlainHttpsUrlTest, OnlyAPlainHostAndPathPass)
         {"http://promo.quillmere.invalid/1", false},
         {"https://user@promo.quillmere.invalid/", false},
         {"https://promo.quillmere.invalid:8080/", false},
-        {"https://promo.quillmere.invalid/?q=1", false},
+        {"https://promo.quillmere.invalid/?q=1", true},
+        {"https://store.example/details?id=com.example.game&hl=en", true},
+        {"https://store.example?id=1", true},
+        {"https://store.example/?q=a b", false},
+        {"https://store.example/?q=<x>", false},
+        {"https://store.example/?q=1#top", false},
+        {"https://store.example/?q=1?r=2", false},
         {"https://promo.quillmere.invalid/#top", false},
         {"https://promo..invalid/", false},
         {"https://-promo.invalid/", false},
