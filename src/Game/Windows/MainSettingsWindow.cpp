@@ -245,6 +245,8 @@ void MainSettingsWindow::LoadTraffic()
     Parts::SetLabel(_trafficButton, locale ? locale->traffic.playButton : std::string());
     if (_trafficGift)
         _trafficGift->SetActive(!traffic->IsGiftReceived());
+    if (auto banner = _trafficBannerImg ? traffic->GetSettingsBanner() : nullptr)
+        _trafficBannerImg->SetSprite(std::move(banner));
 }
 
 void MainSettingsWindow::PrepareContent()

@@ -1,11 +1,15 @@
+#include "Assets/PackageArchive.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/AvatarsLibrary.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Platform/OperatingSystem.h"
+#include "Game/Platform/PrivacyPolicyPage.h"
+#include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Settings/SettingsController.h"
@@ -23,15 +27,16 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/LanguageButton.h"
 #include "Game/Windows/LanguageSettingsWindow.h"
-#include "Game/Platform/PrivacyPolicyPage.h"
 #include "Game/Windows/MainSettingsWindow.h"
 #include "Platform/Platform.h"
 #include "Render/FontAsset.h"
 #include "Scene/GameObject.h"
+#include "Storage/DataPaths.h"
 #include "Storage/File.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
 #include "Support/ScriptedFacebookSdk.h"
+#include "Support/ShippedPackages.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
@@ -198,6 +203,37 @@ TEST_F(SettingsWindowsTest, TheMainSettingsShowTheBuildAndPlayerAndTheButtonsOfT
         window->Close();
         Frames(20);
     }
+}
+
+// With the promoted game's offer and package, the settings show its banner from that package.
+TEST_F(SettingsWindowsTest, TheTrafficSettingsShowTheOffersBannerFromItsPackage)
+{
+    ASSERT_NE(player->Traffic, nullptr);
+    // The hosted package, loaded as the offer's package loads.
+    ASSERT_EQ(Engine::PackageArchive::Unpack(std::string(QM_HOSTED_PACKAGES_DIR) + "/ui/traffic-0840",
+                                             Engine::DataPaths::ContentPath() / "bundles_ui_traffic"),
+              "");
+    auto package = TestSupport::LoadShippedPackage("ui/traffic-0840", [this] { Frames(1); });
+    ASSERT_NE(package, nullptr);
+    const auto offers = Game::LibrariesData::FromJson(
+        R"({"traffic":[{"id":1,"targeting":[],"link":"promo.quillmere.invalid/1","maxViewCount":3,)"
+        R"("cooldownInHours":0,"bundleId":840,"drop":[]}]})");
+    Game::TrafficLibrary::Instance()->Load(*offers);
+    player->Traffic->DebugSetReady(package);
+    windows->OpenMainSettingsWindow(false, nullptr);
+    Frames(20);
+    auto* window = Cached<Game::MainSettingsWindow>(Game::MainSettingsWindow::PREFAB_WITH_TRAFFIC);
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* banner = window->GetTransform().Find("trafficGroup/banner");
+    ASSERT_NE(banner, nullptr);
+    auto* image = banner->GetGameObject().GetComponent<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->GetSprite(), nullptr);
+    EXPECT_EQ(image->GetSprite()->Name(), Game::TrafficController::SETTINGS_BANNER);
+    EXPECT_NE(Shot("MainSettingsWindowWithTraffic.png"), nullptr);
+    window->Close();
+    Frames(20);
+    player->Traffic->DebugSetReady(nullptr);
 }
 
 // The switches show the stored settings at every opening, a click flips the

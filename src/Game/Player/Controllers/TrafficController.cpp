@@ -140,6 +140,12 @@ bool TrafficController::IsIntervalToShowPassed() const
     return static_cast<std::int64_t>(Core::TimeUtil::GetTimestamp()) - last > cooldown;
 }
 
+std::shared_ptr<const Engine::Sprite> TrafficController::GetSettingsBanner() const
+{
+    Core::IAssetFactory* factory = Factory();
+    return factory ? factory->GetSprite(SETTINGS_BANNER, true) : nullptr;
+}
+
 bool TrafficController::ReadyToShow() const
 {
     return TrafficItem() && Slice() && !IsShowsLimitReached() && IsIntervalToShowPassed() && _package.Factory()

@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Norvellan::Game {
 
 class TrafficLibItem;
@@ -47,6 +51,8 @@ public:
     const TrafficLibItem* TrafficItem() const;
     Core::IAssetFactory* Factory() const { return _package.Factory().get(); }
     bool SettingsWindowTrafficAvailable() const { return TrafficItem() && _package.Factory(); }
+    // The settings window's picture of the offer, from its package; none without one.
+    std::shared_ptr<const Engine::Sprite> GetSettingsBanner() const;
     void OnTrafficWindowOpened();
     // The play action: the first time the gift bundle applied and its
     // overlay shown (onClose its callback); every time the link opened.
