@@ -132,6 +132,13 @@ bool ScrollRect::LocalPoint(Vector2 screen, Vector2& local) const
     return true;
 }
 
+void ScrollRect::OnDisable()
+{
+    _dragging = false;
+    _velocity = {};
+    _springVelocity = {};
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& data)
 {
     // From the press, so the content keeps under the finger past the threshold.

@@ -62,6 +62,9 @@ public:
 
 protected:
     void LateUpdate() override;
+    // A view hidden mid-drag gets no end of it: it lets go here, and springs
+    // back or rests once shown again.
+    void OnDisable() override;
 
 private:
     struct Bounds {

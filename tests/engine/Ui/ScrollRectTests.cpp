@@ -104,6 +104,19 @@ TEST_F(ScrollRectTest, ItSpringsBackWithinItsEnds)
     }
 }
 
+TEST_F(ScrollRectTest, AViewHiddenMidDragSpringsBackOnceShownAgain)
+{
+    // Pulled past the top, hidden before the release (a window closed under the finger), shown again.
+    script.Drag(0.02, {200, 200}, {200, 500}, 0.2, 10);
+    app.StepFrames(8, 0.02f);
+    ASSERT_GT(scroll->VerticalNormalizedPosition(), 1.0f);
+    canvas->GetGameObject().SetActive(false);
+    Run(2);
+    canvas->GetGameObject().SetActive(true);
+    app.StepFrames(100, 0.02f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, AFlingGlidesOnAndSlowsDown)
 {
     script.Drag(0.02, {200, 400}, {200, 300}, 0.1, 5);
