@@ -5,16 +5,19 @@
 #include "CommonCore/Processes/SerialProcess.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Catalogues/RewardLibrary.h"
 #include "Game/Library/Items/DecorLibItem.h"
 #include "Game/Library/Items/DecorSkinLibItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Library/Items/LocationLibItem.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -241,6 +244,14 @@ AllGoalCompleteOverlay* OverlayManager::ShowAllGoalCompleteOverlay(Done onDone)
 {
     AllGoalCompleteOverlay* overlay = GetOrCreate(_allGoalCompleteOverlay);
     overlay->Load(std::move(onDone));
+    // The level's own coins, which the counter starts from: the debug round's
+    // level, else the one at the player's order (its result is not recorded yet).
+    const Match3Scene* scene = SceneController::Match3Scene();
+    const Player* player = Player::Instance();
+    const LevelLibItem* level = scene && scene->DebugMode() ? scene->TargetLevelLibItem()
+                                : player && player->Levels  ? player->Levels->CurrentUsualLevel()
+                                                            : nullptr;
+    overlay->coins = level ? level->WinMoney(CurrencyLibrary::HARD_ID) : 0;
     if (GameUIController* ui = GameUIController::Instance()) {
         PanelManager& panels = ui->PanelManager();
         panels.levelBoostPanel->Hide(nullptr);

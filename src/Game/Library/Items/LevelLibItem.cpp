@@ -69,6 +69,15 @@ const Drops& LevelLibItem::HardnessDrops() const
     return item->GetDrops();
 }
 
+std::int32_t LevelLibItem::WinMoney(std::int32_t currencyId) const
+{
+    const auto of = [currencyId](const Drops& drops) {
+        const auto money = drops.GetMoneyDropByCurrencyId(currencyId);
+        return money ? money->value : 0;
+    };
+    return of(HardnessDrops()) + of(GetDrops());
+}
+
 Core::BundleLibItem* LevelLibItem::BackgroundLibItem() const
 {
     return ResolveOnce<Core::BundleLibrary>(_background, background);

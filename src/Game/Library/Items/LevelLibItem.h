@@ -74,6 +74,8 @@ public:
     const Drops& GetDrops() const;
     // The "levelHardness" item of the level's hardness; fails when there is none.
     const Drops& HardnessDrops() const;
+    // What its win pays of a currency: its hardness's drop and its own.
+    std::int32_t WinMoney(std::int32_t currencyId) const;
     // The "bundle" item of "background", looked up on first use; null when absent.
     Core::BundleLibItem* BackgroundLibItem() const;
 

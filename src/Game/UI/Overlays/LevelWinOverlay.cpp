@@ -40,12 +40,6 @@ namespace {
 // A won amount on its panel: what was won, or a plain 0 when nothing was.
 std::string WonCount(int count) { return count > 0 ? "+" + std::to_string(count) : "0"; }
 
-int MoneyOf(const Drops& drops, std::int32_t currencyId)
-{
-    const auto money = drops.GetMoneyDropByCurrencyId(currencyId);
-    return money ? money->value : 0;
-}
-
 const Match3Scene* DebugScene()
 {
     const Match3Scene* scene = Match3Scene::Instance();
@@ -100,8 +94,7 @@ void LevelWinOverlay::PayCoins()
     _finalCoins = magicTime ? magicTime->FinalDrop() : 0;
     Player* player = Player::Instance();
     if (const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr)
-        _finalCoins += MoneyOf(level->HardnessDrops(), CurrencyLibrary::HARD_ID)
-                       + MoneyOf(level->GetDrops(), CurrencyLibrary::HARD_ID);
+        _finalCoins += level->WinMoney(CurrencyLibrary::HARD_ID);
     // A level played from the debug tools pays no coins.
     if (player && player->Money && !DebugScene())
         player->Money->ChangeRealMoneyData(CurrencyLibrary::HARD_ID, _finalCoins);
@@ -122,12 +115,11 @@ void LevelWinOverlay::PayKeys()
     const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr;
     if (!level)
         return;
-    const auto keysOf = [](const Drops& drops) { return MoneyOf(drops, CurrencyLibrary::SOFT_ID); };
     const DoubleKeysEventController* doubleKeys
         = player->EventsController ? player->EventsController->DoubleKeys() : nullptr;
     const bool eventRuns = doubleKeys && doubleKeys->IsActive();
     _keysDoubled = eventRuns || (level->Type() == LevelType::Usual && level->Difficulty() == LevelDifficulty::Hard);
-    _finalKeys = (keysOf(level->HardnessDrops()) + keysOf(level->GetDrops())) * (eventRuns ? 2 : 1);
+    _finalKeys = level->WinMoney(CurrencyLibrary::SOFT_ID) * (eventRuns ? 2 : 1);
     if (player->Money)
         player->Money->ChangeRealMoneyData(CurrencyLibrary::SOFT_ID, _finalKeys);
     Engine::Log::Info("the win pays " + std::to_string(_finalKeys) + " keys" + (eventRuns ? ", doubled" : ""));

@@ -18,6 +18,8 @@
 #include "Game/UI/Overlays/EventLevelWinOverlay.h"
 #include "Game/UI/Overlays/LevelDoneAdOverlay.h"
 #include "Game/UI/Overlays/LevelWinOverlay.h"
+#include "Game/UI/Overlays/StandInOverlays.h"
+#include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
 #include "Game/UI/Transitions/BattlePassTicketTransitions.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
@@ -333,6 +335,25 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
         EXPECT_EQ(player->Money->GetFakeHardCount(), shown + c.coins);
         EXPECT_EQ(done, 1);
     }
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
+TEST_F(LevelEndOverlayShotTest, TheBonusPhasesCoinCounterStartsAtTheLevelsCoins)
+{
+    // The player is on the first level of the main line, whose easy hardness pays 10 coins;
+    // the last level recorded is another, which pays none.
+    Game::LevelLibItem payingNothing;
+    payingNothing.id = 9001;
+    payingNothing.hardness = 4;
+    player->Levels->SetCurrentPlayedUsualLevel(&payingNothing);
+    ASSERT_EQ(player->Levels->CurrentUsualLevel(), Game::LevelLibrary::Instance()->GetItem(101));
+    Game::LevelConditionPanel* panel = controller->PanelManager().levelConditionPanel.get();
+    ASSERT_NE(panel, nullptr);
+    Game::AllGoalCompleteOverlay* overlay = controller->OverlayManager().ShowAllGoalCompleteOverlay([] {});
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->coins, 10);
+    EXPECT_EQ(panel->MagicTimeCoinsCount().GetText(), "10");
+    Frames(240);
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
 }
 
