@@ -297,8 +297,13 @@ TEST_F(LiveControllerTest, ALowerMaximumCutsTheCountAndTheDisplayFollowsTheClamp
     EXPECT_EQ(Lives().FakeData().count, 8);
     Lives().ChangeLivesMaxCount(3);
     EXPECT_EQ(Data().count, 3);
+    EXPECT_EQ(Lives().FakeData().count, 3) << "the shown copy is cut with the count";
     Lives().SetDefaultMaxLivesCount();
     EXPECT_EQ(Data().maxCount, 5);
+    // A life spent shows as spent: the copy does not stay above the count.
+    Lives().ChangeLiveDatas(-1, false);
+    EXPECT_EQ(Data().count, 2);
+    EXPECT_EQ(Lives().FakeData().count, 2);
     Lives().ChangeLiveDatas(-9, false);
     EXPECT_EQ(Data().count, 0);
     EXPECT_EQ(Lives().FakeData().count, 0);

@@ -233,6 +233,9 @@ void LiveController::ChangeLivesMaxCount(std::int32_t newMaxValue)
         lives->count = newMaxValue;
         Update();
     }
+    // The shown copy too: else it stays above the real count by what was cut.
+    LivesData& fake = MutableFakeData();
+    fake.count = std::min(fake.count, std::max(newMaxValue, 0));
     _onFakeChanged.Raise();
     DispatchInternalDataChanged();
 }
