@@ -119,6 +119,24 @@ TEST_F(GameHudDropControllerTest, CoinsReachTheCounterPartByPartAndTheLastPartCl
     EXPECT_EQ(controller->PanelManager().hardCurrencyPanel->GetText(), std::to_string(before + 100));
 }
 
+// Thirty minutes of infinite lives fly as one heart: its landing closes the
+// transaction, so the counters are synced again after it.
+TEST_F(GameHudDropControllerTest, InfiniteLivesLandAsOneHeartThatClosesTheTransaction)
+{
+    Game::Drops drop = Coins(10);
+    drop.infiniteLives = std::make_shared<Game::InfiniteLivesDropItem>(30);
+    const int id = player->Drop->ApplyAnimatedDrop(drop);
+    int done = 0;
+    hud->ShowHudDrop(
+        drop, {upper->Position()}, id, 10, 0.68f, Game::PreviewType::size100x100, [&done] { ++done; }, false, true,
+        false);
+    ASSERT_EQ(hud->ProcessingHudDrops().size(), 2u);
+    Frames(150);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(hud->ProcessingHudDrops().empty());
+    EXPECT_TRUE(player->Drop->PendingTransactions().empty());
+}
+
 // An icon lands when its flight has ended, not before: one coin with the
 // flight of 0.68 s reaches the counter's point at 0.68 s and is credited
 // once its shrink and the pause after it are over, at 2.09 s.

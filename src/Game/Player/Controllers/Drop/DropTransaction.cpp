@@ -23,7 +23,8 @@ void DropTransaction::DeductPart(const DropItem& item)
 {
     switch (item.type) {
     case DropItem::INFINITE_LIVES_DROP:
-        DropTransactionTakeOff(*_drops.infiniteLives, item.value);
+        // One icon carries the whole time, whatever its part says.
+        _drops.infiniteLives->value = 0;
         break;
     case DropItem::UNLIMITED_BOOST_DROP:
         for (const auto& owed : _drops.unlimitedBoosts)
