@@ -1,4 +1,5 @@
 #include "Animation/Animator.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
@@ -28,6 +29,12 @@ namespace Game = Norvellan::Game;
 using Game::BattlePassUpdateTransition;
 using Game::EventWindowParts;
 using Game::PlaceholderWindow;
+
+class SideItemOnline final : public Norvellan::Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return online; }
+    bool online = true;
+};
 
 class BattlePassWindowTest : public TestSupport::ShippedUiWorld {
 protected:
@@ -132,6 +139,13 @@ TEST_F(BattlePassWindowTest, TheSideItemShowsWhileThePassIsActiveAndOpensItsWind
     pass->Active = true;
     Frames(1);
     ASSERT_TRUE(button.ActiveSelf());
+    // Offline the internet alert opens instead: the window sells the pass.
+    SideItemOnline network;
+    network.online = false;
+    Click(button.GetComponent<Engine::Button>());
+    ASSERT_FALSE(windows->Opened().empty());
+    EXPECT_NE(windows->Opened().back().window, EventWindowParts::BATTLE_PASS_WINDOW);
+    network.online = true;
     Click(button.GetComponent<Engine::Button>());
     ASSERT_FALSE(windows->Opened().empty());
     EXPECT_EQ(windows->Opened().back().window, EventWindowParts::BATTLE_PASS_WINDOW);

@@ -1,6 +1,7 @@
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Player.h"
@@ -58,8 +59,15 @@ void BattlePassSidePanelItemView::OnClick()
 {
     if (!ActivePass())
         return;
-    if (GameWindowManager* windows = GameWindowManager::Instance())
-        windows->OpenBattlePassRegularWindow(PLACE_TAG, false, nullptr, PLACE_TAG);
+    GameWindowManager* windows = GameWindowManager::Instance();
+    if (!windows)
+        return;
+    // The pass's window buys through the store: offline, the internet alert instead.
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        windows->OpenInternetAlertWindow(nullptr, true);
+        return;
+    }
+    windows->OpenBattlePassRegularWindow(PLACE_TAG, false, nullptr, OPENED_FROM);
 }
 
 } // namespace Norvellan::Game

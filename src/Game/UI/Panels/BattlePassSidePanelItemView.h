@@ -23,7 +23,8 @@ class BattlePass;
 class BattlePassSidePanelItemView final : public Engine::Component {
 public:
     static constexpr const char* BUTTON = "battlePassBtn";
-    static constexpr const char* PLACE_TAG = "side_panel";
+    static constexpr const char* PLACE_TAG = "manual";
+    static constexpr const char* OPENED_FROM = "meta";
 
     // The view under parent, drawn from ui.
     static BattlePassSidePanelItemView* Create(Engine::Transform& parent, Core::IAssetFactory* ui);
