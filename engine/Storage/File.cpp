@@ -1,5 +1,7 @@
 #include "Storage/File.h"
 
+#include "Core/Utf8.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -57,25 +59,6 @@ void WriteFully(int fd, const std::uint8_t* data, std::size_t size, const std::f
     }
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 std::string Utf16ToUtf8(const std::vector<std::uint8_t>& bytes, std::size_t start, bool bigEndian)
 {
     std::string out;
@@ -96,7 +79,7 @@ std::string Utf16ToUtf8(const std::vector<std::uint8_t>& bytes, std::size_t star
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        AppendUtf8(out, cp);
+        AppendUtf8(out, static_cast<char32_t>(cp));
     }
     return out;
 }

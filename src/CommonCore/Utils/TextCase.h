@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,13 +23,10 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
-// The code point of the UTF-8 sequence at text[i] and its length in bytes;
-// a broken sequence reads as one byte, U+FFFD.
-char32_t DecodeUtf8(std::string_view text, std::size_t i, std::size_t& length);
-
 // Letter case of what a player types, against a text in any language:
-// UTF-8 lower-cased a code point at a time by Unicode's simple mapping
-// ("Ä" to "ä", "П" to "п"); bytes that are not UTF-8 stay as they are.
-std::string ToLowerUnicode(std::string_view text);
+// UTF-8 folded a code point at a time by Unicode's simple mappings, upper
+// then lower ("Ä" to "ä", "П" to "п", a final "ς" to "σ"); bytes that are
+// not UTF-8 stay as they are.
+std::string FoldCaseUnicode(std::string_view text);
 
 } // namespace Norvellan::Core

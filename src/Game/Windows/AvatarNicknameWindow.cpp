@@ -1,6 +1,6 @@
 #include "Game/Windows/AvatarNicknameWindow.h"
 
-#include "CommonCore/Utils/TextCase.h"
+#include "Core/Utf8.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -33,7 +33,7 @@ std::string AvatarNicknameWindow::FilterNickname(const std::string& text)
     std::string kept;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length = 1;
-        if (NicknameKeeps(Core::DecodeUtf8(text, i, length)))
+        if (NicknameKeeps(Engine::DecodeUtf8(text, i, length)))
             kept.append(text, i, length);
         i += length;
     }

@@ -70,9 +70,9 @@ bool VersionAlertWindow::IsInputAccepted() const
 {
     if (!_input)
         return false;
-    const std::string typed = Core::ToLowerUnicode(_input->GetText());
+    const std::string typed = Core::FoldCaseUnicode(_input->GetText());
     return std::any_of(_words.begin(), _words.end(),
-                       [&typed](const std::string& word) { return Core::ToLowerUnicode(word) == typed; });
+                       [&typed](const std::string& word) { return Core::FoldCaseUnicode(word) == typed; });
 }
 
 void VersionAlertWindow::Answer(bool yes)

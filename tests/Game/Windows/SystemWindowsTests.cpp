@@ -377,6 +377,9 @@ TEST_F(SystemWindowsTest, TheSaveConfirmationAcceptsOnlyAListedWordInAnyCase)
         {{"bestätigen"}, "BESTÄTIGEN", true},
         {{"да"}, "ДА", true},
         {{"да"}, "ДАЁ", false},
+        // A final sigma matches its capital; an overlong "e" is no "e".
+        {{"ναι σωστός"}, "ΝΑΙ ΣΩΣΤΌΣ", true},
+        {{"yes"}, "y\xC1\xA5s", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

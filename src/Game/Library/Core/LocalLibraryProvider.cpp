@@ -145,14 +145,19 @@ bool LocalLibraryProvider::HoldsAnotherLanguagesShippedCopy(const std::string& u
     if (!_fileList)
         return false;
     const auto& files = _fileList->response.files;
-    const auto stored
-        = std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.fileName == url; });
-    if (stored == files.end())
-        return false;
-    // The language the recovery would pick: the chosen one when listed, else the default.
+    const bool shipped
+        = std::any_of(files.begin(), files.end(), [&](const auto& file) { return file.fileName == url; });
+    return shipped && url != GetSourceUrlForLibraryFileFromStreamingAssets(ShippedLocaleCode());
+}
+
+std::string LocalLibraryProvider::ShippedLocaleCode() const
+{
     const std::string code = GetPreferredLocaleCode();
+    if (!_fileList)
+        return code;
+    const auto& files = _fileList->response.files;
     const bool listed = std::any_of(files.begin(), files.end(), [&](const auto& file) { return file.locale == code; });
-    return stored->locale != (listed ? code : _fileList->response.localeDefault);
+    return listed ? code : _fileList->response.localeDefault;
 }
 
 void LocalLibraryProvider::ReadFileList()
@@ -184,7 +189,6 @@ std::optional<std::vector<std::uint8_t>> LocalLibraryProvider::FetchShipped(cons
 
 bool LocalLibraryProvider::RecoverLibraryFileFromStreamingAssets()
 {
-    std::string code = GetPreferredLocaleCode();
     const std::filesystem::path destination = PersistentCopyPath();
 
     ReadFileList();
@@ -194,10 +198,8 @@ bool LocalLibraryProvider::RecoverLibraryFileFromStreamingAssets()
                               + "' in the content folder");
         return false;
     }
-    const auto& files = _fileList->response.files;
-    const bool listed = std::any_of(files.begin(), files.end(), [&](const auto& file) { return file.locale == code; });
-    if (!listed)
-        code = _fileList->response.localeDefault;
+    const std::string code = ShippedLocaleCode();
+    const bool listed = code == GetPreferredLocaleCode();
 
     // The code becomes a file name: one that is empty or not a plain name
     // fails before the player's language changes.

@@ -68,6 +68,9 @@ private:
     // The stored copy is the shipped file of a language other than the one
     // chosen (a server's copy is the server's to replace).
     bool HoldsAnotherLanguagesShippedCopy(const std::string& url);
+    // The language whose shipped copy a restore takes: the chosen one when
+    // the file list has it, else the list's default.
+    std::string ShippedLocaleCode() const;
     std::optional<std::vector<std::uint8_t>> FetchShipped(const std::filesystem::path& path) const;
 
     SettingsController& _settings;

@@ -222,7 +222,7 @@ TEST_F(Match3SceneLifeCycleTest, AWinEndsInteractionsRecordsTheWinBeforeTheOverl
     EXPECT_TRUE(skipper.handlers.empty()) << "the skip handler unregisters itself";
     ASSERT_TRUE(FramesUntil("ScreenDone"));
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed()) << "no lock is open, but the round is over";
-    // The level's music starts 2 s in, on the application's source, while the win plays out.
+    // The level's music starts 2 s in, on the application's source, while the round still plays.
     EXPECT_EQ(log,
               (CallLog{"PlayAppClip level_background 0.7 loop music", "RoundFinishReason victory", "UnreserveLife win",
                        "SetStartLevelBoost 0", "FinishLevel win", "LevelWinOverlay", "ScreenDone"}));

@@ -104,8 +104,11 @@ void LevelRoundView::Load()
     // On the application's music source, which the level's end, the music
     // switch and the map's music stop or replace (the level's own pool is
     // for its sounds).
+    // A round over by then has the win's or the loss's music instead.
     scene.TimeLineScheduler().AddAction(2.0, [music = std::string(MUSIC_CLIP)] {
-        if (IMatch3Shell* shell = IMatch3Shell::Instance())
+        const Match3Scene* current = Match3Scene::Instance();
+        IMatch3Shell* shell = IMatch3Shell::Instance();
+        if (current && current->M3RoundPlayingInProgress() && shell)
             shell->PlayAppClip(music, 0.7f, true, Core::AudioController::EType::Music);
     });
 

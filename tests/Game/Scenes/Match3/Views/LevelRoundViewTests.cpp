@@ -225,14 +225,14 @@ TEST_F(LevelRoundViewTest, LoadOnARestingBoardStartsTheHintsThenTheMusicAndTakes
     EXPECT_FALSE(played[0].loop);
     EXPECT_EQ(played[0].type, Core::AudioController::EType::Sound);
 
-    // The music on the application's source, which the music switch and the level's end reach.
+    // The music goes to the application's source 2 s in (the scene's life
+    // cycle test hears it), never the level's own pool; a round not in
+    // progress by then (here never activated) has none.
     TestSupport::CallLog shellLog;
     TestSupport::RecordingShell shell(shellLog);
-    scene->TimeLineScheduler().Update(1.99);
-    EXPECT_TRUE(shellLog.empty());
     scene->TimeLineScheduler().Update(2.0);
     EXPECT_EQ(played.size(), 1u) << "not on the level's own pool";
-    EXPECT_EQ(shellLog, TestSupport::CallLog{"PlayAppClip level_background 0.7 loop music"});
+    EXPECT_TRUE(shellLog.empty());
     EXPECT_GT(scene->LevelRound().AverageTurnActionCount(), 0.0f);
 
     calls.clear();
