@@ -96,6 +96,13 @@ TEST_F(LocationHudTest, TheLocationHudCountsThePlayersLivesCoinsAndKeysAndOffers
     Engine::PointerEventData click;
     panels.levelStartPanel->Button()->OnPointerClick(click);
     EXPECT_EQ(plays, 1);
+    // A second press within 1.5 s is the same press; one later is a new one.
+    Frames(30);
+    panels.levelStartPanel->Button()->OnPointerClick(click);
+    EXPECT_EQ(plays, 1);
+    Frames(20);
+    panels.levelStartPanel->Button()->OnPointerClick(click);
+    EXPECT_EQ(plays, 2);
     EXPECT_FALSE(panels.levelConditionPanel->IsShown());
 
     const auto shot = Shot("location-hud.png");

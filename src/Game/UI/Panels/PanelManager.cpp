@@ -16,19 +16,21 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/Hud/GameHudDropController.h"
-#include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 #include "Game/UI/Panels/DownloadBundlesItem.h"
+#include "Game/UI/Panels/HudPanel.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
+#include "Game/UI/Panels/LevelInfoBeePanel.h"
+#include "Game/UI/Panels/SpecialOffersSidePanelView.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
-#include "Ui/Image.h"
-#include "Game/UI/Panels/SpecialOffersSidePanelView.h"
-#include "Game/UI/Panels/LevelBoostPanel.h"
-#include "Game/UI/Panels/LevelInfoBeePanel.h"
-#include "Game/UI/Panels/HudPanel.h"
+#include "Tween/Sequence.h"
+#include "Tween/Tweens.h"
 #include "Ui/Button.h"
+#include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 
 #include <stdexcept>
@@ -192,7 +194,23 @@ void PanelManager::RegisterListeners()
         });
     if (_playClickHandle || !levelStartPanel || !levelStartPanel->Button())
         return;
-    _playClickHandle = levelStartPanel->Button()->OnClick().Add([this] { OnPlayLevelClicked.Raise(); });
+    _playClickHandle = levelStartPanel->Button()->OnClick().Add([this] { OnPlayPressed(); });
+}
+
+void PanelManager::OnPlayPressed()
+{
+    // A double tap, or a tap again while the level downloads, would open
+    // the start window twice.
+    if (_playPressed)
+        return;
+    _playPressed = true;
+    if (_playPressedReset)
+        _playPressedReset->Kill();
+    _playPressedReset = Engine::Tweens::DelayedCall(PLAY_DEBOUNCE_SECONDS, [this] {
+        _playPressed = false;
+        _playPressedReset = nullptr;
+    });
+    OnPlayLevelClicked.Raise();
 }
 
 void PanelManager::RemoveListeners()
@@ -202,6 +220,10 @@ void PanelManager::RemoveListeners()
     if (_playClickHandle && levelStartPanel && levelStartPanel->Button())
         levelStartPanel->Button()->OnClick().Remove(_playClickHandle);
     _playClickHandle = 0;
+    if (_playPressedReset)
+        _playPressedReset->Kill();
+    _playPressedReset = nullptr;
+    _playPressed = false;
 }
 
 void PanelManager::Dispose()

@@ -4,6 +4,10 @@
 #include "Core/Vector.h"
 #include "Game/UI/Panels/MainSidePanel.h"
 
+namespace Engine {
+class Sequence;
+}
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +48,8 @@ public:
 
     using Done = std::function<void()>;
     static constexpr const char* PLAY_LEVEL_BUTTON = "playLevelBtn";
+    // A second press of Play within this many seconds (unscaled) of the first does nothing.
+    static constexpr float PLAY_DEBOUNCE_SECONDS = 1.5f;
     // The lives' plate with every life there, for a language without the text.
     static constexpr const char* FULL_LIVES = "Full";
     static constexpr const char* SETTINGS_BUTTON = "settingsBtn";
@@ -120,8 +126,12 @@ private:
     // The plates' icons as the landing points of flying reward icons.
     void RegisterHudReceivers() const;
 
+    void OnPlayPressed();
+
     std::vector<HudPanel*> _panels;
     Engine::EventHandle _playClickHandle = 0;
+    bool _playPressed = false;
+    std::shared_ptr<Engine::Sequence> _playPressedReset;
     Engine::EventSubscription _settingsClick;
     std::vector<Engine::EventSubscription> _counterSubscriptions;
     bool _initialized = false;
