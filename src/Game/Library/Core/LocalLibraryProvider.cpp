@@ -2,13 +2,14 @@
 
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Storage/UniversalFile.h"
+#include "CommonCore/Utils/TextCase.h"
 #include "Crypto/Gzip.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Settings/SettingsController.h"
-#include "Json/Json.h"
 #include "Storage/DataPaths.h"
 #include "Storage/PrefsStore.h"
+#include "Json/Json.h"
 
 #include <algorithm>
 #include <cctype>
@@ -121,10 +122,7 @@ std::shared_ptr<LibrariesData> LocalLibraryProvider::TryGetLibrariesDataFromJson
 
 std::string LocalLibraryProvider::GetPreferredLocaleCode() const
 {
-    std::string code = _settings.Locale();
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return code;
+    return Core::ToLowerInvariant(_settings.Locale());
 }
 
 std::string LocalLibraryProvider::GetSourceUrlForLibraryFileFromStreamingAssets(const std::string& code) const
@@ -191,7 +189,9 @@ bool LocalLibraryProvider::RecoverLibraryFileFromStreamingAssets()
 {
     const std::filesystem::path destination = PersistentCopyPath();
 
-    ReadFileList();
+    // The shipped list is read once a start: the language check may have read it.
+    if (!_fileList)
+        ReadFileList();
     // Without the list there is no language file nor URL to choose: keep what the device has.
     if (!_fileList) {
         Core::Debug::LogError(std::string("library recovery failed: no '") + LIBRARY_LIST_STREAMING_ASSETS_FILENAME
