@@ -104,6 +104,13 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const
 
 bool RectTransform::ContainsWorldPoint(Vector3 world) const
 {
+    // A rect flattened by a zero scale covers nothing on screen; its inverse
+    // would map every point onto its origin and so take every ray.
+    for (const Transform* t = this; t; t = t->Parent()) {
+        const Vector3 scale = t->LocalScale();
+        if (scale.x == 0.0f || scale.y == 0.0f)
+            return false;
+    }
     const Vector3 local = InverseTransformPoint(world);
     const Rect r = GetRect();
     return local.x >= r.x && local.x <= r.XMax() && local.y >= r.y && local.y <= r.YMax();

@@ -102,20 +102,33 @@ TEST_F(EventSystemTest, RaysPassWhatDoesNotTakeThem)
         {"as built", [](Image&) {}, "front"},
         {"no raycastTarget", [](Image& f) { f.SetRaycastTarget(false); }, "back"},
         {"group lets rays through",
-            [](Image& f) { f.GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "back"},
+         [](Image& f) { f.GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "back"},
         {"group above lets rays through",
-            [](Image& f) {
-                GameObject* holder = GameObject::CreateWith<RectTransform>("holder", f.GetTransform().Parent());
-                holder->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
-                static_cast<RectTransform&>(f.GetTransform()).SetParent(&holder->GetTransform(), false);
-            },
-            "back"},
+         [](Image& f) {
+             GameObject* holder = GameObject::CreateWith<RectTransform>("holder", f.GetTransform().Parent());
+             holder->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+             static_cast<RectTransform&>(f.GetTransform()).SetParent(&holder->GetTransform(), false);
+         },
+         "back"},
         {"group fades but blocks", [](Image& f) { f.GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0); },
-            "front"},
+         "front"},
         {"filter refuses", [](Image& f) { f.GetGameObject().AddComponent<Probe>()->minX = 300; }, "back"},
         {"inactive", [](Image& f) { f.GetGameObject().SetActive(false); }, "back"},
         {"disabled", [](Image& f) { f.SetEnabled(false); }, "back"},
         {"moved under", [](Image& f) { f.GetTransform().SetAsFirstSibling(); }, "back"},
+        // Flattened rects cover nothing, though their inverse maps every point home.
+        {"scaled to nothing",
+         [](Image& f) {
+             f.GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
+         },
+         "back"},
+        {"holder scaled to nothing",
+         [](Image& f) {
+             GameObject* holder = GameObject::CreateWith<RectTransform>("holder", f.GetTransform().Parent());
+             holder->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
+             static_cast<RectTransform&>(f.GetTransform()).SetParent(&holder->GetTransform(), false);
+         },
+         "back"},
     };
     for (const Case& c : cases) {
         SceneManager::Reset();
