@@ -15,6 +15,7 @@
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Controllers/TransactionParts.h"
 #include "Game/Player/Player.h"
+#include "Game/UI/Hud/GameHudDropController.h"
 
 #include <utility>
 
@@ -122,8 +123,8 @@ void DropController::ApplyInstantDrop(const Drops& drops)
 
 int DropController::ApplyAnimatedDrop(const Drops& drops)
 {
-    // The HUD's price and drop flights still running are to land before a new
-    // transaction opens; the HUD has no flight to complete yet.
+    // Price icons never fly in this build; only a drop's flight can be playing.
+    GameHudDropController::LandFlightStillPlaying();
     ApplyRealDrops(drops);
     ++_transactionId;
     _transactions.emplace_back(drops, _transactionId);

@@ -6,6 +6,7 @@
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Controllers/TransactionParts.h"
 #include "Game/Player/Player.h"
+#include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/Windows/GameWindowManager.h"
 
 #include <algorithm>
@@ -88,8 +89,7 @@ void PriceController::PayQuestPrice(const Price& price) { PayRealPrice(price); }
 
 std::int32_t PriceController::GetTransactionId(const Price& price)
 {
-    // No HUD flight of this build is still running when a transaction opens:
-    // none flies yet, so none needs completing first.
+    GameHudDropController::LandFlightStillPlaying();
     ++_transactionID;
     _transactions.emplace_back(_transactionID, price);
     return _transactionID;

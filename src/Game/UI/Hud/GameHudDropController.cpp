@@ -291,6 +291,12 @@ void GameHudDropController::CheckDropProcess()
     std::erase_if(_sequences, [&timeline](const Flight& f) { return f.timeline == timeline; });
 }
 
+void GameHudDropController::LandFlightStillPlaying()
+{
+    if (GameHudDropController* hud = Instance())
+        hud->CheckDropProcess();
+}
+
 void GameHudDropController::Dispose()
 {
     for (HudDrop* icon : std::vector<HudDrop*>(_processingHudDrops)) {

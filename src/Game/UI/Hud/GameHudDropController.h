@@ -60,6 +60,9 @@ public:
     static bool ShowRewardDrop(const Drops& drop, int transactionId);
     // A drop still flying lands at once: its parts are credited, its onDone runs.
     void CheckDropProcess();
+    // The live HUD's flight still playing, if any, lands: a transaction about
+    // to open must not see counters that an older flight still owes.
+    static void LandFlightStillPlaying();
     void Dispose();
 
     // The parts of fullCount: whole parts of the count per part, then the rest.

@@ -1,9 +1,11 @@
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Prices/Price.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/PriceController.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/Hud/HudDrop.h"
@@ -158,7 +160,7 @@ TEST_F(GameHudDropControllerTest, AnIconArrivesAtItsCounterAndIsCreditedWhenItsF
     EXPECT_EQ(FakeCoins(), before + 7);
 }
 
-// A new reward while one flies lands the flying one at once; a season
+// A new reward while one flies lands the flying one first; a season
 // currency while the season is not on shows no icon, the lives still fly.
 TEST_F(GameHudDropControllerTest, AFlightStillPlayingLandsAtOnceAndAnUnreadySeasonFliesNoIcon)
 {
@@ -170,9 +172,19 @@ TEST_F(GameHudDropControllerTest, AFlightStillPlayingLandsAtOnceAndAnUnreadySeas
     Frames(75); // 2.5 s: the first icons have landed
     ASSERT_GT(FakeCoins(), RealCoins() - 60);
     ASSERT_LT(FakeCoins(), RealCoins());
-    hud->CheckDropProcess();
-    EXPECT_EQ(FakeCoins(), RealCoins());
+    const int next = player->Drop->ApplyAnimatedDrop(Coins(5));
+    EXPECT_EQ(FakeCoins(), RealCoins() - 5) << "the flight landed before the next drop was credited";
     EXPECT_EQ(done, 1);
+    EXPECT_TRUE(hud->ProcessingHudDrops().empty());
+    EXPECT_EQ(player->Drop->PendingTransactions(), std::vector<int>{next});
+
+    // So does a price paid with icons.
+    hud->ShowHudDrop(Coins(5), {upper->Position()}, next, 1, 0.68f, Game::PreviewType::size100x100, nullptr, false,
+                     true, false);
+    Frames(5);
+    Game::Price coin;
+    coin.moneyPriceItems = {Game::MoneyPriceItem(Game::CurrencyLibrary::HARD_ID, 1)};
+    player->Price->PayAnimatedPrice(coin);
     EXPECT_TRUE(hud->ProcessingHudDrops().empty());
     EXPECT_TRUE(player->Drop->PendingTransactions().empty());
 
