@@ -3,6 +3,7 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Core/Log.h"
+#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Items/BankLibItem.h"
@@ -10,6 +11,10 @@
 #include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
@@ -31,6 +36,26 @@ constexpr Engine::Vector2 DoggyBankPigPosition{110.0f, 20.0f};
 constexpr float DoggyBankPigSize = 160.0f;
 constexpr float DoggyBankBarWidth = 200.0f;
 constexpr float DoggyBankBarHeight = 18.0f;
+
+// The coins of the played round beyond the level's records: the bonus
+// phase's and, on a bonus level, the coins harvested from the board.
+int DoggyBankRoundCoins(const LevelLibItem* level)
+{
+    const MagicTimeMechView* magicTime = MagicTimeMechView::CurrentInstance();
+    int coins = magicTime ? magicTime->FinalDrop() : 0;
+    if (!level || level->Type() != LevelType::Usual || level->Difficulty() != LevelDifficulty::Bonus)
+        return coins;
+    const Match3Scene* scene = Match3Scene::Instance();
+    const LevelRoundView* round = scene ? scene->RoundView() : nullptr;
+    const Match3::CoinMech* harvest
+        = round && round->LevelRound() ? round->LevelRound()->FindMech<Match3::CoinMech>() : nullptr;
+    if (!harvest) {
+        // Logged, not thrown: the win sequence goes on without these coins.
+        Engine::Log::Error("Coin mech is not found in bonus-type level (id=" + std::to_string(level->id) + ")!");
+        return coins;
+    }
+    return coins + harvest->HarvestedCoinCount;
+}
 
 DoggyBankSpecialOfferController* DoggyBankLevelOverlayOffer()
 {
@@ -151,15 +176,18 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
         SetBank(offer->CollectedCoinCount(), item->maxCurrency);
     Drops reward;
     int parts = 0;
+    int otherCoins = DoggyBankRoundCoins(level);
     if (level) {
         try {
             parts = CoinsPerPart(*level);
             reward = level->HardnessDrops();
+            if (const auto own = level->GetDrops().GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY))
+                otherCoins += own->value;
         } catch (const std::exception&) {
             // A level without a known hardness or its reward brings no coins.
         }
     }
-    SetLevelReward(std::move(reward), parts);
+    SetLevelReward(std::move(reward), parts, otherCoins);
     if (!offer) {
         SetDone(std::move(onDone));
         return;
@@ -179,10 +207,10 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
     });
 }
 
-void DoggyBankLevelOverlay::SetLevelReward(Drops reward, int coinsPerPart)
+void DoggyBankLevelOverlay::SetLevelReward(Drops reward, int coinsPerPart, int otherCoins)
 {
     const auto coins = reward.GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY);
-    _levelCoins = coins ? std::max(0, coins->value) * _coef : 0;
+    _levelCoins = std::max(0, (coins ? coins->value : 0) + otherCoins) * _coef;
     _shownCoins = _bankCoins;
     _bankCoins = std::min(_bankCoins + _levelCoins, _maxCoins);
     if (_bankTransition) {
@@ -205,7 +233,9 @@ void DoggyBankLevelOverlay::ChangeCoins()
 void DoggyBankLevelOverlay::RefreshText()
 {
     if (_countText)
-        _countText->SetText(std::to_string(_shownCoins) + " / " + std::to_string(_maxCoins));
+        _countText->SetText(_shownCoins >= _maxCoins && _maxCoins > 0
+                                ? LocaleLibrary::Or(LocaleLibrary::Texts().windows.doggyBank.full, "Full")
+                                : std::to_string(_shownCoins) + " / " + std::to_string(_maxCoins));
     if (_fillBar) {
         const float share = _maxCoins > 0 ? static_cast<float>(_shownCoins) / static_cast<float>(_maxCoins) : 0.0f;
         _fillBar->SetSizeDelta({DoggyBankBarWidth * share, 0.0f});

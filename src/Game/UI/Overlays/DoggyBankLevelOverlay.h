@@ -29,9 +29,10 @@ public:
 
     void Build(Core::IAssetFactory* ui) override;
     void Load(const LevelLibItem* loadedLevel, Done onDone);
-    // The level's difficulty reward and its flying coins (0 keeps the last
-    // count); the bank's target is its count plus the reward's coins.
-    void SetLevelReward(Drops reward, int coinsPerPart);
+    // The level's difficulty reward, which flies, and its flying coins (0
+    // keeps the last count); the bank's target is its count plus the reward's
+    // and the other coins of the win, times the offer's multiplier.
+    void SetLevelReward(Drops reward, int coinsPerPart, int otherCoins = 0);
     // The bank before this level and its maximum.
     void SetBank(int coins, int maxCoins);
 
@@ -39,6 +40,7 @@ public:
     bool IsFullCoins() const { return _shownCoins >= _maxCoins; }
     int ShownCoins() const { return _shownCoins; }
     int BankCoins() const { return _bankCoins; }
+    Engine::Text* CountText() const { return _countText; }
     DoggyBankLevelTransition* BankTransition() const { return _bankTransition; }
 
     const LevelLibItem* level = nullptr;

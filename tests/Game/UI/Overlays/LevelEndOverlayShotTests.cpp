@@ -27,6 +27,7 @@
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
+#include "Support/DoggyBankOffer.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Image.h"
@@ -128,6 +129,36 @@ TEST_F(LevelEndOverlayShotTest, TheDoggyBanksFillBarClimbsWithTheLandingCoins)
     EXPECT_NE(Shot("doggy-bank-level-filling.png"), nullptr);
     Frames(120);
     EXPECT_EQ(bank->ShownCoins(), target);
+}
+
+// The bank takes the level's own coins as well as its hardness's, times the
+// offer's multiplier, and shows "Full" once full.
+TEST_F(LevelEndOverlayShotTest, TheDoggyBankAddsTheLevelsOwnCoinsAndEndsFull)
+{
+    Game::LevelLibItem level; // a fresh item: a copy would keep the drops it had read
+    level.id = 101;
+    level.hardness = Game::LevelLibrary::Instance()->GetItem(101)->hardness; // easy: 10 coins
+    level.drop
+        = {nlohmann::json::parse(R"({"id":1,"data":{"currency":[{"currencyID":2,"count":5}]}})").get<Game::DropData>()};
+    const struct {
+        const char* what;
+        int inBank;
+        int stored;
+        const char* shown;
+    } cases[] = {{"room for all", 400, 430, "430 / 1000"}, {"fills it", 990, 1000, "Full"}};
+    for (const auto& c : cases) {
+        Game::BankLibItem item;
+        Game::DoggyBankSpecialOfferController& bank = TestSupport::RunDoggyBank(*player, item, c.inBank);
+        int done = 0;
+        controller->OverlayManager().ShowDoggyBankLevelOverlay(&level, [&] { ++done; });
+        auto* overlay = dynamic_cast<Game::DoggyBankLevelOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+        ASSERT_NE(overlay, nullptr) << c.what;
+        EXPECT_EQ(overlay->BankCoins(), c.stored) << c.what;
+        Frames(240);
+        ASSERT_EQ(done, 1) << c.what;
+        EXPECT_EQ(bank.CollectedCoinCount(), c.stored) << c.what;
+        EXPECT_EQ(overlay->CountText()->GetText(), c.shown) << c.what;
+    }
 }
 
 TEST_F(LevelEndOverlayShotTest, ThePiggyBankAndTheAdvertOverlaysMidShow)

@@ -11,6 +11,7 @@
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Support/DoggyBankOffer.h"
 #include "Support/WindowTestKit.h"
 
 #include <gtest/gtest.h>
@@ -208,17 +209,8 @@ TEST_F(DoggyBankLevelTransitionTest, TheDoggyBankOfferGetsTheLevelsCoinsTimesIts
         auto player = std::make_unique<Game::Player>();
         player->SetData(std::make_unique<Game::PlayerData>());
         player->SpecialOffers = std::make_unique<Game::SpecialOffersController>();
-        auto& record = player->GetData()->specialOfferData.GetOffer(Game::BankType::DoggyBank);
-        auto offer = std::make_unique<Game::DoggyBankSpecialOfferController>(Game::BankType::DoggyBank, &record);
         Game::BankLibItem item;
-        item.id = 3;
-        item.maxCurrency = 1000;
-        item.coef = 2;
-        offer->SetCurrentMainBankItem(&item);
-        auto& bank = *offer;
-        player->SpecialOffers->SetOffer(Game::BankType::DoggyBank, std::move(offer), true);
-        record.coinsInDoggyBank = c.inBank;
-        record.prevCoinsInDoggyBank = 0;
+        Game::DoggyBankSpecialOfferController& bank = TestSupport::RunDoggyBank(*player, item, c.inBank);
         done = 0;
 
         overlay->Load(nullptr, [this] { ++done; });
