@@ -40,6 +40,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
+#include "Game/Player/Controllers/Tournament/Tournament.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -274,7 +275,8 @@ std::string GameWindowManagerTournamentTitle(TournamentKind kind)
 
 // The leaderboard of the current tournament of that kind as the window's
 // text, "place. name  points" per contestant (the player ahead on a tie),
-// and its art package's picture when the package is ready.
+// and its art package's picture when the package is ready. In a race those
+// who finished keep their finishing place, whatever the points behind them.
 void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, TournamentKind kind, const char* art)
 {
     const Tournament* tournament = GameWindowManagerTournament(kind);
@@ -284,11 +286,26 @@ void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, Tou
     std::stable_sort(board.begin(), board.end(), [](const ITournamentContestant* a, const ITournamentContestant* b) {
         return a->ShownPoints() > b->ShownPoints();
     });
+    std::vector<std::pair<int, const ITournamentContestant*>> places;
+    places.reserve(board.size());
+    const TournamentLocalPlayerData* data = tournament->Data();
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        int place = static_cast<int>(i) + 1;
+        if (kind == TournamentKind::HoneyRacing && board[i]->IsPlayer() && data)
+            place = data->FinishPlace != 0 ? data->FinishPlace : data->UserPosition();
+        else if (kind == TournamentKind::HoneyRacing && board[i]->FinishPlace() != 0)
+            place = board[i]->FinishPlace();
+        places.emplace_back(place, board[i]);
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Two places a line, so a field of ten fits the window.
     std::string text;
-    for (std::size_t i = 0; i < board.size(); ++i)
-        text += (i == 0 ? "" : i % 2 ? "    " : "\n") + std::to_string(i + 1) + ". " + board[i]->Name() + "  "
-                + std::to_string(board[i]->ShownPoints());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        text += (i == 0  ? ""
+                 : i % 2 ? "    "
+                         : "\n")
+                + std::to_string(places[i].first) + ". " + places[i].second->Name() + "  "
+                + std::to_string(places[i].second->ShownPoints());
     if (!text.empty())
         request.text = text;
     if (std::shared_ptr<Core::IAssetFactory> package = tournament->ArtBundleFactory()) {

@@ -11,6 +11,8 @@
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/Tournament/Tournament.h"
+#include "Game/Player/Controllers/Tournament/TournamentContestants.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -1087,6 +1089,22 @@ TEST_F(PlaceholderWindowTest, TheTournamentsWindowsSpeakThePlayersLanguage)
         EXPECT_EQ(Label(over->OkButton()), c.race[2]);
         for (PlaceholderWindow* window : {board, won, over})
             window->Close();
+        Frames(20);
+
+        // A bot that finished first keeps its place though the player, finishing second, ties its points.
+        Norvellan::Game::Tournament& running = *tournaments.GetTournamentByType(TournamentKind::HoneyRacing, false);
+        running.TryUpdateUserPoints(1); // the first points bring the field
+        Norvellan::Game::TournamentLocalPlayerData& race = *running.Data();
+        ASSERT_FALSE(race.Bots.empty());
+        Norvellan::Game::TournamentBotContestant& first = *race.Bots.back();
+        race.UserPoints = 10;
+        first.ShownPointsValue = 10;
+        first.FinishPlaceValue = 1;
+        race.FinishPlace = 2;
+        windows->OpenHoneyRacingLeaderboardWindow(false, nullptr);
+        Frames(20);
+        EXPECT_EQ(board->BodyText().rfind("1. " + first.Name() + "  10    2. ", 0), 0u) << board->BodyText();
+        board->Close();
         Frames(20);
     }
     tournaments.Dispose();
