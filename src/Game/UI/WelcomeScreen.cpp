@@ -14,6 +14,8 @@
 #include "Ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -118,6 +120,8 @@ void WelcomeScreen::FindParts()
             _fill = dynamic_cast<Engine::RectTransform*>(&fill->GetTransform());
         if (Engine::GameObject* label = bar->FindInChildren(PROGRESS_LABEL, true))
             _label = label->GetComponent<Engine::Text>();
+        if (Engine::GameObject* shadow = bar->FindInChildren(PROGRESS_LABEL_SHADOW, true))
+            _labelShadow = shadow->GetComponent<Engine::Text>();
     }
     ApplyFill();
 }
@@ -235,8 +239,17 @@ void WelcomeScreen::SetUserId(const std::string& id)
 
 void WelcomeScreen::SetBuildVersion(const std::string& text)
 {
-    _buildVersion = text;
-    SetChildText(BUILD_VERSION, text);
+    _buildVersion = "ver. " + text;
+    SetChildText(BUILD_VERSION, _buildVersion);
+}
+
+std::string WelcomeScreen::PercentText(float progress)
+{
+    // Full only when done: 0.999 still reads 99 %.
+    const int percent = std::abs(progress - 1.0f) < 0.00001f
+                            ? 100
+                            : std::clamp(static_cast<int>(std::trunc(progress * 100.0f)), 0, 100);
+    return std::to_string(percent) + "%";
 }
 
 void WelcomeScreen::EnableSpecialProgress(std::shared_ptr<IProgressProvider> provider)
@@ -261,7 +274,7 @@ WelcomeScreen::IProgressProvider* WelcomeScreen::ProgressProvider() const
 void WelcomeScreen::UpdateProgressBar()
 {
     if (!_specialProgressMode && _loadingComplete) {
-        progressbar.Show(1.0f, std::nullopt);
+        progressbar.Show(1.0f, PercentText(1.0f));
         return;
     }
     IProgressProvider* provider = ProgressProvider();
@@ -270,7 +283,9 @@ void WelcomeScreen::UpdateProgressBar()
         return;
     }
     const float progress = provider->GetCurrentProgressForWelcomeScreen();
-    progressbar.Show(progress, provider->GetCurrentProgressTextForWelcomeScreen(progress));
+    // A special provider (a download's check) words its own step; the loading shows how far it is.
+    progressbar.Show(progress, _specialProgressMode ? provider->GetCurrentProgressTextForWelcomeScreen(progress)
+                                                    : PercentText(progress));
 }
 
 void WelcomeScreen::Update()
@@ -282,8 +297,9 @@ void WelcomeScreen::Update()
 
 void WelcomeScreen::ApplyFill()
 {
-    if (Engine::Text* label = _label.Get())
-        label->SetText(progressbar.Text().value_or(""));
+    for (Engine::Text* label : {_label.Get(), _labelShadow.Get()})
+        if (label)
+            label->SetText(progressbar.Text().value_or(""));
     Engine::RectTransform* fill = _fill.Get();
     auto* bar = fill ? dynamic_cast<Engine::RectTransform*>(fill->GetTransform().Parent()) : nullptr;
     if (!bar)

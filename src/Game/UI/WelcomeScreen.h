@@ -36,6 +36,8 @@ public:
     static constexpr const char* PROGRESS_BAR = "progressbar";
     static constexpr const char* PROGRESS_FILL = "fill";
     static constexpr const char* PROGRESS_LABEL = "label";
+    // Under the label, so it reads over the fill and the empty bar alike.
+    static constexpr const char* PROGRESS_LABEL_SHADOW = "labelShadow";
     static constexpr const char* USER_ID = "userId";
     static constexpr const char* BUILD_VERSION = "buildVersion";
     // Bar lengths a second the fill catches up with the progress.
@@ -107,6 +109,8 @@ public:
     // Shown as "id: {id}".
     void SetUserId(const std::string& id);
     void SetBuildVersion(const std::string& text);
+    // "{0}%" of a progress of 0..1, truncated; 100 only when it is done.
+    static std::string PercentText(float progress);
 
     std::function<void()> externalPlayAction;
 
@@ -150,6 +154,7 @@ private:
     Engine::Ref<Engine::Button> _playButton;
     Engine::Ref<Engine::RectTransform> _fill;
     Engine::Ref<Engine::Text> _label;
+    Engine::Ref<Engine::Text> _labelShadow;
     Engine::EventSubscription _playClick;
 };
 

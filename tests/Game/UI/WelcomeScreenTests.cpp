@@ -46,6 +46,13 @@ protected:
         done();
     }
     Engine::GameObject* Child(const char* name) const { return screen->GetGameObject().FindInChildren(name, true); }
+    std::string Label() const
+    {
+        return Child(WelcomeScreen::PROGRESS_BAR)
+            ->FindInChildren(WelcomeScreen::PROGRESS_LABEL, true)
+            ->GetComponent<Engine::Text>()
+            ->GetText();
+    }
     float FillWidth() const
     {
         return static_cast<Engine::RectTransform&>(Child(WelcomeScreen::PROGRESS_FILL)->GetTransform()).GetRect().width;
@@ -77,6 +84,7 @@ TEST_F(WelcomeScreenTest, TheBarFillsTowardTheLoadingProcessesWeightedProgressAn
     Frames(10);
     EXPECT_FLOAT_EQ(screen->progressbar.ShownFill(), 0.25f);
     EXPECT_FALSE(screen->progressbar.IsAnimating());
+    EXPECT_EQ(Label(), "25%");
     const float quarter = FillWidth();
     EXPECT_GT(quarter, 52.0f);
     EXPECT_LT(quarter, 640.0f * 0.5f);
@@ -94,6 +102,16 @@ TEST_F(WelcomeScreenTest, TheBarFillsTowardTheLoadingProcessesWeightedProgressAn
     EXPECT_EQ(waited, 1);
     EXPECT_FLOAT_EQ(screen->progressbar.ShownFill(), 1.0f);
     EXPECT_FLOAT_EQ(FillWidth(), 640.0f);
+    EXPECT_EQ(Label(), "100%");
+    Shot("welcome-screen-loaded.png");
+}
+
+TEST(WelcomeScreenPercent, TruncatesAndReadsFullOnlyWhenDone)
+{
+    const std::pair<float, const char*> cases[]
+        = {{0.0f, "0%"}, {0.257f, "25%"}, {0.999f, "99%"}, {0.999999f, "100%"}, {-0.5f, "0%"}, {1.7f, "100%"}};
+    for (const auto& [progress, text] : cases)
+        EXPECT_EQ(WelcomeScreen::PercentText(progress), text) << progress;
 }
 
 TEST_F(WelcomeScreenTest, AFirstStartWaitsForPlayAndARestartDoesNot)
@@ -138,7 +156,7 @@ TEST_F(WelcomeScreenTest, TheUserIdAndBuildVersionShowOnceTheirPanelsAreLoaded)
     EXPECT_TRUE(Child(WelcomeScreen::USER_ID)->ActiveSelf());
     EXPECT_TRUE(Child(WelcomeScreen::BUILD_VERSION)->ActiveSelf());
     EXPECT_EQ(Child(WelcomeScreen::USER_ID)->GetComponent<Engine::Text>()->GetText(), "id: 1042");
-    EXPECT_EQ(Child(WelcomeScreen::BUILD_VERSION)->GetComponent<Engine::Text>()->GetText(), "0.1.0.7");
+    EXPECT_EQ(Child(WelcomeScreen::BUILD_VERSION)->GetComponent<Engine::Text>()->GetText(), "ver. 0.1.0.7");
     EXPECT_EQ(WelcomeScreen::Instance(), screen);
 }
 
