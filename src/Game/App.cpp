@@ -543,6 +543,9 @@ Engine::GameObject* App::CreateWelcomeScreen()
         screen = _references.welcomeScreenPrefab ? _references.welcomeScreenPrefab(parent)
                                                  : Engine::GameObject::Create("WelcomeScreen", parent);
     screen->SetName("WelcomeScreen");
+    // Made afresh on a restart: under the windows, so those the start-up opens show and take taps.
+    if (_references.uiLowerLayer && screen->GetTransform().Parent() == parent)
+        screen->GetTransform().SetSiblingIndex(_references.uiLowerLayer->GetSiblingIndex() + 1);
     if (_internalData)
         _internalData->welcomeScreen = screen;
     return screen;

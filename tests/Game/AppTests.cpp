@@ -257,6 +257,24 @@ TEST(AppScenePrefabTest, TheLayersCoverTheCanvasExactly)
     Engine::SceneManager::Reset();
 }
 
+// A welcome screen made for a restart lies under the windows: a window the
+// start-up opens (a session error, an update) shows and takes the taps.
+TEST(AppScenePrefabTest, ARestartsWelcomeScreenLiesUnderTheWindows)
+{
+    Engine::SceneManager::Reset();
+    Engine::Input input;
+    App& app = AppScenePrefab::Build(Engine::SceneManager::GetActiveScene(), input, {1280.0f, 720.0f});
+    Engine::GameObject* screen = app.CreateWelcomeScreen();
+    ASSERT_NE(screen, nullptr);
+    const Engine::Transform* canvas = screen->GetTransform().Parent();
+    ASSERT_NE(canvas, nullptr);
+    const Engine::Transform* windows = canvas->Find("WindowsLayer");
+    ASSERT_NE(windows, nullptr);
+    EXPECT_LT(screen->GetTransform().GetSiblingIndex(), windows->GetSiblingIndex());
+    EXPECT_GT(screen->GetTransform().GetSiblingIndex(), canvas->Find("UILowerLayer")->GetSiblingIndex());
+    Engine::SceneManager::Reset();
+}
+
 // The level's UI camera size is undone exactly: a leave with no level size
 // set (a preparation that failed first) and a second set before a leave both
 // give back the size the location had.
