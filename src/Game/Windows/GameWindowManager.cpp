@@ -1701,15 +1701,20 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     // The gift template's take button, as the daily bonus labels it.
     request.okLabel = LocaleLibrary::Or(LocaleLibrary::Texts().windows.dailyBonus.takeBtn, "Collect");
     const Drops drops = reward.GetDrops();
-    request.dress = [drops, ui = _ui](PlaceholderWindow& window) {
+    // A letter gives its gift however it closes; the group's only through its pickup button.
+    const bool onlyByPickup = reward.type == RewardLibItem::ConstWindowType::GROUP;
+    request.dress = [drops, ui = _ui, onlyByPickup](PlaceholderWindow& window) {
         GameWindowManagerShowGift(window.GetGameObject(), drops, ui);
+        if (onlyByPickup)
+            window.SetCloseAnswersCancel();
     };
-    OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
-        if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-            GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
-        if (onClose)
-            onClose();
-    });
+    Open(std::move(request), Once([drops, onlyByPickup, onClose = std::move(onClose)](int choice) {
+             if (DropController* credit = GameWindowManagerDrops();
+                 credit && !drops.IsEmpty() && (choice == CHOICE_OK || !onlyByPickup))
+                 GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
+             if (onClose)
+                 onClose();
+         }));
 }
 
 void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()> onClose)

@@ -320,6 +320,39 @@ TEST_F(PlaceholderWindowTest, TheRewardLettersShowTheirGiftWithItsCounts)
     }
 }
 
+// A letter closed any way gives its gift; the group's gives it only through
+// its pickup button. The caller hears back once either way.
+TEST_F(PlaceholderWindowTest, OnlyTheGroupLettersPickupGivesItsGift)
+{
+    Norvellan::Game::Player& p = Start();
+    const auto coins = [&p] { return p.Money->GetCurrencyCount(Norvellan::Game::CurrencyLibrary::HARD_ID); };
+    const struct {
+        const char* type;
+        bool pickup;
+        int given;
+    } cases[] = {{"email", false, 20}, {"group", false, 0}, {"group", true, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.pickup ? " picked up" : " closed"));
+        auto document = Norvellan::Game::LibrariesData::FromJson(
+            std::string(R"({"reward": [{"id": 7, "text1": "A gift", "text2": "", "type": ")") + c.type
+            + R"(", "targeting": [], "drop": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 20}]}}]}]})");
+        ASSERT_NE(document, nullptr);
+        const int before = coins();
+        int closed = 0;
+        windows->OpenRewardWindow(document->reward[0], false, [&closed] { ++closed; });
+        Frames(20);
+        PlaceholderWindow* window = windows->CachedWindow(windows->Opened().back().window);
+        ASSERT_NE(window, nullptr);
+        if (c.pickup)
+            Click(window->OkButton());
+        else
+            window->OnCloseTriggered();
+        Frames(20);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(coins() - before, c.given);
+    }
+}
+
 // Two letters of one kind asked for at once each show their own words and
 // gift, one after the other, and each answers its own caller.
 TEST_F(PlaceholderWindowTest, TwoQueuedLettersOfOneKindEachShowAndAnswerTheirOwn)
