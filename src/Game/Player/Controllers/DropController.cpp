@@ -25,13 +25,14 @@ namespace {
 
 constexpr std::int32_t DropControllerSecondsPerMinute = 60;
 
-bool DropControllerSeasonReady(const Player* player)
+} // namespace
+
+bool DropController::SeasonCurrencyTaken()
 {
+    const Player* player = Player::Instance();
     const SeasonEventController* season = player ? player->SeasonEvent() : nullptr;
     return season && season->IsReadyToShow();
 }
-
-} // namespace
 
 void DropController::Clear()
 {
@@ -74,7 +75,7 @@ void DropController::ApplyRealDrops(const Drops& drops)
     }
     const Player* player = Player::Instance();
     if (_moneyController) {
-        const bool seasonReady = DropControllerSeasonReady(player);
+        const bool seasonReady = SeasonCurrencyTaken();
         for (const auto& item : drops.money)
             if (item->id != CurrencyLibrary::SEASON_ID || seasonReady)
                 _moneyController->ChangeRealMoneyData(item->id, item->value);

@@ -30,6 +30,10 @@ public:
     void Init() override;
     void Dispose() override;
 
+    // Whether season currency is credited: only while the season event is
+    // ready; otherwise a drop's season currency is not taken.
+    static bool SeasonCurrencyTaken();
+
     // Each kind while its controller is bound. Between Clear and Init the
     // bundle is kept and granted at Init, so nothing is lost.
     void ApplyRealDrops(const Drops& drops);

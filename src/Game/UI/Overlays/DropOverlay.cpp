@@ -1,8 +1,12 @@
 #include "Game/UI/Overlays/DropOverlay.h"
 
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Drops/DropData.h"
+#include "Game/Library/Drops/DropItem.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/LevelConditionItem.h"
@@ -56,7 +60,19 @@ void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag,
 {
     _titleText = std::move(titleText);
     SetTitle(_titleText);
-    _drops = std::move(drops);
+    // A copy of its own, which the season's conversion may change.
+    _drops = drops.Clone();
+    // Season currency the season event would not take comes as coins. Only for
+    // a drop this overlay credits: one credited before it shows as it was.
+    if (transactionId == -1 && !DropController::SeasonCurrencyTaken())
+        if (const auto season = _drops.GetMoneyDropByCurrencyId(CurrencyLibrary::SEASON_ID); season->value != 0) {
+            DropData coins;
+            coins.id = DropItem::CURRENCY_DROP;
+            coins.data.currency = std::vector<DropCurrencyEntry>{
+                {CurrencyLibrary::HARD_ID, MoneyController::GetConvertedSeasonToHard(season->value)}};
+            _drops.AddToDrops({coins});
+            season->value = 0;
+        }
     _placeTag = std::move(placeTag);
     _logType = std::move(logType);
     _status = std::move(status);

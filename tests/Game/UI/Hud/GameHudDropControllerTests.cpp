@@ -242,6 +242,28 @@ TEST_F(GameHudDropControllerTest, TheDropOverlayFliesItsRewardToTheCountersAsItG
     EXPECT_TRUE(player->Drop->PendingTransactions().empty());
 }
 
+// With no season running, a drop's season currency comes as coins: shown,
+// credited and flown as such, so its transaction closes.
+TEST_F(GameHudDropControllerTest, TheDropOverlayGivesSeasonCurrencyAsCoinsWhenNoSeasonRuns)
+{
+    ASSERT_FALSE(Game::DropController::SeasonCurrencyTaken());
+    Game::RestorePurchaseParams prms;
+    prms.drops = Game::Drops::CreateMoneyDrop(0, 50, 30, 0);
+    const std::int32_t before = FakeCoins();
+    controller->OverlayManager().ShowRestorePurchaseOverlay(prms, [] {});
+    Game::DropOverlay* drop = controller->OverlayManager().CachedDropOverlay();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->LoadedDrops().GetMoneyDropByCurrencyId(Game::CurrencyLibrary::HARD_ID)->value, 80);
+    EXPECT_EQ(drop->LoadedDrops().GetMoneyDropByCurrencyId(Game::CurrencyLibrary::SEASON_ID)->value, 0);
+    EXPECT_EQ(prms.drops->GetMoneyDropByCurrencyId(Game::CurrencyLibrary::SEASON_ID)->value, 30) << "the caller's own";
+    Frames(10);
+    EXPECT_EQ(RealCoins(), before + 80);
+    drop->Hider().OnPointerClick();
+    Frames(200);
+    EXPECT_EQ(FakeCoins(), before + 80);
+    EXPECT_TRUE(player->Drop->PendingTransactions().empty());
+}
+
 } // namespace
 
 } // namespace GameHudDropControllerTests
