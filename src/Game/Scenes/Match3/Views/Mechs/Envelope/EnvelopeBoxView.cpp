@@ -127,12 +127,15 @@ void EnvelopeBoxView::ScheduleEnvelopeRemoval(float delay, std::shared_ptr<InBox
         return;
     }
     // The goal view of the round: the one given may be gone when the delay ends.
-    scheduler->AddAction(delay, [envelopeView, from, goal, hadGoals = goalMechView != nullptr] {
-        FlyOrTearUp(*envelopeView, from, hadGoals ? GoalMechView::CurrentInstance() : nullptr, goal);
+    scheduler->AddAction(delay, [envelope = std::weak_ptr<InBoxEnvelopeView>(envelopeView), from, goal,
+                                 hadGoals = goalMechView != nullptr] {
+        if (const std::shared_ptr<InBoxEnvelopeView> waiting = envelope.lock())
+            FlyOrTearUp(*waiting, from, hadGoals ? GoalMechView::CurrentInstance() : nullptr, goal);
     });
 }
 
-void EnvelopeBoxView::ShowForcedDestroyAndDispose(GoalMechView* goalMechView, const Match3::Goal* goal)
+void EnvelopeBoxView::ShowForcedDestroyAndDispose(GoalMechView* goalMechView, const Match3::Goal* goal,
+                                                  std::vector<std::shared_ptr<InBoxEnvelopeView>>& pending)
 {
     TryAbortIdle();
     _idleAllowed = false;
@@ -140,7 +143,8 @@ void EnvelopeBoxView::ShowForcedDestroyAndDispose(GoalMechView* goalMechView, co
         element->PlayOnce("fastOff", [this](M3GfxAnimation&) { Dispose(); });
     float delay = 0.0f;
     for (auto it = _inBoxEnvelopeViews.rbegin(); it != _inBoxEnvelopeViews.rend(); ++it) {
-        ScheduleEnvelopeRemoval(delay, std::shared_ptr<InBoxEnvelopeView>(std::move(*it)), goalMechView, goal);
+        pending.push_back(std::shared_ptr<InBoxEnvelopeView>(std::move(*it)));
+        ScheduleEnvelopeRemoval(delay, pending.back(), goalMechView, goal);
         delay += FORCED_REMOVAL_STEP;
     }
     _inBoxEnvelopeViews.clear();

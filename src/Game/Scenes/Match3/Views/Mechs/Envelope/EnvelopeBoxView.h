@@ -43,7 +43,11 @@ public:
     // "off", then the view disposes itself.
     void ShowDestroyAndDispose();
     // "fastOff"; the envelopes leave from the top one every 0.1 s, silent.
-    void ShowForcedDestroyAndDispose(GoalMechView* goalMechView, const Match3::Goal* goal);
+    // The envelopes go to `pending`, whose owner keeps them until they have
+    // left and disposes those still waiting when the board is cleared first
+    // (their removal then does nothing).
+    void ShowForcedDestroyAndDispose(GoalMechView* goalMechView, const Match3::Goal* goal,
+                                     std::vector<std::shared_ptr<InBoxEnvelopeView>>& pending);
     // Ignored while jumps are not allowed.
     void ShowIdle();
     void TryAbortIdle();

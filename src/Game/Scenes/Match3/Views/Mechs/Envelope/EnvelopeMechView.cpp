@@ -42,6 +42,10 @@ void EnvelopeMechView::PerformClear()
         entry.second->Dispose();
     _boxViewsByModel.Clear();
     _leavingViews.clear();
+    // Before the pools go: their objects are the pools'.
+    for (const std::shared_ptr<InBoxEnvelopeView>& envelope : _pendingEnvelopes)
+        envelope->Dispose();
+    _pendingEnvelopes.clear();
     StopListening();
     _goalMechView = nullptr;
 }
@@ -97,8 +101,11 @@ void EnvelopeMechView::OnBoxDestroyed(Match3::EnvelopeBox& box)
 
 void EnvelopeMechView::OnBoxDestroyedInForceMode(Match3::EnvelopeBox& box)
 {
+    // Envelopes that have left are let go here.
+    std::erase_if(_pendingEnvelopes,
+                  [](const std::shared_ptr<InBoxEnvelopeView>& envelope) { return !envelope->Anim(); });
     if (EnvelopeBoxView* view = TakeLeaving(box))
-        view->ShowForcedDestroyAndDispose(_goalMechView, _mech->MainGoal());
+        view->ShowForcedDestroyAndDispose(_goalMechView, _mech->MainGoal(), _pendingEnvelopes);
 }
 
 void EnvelopeMechView::OnBoxMoved(Match3::EnvelopeBox& box)

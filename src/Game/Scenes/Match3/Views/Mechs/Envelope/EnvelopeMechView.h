@@ -44,6 +44,8 @@ private:
 
     BlockerViewMap<Match3::EnvelopeBox, EnvelopeBoxView> _boxViewsByModel;
     std::vector<std::unique_ptr<EnvelopeBoxView>> _leavingViews;
+    // Envelopes of boxes ended by force, waiting for their turn to leave.
+    std::vector<std::shared_ptr<InBoxEnvelopeView>> _pendingEnvelopes;
     GoalMechView* _goalMechView = nullptr;
     std::shared_ptr<const bool> _loadToken = std::make_shared<const bool>(true);
 };

@@ -176,7 +176,8 @@ TEST_F(EnvelopeViewsTest, AForcedEndFliesTheEnvelopesFromTheTopATenthApartWithou
     std::vector<M3GfxAnimation*> stack;
     for (const auto& envelope : boxView.Envelopes())
         stack.push_back(envelope->Anim());
-    boxView.ShowForcedDestroyAndDispose(goals, &goal);
+    std::vector<std::shared_ptr<Game::InBoxEnvelopeView>> pending;
+    boxView.ShowForcedDestroyAndDispose(goals, &goal, pending);
     EXPECT_EQ(StateOf(box), "fastOff");
     EXPECT_TRUE(boxView.Envelopes().empty());
     const int flights[] = {1, 2, 3};
@@ -192,6 +193,22 @@ TEST_F(EnvelopeViewsTest, AForcedEndFliesTheEnvelopesFromTheTopATenthApartWithou
     Frames(0.2f);
     EXPECT_TRUE(box->IsInPool());
     EXPECT_TRUE(playedClips.empty());
+}
+
+// The board cleared while a forced end's envelopes still wait to leave: they
+// go back to their pool once, with the board, and their turn then does nothing.
+TEST_F(EnvelopeViewsTest, ABoardClearedBeforeAForcedEndsEnvelopesLeaveReleasesThemOnce)
+{
+    std::vector<M3GfxAnimation*> stack;
+    for (const auto& envelope : ViewAt(6, 3).Envelopes())
+        stack.push_back(envelope->Anim());
+    ASSERT_EQ(stack.size(), 3u);
+    envelopes->OnBoxDestroyedInForceMode(BoxAt(6, 3));
+    EXPECT_FALSE(stack[0]->IsInPool()) << "still waiting";
+    view->Clear(false);
+    for (M3GfxAnimation* envelope : stack)
+        EXPECT_TRUE(envelope->IsInPool());
+    view.reset();
 }
 
 TEST_F(EnvelopeViewsTest, AJumpWaveRunsDownFromTheTopHalfASecondApartAndATapStartsOneOnlyOnAnUnhitBox)
