@@ -326,20 +326,24 @@ void OfferWindowsBuyDoggyBank(DoggyBankSpecialOfferController& doggyBank, std::f
             onDone();
         return;
     }
-    // A completed payment gives the coins even when the offer ended meanwhile.
-    OfferWindowsStore::Buy(
-        *item, [collected = doggyBank.CollectedCoinCount(), onDone = std::move(onDone)](bool bought) {
-            auto* current = dynamic_cast<DoggyBankSpecialOfferController*>(OfferWindowsOffer(BankType::DoggyBank));
-            if (bought) {
-                const std::int32_t coins = current ? current->CollectedCoinCount() : collected;
-                OfferWindowsGrant(Drops(DoggyBankSpecialOfferController::CreateCoinsDrop(coins)));
-                if (current)
-                    current->OnBought(BaseSpecialOfferController::TimeStamp());
-                Engine::Log::Info("the doggy bank is bought with " + std::to_string(coins) + " coins");
-            }
-            if (onDone)
-                onDone();
-        });
+    // A completed payment gives the item's own drops and the coins even when
+    // the offer ended meanwhile; the drops are kept, as the library may change
+    // while the store works.
+    OfferWindowsStore::Buy(*item, [drops = item->GetDrops().Clone(), collected = doggyBank.CollectedCoinCount(),
+                                   onDone = std::move(onDone)](bool bought) {
+        auto* current = dynamic_cast<DoggyBankSpecialOfferController*>(OfferWindowsOffer(BankType::DoggyBank));
+        if (bought) {
+            const std::int32_t coins = current ? current->CollectedCoinCount() : collected;
+            Drops reward = drops.Clone();
+            reward.AddToDrops(DoggyBankSpecialOfferController::CreateCoinsDrop(coins));
+            OfferWindowsGrant(reward);
+            if (current)
+                current->OnBought(BaseSpecialOfferController::TimeStamp());
+            Engine::Log::Info("the doggy bank is bought with " + std::to_string(coins) + " coins");
+        }
+        if (onDone)
+            onDone();
+    });
 }
 
 // The coins among drops (a drop without coins gives none).

@@ -1429,8 +1429,8 @@ TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
 }
 
 // The cascade with its market step M1 at 100 keys, and the doggy bank, which
-// collects from 100 up to 1000 coins.
-std::string CascadeAndDoggyBankLibrary()
+// collects from 100 up to 1000 coins, its item with the drop given.
+std::string CascadeAndDoggyBankLibrary(const std::string& jarDrop = "")
 {
     std::string library = CascadeLibrary();
     library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":22},{"id":7}])");
@@ -1438,20 +1438,23 @@ std::string CascadeAndDoggyBankLibrary()
                     R"({"id":50,"bundle":4,"price":[{"id":1,"data":{"currency":[{"currencyID":1,"count":100}]}}]})");
     library.replace(library.find(R"("bank":[)"), 8,
                     R"("bank":[{"id":70,"type":7,"sequence":0,"bundle":1,"duration":3600,"identificator":"jar",)"
-                    R"("minCurrency":100,"maxCurrency":1000,"usdPrice":2.99},)");
+                    R"("minCurrency":100,"maxCurrency":1000,"usdPrice":2.99)"
+                        + jarDrop + "},");
     return library;
 }
 
 // The stand-in windows of the cascade and the doggy bank, over the manager
 // and the debug store: the cascade's buy button buys its first step not yet
 // bought, a bank step through the store, a market step with the keys; the
-// doggy bank sells its coins once it holds its minimum.
+// doggy bank sells its coins, with its item's own drop, once it holds its
+// minimum.
 TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndRecordOnTheOffer)
 {
     using Outcome = Core::ScriptedPurchaseStore::Outcome;
     ScriptedStoreOnline shop;
     Core::ScriptedPurchaseStore* store = shop.store;
-    Load(CascadeAndDoggyBankLibrary());
+    Load(CascadeAndDoggyBankLibrary(R"(,"drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":50},)"
+                                    R"({"currencyID":1,"count":5}]}}])"));
     Begin();
     ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::DoggyBank, BankType::Cascade}));
     player->SpecialOffers.swap(offers);
@@ -1534,8 +1537,10 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     ASSERT_TRUE(store->open.has_value());
     EXPECT_EQ(store->open->StoreId, "jar");
     const int before = player->Money->GetCurrencyCount(2);
+    const int keysBefore = player->Money->GetCurrencyCount(1);
     store->Answer(Outcome::Success);
-    EXPECT_EQ(player->Money->GetCurrencyCount(2), before + 150);
+    EXPECT_EQ(player->Money->GetCurrencyCount(2), before + 150 + 50) << "the coins held and the item's own";
+    EXPECT_EQ(player->Money->GetCurrencyCount(1), keysBefore + 5) << "the item's own keys";
     EXPECT_TRUE(doggyBank.IsBought());
     EXPECT_EQ(closed, 9);
     player->SpecialOffers.swap(offers);
