@@ -10,11 +10,15 @@
 #include "Game/App.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Library/Items/DecorLibItem.h"
+#include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/Items/MarketLibItem.h"
 #include "Game/NativeModules/Purchasing/GamePurchasingService.h"
+#include "Game/Player/Controllers/DecorController.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/PriceController.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
@@ -23,6 +27,7 @@
 #include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/GameWindowManager.h"
@@ -209,6 +214,19 @@ void OfferWindowsGrant(const Drops& drops)
 {
     if (Player* player = Player::Instance(); player && player->Drop)
         player->Drop->ApplyInstantDrop(drops);
+}
+
+// A bought decor skin opens its decor: a locked one takes its first variant,
+// an open one keeps the variant the player chose.
+void OfferWindowsUnlockDecor(const Drops& drops)
+{
+    DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
+    const DecorSkinLibItem* skin
+        = skins && !drops.decorSkins.empty() ? skins->GetItem(drops.decorSkins.front()) : nullptr;
+    const DecorLibItem* decor = skin ? skin->Decor() : nullptr;
+    const Player* player = Player::Instance();
+    if (decor && player && player->Decor && player->Decor->IsLocked(decor->scenePath))
+        player->Decor->SetState(decor->scenePath, SceneDecorController::DEFAULT_VAR_STATE);
 }
 
 // One purchase of a bank item through the store at a time; done(true) once
@@ -608,6 +626,7 @@ void OfferWindowsStandIn::BuySingleItem(BankType type, std::int32_t bankItemId, 
     OfferWindowsStore::Buy(*item, [type, bankItemId, drops, onDone = std::move(onDone)](bool bought) {
         if (bought) {
             OfferWindowsGrant(drops);
+            OfferWindowsUnlockDecor(drops);
             if (BaseSpecialOfferController* offer = OfferWindowsOffer(type))
                 BuySingleItemOffer(*offer, bankItemId, BaseSpecialOfferController::TimeStamp());
             Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(type)

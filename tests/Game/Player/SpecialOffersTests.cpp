@@ -779,6 +779,57 @@ TEST_F(SpecialOffersTest, TheSingleItemOffersWindowsShowTheirPriceAndBuyThroughT
     player->SpecialOffers.swap(offers);
 }
 
+// The first purchase's decor skin opens its decor once the store has sold it:
+// a locked decor takes its first variant, one already open keeps its own.
+TEST_F(SpecialOffersTest, TheFirstPurchaseOpensItsSkinsDecorOnceBought)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    ScriptedStoreOnline shop;
+    Game::GameWindowManager windows;
+    windows.SetResponder(
+        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
+            reply(Game::GameWindowManager::CHOICE_OK);
+        });
+    const std::string path = "Rooms/Room_1/Decor/Decor_7";
+    const std::string drop = std::string(R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":5}]}},)")
+                             + R"({"id":1,"data":{"currency":[{"currencyID":2,"count":50}]}}])";
+    const std::string library = Library(2, Item(1, 6, 10, drop),
+                                        R"(,"decor":[{"id":7,"scenePath":")" + path
+                                            + R"("}],)"
+                                              R"("decorSkins":[{"id":5,"decorId":7,"bundleId":4,"systemId":"Var_2"}])");
+    const struct {
+        const char* what;
+        const char* state;
+        Outcome outcome;
+        const char* after;
+    } cases[] = {
+        {"never furnished", nullptr, Outcome::Success, "Var_1"},
+        {"at a stage", "State_2", Outcome::Success, "Var_1"},
+        {"open on another variant", "Var_3", Outcome::Success, "Var_3"},
+        {"the purchase cancelled", "State_2", Outcome::Cancel, "State_2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->GetData()->specialOfferData.offers.clear();
+        player->GetData()->CooldownSlotsData.cooldownSlotItems.clear();
+        player->GetData()->decorData = {};
+        if (c.state)
+            player->Decor->SetState(path, c.state);
+        Load(library);
+        Begin();
+        player->SpecialOffers.swap(offers);
+        ASSERT_TRUE(player->SpecialOffers->GetOffer(BankType::Conversion)->IsActive(-1));
+        windows.OpenFirstPaySpecialOfferWindow(true, {});
+        ASSERT_TRUE(shop.store->open.has_value());
+        shop.store->Answer(c.outcome);
+        const std::string* state = player->Decor->GetState(path);
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(*state, c.after);
+        EXPECT_EQ(player->Decor->IsSkinExist(path, "Var_2"), c.outcome == Outcome::Success) << "the skin itself";
+        player->SpecialOffers.swap(offers);
+    }
+}
+
 // ---- offers of several parts
 
 using Game::OfferSubItemType;
