@@ -17,6 +17,7 @@
 #include "Game/Library/Items/DecorLibItem.h"
 #include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/Items/MarketLibItem.h"
+#include "Game/Library/Prices/Price.h"
 #include "Game/NativeModules/Purchasing/GamePurchasingService.h"
 #include "Game/Player/Controllers/DecorController.h"
 #include "Game/Player/Controllers/DropController.h"
@@ -82,6 +83,8 @@ struct OfferPart {
     // marked by a picture in place of its price.
     const Drops* otherDrops = nullptr;
     const char* mark = nullptr;
+    // A cascade's market step costs its coins alone and is free without them.
+    bool coinStep = false;
 
     std::int32_t Id() const { return bank ? bank->id : market->id; }
     const Drops& GetDrops() const
@@ -139,6 +142,9 @@ std::optional<OfferPartsView> OfferWindowsParts(BankType type)
              || OfferWindowsViewAs<WithNpcSkinSpecialOfferController>(*offer, view)
              || OfferWindowsViewAs<WithDecorOrNpcSkinSpecialOfferController>(*offer, view)))
         return std::nullopt;
+    if (type == BankType::Cascade)
+        for (OfferPart& part : view.parts)
+            part.coinStep = part.kind == OfferSubItemType::Market;
     return view;
 }
 
@@ -150,16 +156,29 @@ const OfferPart* OfferWindowsNextPart(const OfferPartsView& view)
     return nullptr;
 }
 
+// A market part taken for nothing: a cascade step without coins in its
+// price, another offer's part without a price.
+bool OfferWindowsFree(const OfferPart& part)
+{
+    const Price& price = part.market->GetPrice();
+    return part.coinStep ? price.GetHard() == 0 : price.moneyPriceItems.empty();
+}
+
+// What a market part's price shows: a cascade step's coins, else its first money item.
+MoneyPriceItem OfferWindowsShownCost(const OfferPart& part)
+{
+    const Price& price = part.market->GetPrice();
+    return part.coinStep ? MoneyPriceItem(CurrencyLibrary::HARD_ID, price.GetHard()) : price.moneyPriceItems.front();
+}
+
 std::string OfferWindowsPrice(const OfferPart& part)
 {
     if (part.mark)
         return {};
     if (part.bank)
         return OfferWindowsStandIn::Price(*part.bank);
-    const Price& price = part.market->GetPrice();
-    return price.moneyPriceItems.empty()
-               ? LocaleLibrary::Or(LocaleLibrary::Texts().windows.cascadeOffer.freeBtn, "Free")
-               : std::to_string(price.moneyPriceItems.front().value);
+    return OfferWindowsFree(part) ? LocaleLibrary::Or(LocaleLibrary::Texts().windows.cascadeOffer.freeBtn, "Free")
+                                  : std::to_string(OfferWindowsShownCost(part).value);
 }
 
 // The picture a player knows a part by, its first reward with a picture of
@@ -181,12 +200,9 @@ std::string OfferWindowsPriceIcon(const OfferPart& part)
 {
     if (part.mark)
         return part.mark;
-    if (part.bank)
+    if (part.bank || OfferWindowsFree(part))
         return {};
-    const Price& price = part.market->GetPrice();
-    if (price.moneyPriceItems.empty())
-        return {};
-    const auto preview = price.moneyPriceItems.front().GetPreview();
+    const auto preview = OfferWindowsShownCost(part).GetPreview();
     return preview && preview->source == EPreviewSource::MainUi ? preview->name : std::string();
 }
 
@@ -320,6 +336,13 @@ void OfferWindowsBuyPart(BankType type, const OfferPart& part, std::function<voi
                 if (onDone)
                     onDone();
             });
+        return;
+    }
+    if (part.coinStep && OfferWindowsFree(part)) {
+        // A free cascade step charges nothing, whatever else its price lists.
+        record(part.market->GetDrops());
+        if (onDone)
+            onDone();
         return;
     }
     Player* player = Player::Instance();

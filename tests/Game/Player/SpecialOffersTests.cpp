@@ -1479,14 +1479,18 @@ TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
     }
 }
 
-// The cascade with its market step M1 at 100 keys, and the doggy bank, which
-// collects from 100 up to 1000 coins, its item with the drop given.
+// The cascade with its market steps M1 at 100 keys, giving 5 keys, and M2 at
+// 40 coins; and the doggy bank, which collects from 100 up to 1000 coins, its
+// item with the drop given.
 std::string CascadeAndDoggyBankLibrary(const std::string& jarDrop = "")
 {
     std::string library = CascadeLibrary();
     library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":22},{"id":7}])");
     library.replace(library.find(R"({"id":50,"bundle":4})"), 20,
-                    R"({"id":50,"bundle":4,"price":[{"id":1,"data":{"currency":[{"currencyID":1,"count":100}]}}]})");
+                    R"({"id":50,"bundle":4,"price":[{"id":1,"data":{"currency":[{"currencyID":1,"count":100}]}}],)"
+                    R"("drop":[{"id":1,"data":{"currency":[{"currencyID":1,"count":5}]}}]})");
+    library.replace(library.find(R"({"id":51,"bundle":4})"), 20,
+                    R"({"id":51,"bundle":4,"price":[{"id":1,"data":{"currency":[{"currencyID":2,"count":40}]}}]})");
     library.replace(library.find(R"("bank":[)"), 8,
                     R"("bank":[{"id":70,"type":7,"sequence":0,"bundle":1,"duration":3600,"identificator":"jar",)"
                     R"("minCurrency":100,"maxCurrency":1000,"usdPrice":2.99)"
@@ -1496,9 +1500,9 @@ std::string CascadeAndDoggyBankLibrary(const std::string& jarDrop = "")
 
 // The stand-in windows of the cascade and the doggy bank, over the manager
 // and the debug store: the cascade's buy button buys its first step not yet
-// bought, a bank step through the store, a market step with the keys; the
-// doggy bank sells its coins, with its item's own drop, once it holds its
-// minimum.
+// bought, a bank step through the store, a market step for its coins or, with
+// no coins in its price, for nothing; the doggy bank sells its coins, with its
+// item's own drop, once it holds its minimum.
 TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndRecordOnTheOffer)
 {
     using Outcome = Core::ScriptedPurchaseStore::Outcome;
@@ -1516,7 +1520,6 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     auto& cascade = As<Game::CascadeOfferController>(player->SpecialOffers->GetOffer(BankType::Cascade));
     player->Money->ChangeRealMoneyData(1, 500);
     const int coins = player->Money->GetCurrencyCount(2);
-    const int keys = player->Money->GetCurrencyCount(1);
     int closed = 0;
     const struct {
         const char* what;
@@ -1561,13 +1564,32 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     player->SpecialOffers->AutoBuyBankItemForPendingPurchase(*Game::BankLibrary::Instance()->GetFirstItemById(3));
     Core::PurchasingService::Instance().FinishPendingPurchase("offer3");
     EXPECT_TRUE(cascade.TestSubItemBought(OfferSubItemType::Bank, 3));
-    // The market steps take no store: M1 for its keys, then M2 ends the cascade.
-    windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
-    EXPECT_FALSE(store->open.has_value());
-    EXPECT_TRUE(cascade.TestSubItemBought(OfferSubItemType::Market, 50));
-    EXPECT_EQ(player->Money->GetCurrencyCount(1), keys - 100);
-    windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
-    EXPECT_FALSE(cascade.IsActive(-1)) << "every step bought";
+    // The market steps take no store and cost their coins alone: M1, priced in
+    // keys only, is free and gives its keys; M2 costs its coins and ends the cascade.
+    const struct {
+        const char* what;
+        int id;
+        const char* label;
+        int keys;
+        int coins;
+        bool last;
+    } marketSteps[] = {
+        {"M1", 50, "Free", 5, 0, false},
+        {"M2", 51, "40", 0, -40, true},
+    };
+    for (const auto& step : marketSteps) {
+        const int keysBefore = player->Money->GetCurrencyCount(1);
+        const int coinsBefore = player->Money->GetCurrencyCount(2);
+        windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
+        EXPECT_EQ(windows.Opened().back().okLabel, step.label) << step.what;
+        EXPECT_FALSE(store->open.has_value()) << step.what;
+        EXPECT_EQ(player->Money->GetCurrencyCount(1), keysBefore + step.keys) << step.what;
+        EXPECT_EQ(player->Money->GetCurrencyCount(2), coinsBefore + step.coins) << step.what;
+        if (!step.last) {
+            EXPECT_TRUE(cascade.TestSubItemBought(OfferSubItemType::Market, step.id)) << step.what;
+        }
+        EXPECT_EQ(cascade.IsActive(-1), !step.last) << step.what;
+    }
     EXPECT_EQ(closed, 6);
 
     auto& doggyBank = As<Game::DoggyBankSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::DoggyBank));
