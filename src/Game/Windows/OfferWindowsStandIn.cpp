@@ -311,31 +311,58 @@ private:
     }
 };
 
-void OfferWindowsBuyPart(BankType type, const OfferPart& part, std::function<void()> onDone)
+bool OfferWindowsWithImage(BankType type)
+{
+    return type == BankType::WithImage || type == BankType::WithImageEvent;
+}
+
+// The picture offer's main reward: the decor skins of its cheapest bank part
+// (the first of equal prices), given once all its parts are bought.
+Drops OfferWindowsMainReward(BankType type, const OfferPartsView& view)
+{
+    Drops reward;
+    if (!OfferWindowsWithImage(type))
+        return reward;
+    const BankLibItem* cheapest = nullptr;
+    for (const OfferPart& part : view.parts)
+        if (part.bank && (!cheapest || part.bank->price < cheapest->price))
+            cheapest = part.bank;
+    if (cheapest)
+        reward.decorSkins = cheapest->GetDrops().decorSkins;
+    return reward;
+}
+
+void OfferWindowsBuyPart(BankType type, const OfferPartsView& view, const OfferPart& part, std::function<void()> onDone)
 {
     const std::int32_t id = part.Id();
     const OfferSubItemType kind = part.kind;
+    Drops mainReward = OfferWindowsMainReward(type, view);
     // A completed payment gives its goods even when the offer ended meanwhile.
-    auto record = [type, kind, id](const Drops& drops) {
+    auto record = [type, kind, id, mainReward = std::move(mainReward)](const Drops& drops) {
         OfferWindowsGrant(drops);
-        std::optional<OfferPartsView> view = OfferWindowsParts(type);
-        if (!view)
+        std::optional<OfferPartsView> current = OfferWindowsParts(type);
+        if (!current)
             return;
         bool all = false;
-        view->record(kind, id, all);
+        current->record(kind, id, all);
+        if (all && !mainReward.decorSkins.empty())
+            OfferWindowsGrant(mainReward);
         Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(type) + " sells its "
                           + (kind == OfferSubItemType::Bank ? "bank" : "market") + " part " + std::to_string(id)
                           + (all ? ", the last" : ""));
     };
     if (part.bank) {
         // Its drops are kept: the library may change while the store works.
-        OfferWindowsStore::Buy(
-            *part.bank, [drops = part.bank->GetDrops().Clone(), record, onDone = std::move(onDone)](bool bought) {
-                if (bought)
-                    record(drops);
-                if (onDone)
-                    onDone();
-            });
+        Drops drops = part.bank->GetDrops().Clone();
+        // The picture offer's decor skins are its main reward, not a part's.
+        if (OfferWindowsWithImage(type))
+            drops.decorSkins.clear();
+        OfferWindowsStore::Buy(*part.bank, [drops = std::move(drops), record, onDone = std::move(onDone)](bool bought) {
+            if (bought)
+                record(drops);
+            if (onDone)
+                onDone();
+        });
         return;
     }
     if (part.coinStep && OfferWindowsFree(part)) {
@@ -621,7 +648,7 @@ void OfferWindowsStandIn::Buy(BankType type, std::function<void()> onDone)
             onDone();
         return;
     }
-    OfferWindowsBuyPart(type, *next, std::move(onDone));
+    OfferWindowsBuyPart(type, *view, *next, std::move(onDone));
 }
 
 std::string OfferWindowsStandIn::Price(const BankLibItem& item)

@@ -995,6 +995,71 @@ TEST_F(SpecialOffersTest, APendingPartOfAPairKeepsBackItsDecorSkinUntilTheSetIsC
     }
 }
 
+// The picture offer's stand-in window: its main reward, the decor skin of its
+// cheapest bank part, comes with the last of its three parts, whichever that
+// is; a bank part gives the rest of its drop and no decor skin.
+TEST_F(SpecialOffersTest, ThePictureOffersDecorSkinComesOnlyWithItsLastPart)
+{
+    ScriptedStoreOnline shop;
+    Game::GameWindowManager windows;
+    windows.SetResponder(
+        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
+            reply(Game::GameWindowManager::CHOICE_OK);
+        });
+    const std::string path = "Rooms/Room_1/Decor/Decor_7";
+    const auto skinned = [](const char* price, int skin) {
+        return std::string(R"(,"price":)") + price + R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":)"
+               + std::to_string(skin) + R"(}]}},{"id":1,"data":{"currency":[{"currencyID":2,"count":50}]}}])";
+    };
+    // A, the dearer, with skin 5; B, the cheaper, with skin 6, the main reward.
+    std::string library
+        = Sets({Part(1, 9, 10, 4, skinned("4.99", 5)), Part(2, 9, 11, 4, skinned("1.99", 6))}, {MarketPart(50, 4)},
+               R"(,"decor":[{"id":7,"scenePath":")" + path
+                   + R"("}],)"
+                     R"("decorSkins":[{"id":5,"decorId":7,"bundleId":4,"systemId":"Var_2"},)"
+                     R"({"id":6,"decorId":7,"bundleId":4,"systemId":"Var_3"}])");
+    library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":9}])");
+    const struct {
+        const char* what;
+        bool marketFirst;
+    } cases[] = {
+        {"the market part last", false},
+        {"a bank part last", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->GetData()->specialOfferData.offers.clear();
+        player->GetData()->CooldownSlotsData.cooldownSlotItems.clear();
+        player->GetData()->decorData = {};
+        Load(library);
+        Begin();
+        player->SpecialOffers.swap(offers);
+        auto& offer = As<Game::WithImageSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::WithImage));
+        ASSERT_EQ(IdsOf(offer.CurrentBankItems()), (std::vector<std::int32_t>{1, 2}));
+        if (c.marketFirst) {
+            bool all = true;
+            offer.OnSubItemBought(OfferSubItemType::Market, 50, 1000, all);
+            ASSERT_FALSE(all);
+        }
+        // The window buys A, then B, then the market part.
+        const std::size_t parts = c.marketFirst ? 2 : 3;
+        for (std::size_t i = 0; i < parts; ++i) {
+            const bool bank = i < 2;
+            const int coins = player->Money->GetCurrencyCount(2);
+            windows.OpenWithImageSpecialOfferWindow(true, {});
+            ASSERT_EQ(shop.store->open.has_value(), bank) << "part " << i;
+            if (bank)
+                shop.store->Answer(Core::ScriptedPurchaseStore::Outcome::Success);
+            const bool last = i + 1 == parts;
+            EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + (bank ? 50 : 0)) << "part " << i;
+            EXPECT_EQ(offer.IsActive(-1), !last) << "part " << i;
+            EXPECT_EQ(player->Decor->IsSkinExist(path, "Var_3"), last) << "the main reward, part " << i;
+            EXPECT_FALSE(player->Decor->IsSkinExist(path, "Var_2")) << "the dearer part's skin, part " << i;
+        }
+        player->SpecialOffers.swap(offers);
+    }
+}
+
 TEST_F(SpecialOffersTest, ASavedPairIsCheckedAndItsMissingIdsAreFilledIn)
 {
     const struct {
