@@ -676,7 +676,9 @@ void OfferWindowsStandIn::BuySingleItem(BankType type, std::int32_t bankItemId, 
     OfferWindowsStore::Buy(*item, [type, bankItemId, drops, onDone = std::move(onDone)](bool bought) {
         if (bought) {
             OfferWindowsGrant(drops);
-            OfferWindowsUnlockDecor(drops);
+            // The first purchase furnishes the room it shows.
+            if (type == BankType::Conversion || type == BankType::ConversionEvent)
+                OfferWindowsUnlockDecor(drops);
             if (BaseSpecialOfferController* offer = OfferWindowsOffer(type))
                 BuySingleItemOffer(*offer, bankItemId, BaseSpecialOfferController::TimeStamp());
             Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(type)
