@@ -1100,7 +1100,8 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
         }
     }
     // The pass may go while its window shows: the answer asks for it afresh.
-    Open(std::move(request), Once([passType, placeTag, onClose = std::move(onClose)](int choice) {
+    // A purchase is told by where the window was opened from, not how.
+    Open(std::move(request), Once([passType, openedFromTag, onClose = std::move(onClose)](int choice) {
              const Player* current = Player::Instance();
              BattlePass* shown = current && current->BattlePassController
                                      ? current->BattlePassController->GetBattlePassByType(
@@ -1109,7 +1110,7 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
              if (shown) {
                  BattlePassWindowStandIn::Closed(*shown);
                  if (choice == CHOICE_OK && BattlePassWindowStandIn::OffersPurchase(*shown))
-                     shown->BuyBattlePass(placeTag);
+                     shown->BuyBattlePass(openedFromTag);
              }
              if (onClose)
                  onClose();
