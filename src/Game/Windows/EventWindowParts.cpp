@@ -332,12 +332,26 @@ float EventWindowPassFill(const BattlePass& pass)
     return EventWindowPassBarWidth * std::min(std::max(ratio, 0.0f), 1.0f);
 }
 
+// The tickets toward the next stage; with every stage paid, the last
+// stage's price over itself, as its full bar.
 std::string EventWindowPassProgress(const BattlePass& pass)
 {
-    const std::size_t next = static_cast<std::size_t>(pass.CurrentStage) + 1;
-    if (pass.CurrentStage < 0 || next >= pass.RewardsByStep.size())
+    if (pass.CurrentStage < 0 || pass.RewardsByStep.empty())
         return "";
+    const std::size_t next = static_cast<std::size_t>(pass.CurrentStage) + 1;
+    if (next >= pass.RewardsByStep.size()) {
+        const std::string last = std::to_string(pass.RewardsByStep.back().price);
+        return last + "/" + last;
+    }
     return std::to_string(pass.CurrentTicketsCount) + "/" + std::to_string(pass.RewardsByStep[next].price);
+}
+
+// A stage just reached shows full, its price over itself.
+std::string EventWindowPassReached(const BattlePass& pass)
+{
+    const std::size_t stage = static_cast<std::size_t>(std::max(pass.CurrentStage, 0));
+    const std::string price = stage < pass.RewardsByStep.size() ? std::to_string(pass.RewardsByStep[stage].price) : "0";
+    return price + "/" + price;
 }
 
 BattlePass* EventWindowRegularPass()
@@ -415,14 +429,23 @@ void EventWindowBuildBattlePass(EventWindowBuilder& b)
         if (!pass)
             return;
         const bool unlock = pass->HasNewLevel();
-        stageLabel->SetText(std::to_string(pass->CurrentStage));
-        progress->SetText(EventWindowPassProgress(*pass));
+        // The bar counts toward the stage being filled, and says which.
+        const auto toNext = [stageLabel, progress](const BattlePass& shown) {
+            stageLabel->SetText(std::to_string(shown.NextStage()));
+            progress->SetText(EventWindowPassProgress(shown));
+        };
         const Engine::Vector2 full{EventWindowPassFill(*pass), fill->SizeDelta().y};
         if (unlock) {
+            stageLabel->SetText(std::to_string(pass->CurrentStage));
+            progress->SetText(EventWindowPassReached(*pass));
             text->SetText("Stage " + std::to_string(pass->CurrentStage) + " open!");
             fill->SetSizeDelta({0.0f, full.y});
-            t->StartTransition(full, nullptr);
+            t->StartTransition(full, [toNext] {
+                if (const BattlePass* now = EventWindowRegularPass())
+                    toNext(*now);
+            });
         } else {
+            toNext(*pass);
             fill->SetSizeDelta(full);
         }
         pass->_lastWindowStage = pass->CurrentStage;

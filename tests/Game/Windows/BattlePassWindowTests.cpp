@@ -89,8 +89,8 @@ TEST_F(BattlePassWindowTest, AStageReachedSinceTheLastShowPlaysTheUnlockOnceAndO
     ASSERT_NE(unlock->Sequence(), nullptr) << "the show starts the unlock";
     EXPECT_EQ(pass->_lastWindowStage, 2);
     EXPECT_EQ(pass->_fakeLastWindowStage, 2);
-    EXPECT_EQ(Label(*window, "stageNumber/label"), "2");
-    EXPECT_EQ(Label(*window, "progressBar/progress"), "2/10");
+    EXPECT_EQ(Label(*window, "stageNumber/label"), "2") << "the stage reached, full";
+    EXPECT_EQ(Label(*window, "progressBar/progress"), "10/10");
     Engine::Transform* openArt = window->GetTransform().Find("lockSlot/borderLock/art/Open");
     ASSERT_NE(openArt, nullptr);
     Engine::GameObject* open = &openArt->GetGameObject();
@@ -107,6 +107,8 @@ TEST_F(BattlePassWindowTest, AStageReachedSinceTheLastShowPlaysTheUnlockOnceAndO
     EXPECT_FLOAT_EQ(parts.borderLock->LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(parts.fakeHider->GetColor().a, 0.0f);
     EXPECT_NEAR(parts.prBarFillRect->SizeDelta().x, 0.2f * parts.progressBar->SizeDelta().x, 0.5f);
+    EXPECT_EQ(Label(*window, "stageNumber/label"), "3") << "then the stage being filled";
+    EXPECT_EQ(Label(*window, "progressBar/progress"), "2/10");
 
     // Shown again with no stage reached since: the bar stands, no unlock.
     Click(window->OkButton());
@@ -118,6 +120,20 @@ TEST_F(BattlePassWindowTest, AStageReachedSinceTheLastShowPlaysTheUnlockOnceAndO
     EXPECT_EQ(unlock->Sequence(), nullptr);
     EXPECT_NEAR(parts.prBarFillRect->SizeDelta().x, 0.5f * parts.progressBar->SizeDelta().x, 0.5f);
     EXPECT_EQ(Label(*window, "progressBar/progress"), "5/10");
+    EXPECT_EQ(Label(*window, "stageNumber/label"), "3");
+}
+
+TEST_F(BattlePassWindowTest, WithEveryStagePaidTheBarShowsTheLastStageFull)
+{
+    pass->SetTickets(64);
+    ASSERT_EQ(pass->CurrentStage, 5);
+    pass->_lastWindowStage = pass->CurrentStage;
+    pass->_fakeLastWindowStage = pass->CurrentStage;
+    PlaceholderWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Frames(1);
+    EXPECT_EQ(Label(*window, "stageNumber/label"), "5");
+    EXPECT_EQ(Label(*window, "progressBar/progress"), "10/10");
 }
 
 TEST_F(BattlePassWindowTest, TheSideItemShowsWhileThePassIsActiveAndOpensItsWindow)
