@@ -109,7 +109,9 @@ void MagicTimeMechView::TakePanel()
 
 void MagicTimeMechView::PerformClear()
 {
-    *_alive = false;
+    // A level that fails to prepare clears its views before any has loaded.
+    if (_alive)
+        *_alive = false;
     if (M3SceneState* state = M3SceneState::Instance(); state && state->magicTimeMechView == this)
         state->magicTimeMechView = nullptr;
     // The round's views go with the level: nothing is left to show after them.

@@ -134,6 +134,14 @@ TEST_F(MagicTimeViewTest, TurnsFlyAsTrailsAndEveryFiredBoosterPaysItsCoinsIntoTh
 
 // Clearing the views while trails fly puts them back in their pool without
 // finishing their moves.
+// A level that fails to prepare disposes its views before any has loaded.
+TEST(MagicTimeMechViewAlone, ADisposeBeforeAnyLoadIsSafe)
+{
+    Game::MagicTimeMechView never;
+    never.Dispose();
+    EXPECT_EQ(never.FinalDrop(), 0);
+}
+
 TEST_F(MagicTimeViewTest, ClearingTheViewsReleasesTheTrailsInFlight)
 {
     ASSERT_TRUE(scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::DbgWinAction>()));
