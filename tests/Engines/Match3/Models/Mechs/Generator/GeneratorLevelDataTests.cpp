@@ -119,7 +119,8 @@ TEST_F(GeneratorLevelDataTest, BadBlocksAreRefused)
     };
     const Case cases[] = {
         {50, R"({"tiles":[{"m":40,"t":1},{"m":40,"t":2}],"usuals":{"props":{"w":[1]}}})", "invalid data! #2"},
-        {50, R"({"tiles":[{"m":40,"t":1}],"usuals":{"props":{"w":[1]}},"customs":[{"l":{"p":0,"d":2},"p":{"w":[1,1]}}]})",
+        {50,
+         R"({"tiles":[{"m":40,"t":1}],"usuals":{"props":{"w":[1]}},"customs":[{"l":{"p":0,"d":2},"p":{"w":[1,1]}}]})",
          "invalid data! #2"},
         {50, R"({"tiles":[{"m":40,"t":1}],"usuals":{"layouts":[{"p":9,"d":2}],"props":{"w":[1]}}})",
          "Generator cell index 9 is out of the board area (0,0;3x3)! #2"},
@@ -130,6 +131,11 @@ TEST_F(GeneratorLevelDataTest, BadBlocksAreRefused)
          "Generator direction id 12 is not a direction! #2"},
         {20, R"({"variants":[{"tile":{"m":40,"t":1},"w":1}],"customs":[{"layout":{"p":0,"d":-1}}]})",
          "Generator direction id -1 is not a direction! #2"},
+        // The level's colours are painted on the board: the engine must draw each.
+        {50, R"({"tiles":[{"m":40,"t":1}],"usuals":{"props":{"w":[1]}},"colors":[1,2,9]})",
+         "Generator colour 9 is not one of the engine's colours! #2"},
+        {20, R"({"variants":[{"tile":{"m":40,"t":1},"w":1}],"colors":[7]})",
+         "Generator colour 7 is not one of the engine's colours! #2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ImportFailure(*this, c.version, c.data), c.failure) << c.data;

@@ -98,9 +98,13 @@ TEST_F(SimpleTileMechTest, BlockTilesKeepTheirColourOrStartColourless)
     EXPECT_EQ(data.Tiles[3].Pos, GridCell(1, 1));
     EXPECT_EQ(data.NoTilePoses, (std::vector<GridCell>{{2, 2}}));
 
-    plain.simpleTileData = R"({"noTiles":[9]})";
-    EXPECT_THROW(Norvellan::Match3Core::LevelImporterFactory::CreateImporterFromJsonText(PlainLevelText(plain), "t.json", 0),
-                 Norvellan::Match3Core::M3Exception);
+    for (const char* bad : {R"({"noTiles":[9]})", R"({"tiles":[{"p":0,"c":9}]})"}) {
+        plain.simpleTileData = bad;
+        EXPECT_THROW(
+            Norvellan::Match3Core::LevelImporterFactory::CreateImporterFromJsonText(PlainLevelText(plain), "t.json", 0),
+            Norvellan::Match3Core::M3Exception)
+            << bad;
+    }
 }
 
 TEST_F(SimpleTileMechTest, BlockVersionsAskForTheVersionTheirContentNeeds)

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Generator/Levels/Importers/Json/GeneratorMechBlockImporterV20.h"
 
+#include "Engines/Match3/Models/Levels/Importers/Json/BlockColorId.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Bubble/Levels/IBubbleLevelMechImporter.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
@@ -13,6 +14,9 @@ void GeneratorMechBlockImporterV20::LoadBoardArea(const Match3Core::GridRect& bo
     if (const GeneratorMechBlockDataV20* data = SourceData()) {
         for (const GeneratorLayoutData& layout : data->usuals)
             layout.Check(GetM3SenderTitle(), boardArea);
+        // The painter fills the board with these: each must be a colour the engine draws.
+        for (const int colorId : data->colors)
+            CheckBlockColorId(GetM3SenderTitle(), "Generator", colorId);
         for (const GeneratorMechBlockDataV20::CustomData& custom : data->customs)
             custom.layout.Check(GetM3SenderTitle(), boardArea);
     }

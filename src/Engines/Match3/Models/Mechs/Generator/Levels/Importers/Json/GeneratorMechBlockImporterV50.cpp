@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Generator/Levels/Importers/Json/GeneratorMechBlockImporterV50.h"
 
+#include "Engines/Match3/Models/Levels/Importers/Json/BlockColorId.h"
 #include "Engines/Match3/Models/MechId.h"
 
 namespace Norvellan::Match3 {
@@ -19,6 +20,9 @@ void GeneratorMechBlockImporterV50::LoadBoardArea(const Match3Core::GridRect& bo
     if (const GeneratorMechBlockDataV50* data = SourceData()) {
         for (const GeneratorLayoutData& layout : data->usuals.layouts)
             layout.Check(GetM3SenderTitle(), boardArea);
+        // The painter fills the board with these: each must be a colour the engine draws.
+        for (const int colorId : data->colors)
+            CheckBlockColorId(GetM3SenderTitle(), "Generator", colorId);
         for (const GeneratorMechBlockDataV50::CustomData& custom : data->customs)
             custom.l.Check(GetM3SenderTitle(), boardArea);
     }

@@ -1,4 +1,5 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/Levels/Importers/Json/SimpleTileMechBlockImporter.h"
+#include "Engines/Match3/Models/Levels/Importers/Json/BlockColorId.h"
 #include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 namespace Norvellan::Match3 {
@@ -39,8 +40,10 @@ std::vector<Match3Core::GridCell> SimpleTileBlockReader::EnumerateNoTileCells(co
 void SimpleTileBlockReader::CheckCells(const std::string& importerName, const SimpleTileBlockRecord& record,
                                        const Match3Core::GridRect& boardArea)
 {
-    for (const SimpleTileBlockRecord::TileData& tile : record.tiles)
+    for (const SimpleTileBlockRecord::TileData& tile : record.tiles) {
         CheckIndex(importerName, tile.p, boardArea);
+        CheckBlockColorId(importerName, "Simple tile", tile.c);
+    }
     for (const int index : record.noTiles)
         CheckIndex(importerName, index, boardArea);
 }
