@@ -84,6 +84,7 @@ TEST_F(BulbMechTest, LevelsThatCannotPlayDoNotLoad)
         {"a stand without slots", R"({"stands":[{"s":[{"p":0}]},{"s":[]}]})",
          LevelLoadingResultCode::BULB_STAND_COMPLETE_ON_START},
         {"a slot off the board", R"({"stands":[{"s":[{"p":0},{"p":16}]}]})", 2},
+        {"values other than 1 leave bulbs off", R"({"stands":[{"s":[{"p":0,"l":2},{"p":1,"l":-1}]}]})", 0},
         {"two slots on one cell", R"({"stands":[{"s":[{"p":5}]},{"s":[{"p":5}]}]})", 2},
     };
     for (const LoadCase& entry : cases) {
