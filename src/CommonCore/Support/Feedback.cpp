@@ -31,12 +31,11 @@ void OpenUrl(const std::string& url)
 
 std::string Feedback::MailUrl(const SupportData& data, const std::string& mailBodyPrefix)
 {
-    const std::string body = mailBodyPrefix + "\n\n"
-                             + "Locale: " + data.PlayerLocale + "\n"
-                             + "Player id: " + data.PlayerId + "\n"
-                             + "Platform: " + data.ExternalPlatformName + "\n"
-                             + "Device: " + Engine::Platform::DeviceModel() + "\n"
-                             + "Build: " + data.GameVersion + "\n";
+    // The help desk reads the player's data as Key=value lines between the rules.
+    const std::string rule = "_____________";
+    const std::string body = rule + "\n" + mailBodyPrefix + "\n" + "Locale=" + data.PlayerLocale + "\n" + "PlatformId="
+                             + data.PlayerId + "\n" + "Platform=" + data.ExternalPlatformName + "\n" + "Device="
+                             + Engine::Platform::DeviceModel() + "\n" + "Build=" + data.GameVersion + "\n" + rule;
     // The address goes in as given: it is the build's setting, not the player's input.
     return "mailto:" + data.MailAddress + "?subject=" + Engine::UrlEscape::Data(data.MailSubject)
            + "&body=" + Engine::UrlEscape::Data(body);

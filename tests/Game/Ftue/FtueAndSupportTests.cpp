@@ -96,10 +96,10 @@ TEST_F(FtueAndSupportTest, TheSupportMailCarriesThePlayersData)
     ASSERT_TRUE(player->PlayerId().empty());
     Game::GameFeedback::Open("Dear support,");
     ASSERT_EQ(opened.size(), 1u);
-    const std::string body = "Dear support,\n\nLocale: de\nPlayer id: " + settings.InternalId()
-                             + "\nPlatform: " + Game::OperatingSystem::ExternalPlatformName()
-                             + "\nDevice: " + Engine::Platform::DeviceModel()
-                             + "\nBuild: " + Game::OperatingSystem::GameVersion() + "\n";
+    const std::string body = "_____________\nDear support,\nLocale=de\nPlatformId=" + settings.InternalId()
+                             + "\nPlatform=" + Game::OperatingSystem::ExternalPlatformName()
+                             + "\nDevice=" + Engine::Platform::DeviceModel()
+                             + "\nBuild=" + Game::OperatingSystem::GameVersion() + "\n_____________";
     EXPECT_EQ(opened[0],
               "mailto:help@quillmere.example?subject=Brackwater&body=" + Engine::UrlEscape::Data(body));
     EXPECT_NE(opened[0].find("Dear%20support%2C"), std::string::npos) << "spaces are %20";
@@ -107,7 +107,7 @@ TEST_F(FtueAndSupportTest, TheSupportMailCarriesThePlayersData)
     settings.SetMobileId("m-17");
     Game::GameFeedback::Open("");
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_NE(opened[1].find(Engine::UrlEscape::Data("Player id: m-17\n")), std::string::npos) << opened[1];
+    EXPECT_NE(opened[1].find(Engine::UrlEscape::Data("PlatformId=m-17\n")), std::string::npos) << opened[1];
     EXPECT_EQ(Game::GameFeedback::OpenedForms(), (std::vector<std::string>{"Dear support,", ""}));
 }
 
