@@ -10,8 +10,8 @@
 #include "App/HeadlessBackend.h"
 #include "App/IAppListener.h"
 #include "CommonCore/GameConfiguration/ConfigurationData.h"
-#include "CommonCore/Purchasing/ScriptedPurchaseStore.h"
 #include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Purchasing/ScriptedPurchaseStore.h"
 #include "CommonCore/Server/ServerConnectivityProbe.h"
 #include "CommonCore/Utils/ConnectivityMonitor.h"
 #include "CommonCore/Utils/TextCase.h"
@@ -19,24 +19,25 @@
 #include "Core/Random.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
+#include "Game/App.h"
+#include "Game/AppScenePrefab.h"
 #include "Game/Debugging/StateSetters.h"
+#include "Game/Platform/AlertDialog.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
-#include "Game/UI/GameUIController.h"
-#include "Game/UI/Panels/LevelBoostPanel.h"
-#include "Game/UI/Panels/PanelManager.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
-#include "Game/App.h"
-#include "Game/AppScenePrefab.h"
 #include "Game/Server/GameRequestController.h"
 #include "Game/States/AppStateMachine.h"
 #include "Game/States/BaseAppState.h"
 #include "Game/States/ScenePlayingAppState.h"
 #include "Game/States/StartingAppState.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Physics/BoxCollider2D.h"
@@ -49,9 +50,9 @@
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
-#include "Tween/TweenDriver.h"
 #include "Storage/DataPaths.h"
 #include "Storage/PrefsStore.h"
+#include "Tween/TweenDriver.h"
 #include "Ui/CanvasOverlay.h"
 #include "Ui/EventSystem.h"
 #include "Ui/Graphic.h"
@@ -694,7 +695,13 @@ int GameBoot::Run(const Options& options)
     const Engine::PhysicsDriver physicsDriver(app);
     Game::AppScenePrefab::Register(input, {static_cast<float>(GameWindow::WIDTH), static_cast<float>(GameWindow::HEIGHT)});
     Engine::SceneManager::LoadScene(Game::AppScenePrefab::SCENE_NAME);
+    // An alert raised before any game window exists (a full disk) shows in the window's message box.
+    if (windowBackend)
+        Game::AlertDialog::SetMessageBox([windowBackend](const std::string& title, const std::string& message) {
+            windowBackend->ShowError(title, message);
+        });
     app.Run();
+    Game::AlertDialog::SetMessageBox(nullptr);
     if (options.debug)
         app.RemoveListener(debugKeys);
     app.RemoveListener(runner);

@@ -59,6 +59,16 @@ TEST(AlertDialogTest, WithNoNativeDialogTheAlertIsLoggedAndItsButtonRunsAtOnce)
                             [&pressed] { ++pressed; });
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Not enough space: Clear up some space and restart the game."), 1);
+
+    // A window's message box shows it before the button's action runs.
+    std::vector<std::string> shown;
+    Game::AlertDialog::SetMessageBox([&shown, &pressed](const std::string& title, const std::string& message) {
+        shown.push_back(title + ": " + message + " " + std::to_string(pressed));
+    });
+    Game::AlertDialog::Show("Not enough space", "Clear up some space.", "Try again", [&pressed] { ++pressed; });
+    Game::AlertDialog::SetMessageBox(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"Not enough space: Clear up some space. 1"});
+    EXPECT_EQ(pressed, 2);
 }
 
 // An SDK that starts later, or fails to start.
