@@ -167,7 +167,7 @@ void WelcomeScreen::ShowLoadingState()
     _loadingProvider.reset();
     _loadingComplete = false;
     _waitingForPlay = false;
-    progressbar.Show(0.0f, std::nullopt);
+    progressbar.Show(0.0f, PercentText(0.0f));
     progressbar.ResetFill();
     SetChildActive(PROGRESS_BAR, true);
     SetChildActive(PLAY_BUTTON, false);
@@ -279,7 +279,7 @@ void WelcomeScreen::UpdateProgressBar()
     }
     IProgressProvider* provider = ProgressProvider();
     if (!provider) {
-        progressbar.Show(0.0f, std::nullopt);
+        progressbar.Show(0.0f, PercentText(0.0f));
         return;
     }
     const float progress = provider->GetCurrentProgressForWelcomeScreen();

@@ -3,7 +3,6 @@
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/DropController.h"
-#include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/Hud/HudDrop.h"
 #include "Scene/GameObject.h"
@@ -14,17 +13,6 @@
 #include <utility>
 
 namespace Norvellan::Game {
-
-namespace {
-
-bool GameHudDropSeasonReady()
-{
-    const Player* player = Player::Instance();
-    const SeasonEventController* season = player ? player->SeasonEvent() : nullptr;
-    return season && season->IsReadyToShow();
-}
-
-} // namespace
 
 GameHudDropController::GameHudDropController(Engine::RectTransform* uiUpperLayer, Core::IAssetFactory* ui)
     : _uiUpperLayer(uiUpperLayer)
@@ -152,7 +140,7 @@ void GameHudDropController::ShowHudDrop(const Drops& drop, std::vector<Engine::V
         if (!money || money->value == 0)
             continue;
         // The season's currency and what follows it wait for the season.
-        if (money->id == CurrencyLibrary::SEASON_ID && !GameHudDropSeasonReady())
+        if (money->id == CurrencyLibrary::SEASON_ID && !DropController::SeasonCurrencyTaken())
             break;
         std::vector<std::shared_ptr<DropItem>> parts;
         for (const std::int32_t part : GetParts(dropCountPerPart, money->value))

@@ -14,8 +14,8 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
-#include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Overlays/LevelWinOverlay.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
@@ -24,6 +24,7 @@
 #include "Ui/Text.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,24 +38,22 @@ constexpr float DoggyBankPigSize = 160.0f;
 constexpr float DoggyBankBarWidth = 200.0f;
 constexpr float DoggyBankBarHeight = 18.0f;
 
-// The coins of the played round beyond the level's records: the bonus
-// phase's and, on a bonus level, the coins harvested from the board.
-int DoggyBankRoundCoins(const LevelLibItem* level)
+// On a bonus level, the coins harvested from the board, which the bank takes
+// beside the win's.
+int DoggyBankHarvestedCoins(const LevelLibItem& level)
 {
-    const MagicTimeMechView* magicTime = MagicTimeMechView::CurrentInstance();
-    int coins = magicTime ? magicTime->FinalDrop() : 0;
-    if (!level || level->Type() != LevelType::Usual || level->Difficulty() != LevelDifficulty::Bonus)
-        return coins;
+    if (level.Type() != LevelType::Usual || level.Difficulty() != LevelDifficulty::Bonus)
+        return 0;
     const Match3Scene* scene = Match3Scene::Instance();
     const LevelRoundView* round = scene ? scene->RoundView() : nullptr;
     const Match3::CoinMech* harvest
         = round && round->LevelRound() ? round->LevelRound()->FindMech<Match3::CoinMech>() : nullptr;
     if (!harvest) {
         // Logged, not thrown: the win sequence goes on without these coins.
-        Engine::Log::Error("Coin mech is not found in bonus-type level (id=" + std::to_string(level->id) + ")!");
-        return coins;
+        Engine::Log::Error("Coin mech is not found in bonus-type level (id=" + std::to_string(level.id) + ")!");
+        return 0;
     }
-    return coins + harvest->HarvestedCoinCount;
+    return harvest->HarvestedCoinCount;
 }
 
 DoggyBankSpecialOfferController* DoggyBankLevelOverlayOffer()
@@ -176,18 +175,20 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
         SetBank(offer->CollectedCoinCount(), item->maxCurrency);
     Drops reward;
     int parts = 0;
-    int otherCoins = DoggyBankRoundCoins(level);
+    std::optional<int> coins;
     if (level) {
         try {
             parts = CoinsPerPart(*level);
             reward = level->HardnessDrops();
-            if (const auto own = level->GetDrops().GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY))
-                otherCoins += own->value;
+            // What the win pays, and on a bonus level its harvest.
+            coins = LevelWinOverlay::WinCoins(level) + DoggyBankHarvestedCoins(*level);
         } catch (const std::exception&) {
             // A level without a known hardness or its reward brings no coins.
+            reward = {};
+            coins = 0;
         }
     }
-    SetLevelReward(std::move(reward), parts, otherCoins);
+    SetLevelReward(std::move(reward), parts, coins);
     if (!offer) {
         SetDone(std::move(onDone));
         return;
@@ -207,10 +208,10 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
     });
 }
 
-void DoggyBankLevelOverlay::SetLevelReward(Drops reward, int coinsPerPart, int otherCoins)
+void DoggyBankLevelOverlay::SetLevelReward(Drops reward, int coinsPerPart, std::optional<int> coins)
 {
-    const auto coins = reward.GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY);
-    _levelCoins = std::max(0, (coins ? coins->value : 0) + otherCoins) * _coef;
+    const auto flying = reward.GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY);
+    _levelCoins = std::max(0, coins.value_or(flying ? flying->value : 0)) * _coef;
     _shownCoins = _bankCoins;
     _bankCoins = std::min(_bankCoins + _levelCoins, _maxCoins);
     if (_bankTransition) {

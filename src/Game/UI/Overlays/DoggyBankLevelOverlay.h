@@ -3,6 +3,8 @@
 #include "Game/Library/Drops/Drops.h"
 #include "Game/UI/Overlays/PlaceholderOverlay.h"
 
+#include <optional>
+
 namespace Engine {
 class RectTransform;
 class Text;
@@ -30,9 +32,9 @@ public:
     void Build(Core::IAssetFactory* ui) override;
     void Load(const LevelLibItem* loadedLevel, Done onDone);
     // The level's difficulty reward, which flies, and its flying coins (0
-    // keeps the last count); the bank's target is its count plus the reward's
-    // and the other coins of the win, times the offer's multiplier.
-    void SetLevelReward(Drops reward, int coinsPerPart, int otherCoins = 0);
+    // keeps the last count); the bank's target is its count plus the level's
+    // coins (the reward's when not given), times the offer's multiplier.
+    void SetLevelReward(Drops reward, int coinsPerPart, std::optional<int> coins = std::nullopt);
     // The bank before this level and its maximum.
     void SetBank(int coins, int maxCoins);
 

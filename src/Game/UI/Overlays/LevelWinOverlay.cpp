@@ -84,17 +84,19 @@ void LevelWinOverlay::GrantLevelBoosts()
     GameAnalyticsController::LogEvent(record);
 }
 
-void LevelWinOverlay::PayCoins()
+int LevelWinOverlay::WinCoins(const LevelLibItem* level)
 {
-    // The bonus phase's coins, then the level's own (none for a level file
-    // played on its own, which is no library level).
     const Match3Scene* scene = Match3Scene::Instance();
     const LevelRoundView* round = scene ? scene->RoundView() : nullptr;
     const MagicTimeMechView* magicTime = round ? round->GetMechView<MagicTimeMechView>() : nullptr;
-    _finalCoins = magicTime ? magicTime->FinalDrop() : 0;
+    const int bonusPhase = magicTime ? magicTime->FinalDrop() : 0;
+    return bonusPhase + (level ? level->WinMoney(CurrencyLibrary::HARD_ID) : 0);
+}
+
+void LevelWinOverlay::PayCoins()
+{
     Player* player = Player::Instance();
-    if (const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr)
-        _finalCoins += level->WinMoney(CurrencyLibrary::HARD_ID);
+    _finalCoins = WinCoins(player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr);
     // A level played from the debug tools pays no coins.
     if (player && player->Money && !DebugScene())
         player->Money->ChangeRealMoneyData(CurrencyLibrary::HARD_ID, _finalCoins);

@@ -13,6 +13,7 @@ class Transform;
 namespace Norvellan::Game {
 
 class BattlePass;
+class LevelLibItem;
 class LevelWinTransition;
 
 // The won level's overlay: the win screen, brought in by its transition and
@@ -41,6 +42,9 @@ public:
     bool IsKeysDoubled() const { return _keysDoubled; }
     // The coins this win paid.
     int FinalCoins() const { return _finalCoins; }
+    // The coins a won round pays: its bonus phase's, then the level's own
+    // (none without a library level). Throws for a level of no known hardness.
+    static int WinCoins(const LevelLibItem* level);
 
 protected:
     std::string Title() const override { return TITLE; }

@@ -158,7 +158,22 @@ TEST_F(LevelEndOverlayShotTest, TheDoggyBankAddsTheLevelsOwnCoinsAndEndsFull)
         ASSERT_EQ(done, 1) << c.what;
         EXPECT_EQ(bank.CollectedCoinCount(), c.stored) << c.what;
         EXPECT_EQ(overlay->CountText()->GetText(), c.shown) << c.what;
+        // The offer points at this round's item: it goes with it.
+        player->SpecialOffers->SetOffer(Game::BankType::DoggyBank, nullptr, false);
     }
+    // A level of no known hardness brings nothing and stops nothing.
+    Game::BankLibItem item;
+    TestSupport::RunDoggyBank(*player, item, 400);
+    Game::LevelLibItem unknown;
+    unknown.hardness = 0;
+    int done = 0;
+    EXPECT_NO_THROW(controller->OverlayManager().ShowDoggyBankLevelOverlay(&unknown, [&] { ++done; }));
+    auto* overlay = dynamic_cast<Game::DoggyBankLevelOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->BankCoins(), 400);
+    Frames(240);
+    EXPECT_EQ(done, 1);
+    player->SpecialOffers->SetOffer(Game::BankType::DoggyBank, nullptr, false);
 }
 
 TEST_F(LevelEndOverlayShotTest, ThePiggyBankAndTheAdvertOverlaysMidShow)

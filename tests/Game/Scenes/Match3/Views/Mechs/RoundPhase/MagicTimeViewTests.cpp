@@ -132,8 +132,6 @@ TEST_F(MagicTimeViewTest, TurnsFlyAsTrailsAndEveryFiredBoosterPaysItsCoinsIntoTh
     EXPECT_EQ(Statistics().magicTimeSkipped, 0u);
 }
 
-// Clearing the views while trails fly puts them back in their pool without
-// finishing their moves.
 // A level that fails to prepare disposes its views before any has loaded.
 TEST(MagicTimeMechViewAlone, ADisposeBeforeAnyLoadIsSafe)
 {
@@ -142,6 +140,8 @@ TEST(MagicTimeMechViewAlone, ADisposeBeforeAnyLoadIsSafe)
     EXPECT_EQ(never.FinalDrop(), 0);
 }
 
+// Clearing the views while trails fly puts them back in their pool without
+// finishing their moves.
 TEST_F(MagicTimeViewTest, ClearingTheViewsReleasesTheTrailsInFlight)
 {
     ASSERT_TRUE(scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::DbgWinAction>()));
