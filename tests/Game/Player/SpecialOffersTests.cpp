@@ -793,20 +793,24 @@ TEST_F(SpecialOffersTest, TheFirstPurchaseOpensItsSkinsDecorOnceBought)
     const std::string path = "Rooms/Room_1/Decor/Decor_7";
     const std::string drop = std::string(R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":5}]}},)")
                              + R"({"id":1,"data":{"currency":[{"currencyID":2,"count":50}]}}])";
-    const std::string library = Library(2, Item(1, 6, 10, drop),
-                                        R"(,"decor":[{"id":7,"scenePath":")" + path
-                                            + R"("}],)"
-                                              R"("decorSkins":[{"id":5,"decorId":7,"bundleId":4,"systemId":"Var_2"}])");
+    const auto libraryOf = [&](int type) {
+        return Library(2, Item(1, type, 10, drop),
+                       R"(,"decor":[{"id":7,"scenePath":")" + path
+                           + R"("}],)"
+                             R"("decorSkins":[{"id":5,"decorId":7,"bundleId":4,"systemId":"Var_2"}])");
+    };
     const struct {
         const char* what;
+        BankType type;
         const char* state;
         Outcome outcome;
         const char* after;
     } cases[] = {
-        {"never furnished", nullptr, Outcome::Success, "Var_1"},
-        {"at a stage", "State_2", Outcome::Success, "Var_1"},
-        {"open on another variant", "Var_3", Outcome::Success, "Var_3"},
-        {"the purchase cancelled", "State_2", Outcome::Cancel, "State_2"},
+        {"never furnished", BankType::Conversion, nullptr, Outcome::Success, "Var_1"},
+        {"at a stage", BankType::Conversion, "State_2", Outcome::Success, "Var_1"},
+        {"open on another variant", BankType::Conversion, "Var_3", Outcome::Success, "Var_3"},
+        {"the purchase cancelled", BankType::Conversion, "State_2", Outcome::Cancel, "State_2"},
+        {"another single-item offer", BankType::KeysBeginners, "State_2", Outcome::Success, "State_2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -815,11 +819,14 @@ TEST_F(SpecialOffersTest, TheFirstPurchaseOpensItsSkinsDecorOnceBought)
         player->GetData()->decorData = {};
         if (c.state)
             player->Decor->SetState(path, c.state);
-        Load(library);
+        Load(libraryOf(static_cast<int>(c.type)));
         Begin();
         player->SpecialOffers.swap(offers);
-        ASSERT_TRUE(player->SpecialOffers->GetOffer(BankType::Conversion)->IsActive(-1));
-        windows.OpenFirstPaySpecialOfferWindow(true, {});
+        ASSERT_TRUE(player->SpecialOffers->GetOffer(c.type)->IsActive(-1));
+        if (c.type == BankType::Conversion)
+            windows.OpenFirstPaySpecialOfferWindow(true, {});
+        else
+            windows.OpenKeysBeginnersOfferWindow(true, {});
         ASSERT_TRUE(shop.store->open.has_value());
         shop.store->Answer(c.outcome);
         const std::string* state = player->Decor->GetState(path);
