@@ -1,5 +1,6 @@
 #include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Analytics/BankData.h"
 #include "Game/Analytics/BattlePassMetaData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
@@ -19,8 +20,8 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/PlayerWorld.h"
-#include "Support/ShippedLocale.h"
 #include "Support/ScriptedPurchaseStore.h"
+#include "Support/ShippedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,8 @@ protected:
             events.push_back(event.Name());
             if (auto* quest = dynamic_cast<BattlePassShortQuestCompleteMetaData*>(&event))
                 questRewards.push_back(quest->reward);
+            if (auto* bank = dynamic_cast<Norvellan::Game::BankPurchaseData*>(&event))
+                bankPlaces.push_back(bank->place);
             if (auto* stages = dynamic_cast<BattlePassBoughtStagesMetaData*>(&event))
                 stagePlaces.push_back(stages->place + ":" + std::to_string(stages->step) + ":"
                                       + std::to_string(stages->bank_id));
@@ -118,6 +121,7 @@ protected:
     QuestPurchaseOnline online;
     TestSupport::ScriptedPurchaseStore* store = nullptr;
     int now = JANUARY_10;
+    std::vector<std::string> bankPlaces;
     std::vector<std::string> events;
     std::vector<int> questRewards;
     std::vector<std::string> stagePlaces;
@@ -469,11 +473,12 @@ TEST_F(BattlePassQuestPurchaseTest, ThePassWindowsStandInsKeepTheQuestListsApply
         Norvellan::Game::LocaleLibrary::Instance()->Clear();
     }
     answer = GameWindowManager::CHOICE_OK;
-    windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+    windows.OpenBattlePassRegularWindow("manual", false, nullptr, "meta");
     EXPECT_EQ(shown.back().okLabel, "Buy");
     ASSERT_EQ(store->purchases, std::vector<std::string>{"bp_gold_ticket"});
     store->Answer(Outcome::Success);
     EXPECT_TRUE(pass.IsPurchased);
+    EXPECT_EQ(bankPlaces, std::vector<std::string>{"meta"}) << "told by where the window was opened from";
     windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
     EXPECT_EQ(shown.back().okLabel, "OK") << "a bought pass offers no gold ticket";
     EXPECT_EQ(store->purchases.size(), 1u);
