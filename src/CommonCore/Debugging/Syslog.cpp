@@ -65,10 +65,14 @@ void Syslog::LogWarning(std::string_view message) { LogMessage(MessageType::w, m
 
 void Syslog::LogError(std::string_view message) { LogMessage(MessageType::e, message); }
 
+std::string Syslog::AppLine(MessageType type, std::string_view message)
+{
+    return Engine::CompositeFormat("[{0}] {1} [{2}s] {3}", {MessageTypeName(type), NowText(), RealtimeText(), message});
+}
+
 void Syslog::LogMessage(MessageType type, std::string_view message)
 {
-    AppendLog(Engine::CompositeFormat("[{0}] {1} [{2}s] {3}", {MessageTypeName(type), NowText(), RealtimeText(), message}),
-              LogType::App, true);
+    AppendLog(AppLine(type, message), LogType::App, true);
 }
 
 void Syslog::LogAppState(std::string_view state)
@@ -130,8 +134,13 @@ void Syslog::AppendLog(std::string_view value, LogType logType, bool logTruncate
     if (buffer->count >= buffer->limit) {
         buffer->count = 0;
         buffer->text.clear();
-        if (logTruncatedInfo)
-            LogInfo("log has been truncated");
+        // The notice is the emptied log's first line; written through the
+        // limit check again, a limit of 1 would empty the log for ever.
+        if (logTruncatedInfo) {
+            buffer->count = 1;
+            buffer->text.append(AppLine(MessageType::i, "log has been truncated"));
+            buffer->text.push_back('\n');
+        }
     }
     buffer->text.append(value);
     buffer->text.push_back('\n');

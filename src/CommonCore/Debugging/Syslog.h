@@ -64,6 +64,7 @@ public:
 
 private:
     static void LogMessage(MessageType type, std::string_view message);
+    static std::string AppLine(MessageType type, std::string_view message);
     static void AppendLog(std::string_view value, LogType logType, bool logTruncatedInfo);
     static std::string NowText();
     static std::string RealtimeText();

@@ -123,6 +123,20 @@ TEST_F(SyslogTests, TheLimitLineEmptiesTheApplicationLogBehindANotice)
     EXPECT_EQ(lines[1], "[e] 12:34:56 [2.50s] trigger");
 }
 
+// A limit of 1 (the configuration's to give) keeps the notice and the line
+// that emptied the log: the notice does not empty it again.
+TEST_F(SyslogTests, ALimitOfOneKeepsTheNoticeAndTheNewLine)
+{
+    Syslog::UpdateLogsLimit(1, 0);
+    Syslog::LogInfo("first");
+    Syslog::LogWarning("second");
+    const auto lines = Lines(Syslog::AppLog());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[i] 12:34:56 [2.50s] log has been truncated");
+    EXPECT_EQ(lines[1], "[w] 12:34:56 [2.50s] second");
+    Syslog::UpdateLogsLimit(1000, 0);
+}
+
 TEST_F(SyslogTests, TheRequestLogTruncatesSilently)
 {
     SyncRequestLogToTruncation();
