@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -219,6 +220,40 @@ void BotRounds(benchmark::State& state)
     Guarded(state, BotRoundsBody);
 }
 
+// The machine's own scaling, as the floor for the bot's: bare playouts, which
+// share nothing and hardly touch memory, on the same threads the bot uses.
+// Where they scale no better than the bot, the rest of its loss is the
+// machine's (shared caches, the host's scheduling of virtual cores).
+void BarePlayoutsBody(benchmark::State& state)
+{
+    const int threads = static_cast<int>(state.range(0));
+    const int rounds = PARALLEL_ROUNDS * BARE_ROUNDS_IN_TURN;
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::atomic<long long> cleared{0};
+        const auto work = [&] {
+            long long tiles = 0;
+            for (int i = next++; i < rounds; i = next++)
+                tiles += Bench::PlayBareRound(static_cast<std::uint64_t>(i) + 1).tilesCleared;
+            cleared += tiles;
+        };
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back(work);
+        work();
+        for (std::thread& worker : workers)
+            worker.join();
+        benchmark::DoNotOptimize(cleared.load());
+    }
+    state.counters["rounds/s"]
+        = benchmark::Counter(static_cast<double>(state.iterations()) * rounds, benchmark::Counter::kIsRate);
+}
+
+void BarePlayouts(benchmark::State& state)
+{
+    Guarded(state, BarePlayoutsBody);
+}
+
 int HardwareThreads()
 {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -403,6 +438,22 @@ BotFigures PrintTable(const TableReporter& reporter, const std::vector<int>& thr
             efficiency >= MIN_EFFICIENCY_8, efficiency / MIN_EFFICIENCY_8);
     }
 
+    const double bareBaseRate = reporter.Counter("BarePlayouts/1/real_time", "rounds/s");
+    for (const int threads : threadCounts) {
+        if (threads == 1)
+            continue;
+        const std::string name = "BarePlayouts/" + std::to_string(threads) + "/real_time";
+        const double rate = reporter.Counter(name, "rounds/s");
+        const bool known = reporter.Find(name) != nullptr && bareBaseRate > 0.0;
+        const double efficiency = known ? rate / (bareBaseRate * threads) : 0.0;
+        Row("bare playouts, " + std::to_string(threads) + " threads: efficiency", known,
+            Format("%.0f %%", efficiency * 100.0));
+        const double botRate = reporter.Counter("BotRounds/" + std::to_string(threads) + "/real_time", "rounds/s");
+        const double botEfficiency = baseRate > 0.0 ? botRate / (baseRate * threads) : 0.0;
+        Row("  bot's efficiency / the bare playouts'", known && botEfficiency > 0.0,
+            Format("%.2f", known ? botEfficiency / efficiency : 0.0));
+    }
+
     Row("replay playback (bot round of seed 1)", reporter.Find("ReplayPlayback") != nullptr,
         Format("%.2f ms", reporter.Milliseconds("ReplayPlayback")));
     const bool updated = reporter.Find("SettledUpdate") != nullptr;
@@ -463,6 +514,11 @@ int main(int argc, char** argv)
             threadCounts.push_back(threads);
     for (const int threads : threadCounts)
         benchmark::RegisterBenchmark("BotRounds", BotRounds)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    for (const int threads : threadCounts)
+        benchmark::RegisterBenchmark("BarePlayouts", BarePlayouts)
             ->Arg(threads)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
