@@ -334,19 +334,23 @@ void PlayableDirector::Advance(double seconds)
     const double duration = Duration();
     double target = _time + seconds * _rootSpeed;
     bool inclusive = _pendingJump;
+    // The playhead was moved (an abort to the tail, a loop's jump back): the
+    // first pass sets what covers its end, as a jump, not only what it enters.
+    bool jump = _pendingJump;
     _pendingJump = false;
     _timeMoved = false;
     // A loop plays out each round it passes; a zero-length one holds still.
     while (_wrap == EDirectorWrapMode::Loop && duration > 0.0 && target >= duration) {
-        Apply(_time, duration, inclusive, false);
+        Apply(_time, duration, inclusive, jump);
         if (_timeMoved || !_playing)
             return; // a track moved the playhead or stopped: it goes on from there
         target -= duration;
         _time = 0.0;
         inclusive = true;
+        jump = false;
     }
     if (target >= duration && _wrap != EDirectorWrapMode::Loop) {
-        Apply(_time, duration, inclusive, false);
+        Apply(_time, duration, inclusive, jump);
         if (_timeMoved || !_playing)
             return;
         _time = duration;
@@ -358,7 +362,7 @@ void PlayableDirector::Advance(double seconds)
         }
         return;
     }
-    Apply(_time, target, inclusive, false);
+    Apply(_time, target, inclusive, jump);
     if (!_timeMoved && _playing)
         _time = target;
 }

@@ -1,11 +1,13 @@
+#include "Animation/Animator.h"
+#include "Animation/AnimatorController.h"
 #include "Animation/PlayableDirector.h"
 #include "Animation/SignalReceivers.h"
 #include "Animation/TimelineAsset.h"
 #include "Animation/TimelinePlayable.h"
 #include "Core/Log.h"
-#include "Json/Json.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
+#include "Json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +290,39 @@ TEST_F(DirectorTest, ATrackThatMovesThePlayheadLoopsASectionUntilMuted)
     EXPECT_TRUE(flash->ActiveSelf()) << "the clip reaching the end holds there";
     EXPECT_EQ(stopped, 0);
     TimelineTrackRegistry::Unregister("jump");
+}
+
+// A playhead moved while playing, as an abort that cuts a cutscene to its
+// tail does: the next frame sets the animation clips that cover the new time,
+// also those that began before it, at their offset.
+TEST_F(DirectorTest, APlayheadMovedWhilePlayingSetsTheAnimationClipsCoveringItsNewTime)
+{
+    auto* animator = target->AddComponent<Animator>();
+    animator->SetController(AnimatorController::Parse(R"({"states": [
+        {"name": "idle", "length": 1, "loop": true}, {"name": "wave", "length": 2, "loop": false},
+        {"name": "rest", "length": 2, "loop": false}]})",
+                                                      "keeper"));
+    auto cut = TimelineAsset::Parse(R"({"tracks": [{"type": "animation", "name": "Keeper", "clips": [
+        {"start": 0, "duration": 2, "state": "wave"}, {"start": 2, "duration": 2, "state": "rest"}]}]})");
+    director->SetPlayableAsset(cut);
+    director->SetGenericBinding("Keeper", target);
+    director->SetExtrapolationMode(EDirectorWrapMode::Hold);
+    director->Play();
+    director->Advance(0.5);
+    ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("wave"));
+
+    struct Case {
+        double time;
+        const char* state;
+        float seconds; // into the state after one frame of 0.1 s
+    };
+    for (const Case& c : {Case{3.9, "rest", 2.0f}, Case{1.0, "wave", 1.1f}, Case{2.5, "rest", 0.6f}}) {
+        director->SetTime(c.time);
+        director->Advance(0.1);
+        const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo();
+        EXPECT_TRUE(info.IsName(c.state)) << c.time << ": " << info.name;
+        EXPECT_NEAR(info.normalizedTime * info.length, c.seconds, 1e-4) << c.time;
+    }
 }
 
 TEST_F(DirectorTest, SignalsReachOnlyReceiversRegisteredByCode)
