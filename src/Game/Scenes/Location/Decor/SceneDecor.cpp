@@ -369,7 +369,11 @@ void SceneDecor::ChangeDecorVariant(const std::string& variantName, bool enableS
                          });
         return;
     }
-    if (_currentVariantName.empty() || !Core::EqualsIgnoringCase(_currentVariantName, variantName)) {
+    // A name taken while its object could not be loaded (a failed package)
+    // is shown once the object is there, as after the restore's retry.
+    const VariantData* loaded = FindVariant(variantName);
+    const bool notShownYet = enableSelected && loaded && !loaded->go->ActiveSelf();
+    if (_currentVariantName.empty() || !Core::EqualsIgnoringCase(_currentVariantName, variantName) || notShownYet) {
         _currentVariantName = variantName;
         if (SceneDecorContains(variantName, "Var_") || SceneDecorContains(variantName, "var_"))
             _isLocked = false;

@@ -243,6 +243,25 @@ TEST_F(SceneDecorTest, AFailedPackageFlagsTheRestoreAndShowsNoVariant)
     EXPECT_TRUE(Children(*sofa).empty());
 }
 
+TEST_F(SceneDecorTest, ARestoreRetriedAfterAFailedPackageShowsTheVariant)
+{
+    packages.states["sofa_var_1"] = EState::Failing;
+    player->Decor->SetState(SOFA_PATH, "Var_1");
+    SceneDecor* sofa = Sofa();
+    sofa->RestoreDecor(nullptr);
+    ASSERT_TRUE(Children(*sofa).empty());
+
+    // The player's retry, once the package can be had.
+    packages.states["sofa_var_1"] = EState::Ready;
+    bool done = false;
+    sofa->RestoreDecor([&done] { done = true; });
+    packages.Deliver();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(sofa->CurrentVariantName(), "Var_1");
+    EXPECT_EQ(Children(*sofa), (std::vector<std::string>{"Var_1+"}));
+    EXPECT_FALSE(sofa->IsLocked());
+}
+
 TEST_F(SceneDecorTest, AVariantWithoutAPackageRecordCompletesWithoutTheErrorFlag)
 {
     SceneDecor* sofa = Sofa({"State_1", "Var_1", "Var_3"});
