@@ -1,18 +1,42 @@
 #include "Game/Scenes/Location/CurtainController.h"
 
 #include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Ui/RectTransform.h"
 
 namespace Norvellan::Game {
 
+CurtainController::CurtainController(Engine::GameObject* curtainRoot)
+    : _curtain(curtainRoot
+                   ? Engine::GameObject::CreateWith<Engine::RectTransform>(CURTAIN, &curtainRoot->GetTransform())
+                   : nullptr)
+{
+}
+
+void CurtainController::ShowCurtain()
+{
+    if (Engine::GameObject* curtain = _curtain.Get())
+        curtain->SetActive(true);
+}
+
 void CurtainController::HideCurtain()
 {
-    if (_curtainRoot)
-        _curtainRoot->SetActive(false);
+    if (Engine::GameObject* curtain = _curtain.Get())
+        curtain->SetActive(false);
+}
+
+void CurtainController::Dispose()
+{
+    Deactivate();
+    if (Engine::GameObject* curtain = _curtain.Get())
+        Engine::Object::Destroy(curtain);
+    _curtain = nullptr;
 }
 
 bool CurtainController::CurtainUp() const
 {
-    return _curtainRoot && _curtainRoot->ActiveSelf();
+    const Engine::GameObject* curtain = _curtain.Get();
+    return curtain && curtain->ActiveSelf();
 }
 
 } // namespace Norvellan::Game

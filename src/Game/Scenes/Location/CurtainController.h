@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Scenes/Match3/LiveInstance.h"
+#include "Scene/Object.h"
 
 namespace Engine {
 class GameObject;
@@ -8,19 +9,20 @@ class GameObject;
 
 namespace Norvellan::Game {
 
-// The location scene's curtain: up while the location builds, down for good
-// once it is shown.
+// The location scene's curtain, its own object "Curtain" under the root the
+// start-up gives (the lower UI layer, which holds the HUD too): up while the
+// location builds, down once it is shown.
 class CurtainController : public LiveInstance<CurtainController> {
 public:
-    explicit CurtainController(Engine::GameObject* curtainRoot) : _curtainRoot(curtainRoot) {}
+    static constexpr const char* CURTAIN = "Curtain";
 
+    // Makes the curtain under curtainRoot; none without a root.
+    explicit CurtainController(Engine::GameObject* curtainRoot);
+
+    void ShowCurtain();
     void HideCurtain();
-    // Deactivates first.
-    void Dispose()
-    {
-        Deactivate();
-        _curtainRoot = nullptr;
-    }
+    // Deactivates first; the curtain object goes.
+    void Dispose();
 
     // From the location's preparation until its deactivation. This build's
     // curtain raises no show, hide, skip or next events to pass on yet.
@@ -28,10 +30,11 @@ public:
     void Deactivate() { _active = false; }
     bool IsActive() const { return _active; }
 
+    Engine::GameObject* Curtain() const { return _curtain.Get(); }
     bool CurtainUp() const;
 
 private:
-    Engine::GameObject* _curtainRoot = nullptr;
+    Engine::Ref<Engine::GameObject> _curtain;
     bool _active = false;
 };
 

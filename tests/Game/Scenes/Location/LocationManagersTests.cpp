@@ -2,6 +2,7 @@
 #include "Animation/TimelineAsset.h"
 #include "Game/Cutscenes/CutscenesController.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
+#include "Game/Scenes/Location/CurtainController.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
@@ -81,6 +82,29 @@ TEST_F(LocationManagersTest, TheLocationRestsInIdleUntilItsStateMachineIsDispose
     machine.Dispose();
     EXPECT_EQ(machine.CurrentState(), nullptr);
     EXPECT_EQ(LocationSceneStateMachine::Instance(), nullptr);
+}
+
+TEST_F(LocationManagersTest, TheCurtainComesDownAloneAndLeavesTheLayerItLivesOnShown)
+{
+    // The start-up hands the curtain the lower UI layer, which the HUD shares.
+    Engine::GameObject* lowerLayer = Engine::GameObject::Create("UiLowerLayer");
+    Engine::GameObject* hud = Engine::GameObject::Create("Hud", &lowerLayer->GetTransform());
+    CurtainController curtain(lowerLayer);
+    ASSERT_NE(curtain.Curtain(), nullptr);
+    EXPECT_EQ(curtain.Curtain()->Parent(), lowerLayer);
+    EXPECT_TRUE(curtain.CurtainUp());
+
+    curtain.HideCurtain();
+    EXPECT_FALSE(curtain.CurtainUp());
+    EXPECT_TRUE(lowerLayer->ActiveSelf());
+    EXPECT_TRUE(hud->ActiveInHierarchy());
+    curtain.ShowCurtain();
+    EXPECT_TRUE(curtain.CurtainUp());
+
+    curtain.Dispose();
+    EXPECT_EQ(curtain.Curtain(), nullptr);
+    EXPECT_FALSE(curtain.CurtainUp());
+    EXPECT_TRUE(lowerLayer->ActiveSelf());
 }
 
 TEST_F(LocationManagersTest, TheCameraCallsBindTheCameraTrackAloneAndUndoTheirChanges)

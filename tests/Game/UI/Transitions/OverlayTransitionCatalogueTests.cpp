@@ -108,15 +108,15 @@ TEST_F(OverlayTransitionCatalogueTest, ImmediateRewardTransitionsCompleteAtOnceA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::GameObject* curtainRoot = Engine::GameObject::Create("Curtain");
-        CurtainController curtain(curtainRoot);
+        Engine::GameObject* lowerLayer = Engine::GameObject::Create("LowerLayer");
+        CurtainController curtain(lowerLayer);
         ASSERT_TRUE(curtain.CurtainUp());
         hideDone = 0;
         OverlayTransition* transition = c.make(*this);
         int shown = 0;
         transition->OnCompleteShowing = [&] { ++shown; };
         for (int round = 0; round < 2; ++round) {
-            curtainRoot->SetActive(true);
+            curtain.ShowCurtain();
             overlay->Show();
             EXPECT_EQ(shown, round + 1);
             EXPECT_EQ(curtain.CurtainUp(), !c.lowersCurtain) << "on every show";
