@@ -3,6 +3,8 @@
 #include "Core/Log.h"
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 
 namespace Norvellan::Game {
 
@@ -28,13 +30,17 @@ void SkipperWidget::RemoveSkipHandler(const void* owner)
 
 void SkipperWidget::OnSkipClick()
 {
-    // A copy, so handlers that remove themselves (or others) do not disturb the walk.
-    const auto handlers = _handlers;
-    for (const auto& [owner, handler] : handlers) {
-        const bool stillRegistered = std::any_of(_handlers.begin(), _handlers.end(),
-                                                 [owner = owner](const auto& entry) { return entry.first == owner; });
-        if (stillRegistered && handler)
-            handler();
+    // Only the newest registration: the thing shown last (a confirmation over
+    // a level) is what the tester means to skip, not everything under it.
+    if (_handlers.empty())
+        return;
+    const std::function<void()> handler = _handlers.back().second;
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const std::exception&) {
+        std::throw_with_nested(std::runtime_error("skipper fail!"));
     }
 }
 

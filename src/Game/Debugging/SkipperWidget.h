@@ -11,15 +11,15 @@ namespace Norvellan::Game {
 
 // The debug skip button's handlers, at most MAX_HANDLERS of them: a further
 // owner is refused with a warning. An owner added again keeps its place and
-// takes the new handler. A press calls every handler in the order added;
-// handlers may add or remove handlers while it runs.
+// takes the new handler. A press calls the newest handler, which stays
+// registered until its owner removes it.
 class SkipperWidget final : public ISkipperWidget {
 public:
     static constexpr std::size_t MAX_HANDLERS = 10;
 
     void AddSkipHandler(const void* owner, std::function<void()> handler) override;
     void RemoveSkipHandler(const void* owner) override;
-    // The skip button was pressed.
+    // The skip button was pressed; a handler's failure is "skipper fail!".
     void OnSkipClick();
     std::size_t HandlerCount() const { return _handlers.size(); }
 

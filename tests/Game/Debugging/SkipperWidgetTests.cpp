@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,42 +15,45 @@ namespace {
 using Norvellan::Game::ISkipperWidget;
 using Norvellan::Game::SkipperWidget;
 
-TEST(SkipperWidgetTest, HoldsAtMostTenHandlersAndCallsThemInOrder)
+TEST(SkipperWidgetTest, HoldsAtMostTenHandlersAndAPressCallsTheNewest)
 {
     TestSupport::LogCapture log;
     SkipperWidget skipper;
     EXPECT_EQ(ISkipperWidget::Instance(), &skipper);
     std::array<int, 12> owners{};
     std::vector<int> calls;
+    skipper.OnSkipClick(); // nothing registered: nothing happens
     for (int i = 0; i < 12; ++i)
         skipper.AddSkipHandler(&owners[i], [&calls, i] { calls.push_back(i); });
     EXPECT_EQ(skipper.HandlerCount(), SkipperWidget::MAX_HANDLERS);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "more than 10 handlers"), 2);
+    skipper.OnSkipClick();
+    skipper.OnSkipClick(); // a press leaves the handler registered
     // The same owner again takes the new handler in its old place.
     skipper.AddSkipHandler(&owners[0], [&calls] { calls.push_back(100); });
-    skipper.RemoveSkipHandler(&owners[5]);
+    skipper.RemoveSkipHandler(&owners[9]);
     skipper.OnSkipClick();
-    EXPECT_EQ(calls, (std::vector<int>{100, 1, 2, 3, 4, 6, 7, 8, 9}));
+    for (int i = 1; i < 9; ++i)
+        skipper.RemoveSkipHandler(&owners[i]);
+    skipper.OnSkipClick();
+    EXPECT_EQ(calls, (std::vector<int>{9, 9, 8, 100}));
     // Room again after a removal.
     skipper.AddSkipHandler(&owners[10], [] {});
-    EXPECT_EQ(skipper.HandlerCount(), SkipperWidget::MAX_HANDLERS);
+    EXPECT_EQ(skipper.HandlerCount(), 2u);
 }
 
-TEST(SkipperWidgetTest, AHandlerRemovingAnotherDuringAPressStopsItBeingCalled)
+TEST(SkipperWidgetTest, AFailingHandlerFailsThePressAsSkipperFail)
 {
     SkipperWidget skipper;
-    int first = 0, second = 0;
-    skipper.AddSkipHandler(&first, [&] {
-        ++first;
-        skipper.RemoveSkipHandler(&first);
-        skipper.RemoveSkipHandler(&second);
-    });
-    skipper.AddSkipHandler(&second, [&] { ++second; });
-    skipper.OnSkipClick();
-    skipper.OnSkipClick();
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 0);
-    EXPECT_EQ(skipper.HandlerCount(), 0u);
+    int owner = 0;
+    skipper.AddSkipHandler(&owner, [] { throw std::runtime_error("no level"); });
+    try {
+        skipper.OnSkipClick();
+        FAIL() << "the press did not fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "skipper fail!");
+    }
+    EXPECT_EQ(skipper.HandlerCount(), 1u);
 }
 
 } // namespace
