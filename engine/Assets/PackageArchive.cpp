@@ -99,6 +99,8 @@ std::string PackageArchive::Unpack(const std::filesystem::path& archive, const s
         std::filesystem::create_directories(target.parent_path(), ec);
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        // What is still buffered goes out on close: a full disk shows only there.
+        out.close();
         if (!out)
             return "cannot write " + target.string();
     }

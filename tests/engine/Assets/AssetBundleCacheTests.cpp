@@ -145,6 +145,30 @@ TEST_F(AssetBundleCacheTest, APackageThatFailsItsChecksIsNeverStored)
     EXPECT_EQ(leftovers, 0u);
 }
 
+// A small file stays in the stream's buffer until it is closed: a disk that
+// fills up then must still fail the unpacking, or a cut-short asset would be
+// cached as whole.
+TEST_F(AssetBundleCacheTest, AnEntryTheDiskCannotHoldFailsTheUnpacking)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    std::string archive = Engine::PackageArchive::MAGIC;
+    const std::string name = "manifest.json";
+    const std::uint32_t nameSize = static_cast<std::uint32_t>(name.size());
+    archive.append(reinterpret_cast<const char*>(&nameSize), 4);
+    archive += name;
+    const std::string contents = R"({"name": "ui", "assets": []})";
+    const std::uint64_t dataSize = contents.size();
+    archive.append(reinterpret_cast<const char*>(&dataSize), 8);
+    archive += contents;
+
+    const auto folder = dir / "unpacked";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("/dev/full", folder / name);
+    const std::string error = Engine::PackageArchive::Unpack(Download(archive), folder);
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
 TEST_F(AssetBundleCacheTest, CacheNamesAreOnePlainPathComponent)
 {
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "/abs", ".downloads"}) {
