@@ -138,19 +138,35 @@ PrefsStore::PrefsStore(const std::filesystem::path& file)
         // damaged file is kept for whoever can mend it, and the store starts
         // again on what can still be read of it.
         const std::vector<SalvagedRow> rows = Salvage(_file);
-        const std::filesystem::path kept = KeepDamaged();
+        // The new store is built beside and renamed over the damaged one only
+        // when whole: a full disk or a crash on the way leaves the damaged file
+        // in place to be read again, never an empty store that starts afresh.
+        const std::filesystem::path rebuilt = _file.string() + ".rebuilt";
+        const auto removeRebuilt = [&rebuilt] {
+            std::error_code ignored;
+            std::filesystem::remove(rebuilt, ignored);
+            std::filesystem::remove(rebuilt.string() + "-journal", ignored);
+        };
+        removeRebuilt();
+        try {
+            PrefsStore fresh(rebuilt);
+            fresh.InTransaction([&] {
+                for (const SalvagedRow& row : rows) {
+                    const EKind kind = row.type == SQLITE_TEXT      ? EKind::Text
+                                       : row.type == SQLITE_INTEGER ? EKind::Integer
+                                                                    : EKind::Real;
+                    fresh.Put(row.key, kind, row.text, row.integer, row.real);
+                }
+            });
+        } catch (...) {
+            removeRebuilt();
+            throw;
+        }
+        const std::filesystem::path kept = KeepDamaged(rebuilt);
         Log::Error("preferences store '" + _file.string() + "' is damaged (" + error.what() + "); kept as '"
                    + kept.string() + "', starting again on the " + std::to_string(rows.size())
                    + " keys it still gives");
         Open();
-        InTransaction([&] {
-            for (const SalvagedRow& row : rows) {
-                const EKind kind = row.type == SQLITE_TEXT ? EKind::Text
-                    : row.type == SQLITE_INTEGER           ? EKind::Integer
-                                                           : EKind::Real;
-                Put(row.key, kind, row.text, row.integer, row.real);
-            }
-        });
     }
 }
 
@@ -197,17 +213,21 @@ void PrefsStore::Open()
     }
 }
 
-std::filesystem::path PrefsStore::KeepDamaged() const
+std::filesystem::path PrefsStore::KeepDamaged(const std::filesystem::path& replacement) const
 {
     // A journal beside the file is SQLite's: played back or dropped as the
     // file is opened, before it is found damaged.
     const std::filesystem::path kept = _file.string() + ".corrupt";
     std::error_code ec;
-    std::filesystem::rename(_file, kept, ec);
-    if (ec)
-        throw PrefsException("cannot move the damaged preferences store '" + _file.string() + "' aside: "
-                                 + ec.message(),
+    std::filesystem::copy_file(_file, kept, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec)
+        std::filesystem::rename(replacement, _file, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(replacement, ignored);
+        throw PrefsException("cannot put the damaged preferences store '" + _file.string() + "' aside: " + ec.message(),
                              SQLITE_CANTOPEN);
+    }
     return kept;
 }
 

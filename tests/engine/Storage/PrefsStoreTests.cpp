@@ -234,6 +234,70 @@ TEST(PrefsStoreTests, ADamagedFileIsKeptAsideAndANewStoreTakesWhatItStillGives)
     }
 }
 
+// A full disk or a crash while the new store is being built from a damaged
+// one must not lose what the damaged one still gives: the next start reads it
+// again and gets the same keys back.
+TEST(PrefsStoreTests, AFailureWhileReplacingADamagedFileLosesNoKeyItGives)
+{
+    SqliteFaultVfs::Install();
+    TestSupport::TempDir dir;
+    const auto file = dir / "prefs.sqlite";
+    {
+        PrefsStore store(file);
+        for (int i = 0; i < 50; ++i)
+            store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    std::string damaged = ReadAll(file);
+    constexpr std::size_t PAGE = 4096;
+    ASSERT_GT(damaged.size(), 2 * PAGE);
+    for (std::size_t i = damaged.size() - PAGE; i < damaged.size(); i += 7)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    const auto keysIn = [](const std::filesystem::path& path) {
+        PrefsStore store(path);
+        int keys = 0;
+        for (int i = 0; i < 50; ++i)
+            keys += store.HasKey("key" + std::to_string(i)) ? 1 : 0;
+        return keys;
+    };
+    WriteAll(file, damaged);
+    int salvaged = 0;
+    {
+        TestSupport::LogCapture log;
+        salvaged = keysIn(file);
+    }
+    ASSERT_GT(salvaged, 0);
+
+    for (const SqliteFaultVfs::EAction action : {SqliteFaultVfs::EAction::Fail, SqliteFaultVfs::EAction::Kill}) {
+        int failed = 0;
+        bool finished = false;
+        for (int point = 1; point < 200 && !finished; ++point) {
+            SCOPED_TRACE((action == SqliteFaultVfs::EAction::Kill ? "killed at " : "failed at ")
+                         + std::to_string(point));
+            WriteAll(file, damaged);
+            TestSupport::LogCapture log;
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SqliteFaultVfs::Arm(point, action);
+                try {
+                    PrefsStore store(file);
+                } catch (const Engine::PrefsException&) {
+                    ::_exit(1);
+                }
+                ::_exit(SqliteFaultVfs::Operations() < point ? 0 : 2);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            failed += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 1) ? 1 : 0;
+            ASSERT_EQ(keysIn(file), salvaged);
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_GT(failed, 0);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".rebuilt"));
+    }
+}
+
 // Only damage moves a file aside: a store that cannot be opened for another
 // reason still fails, and nothing is moved.
 TEST(PrefsStoreTests, AStoreThatCannotBeOpenedForAnotherReasonStillFails)
