@@ -45,9 +45,12 @@ bool UniversalFile::SaveReplacing(const std::filesystem::path& path, std::span<c
 {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
-    if (!Save(temporary, bytes))
-        return false;
     std::error_code error;
+    // What a failed write (a full disk) left of the temporary file would keep its space.
+    if (!Save(temporary, bytes)) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
     std::filesystem::rename(temporary, path, error);
     if (!error)
         return true;

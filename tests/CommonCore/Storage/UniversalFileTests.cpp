@@ -94,6 +94,13 @@ TEST_F(UniversalFileTests, ReplacingWritesTheWholeFileOrKeepsThePreviousOne)
     // A write that fails keeps the previous file untouched.
     EXPECT_FALSE(UniversalFile::SaveReplacing(_dir / "missing" / "Library.txt", "x"));
     EXPECT_EQ(UniversalFile::LoadText(path), "second");
+
+    // A temporary file the full disk cuts short is not left to take its space.
+    std::filesystem::create_symlink("/dev/full", _dir / "Library.txt.tmp");
+    EXPECT_FALSE(UniversalFile::SaveReplacing(path, "third"));
+    EXPECT_EQ(_diskFull, 1);
+    EXPECT_EQ(UniversalFile::LoadText(path), "second");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(_dir / "Library.txt.tmp")));
 }
 
 TEST_F(UniversalFileTests, ReadFailuresReachTheCaller)

@@ -70,9 +70,12 @@ bool Imports(const std::string& json, const std::string& fileName)
 bool SaveAtomically(const fs::path& path, const std::string& text)
 {
     const fs::path temporary = path.string() + ".download";
-    if (!Core::UniversalFile::Save(temporary, text))
-        return false;
     std::error_code error;
+    // Nor the part a full disk cut short, which would keep its space.
+    if (!Core::UniversalFile::Save(temporary, text)) {
+        fs::remove(temporary, error);
+        return false;
+    }
     fs::rename(temporary, path, error);
     if (error) {
         Engine::Log::Error("level file not stored: " + path.string() + ": " + error.message());
