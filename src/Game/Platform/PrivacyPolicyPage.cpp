@@ -29,8 +29,15 @@ bool PrivacyPolicyPage::OpenOffline()
         if (!Engine::File::Exists(stored) || Engine::File::ReadAllText(stored) != shipped) {
             // Written beside and moved over, so a failed write leaves no half page.
             const std::filesystem::path partial = stored.string() + ".part";
-            Engine::File::WriteAllText(partial, shipped);
-            std::filesystem::rename(partial, stored);
+            try {
+                Engine::File::WriteAllText(partial, shipped);
+                std::filesystem::rename(partial, stored);
+            } catch (const std::exception&) {
+                // Nor a partial one that would keep its space.
+                std::error_code ignored;
+                std::filesystem::remove(partial, ignored);
+                throw;
+            }
         }
         WebView::OpenLocalPage(std::filesystem::absolute(stored));
         return true;

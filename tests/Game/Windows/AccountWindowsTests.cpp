@@ -189,6 +189,21 @@ TEST_F(AccountWindowsTest, ThePolicyOpensOnlineOrAsTheShippedPageCopiedAgainWhen
         EXPECT_TRUE(log.Mentions("the offline page cannot be shown"));
     }
     EXPECT_TRUE(WebView::OpenedUrls().empty());
+    EXPECT_FALSE(std::filesystem::exists(stored.string() + ".part"));
+    std::filesystem::remove(stored);
+
+    // Nor does one the full disk cuts short, which leaves the stored copy and no partial file.
+    const std::filesystem::path partial = stored.string() + ".part";
+    Engine::File::WriteAllText(stored, "<html>changed</html>");
+    std::filesystem::create_symlink("/dev/full", partial);
+    {
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(PrivacyPolicyPage::OpenOffline());
+    }
+    EXPECT_TRUE(WebView::OpenedUrls().empty());
+    EXPECT_EQ(Engine::File::ReadAllText(stored), "<html>changed</html>");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(partial)));
+    std::filesystem::remove(partial);
     std::filesystem::remove(stored);
 }
 
