@@ -139,6 +139,8 @@ void WriteReplay(const std::filesystem::path& dir, const M3Bot::RoundOutcome& ou
     const std::filesystem::path path = dir / ("seed-" + std::to_string(outcome.seed) + ".txt");
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << outcome.replay << '\n';
+    // Closed before the check: a full disk shows only when the buffer is written out.
+    file.close();
     if (!file)
         throw Exit(EXIT_ENGINE_FAULT, "cannot write the replay file " + path.string());
 }

@@ -380,6 +380,18 @@ TEST_F(M3BotTest, EveryWrittenReplayPlaysBackToTheBotsOutcome)
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(M3BotTest, AReplayTheDiskCannotHoldFailsTheRun)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "m3-bot-full-replays";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink("/dev/full", dir / "seed-3.txt");
+    const Outcome bot = Host({"bot", LevelPath("small-7x7.json"), "--seed", "3", "--replays", dir.string()});
+    EXPECT_EQ(bot.code, M3Host::EXIT_ENGINE_FAULT);
+    EXPECT_NE(bot.err.find("seed-3.txt"), std::string::npos) << bot.err;
+    std::filesystem::remove_all(dir);
+}
+
 // With --check every round is played back right after it; the rounds and
 // what the bot prints of them stay as they are without it.
 TEST_F(M3BotTest, TheCheckOptionChangesNoRound)
