@@ -76,6 +76,52 @@ void AddExtension(X509* cert, int nid, const char* value)
     X509_EXTENSION_free(ext);
 }
 
+// What each game method cannot go without, as a live server checks before
+// it answers: query arguments ("a|b": one of them) and form fields.
+struct RequiredParameters {
+    const char* method;
+    std::vector<const char*> args;
+    std::vector<const char*> form;
+};
+
+const std::vector<RequiredParameters>& GameMethodParameters()
+{
+    static const std::vector<RequiredParameters> table{
+        {"initV3", {"register|viewer_id", "language", "initLibrary", "libraryList", "sessionId"}, {}},
+        {"authorize", {"sessionId"}, {}},
+        {"ab.startV3", {"fitAb", "version", "sessionId"}, {}},
+        {"billing.get", {"timestamp"}, {}},
+        {"stat.send", {"safe", "test"}, {"message"}},
+        {"sync.getData", {"sessionId"}, {}},
+        {"sync.setData", {"deviceHash", "sessionId", "version"}, {"game"}},
+        {"takeRewards", {"ids"}, {}},
+        {"log", {"index", "type"}, {"doc"}},
+    };
+    return table;
+}
+
+// The first parameter the request lacks; empty when it has them all.
+std::string MissingParameter(const TestServer::Received& received)
+{
+    for (const RequiredParameters& method : GameMethodParameters()) {
+        if (received.method != method.method)
+            continue;
+        for (const char* alternatives : method.args) {
+            bool found = false;
+            for (std::string_view name : Split(alternatives, '|'))
+                found = found || std::any_of(received.args.begin(), received.args.end(), [name](const auto& arg) {
+                            return arg.first == name;
+                        });
+            if (!found)
+                return alternatives;
+        }
+        for (const char* field : method.form)
+            if (!received.form.count(field))
+                return field;
+    }
+    return {};
+}
+
 } // namespace
 
 TestServer::TestServer(Options options) : _options(std::move(options))
@@ -617,6 +663,12 @@ TestServer::Answer TestServer::Handle(Received& received)
                               + "\"}")};
     // Only a signed request that is answered in full reaches the accounts.
     const bool answered = script.fault == EFault::None || script.fault == EFault::Delay;
+    // A built-in reply is given only to a whole request; a scripted one stands as the test wrote it.
+    if (answered && !script.scripted) {
+        if (const std::string missing = MissingParameter(received); !missing.empty())
+            return {200, Envelope("\"error\":{\"code\":" + std::to_string(REQUIRED_PARAMETER_ERROR_CODE)
+                                  + ",\"type\":\"server\",\"message\":\"required parameter " + missing + "\"}")};
+    }
     const std::string ok = Envelope(
         "\"response\":" + (script.scripted || !answered ? script.reply : GameReply(received, authvars)));
     switch (script.fault) {

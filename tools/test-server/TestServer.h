@@ -23,8 +23,10 @@ namespace QmTest {
 // A loopback game server for tests and by-hand runs: HTTPS with a
 // self-signed 127.0.0.1 certificate made at start, bound to 127.0.0.1 only.
 // Answers "/<project>-<platform>/[<pid>/]<method>?..." with the reply
-// envelope after checking the signature; each method can be scripted to
-// answer with data or to misbehave in one way.
+// envelope after checking the signature and, unless its reply is scripted, that
+// a game method carries the arguments and form fields it needs (error 4, as a
+// live server answers); each method can be scripted to answer with data or to
+// misbehave in one way.
 class TestServer {
 public:
     enum class EFault {
@@ -118,6 +120,8 @@ public:
     };
 
     static constexpr int SIGNATURE_ERROR_CODE = 3;
+    // The answer to a game method without an argument or form field it needs.
+    static constexpr int REQUIRED_PARAMETER_ERROR_CODE = 4;
 
     explicit TestServer(Options options);
     ~TestServer();

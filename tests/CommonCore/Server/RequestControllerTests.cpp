@@ -276,6 +276,61 @@ TEST_F(RequestControllerTest, AFatalServerErrorStopsAllButLogRequests)
     EXPECT_EQ(received[1].args, (std::vector<std::pair<std::string, std::string>>{{"index", "1"}, {"type", "error"}}));
 }
 
+// The server answers a game method that lacks an argument or form field it
+// needs with the fatal error, as a live server does: a request kind that drops
+// one fails here rather than against the live server.
+TEST_F(RequestControllerTest, AGameMethodWithoutWhatItNeedsGetsTheFatalError)
+{
+    using Args = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* method;
+        Args args;
+        std::vector<std::string> form;
+        const char* missing;
+    };
+    const Args initTail{{"language", "en"}, {"initLibrary", "m"}, {"libraryList", "[\"m\"]"}, {"sessionId", "3"}};
+    auto withFirst = [&initTail](std::pair<std::string, std::string> first) {
+        Args args{std::move(first)};
+        args.insert(args.end(), initTail.begin(), initTail.end());
+        return args;
+    };
+    const Args upload{{"deviceHash", "d"}, {"sessionId", "3"}, {"version", "v"}};
+    const std::vector<Case> cases{
+        {"authorize", {}, {}, "sessionId"},
+        {"authorize", {{"sessionId", "3"}}, {}, nullptr},
+        {"initV3", initTail, {}, "register|viewer_id"},
+        {"initV3", withFirst({"viewer_id", "123"}), {}, nullptr},
+        {"initV3", withFirst({"register", "true"}), {}, nullptr},
+        {"sync.setData", upload, {}, "game"},
+        {"sync.setData", {{"deviceHash", "d"}, {"version", "v"}}, {"game"}, "sessionId"},
+        {"sync.setData", upload, {"game"}, nullptr},
+        {"ab.startV3", {{"fitAb", "[3]"}, {"sessionId", "3"}}, {}, "version"},
+        {"log", {{"index", "1"}, {"type", "error"}}, {}, "doc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " lacking " + (c.missing ? c.missing : "nothing"));
+        RequestController::ResetForTests();
+        auto request = std::make_shared<NamedRequest>(c.method);
+        for (const auto& [key, value] : c.args)
+            request->AddArgument(key, value);
+        for (const std::string& field : c.form)
+            request->AddWWWArgument(field, "{\"syncData\":{}}");
+        auto outcome = std::make_shared<Outcome>();
+        controller->Send<Response>(request, nullptr, true, false)->Handle([outcome](RequestResult<Response> result) {
+            outcome->done = true;
+            outcome->result = std::move(result);
+        });
+        ASSERT_TRUE(PumpUntil([&] { return outcome->done; }));
+        if (!c.missing) {
+            EXPECT_TRUE(outcome->result.isSuccess) << outcome->result.error.ToString();
+            continue;
+        }
+        EXPECT_EQ(outcome->result.error.Code, "4");
+        EXPECT_EQ(outcome->result.error.Message, std::string("required parameter ") + c.missing);
+        EXPECT_TRUE(RequestController::IsExistsFatalError());
+    }
+}
+
 TEST_F(RequestControllerTest, ASessionErrorCallsItsHandlerFirst)
 {
     server->SetFault("session", TestServer::EFault::SessionCode6);
