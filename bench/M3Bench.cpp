@@ -20,9 +20,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -55,6 +57,9 @@ constexpr int FRAME_TIME = 16;
 // Bare rounds played after each bot round in the paired measure: about the
 // bot round's own time, so both halves see the same stretch of the machine.
 constexpr int BARE_ROUNDS_IN_TURN = 3;
+// Bare rounds per many-threads iteration: about as long as the bot's
+// PARALLEL_ROUNDS, and divisible by the usual core counts.
+constexpr int PARALLEL_BARE_ROUNDS = 5760;
 
 const std::string& ReferenceLevel()
 {
@@ -227,15 +232,23 @@ void BotRounds(benchmark::State& state)
 void BarePlayoutsBody(benchmark::State& state)
 {
     const int threads = static_cast<int>(state.range(0));
-    const int rounds = PARALLEL_ROUNDS * BARE_ROUNDS_IN_TURN;
     for (auto _ : state) {
         std::atomic<int> next{0};
         std::atomic<long long> cleared{0};
+        std::mutex failureMutex;
+        std::exception_ptr failure;
         const auto work = [&] {
-            long long tiles = 0;
-            for (int i = next++; i < rounds; i = next++)
-                tiles += Bench::PlayBareRound(static_cast<std::uint64_t>(i) + 1).tilesCleared;
-            cleared += tiles;
+            try {
+                long long tiles = 0;
+                for (int i = next++; i < PARALLEL_BARE_ROUNDS; i = next++)
+                    tiles += Bench::PlayBareRound(static_cast<std::uint64_t>(i) + 1).tilesCleared;
+                cleared += tiles;
+            } catch (...) {
+                // The others stop at their next round; the failure is reported once all are joined.
+                next = PARALLEL_BARE_ROUNDS;
+                const std::lock_guard lock(failureMutex);
+                failure = std::current_exception();
+            }
         };
         std::vector<std::thread> workers;
         for (int t = 1; t < threads; ++t)
@@ -243,10 +256,12 @@ void BarePlayoutsBody(benchmark::State& state)
         work();
         for (std::thread& worker : workers)
             worker.join();
+        if (failure)
+            std::rethrow_exception(failure);
         benchmark::DoNotOptimize(cleared.load());
     }
-    state.counters["rounds/s"]
-        = benchmark::Counter(static_cast<double>(state.iterations()) * rounds, benchmark::Counter::kIsRate);
+    state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * PARALLEL_BARE_ROUNDS,
+                                                    benchmark::Counter::kIsRate);
 }
 
 void BarePlayouts(benchmark::State& state)
@@ -444,7 +459,7 @@ BotFigures PrintTable(const TableReporter& reporter, const std::vector<int>& thr
             continue;
         const std::string name = "BarePlayouts/" + std::to_string(threads) + "/real_time";
         const double rate = reporter.Counter(name, "rounds/s");
-        const bool known = reporter.Find(name) != nullptr && bareBaseRate > 0.0;
+        const bool known = reporter.Find(name) != nullptr && bareBaseRate > 0.0 && rate > 0.0;
         const double efficiency = known ? rate / (bareBaseRate * threads) : 0.0;
         Row("bare playouts, " + std::to_string(threads) + " threads: efficiency", known,
             Format("%.0f %%", efficiency * 100.0));

@@ -35,36 +35,45 @@ struct SalvagedRow {
 };
 
 // The rows a damaged file still gives, in key order, up to the first that
-// does not read.
+// does not read. A read that fails for another reason than the damage (an I/O
+// error, no memory) throws: the rows it would have given are not lost for it.
 std::vector<SalvagedRow> Salvage(const std::filesystem::path& file)
 {
     std::vector<SalvagedRow> rows;
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            SalvagedRow row;
-            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            row.type = sqlite3_column_type(stmt, 1);
-            if (!key)
-                continue;
-            row.key.assign(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-            if (row.type == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-                row.text.assign(text ? text : "", text ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)) : 0);
-            } else if (row.type == SQLITE_INTEGER) {
-                row.integer = sqlite3_column_int64(stmt, 1);
-            } else if (row.type == SQLITE_FLOAT) {
-                row.real = sqlite3_column_double(stmt, 1);
-            } else {
-                continue;
-            }
-            rows.push_back(std::move(row));
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW)
+            break;
+        SalvagedRow row;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        row.type = sqlite3_column_type(stmt, 1);
+        if (!key)
+            continue;
+        row.key.assign(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        if (row.type == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            row.text.assign(text ? text : "", text ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)) : 0);
+        } else if (row.type == SQLITE_INTEGER) {
+            row.integer = sqlite3_column_int64(stmt, 1);
+        } else if (row.type == SQLITE_FLOAT) {
+            row.real = sqlite3_column_double(stmt, 1);
+        } else {
+            continue;
         }
+        rows.push_back(std::move(row));
     }
     sqlite3_finalize(stmt);
     sqlite3_close(db);
+    // A damaged table or schema that refuses the query gives what it gave;
+    // SQLITE_ERROR is a schema too damaged to name the table.
+    if (rc != SQLITE_DONE && rc != SQLITE_ERROR && !Damaged(rc))
+        throw PrefsException("cannot read the damaged preferences store '" + file.string() + "': " + sqlite3_errstr(rc),
+                             rc);
     return rows;
 }
 
@@ -219,7 +228,15 @@ std::filesystem::path PrefsStore::KeepDamaged(const std::filesystem::path& repla
     // file is opened, before it is found damaged.
     const std::filesystem::path kept = _file.string() + ".corrupt";
     std::error_code ec;
-    std::filesystem::copy_file(_file, kept, std::filesystem::copy_options::overwrite_existing, ec);
+    // A second name for the damaged file takes no room on a full disk; a copy
+    // only where the file system has no links.
+    std::filesystem::remove(kept, ec);
+    ec.clear();
+    std::filesystem::create_hard_link(_file, kept, ec);
+    if (ec) {
+        ec.clear();
+        std::filesystem::copy_file(_file, kept, std::filesystem::copy_options::overwrite_existing, ec);
+    }
     if (!ec)
         std::filesystem::rename(replacement, _file, ec);
     if (ec) {

@@ -44,7 +44,20 @@ public:
         State().failCode = failCode;
         State().count = 0;
     }
-    static void Disarm() { State().action = EAction::None; }
+    // Read 1 is the first read after this call; it fails with failCode.
+    static void ArmRead(int read, int failCode = SQLITE_IOERR_READ)
+    {
+        State().readTarget = read;
+        State().readFailCode = failCode;
+        State().reads = 0;
+    }
+    static void Disarm()
+    {
+        State().action = EAction::None;
+        State().readTarget = 0;
+    }
+    // Reads since the last ArmRead.
+    static int Reads() { return State().reads; }
     // File-changing operations since the last Arm.
     static int Operations() { return State().count; }
 
@@ -58,6 +71,9 @@ private:
         int target = 0;
         int failCode = SQLITE_FULL;
         int count = 0;
+        int readTarget = 0;
+        int readFailCode = SQLITE_IOERR_READ;
+        int reads = 0;
     };
 
     static Armed& State()
@@ -99,6 +115,8 @@ private:
     }
     static int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
     {
+        if (++State().reads == State().readTarget)
+            return State().readFailCode;
         return RealOf(f)->pMethods->xRead(RealOf(f), buffer, amount, offset);
     }
     static int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)

@@ -682,7 +682,9 @@ TestServer::Answer TestServer::Handle(Received& received)
         return {200, Envelope("\"redirect\":{\"host\":\"" + Host() + "\",\"pid\":\"" + received.pid + "\"}")};
     case EFault::Http500: return {500, ok};
     case EFault::DropMidReply: return {200, ok.substr(0, ok.size() / 2), true};
-    case EFault::FatalCode4: return {200, Envelope("\"error\":{\"code\":4,\"message\":\"required parameter\"}")};
+    case EFault::FatalCode4:
+        return {200, Envelope("\"error\":{\"code\":" + std::to_string(REQUIRED_PARAMETER_ERROR_CODE)
+                              + ",\"message\":\"required parameter\"}")};
     case EFault::SessionCode6: return {200, Envelope("\"error\":{\"code\":6,\"message\":\"session expired\"}")};
     case EFault::HttpRedirectLoop: return {302, "", false, false, "https://" + Host() + target};
     case EFault::HttpRedirectToPlain: return {302, "", false, false, "http://" + Host() + target};

@@ -12,8 +12,10 @@ void SkipperWidget::AddSkipHandler(const void* owner, std::function<void()> hand
 {
     const auto it = std::find_if(_handlers.begin(), _handlers.end(),
                                  [owner](const auto& entry) { return entry.first == owner; });
+    // An owner registering again is what shows last now.
     if (it != _handlers.end()) {
-        it->second = std::move(handler);
+        _handlers.erase(it);
+        _handlers.emplace_back(owner, std::move(handler));
         return;
     }
     if (_handlers.size() >= MAX_HANDLERS) {
@@ -39,7 +41,7 @@ void SkipperWidget::OnSkipClick()
         return;
     try {
         handler();
-    } catch (const std::exception&) {
+    } catch (...) {
         std::throw_with_nested(std::runtime_error("skipper fail!"));
     }
 }

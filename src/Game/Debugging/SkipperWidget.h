@@ -10,8 +10,8 @@
 namespace Norvellan::Game {
 
 // The debug skip button's handlers, at most MAX_HANDLERS of them: a further
-// owner is refused with a warning. An owner added again keeps its place and
-// takes the new handler. A press calls the newest handler, which stays
+// owner is refused with a warning. An owner added again takes the new handler
+// and becomes the newest. A press calls the newest handler, which stays
 // registered until its owner removes it.
 class SkipperWidget final : public ISkipperWidget {
 public:

@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
 
+#include "../../Support/TempDir.h"
 #include "Core/Log.h"
 
 #include <gtest/gtest.h>
@@ -382,14 +383,11 @@ TEST_F(M3BotTest, EveryWrittenReplayPlaysBackToTheBotsOutcome)
 
 TEST_F(M3BotTest, AReplayTheDiskCannotHoldFailsTheRun)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "m3-bot-full-replays";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TestSupport::TempDir dir;
     std::filesystem::create_symlink("/dev/full", dir / "seed-3.txt");
-    const Outcome bot = Host({"bot", LevelPath("small-7x7.json"), "--seed", "3", "--replays", dir.string()});
+    const Outcome bot = Host({"bot", LevelPath("small-7x7.json"), "--seed", "3", "--replays", dir.Path().string()});
     EXPECT_EQ(bot.code, M3Host::EXIT_ENGINE_FAULT);
     EXPECT_NE(bot.err.find("seed-3.txt"), std::string::npos) << bot.err;
-    std::filesystem::remove_all(dir);
 }
 
 // With --check every round is played back right after it; the rounds and

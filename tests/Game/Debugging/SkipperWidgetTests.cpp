@@ -29,17 +29,16 @@ TEST(SkipperWidgetTest, HoldsAtMostTenHandlersAndAPressCallsTheNewest)
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "more than 10 handlers"), 2);
     skipper.OnSkipClick();
     skipper.OnSkipClick(); // a press leaves the handler registered
-    // The same owner again takes the new handler in its old place.
+    // The same owner again takes the new handler and becomes the newest.
     skipper.AddSkipHandler(&owners[0], [&calls] { calls.push_back(100); });
+    skipper.OnSkipClick();
+    skipper.RemoveSkipHandler(&owners[0]);
     skipper.RemoveSkipHandler(&owners[9]);
     skipper.OnSkipClick();
-    for (int i = 1; i < 9; ++i)
-        skipper.RemoveSkipHandler(&owners[i]);
-    skipper.OnSkipClick();
-    EXPECT_EQ(calls, (std::vector<int>{9, 9, 8, 100}));
+    EXPECT_EQ(calls, (std::vector<int>{9, 9, 100, 8}));
     // Room again after a removal.
     skipper.AddSkipHandler(&owners[10], [] {});
-    EXPECT_EQ(skipper.HandlerCount(), 2u);
+    EXPECT_EQ(skipper.HandlerCount(), 9u);
 }
 
 TEST(SkipperWidgetTest, AFailingHandlerFailsThePressAsSkipperFail)

@@ -169,6 +169,43 @@ void WriteAll(const std::filesystem::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+constexpr int DAMAGED_STORE_KEYS = 50;
+
+// The bytes of a store of DAMAGED_STORE_KEYS keys made at file, its last page scrambled.
+std::string DamagedStore(const std::filesystem::path& file)
+{
+    {
+        PrefsStore store(file);
+        for (int i = 0; i < DAMAGED_STORE_KEYS; ++i)
+            store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    std::string damaged = ReadAll(file);
+    constexpr std::size_t PAGE = 4096;
+    EXPECT_GT(damaged.size(), 2 * PAGE);
+    for (std::size_t i = damaged.size() - PAGE; i < damaged.size(); i += 7)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    return damaged;
+}
+
+// How many of DamagedStore's keys a start on path finds.
+int KeysIn(const std::filesystem::path& path)
+{
+    TestSupport::LogCapture log;
+    PrefsStore store(path);
+    int keys = 0;
+    for (int i = 0; i < DAMAGED_STORE_KEYS; ++i)
+        keys += store.HasKey("key" + std::to_string(i)) ? 1 : 0;
+    return keys;
+}
+
+// A damaged store in a folder of its own, with the keys a start salvages of it.
+struct DamagedStoreFile {
+    TestSupport::TempDir dir;
+    std::filesystem::path file = dir / "prefs.sqlite";
+    std::string damaged = DamagedStore(file);
+    int salvaged = (WriteAll(file, damaged), KeysIn(file));
+};
+
 // A store file found damaged at the start is kept aside and the game goes on
 // with the keys it still gives, instead of failing at every start. A journal
 // left beside it harms neither.
@@ -240,32 +277,8 @@ TEST(PrefsStoreTests, ADamagedFileIsKeptAsideAndANewStoreTakesWhatItStillGives)
 TEST(PrefsStoreTests, AFailureWhileReplacingADamagedFileLosesNoKeyItGives)
 {
     SqliteFaultVfs::Install();
-    TestSupport::TempDir dir;
-    const auto file = dir / "prefs.sqlite";
-    {
-        PrefsStore store(file);
-        for (int i = 0; i < 50; ++i)
-            store.SetString("key" + std::to_string(i), std::string(100, 'v'));
-    }
-    std::string damaged = ReadAll(file);
-    constexpr std::size_t PAGE = 4096;
-    ASSERT_GT(damaged.size(), 2 * PAGE);
-    for (std::size_t i = damaged.size() - PAGE; i < damaged.size(); i += 7)
-        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
-    const auto keysIn = [](const std::filesystem::path& path) {
-        PrefsStore store(path);
-        int keys = 0;
-        for (int i = 0; i < 50; ++i)
-            keys += store.HasKey("key" + std::to_string(i)) ? 1 : 0;
-        return keys;
-    };
-    WriteAll(file, damaged);
-    int salvaged = 0;
-    {
-        TestSupport::LogCapture log;
-        salvaged = keysIn(file);
-    }
-    ASSERT_GT(salvaged, 0);
+    const DamagedStoreFile damagedStore;
+    ASSERT_GT(damagedStore.salvaged, 0);
 
     for (const SqliteFaultVfs::EAction action : {SqliteFaultVfs::EAction::Fail, SqliteFaultVfs::EAction::Kill}) {
         int failed = 0;
@@ -273,14 +286,14 @@ TEST(PrefsStoreTests, AFailureWhileReplacingADamagedFileLosesNoKeyItGives)
         for (int point = 1; point < 200 && !finished; ++point) {
             SCOPED_TRACE((action == SqliteFaultVfs::EAction::Kill ? "killed at " : "failed at ")
                          + std::to_string(point));
-            WriteAll(file, damaged);
+            WriteAll(damagedStore.file, damagedStore.damaged);
             TestSupport::LogCapture log;
             pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 SqliteFaultVfs::Arm(point, action);
                 try {
-                    PrefsStore store(file);
+                    PrefsStore store(damagedStore.file);
                 } catch (const Engine::PrefsException&) {
                     ::_exit(1);
                 }
@@ -290,12 +303,41 @@ TEST(PrefsStoreTests, AFailureWhileReplacingADamagedFileLosesNoKeyItGives)
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             failed += WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 1) ? 1 : 0;
-            ASSERT_EQ(keysIn(file), salvaged);
+            ASSERT_EQ(KeysIn(damagedStore.file), damagedStore.salvaged);
         }
         EXPECT_TRUE(finished);
         EXPECT_GT(failed, 0);
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".rebuilt"));
+        EXPECT_FALSE(std::filesystem::exists(damagedStore.file.string() + ".rebuilt"));
     }
+}
+
+// A read that fails for another reason than the damage while the damaged
+// file is salvaged leaves it in place: the next start gets every key again.
+TEST(PrefsStoreTests, AReadErrorWhileSalvagingADamagedFileLosesNoKey)
+{
+    SqliteFaultVfs::Install();
+    const DamagedStoreFile damagedStore;
+    ASSERT_GT(damagedStore.salvaged, 0);
+
+    int refused = 0;
+    bool finished = false;
+    for (int read = 1; read < 400 && !finished; ++read) {
+        SCOPED_TRACE("read " + std::to_string(read) + " failed");
+        WriteAll(damagedStore.file, damagedStore.damaged);
+        std::filesystem::remove(damagedStore.file.string() + ".corrupt");
+        SqliteFaultVfs::ArmRead(read);
+        try {
+            TestSupport::LogCapture log;
+            PrefsStore store(damagedStore.file);
+            finished = SqliteFaultVfs::Reads() < read;
+        } catch (const Engine::PrefsException&) {
+            ++refused;
+        }
+        SqliteFaultVfs::Disarm();
+        ASSERT_EQ(KeysIn(damagedStore.file), damagedStore.salvaged);
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_GT(refused, 0);
 }
 
 // Only damage moves a file aside: a store that cannot be opened for another

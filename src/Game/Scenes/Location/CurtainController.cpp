@@ -13,6 +13,12 @@ CurtainController::CurtainController(Engine::GameObject* curtainRoot)
 {
 }
 
+CurtainController::~CurtainController()
+{
+    if (Engine::GameObject* curtain = _curtain.Get())
+        Engine::Object::Destroy(curtain);
+}
+
 void CurtainController::ShowCurtain()
 {
     if (Engine::GameObject* curtain = _curtain.Get())

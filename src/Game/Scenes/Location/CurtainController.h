@@ -18,6 +18,8 @@ public:
 
     // Makes the curtain under curtainRoot; none without a root.
     explicit CurtainController(Engine::GameObject* curtainRoot);
+    // The curtain goes with its controller, disposed or not.
+    ~CurtainController();
 
     void ShowCurtain();
     void HideCurtain();

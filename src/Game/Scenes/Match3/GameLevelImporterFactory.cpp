@@ -69,20 +69,10 @@ bool Imports(const std::string& json, const std::string& fileName)
 // half a level that a later lookup would take for the whole.
 bool SaveAtomically(const fs::path& path, const std::string& text)
 {
-    const fs::path temporary = path.string() + ".download";
-    std::error_code error;
-    // Nor the part a full disk cut short, which would keep its space.
-    if (!Core::UniversalFile::Save(temporary, text)) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
-        Engine::Log::Error("level file not stored: " + path.string() + ": " + error.message());
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    if (Core::UniversalFile::SaveReplacing(path, text))
+        return true;
+    Engine::Log::Error("level file not stored: " + path.string());
+    return false;
 }
 
 void StoreDownload(const std::string& fileName, const std::string& text)

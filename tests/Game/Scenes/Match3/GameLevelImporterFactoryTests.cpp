@@ -162,20 +162,20 @@ TEST_F(LevelImporterFactoryTest, ADownloadIsStoredUnderLevelsWithTheExpectedFold
     EXPECT_EQ(error, "");
     EXPECT_EQ(UniversalFile::LoadText(persistent / "Levels/eventLevel/a/b"), validLevel);
     EXPECT_TRUE(fs::is_directory(persistent / "Levels/level/a"));
-    EXPECT_FALSE(fs::exists(persistent / "Levels/eventLevel/a/b.download")) << "no temporary file left";
+    EXPECT_FALSE(fs::exists(persistent / "Levels/eventLevel/a/b.tmp")) << "no temporary file left";
 }
 
 TEST_F(LevelImporterFactoryTest, ADownloadTheFullDiskCannotHoldKeepsTheStoredCopyAndLeavesNoTemporaryFile)
 {
     WriteStored("level/f.json", "previous");
-    fs::create_symlink("/dev/full", persistent / "Levels/level/f.json.download");
+    fs::create_symlink("/dev/full", persistent / "Levels/level/f.json.tmp");
     Serve("level/f.json", validLevel);
     std::optional<std::string> text;
     LevelImporterFactory::DownloadFromServer(
         "level/f.json", [&](const std::optional<std::string>& t, const std::string&, const std::string&) { text = t; });
     EXPECT_EQ(text, validLevel);
     EXPECT_EQ(UniversalFile::LoadText(persistent / "Levels/level/f.json"), "previous");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(persistent / "Levels/level/f.json.download")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(persistent / "Levels/level/f.json.tmp")));
 }
 
 TEST_F(LevelImporterFactoryTest, ADownloadLargerThanItsRecordsSizeIsRefusedAndNeverStored)
