@@ -92,6 +92,15 @@ private:
     std::vector<std::function<void()>> _onError;
 };
 
+// The game's windows with every question answered OK, as a player buying would.
+class WindowsAnsweringOk : public Game::GameWindowManager {
+public:
+    WindowsAnsweringOk()
+    {
+        SetResponder([](const WindowRequest&, const Answer& reply) { reply(CHOICE_OK); });
+    }
+};
+
 // Clocks, connection, scene and packages of the offers under the test's hand.
 class SpecialOffersTest : public TestSupport::PlayerWorld {
 protected:
@@ -785,11 +794,7 @@ TEST_F(SpecialOffersTest, TheFirstPurchaseOpensItsSkinsDecorOnceBought)
 {
     using Outcome = Core::ScriptedPurchaseStore::Outcome;
     ScriptedStoreOnline shop;
-    Game::GameWindowManager windows;
-    windows.SetResponder(
-        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
-            reply(Game::GameWindowManager::CHOICE_OK);
-        });
+    WindowsAnsweringOk windows;
     const std::string path = "Rooms/Room_1/Decor/Decor_7";
     const std::string drop = std::string(R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":5}]}},)")
                              + R"({"id":1,"data":{"currency":[{"currencyID":2,"count":50}]}}])";
@@ -1008,11 +1013,7 @@ TEST_F(SpecialOffersTest, APendingPartOfAPairKeepsBackItsDecorSkinUntilTheSetIsC
 TEST_F(SpecialOffersTest, ThePictureOffersDecorSkinComesOnlyWithItsLastPart)
 {
     ScriptedStoreOnline shop;
-    Game::GameWindowManager windows;
-    windows.SetResponder(
-        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
-            reply(Game::GameWindowManager::CHOICE_OK);
-        });
+    WindowsAnsweringOk windows;
     const std::string path = "Rooms/Room_1/Decor/Decor_7";
     const auto skinned = [](const char* price, int skin) {
         return std::string(R"(,"price":)") + price + R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":)"
@@ -1585,10 +1586,7 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     Begin();
     ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::DoggyBank, BankType::Cascade}));
     player->SpecialOffers.swap(offers);
-    Game::GameWindowManager windows;
-    windows.SetResponder([](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
-        reply(Game::GameWindowManager::CHOICE_OK);
-    });
+    WindowsAnsweringOk windows;
     auto& cascade = As<Game::CascadeOfferController>(player->SpecialOffers->GetOffer(BankType::Cascade));
     player->Money->ChangeRealMoneyData(1, 500);
     const int coins = player->Money->GetCurrencyCount(2);
@@ -1696,11 +1694,7 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
 TEST_F(SpecialOffersTest, APaymentCompletedAfterItsOfferEndedStillGivesItsGoods)
 {
     ScriptedStoreOnline shop;
-    Game::GameWindowManager windows;
-    windows.SetResponder(
-        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
-            reply(Game::GameWindowManager::CHOICE_OK);
-        });
+    WindowsAnsweringOk windows;
     const struct {
         const char* what;
         std::string library;
@@ -1747,11 +1741,7 @@ TEST_F(SpecialOffersTest, TheRestoreWindowGivesAPendingOfferItemThroughItsOffer)
     Load(CascadeAndDoggyBankLibrary());
     Begin();
     player->SpecialOffers.swap(offers);
-    Game::GameWindowManager windows;
-    windows.SetResponder(
-        [](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
-            reply(Game::GameWindowManager::CHOICE_OK);
-        });
+    WindowsAnsweringOk windows;
     auto& doggyBank = As<Game::DoggyBankSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::DoggyBank));
     auto& cascade = As<Game::CascadeOfferController>(player->SpecialOffers->GetOffer(BankType::Cascade));
     doggyBank.AddCollectedCoinCount(150);
