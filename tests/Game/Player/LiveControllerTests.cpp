@@ -176,6 +176,33 @@ TEST_F(LiveControllerTest, TheFirstLifeTakenFromAFullStockStartsThePeriodAndASec
     EXPECT_EQ(events, (std::vector<std::string>{"lives_spent -1 spend"}));
 }
 
+// Lives taken while the device's clock ran a day ahead, then the clock set
+// right: the period restarts from now instead of waiting out the day.
+TEST_F(LiveControllerTest, AClockMovedBackRestartsThePeriodFromNow)
+{
+    StartLives();
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restarted" : "running");
+        Lives().FillLives();
+        AdvanceDevice(86'400);
+        Lives().ReserveLife();
+        Lives().UnreserveLife(false);
+        Lives().ReserveLife();
+        ASSERT_EQ(Data().count, 3);
+        AdvanceDevice(-86'400 - 100);
+        if (restart) {
+            player->ForcedSave();
+            Restart();
+        }
+        Frames(61);
+        EXPECT_EQ(Lives().GetTimeToAutoIncrement(false), PERIOD);
+        AdvanceDevice(PERIOD);
+        Frames(61);
+        EXPECT_EQ(Data().count, 4);
+        EXPECT_EQ(Lives().GetTimeToAutoIncrement(false), PERIOD);
+    }
+}
+
 TEST_F(LiveControllerTest, InfiniteLivesOnlyMarkTheReservationAddUpAndStillFill)
 {
     StartLives();

@@ -270,6 +270,13 @@ std::int32_t LiveController::RestoreLives(bool)
     // life taken.
     if (!lives || period <= 0 || lives->count >= lives->maxCount)
         return 0;
+    // A stamp ahead of now (the clock was moved back, or the device's clock
+    // ran ahead of the server's) would hold the next life back until the clock
+    // caught up: the period restarts now.
+    if (const std::int32_t now = Now(); lives->lastAutoIncrementStamp > now) {
+        lives->lastAutoIncrementStamp = now;
+        DispatchInternalDataChanged();
+    }
     const std::int32_t left = GetTimeToAutoIncrement(true);
     if (left >= 1)
         return 0;
