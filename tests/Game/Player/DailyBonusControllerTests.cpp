@@ -147,6 +147,27 @@ TEST_F(DailyBonusTest, TheDayTestFollowsTheDeviceClockSinceThePingSoMidnightOpen
     EXPECT_EQ(bonus->ServerTimeMs(), MIDNIGHT_MS - 60'000);
 }
 
+// The pickup stands on the new day; a device clock moved back (or a new ping)
+// puts the server time on the day before it again, and moving the clock on
+// once more brings it back to that day: neither opens the bonus a second time.
+TEST_F(DailyBonusTest, AClockMovedBackAndForthAfterAPickupGivesNoSecondBonus)
+{
+    data->dailyBonus.lastPickupTime = static_cast<std::int64_t>(MIDNIGHT_MS - DAY_MS);
+    bonus->SetKnownServerTime(MIDNIGHT_MS - 60'000);
+    clock.nowMs += 120'000;
+    ASSERT_TRUE(Available());
+    bonus->PickupBonus();
+    for (const std::int64_t step : {-3'600'000, 3'600'000, -3'600'000}) {
+        clock.nowMs += step;
+        EXPECT_FALSE(Available()) << "server time " << bonus->ServerTimeMs();
+    }
+    bonus->SetKnownServerTime(MIDNIGHT_MS - 30'000);
+    EXPECT_FALSE(Available()) << "a ping from before the pickup's day";
+    // The next day opens it as usual.
+    bonus->SetKnownServerTime(MIDNIGHT_MS + DAY_MS);
+    EXPECT_TRUE(Available());
+}
+
 TEST_F(DailyBonusTest, PickupsAdvanceTheDayAndTheFifteenthStartsANewCalendar)
 {
     data->dailyBonus = {13, 0, 3, 1};

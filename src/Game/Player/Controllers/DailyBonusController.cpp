@@ -101,7 +101,10 @@ void DailyBonusController::IsAvailable(const std::function<void(bool)>& onDone)
         const std::uint64_t now = ServerTimeMs();
         if ((!needsAdverts || advertsReady) && now != 0 && Slice()) {
             const auto lastPickup = static_cast<std::uint64_t>(std::max<std::int64_t>(0, Slice()->lastPickupTime));
-            available = now / MS_PER_DAY != lastPickup / MS_PER_DAY;
+            // Only a later date: a server time on a date before the pickup's
+            // (the device clock moved back since the ping, or a fresh ping after
+            // it had run ahead) would give the same day's bonus again.
+            available = now / MS_PER_DAY > lastPickup / MS_PER_DAY;
             _lastCheckUpTime = now;
         }
     }
