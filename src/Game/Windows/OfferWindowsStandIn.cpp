@@ -273,9 +273,11 @@ public:
         builder.WithBankLibItem(item);
         builder.SetType(static_cast<int>(Core::EProductType::Consumable));
         const std::string storeId = item.StoreIdentifier();
-        const BankLibItem* bought = &item;
-        State().subscription = std::make_unique<Engine::EventSubscription>(purchasing->OnCompleted_PurchaseProcess.Subscribe(
-            [storeId, bought, done = std::move(done)](const Core::PurchasingResult& result) {
+        // A copy: a restart that reloads the library while the store works
+        // frees the item, and the payment must still be recorded for it.
+        State().subscription = std::make_unique<Engine::EventSubscription>(
+            purchasing->OnCompleted_PurchaseProcess.Subscribe([storeId, bought = item, done = std::move(done)](
+                                                                  const Core::PurchasingResult& result) {
                 if (!result.ProductInfo.StoreId.empty() && result.ProductInfo.StoreId != storeId)
                     return;
                 const Core::PurchasingService* current = Service();
@@ -285,7 +287,7 @@ public:
                     = result.FailureReason == Core::EFailureReason::None && !result.IsRestoredProcessCompleted && !pending;
                 if (success)
                     if (Player* player = Player::Instance())
-                        player->NotifyCompleteBilling(*bought, result.ProductInfo);
+                        player->NotifyCompleteBilling(bought, result.ProductInfo);
                 // The handler goes last: it owns this callback.
                 const auto finish = done;
                 State().subscription.reset();

@@ -842,6 +842,38 @@ TEST_F(SpecialOffersTest, TheFirstPurchaseOpensItsSkinsDecorOnceBought)
     }
 }
 
+// A restart that reloads the library while the store works frees the items
+// the purchase began with; the payment is still recorded for the item sold,
+// at the price it was sold at.
+TEST_F(SpecialOffersTest, APaymentAnsweredAfterALibraryReloadIsRecordedForTheItemSold)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    ScriptedStoreOnline shop;
+    WindowsAnsweringOk windows;
+    const auto libraryAt
+        = [](const char* usd) { return Library(2, Item(1, 6, 10, std::string(R"(,"usdPrice":)") + usd + COINS)); };
+    Load(libraryAt("1.99"));
+    Begin();
+    player->SpecialOffers.swap(offers);
+    windows.OpenFirstPaySpecialOfferWindow(true, {});
+    ASSERT_TRUE(shop.store->open.has_value());
+    const int coins = player->Money->GetCurrencyCount(2);
+
+    player->SpecialOffers.swap(offers);
+    Load(libraryAt("2.99"));
+    Begin();
+    player->SpecialOffers.swap(offers);
+    shop.store->Answer(Outcome::Success);
+
+    const auto& items = player->GetData()->billing.items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].bankId, 1);
+    EXPECT_DOUBLE_EQ(items[0].price, 1.99);
+    EXPECT_EQ(shop.store->confirmed, std::vector<std::string>{"offer1"});
+    EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + 50);
+    player->SpecialOffers.swap(offers);
+}
+
 // ---- offers of several parts
 
 using Game::OfferSubItemType;
