@@ -1,9 +1,9 @@
 #include "Game/Player/Player.h"
 
+#include "App/App.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Json/JsonUtility.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "Game/Platform/ConsentInformation.h"
 #include "CommonCore/Processes/ConditionalProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
 #include "CommonCore/Server/AuthData.h"
@@ -11,6 +11,8 @@
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Drops/Drops.h"
+#include "Game/Platform/AlertDialog.h"
+#include "Game/Platform/ConsentInformation.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Controllers/AdsPriceController.h"
 #include "Game/Player/Controllers/BalloonController.h"
@@ -88,6 +90,29 @@ std::optional<std::string> LoadPlain(Core::IStorage& storage, const char* key)
     });
     return data;
 }
+
+// The plain load's whole result: a store that failed to read is told apart
+// from a value that is not stored.
+Core::ReadResult LoadPlainResult(Core::IStorage& storage, const char* key)
+{
+    Core::ReadResult loaded = Core::ReadResult::Fail("no answer from the storage");
+    storage.Load(key, [&loaded](Core::ReadResult result) { loaded = std::move(result); });
+    return loaded;
+}
+
+std::optional<std::string> LoadSave(Core::IStorage& storage)
+{
+    std::optional<std::string> text;
+    storage.LoadSecure(Player::PLAYER_DATA_FIELD, [&text](Core::ReadResult result) {
+        if (result.Data() && !result.Data()->empty())
+            text = result.Data();
+    });
+    return text;
+}
+
+constexpr const char* SAVE_UNREADABLE_TITLE = "Progress not loaded";
+constexpr const char* SAVE_UNREADABLE_TEXT = "Your progress could not be read from the device. Restart the game.";
+constexpr const char* SAVE_UNREADABLE_BUTTON = "Quit";
 
 const ControlClient* PlayerClient()
 {
@@ -488,18 +513,35 @@ void Player::InitSettings(const std::function<void()>& onDone)
     onDone();
 }
 
-void Player::KeepUnreadableSave(const std::string& reason)
+bool Player::KeepUnreadableSave(const std::string& reason)
 {
+    Core::IStorage* storage = Storage();
+    if (!storage)
+        return false;
+    const Core::ReadResult stored = LoadPlainResult(*storage, PLAYER_DATA_FIELD);
+    const Core::ReadResult kept = LoadPlainResult(*storage, PLAYER_DATA_UNREADABLE_FIELD);
+    if (!stored.IsSuccess() || !kept.IsSuccess())
+        return false;
+    // The first copy kept is the one worth recovering; later ones never replace it.
+    const bool keptBefore = kept.Data() && !kept.Data()->empty();
+    if (stored.Data() && !stored.Data()->empty() && !keptBefore
+        && !storage->Save(PLAYER_DATA_UNREADABLE_FIELD, *stored.Data()))
+        return false;
     // Logged without the text: it is the player's whole save.
     Core::Debug::LogErrorFormat("player data {0}: kept under {1}, a new player starts", reason,
                                 PLAYER_DATA_UNREADABLE_FIELD);
-    Core::IStorage* storage = Storage();
-    if (!storage)
-        return;
-    const std::optional<std::string> stored = LoadPlain(*storage, PLAYER_DATA_FIELD);
-    // The first copy kept is the one worth recovering; later ones never replace it.
-    if (stored && !LoadPlain(*storage, PLAYER_DATA_UNREADABLE_FIELD))
-        storage->Save(PLAYER_DATA_UNREADABLE_FIELD, *stored);
+    return true;
+}
+
+void Player::StopOnUnreadableStore(const std::string& reason)
+{
+    // Starting afresh would write a new save over the stored one, which may
+    // be whole: the start goes no further and the game quits.
+    Core::Debug::LogErrorFormat("player data {0}: the stored save is left as it is, the start stops", reason);
+    AlertDialog::Show(SAVE_UNREADABLE_TITLE, SAVE_UNREADABLE_TEXT, SAVE_UNREADABLE_BUTTON, [] {
+        if (Engine::App* app = Engine::App::Instance())
+            app->Quit();
+    });
 }
 
 void Player::StartNewPlayer()
@@ -517,11 +559,22 @@ void Player::InitLocalData(const std::function<void()>& onDone)
 {
     Core::IStorage* storage = Storage();
     std::optional<std::string> text;
-    if (storage)
-        storage->LoadSecure(PLAYER_DATA_FIELD, [&text](Core::ReadResult result) {
-            if (result.Data() && !result.Data()->empty())
-                text = result.Data();
-        });
+    bool undecryptable = false;
+    if (storage) {
+        text = LoadSave(*storage);
+        if (!text) {
+            const Core::ReadResult stored = LoadPlainResult(*storage, PLAYER_DATA_FIELD);
+            if (!stored.IsSuccess()) {
+                StopOnUnreadableStore("cannot be read from the store");
+                return;
+            }
+            // A second secure load: the first may have failed in the store, not in the decryption.
+            if (stored.Data() && !stored.Data()->empty()) {
+                text = LoadSave(*storage);
+                undecryptable = !text;
+            }
+        }
+    }
 
     if (text) {
         try {
@@ -531,11 +584,17 @@ void Player::InitLocalData(const std::function<void()>& onDone)
             if (_localData->IsAdmin())
                 ++_hooks.debugHudShows;
         } catch (const Engine::Json::JsonException&) {
-            KeepUnreadableSave("parsing failed!");
+            if (!KeepUnreadableSave("parsing failed!")) {
+                StopOnUnreadableStore("parsing failed! (no copy could be kept)");
+                return;
+            }
             StartNewPlayer();
         }
-    } else if (storage && LoadPlain(*storage, PLAYER_DATA_FIELD)) {
-        KeepUnreadableSave("cannot be decrypted");
+    } else if (undecryptable) {
+        if (!KeepUnreadableSave("cannot be decrypted")) {
+            StopOnUnreadableStore("cannot be decrypted (no copy could be kept)");
+            return;
+        }
         StartNewPlayer();
     } else {
         StartNewPlayer();

@@ -324,7 +324,11 @@ private:
     std::vector<PlayerSubcontroller*> SavedControllers() const;
     void RemoveSaveSubscriptions();
     void OnInitialized();
-    void KeepUnreadableSave(const std::string& reason);
+    // Keeps the stored save aside (once) before a new player replaces it;
+    // false when the store failed and it may not be replaced.
+    bool KeepUnreadableSave(const std::string& reason);
+    // Tells the player and stops the start with the stored save untouched.
+    void StopOnUnreadableStore(const std::string& reason);
     void StartNewPlayer();
     void LogSessionEvent(const std::string& type);
 

@@ -32,6 +32,19 @@ protected:
         }
         return 0;
     }
+    // A later run's player init alone (what the caller armed applies to it);
+    // whether it completed.
+    bool InitAgain()
+    {
+        finalization.reset();
+        initProcess.reset();
+        player.reset();
+        player = std::make_unique<Player>();
+        initProcess = player->CreateInitProcess();
+        const bool started = Run(*initProcess);
+        TestSupport::SqliteFaultVfs::Disarm();
+        return started;
+    }
     std::optional<std::string> _lastSeen;
 };
 
@@ -242,6 +255,85 @@ TEST_P(UnreadableSaveTests, IsKeptAsideOnceAndANewPlayerStarts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoiled, UnreadableSaveTests, ::testing::Values("wrong pass phrase", "not a save"));
+
+// What the store holds under the save's keys when a start reads it.
+struct StoredSaveCase {
+    const char* name;
+    bool spoiled; // the save is no JSON: a new player starts, a copy kept first
+    bool keptBefore; // an earlier unreadable save is kept already
+};
+
+class FailedReadAtStartTests : public PlayerSaveCycleTests, public ::testing::WithParamInterface<StoredSaveCase> {};
+
+// Fails each store read of the start in turn: a read error is never taken for
+// a missing or unreadable save, so the save and the kept copy stay as stored
+// unless a new player was due anyway.
+TEST_P(FailedReadAtStartTests, NeverReplacesTheStoredSave)
+{
+    const StoredSaveCase& c = GetParam();
+    TestSupport::SqliteFaultVfs::Install();
+    Engine::PrefsStore::CloseDefault();
+    Start().SetDaysGone(5);
+    player->ForcedSave();
+    if (c.spoiled)
+        Storage().SaveSecure(Player::PLAYER_DATA_FIELD, "{not json");
+    const std::string stored = *StoredPlain(Player::PLAYER_DATA_FIELD);
+    const std::string earlierCopy = "an earlier unreadable save";
+
+    int stops = 0;
+    bool finished = false;
+    for (int read = 1; read < 200 && !finished; ++read) {
+        SCOPED_TRACE("read " + std::to_string(read) + " failed");
+        ASSERT_TRUE(Storage().Save(Player::PLAYER_DATA_FIELD, stored));
+        ASSERT_TRUE(c.keptBefore ? Storage().Save(Player::PLAYER_DATA_UNREADABLE_FIELD, earlierCopy)
+                                 : Storage().Remove(Player::PLAYER_DATA_UNREADABLE_FIELD));
+        const int alerts = log.Count(Engine::LogType::Error, "AlertDialog");
+        TestSupport::SqliteFaultVfs::ArmRead(read);
+        const bool started = InitAgain();
+        finished = TestSupport::SqliteFaultVfs::Reads() < read;
+        if (started) {
+            EXPECT_EQ(player->GetData()->daysGone, c.spoiled ? 0 : 5);
+        } else {
+            ++stops;
+            EXPECT_EQ(log.Count(Engine::LogType::Error, "AlertDialog"), alerts + 1);
+            EXPECT_TRUE(app->IsQuitting());
+        }
+        player->Dispose();
+
+        const std::string expectedCopy = c.keptBefore ? earlierCopy : (c.spoiled && started ? stored : "");
+        EXPECT_EQ(StoredPlain(Player::PLAYER_DATA_UNREADABLE_FIELD).value_or(""), expectedCopy);
+        if (!c.spoiled || !started) {
+            EXPECT_EQ(StoredPlain(Player::PLAYER_DATA_FIELD), stored);
+        }
+    }
+    EXPECT_TRUE(finished);
+    // A whole save is read again after one failed read; keeping a spoiled one
+    // aside cannot go on without its reads.
+    EXPECT_EQ(stops > 0, c.spoiled) << stops << " stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, FailedReadAtStartTests,
+                         ::testing::Values(StoredSaveCase{"WholeSave", false, false},
+                                           StoredSaveCase{"SpoiledSave", true, false},
+                                           StoredSaveCase{"SpoiledSaveWithACopyKeptBefore", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerSaveCycleTests, AnUnreadableSaveWhoseCopyCannotBeWrittenIsNotReplaced)
+{
+    TestSupport::SqliteFaultVfs::Install();
+    Engine::PrefsStore::CloseDefault();
+    Start().ForcedSave();
+    Storage().SaveSecure(Player::PLAYER_DATA_FIELD, "{not json");
+    const std::optional<std::string> spoiled = StoredPlain(Player::PLAYER_DATA_FIELD);
+
+    TestSupport::SqliteFaultVfs::Arm(1, TestSupport::SqliteFaultVfs::EAction::Fail, SQLITE_FULL);
+    EXPECT_FALSE(InitAgain());
+    EXPECT_TRUE(app->IsQuitting());
+    app->StepFrames(Player::SAVE_SKIP_FRAMES, 0.02f);
+    player->Dispose();
+    EXPECT_EQ(StoredPlain(Player::PLAYER_DATA_FIELD), spoiled);
+    EXPECT_EQ(StoredPlain(Player::PLAYER_DATA_UNREADABLE_FIELD).value_or(""), "");
+}
 
 TEST_F(PlayerSaveCycleTests, TheBillingMigrationMarksTheSave)
 {
