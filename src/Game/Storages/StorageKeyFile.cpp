@@ -39,10 +39,13 @@ std::string UpperHex(const std::vector<std::uint8_t>& bytes)
     throw std::runtime_error("storage key file " + what + " '" + file.string() + "': " + std::strerror(error));
 }
 
+// None when the text is no key; a file that cannot be read throws
+// Engine::IOException: a read error says nothing about the key in it.
 std::optional<AesKeySettings> Read(const std::filesystem::path& file)
 {
+    const std::string text = Engine::File::ReadAllText(file);
     try {
-        KeyFileRecord record = Engine::Json::FromJson<KeyFileRecord>(Engine::File::ReadAllText(file));
+        KeyFileRecord record = Engine::Json::FromJson<KeyFileRecord>(text);
         std::optional<AesKeySettings> settings = StorageKeyFile::FromConfig(record.password, record.salt);
         if (settings && !settings->password.empty() && !settings->salt.empty())
             return settings;
@@ -124,9 +127,16 @@ AesKeySettings StorageKeyFile::LoadOrCreate(const std::filesystem::path& file)
             return *settings;
         }
         const std::filesystem::path corrupt = file.string() + ".corrupt";
-        Engine::Log::Error("storage key file cannot be read; kept as " + corrupt.string() + ", making a new key");
-        std::error_code ec;
-        std::filesystem::rename(file, corrupt, ec);
+        if (Engine::File::Exists(corrupt)) {
+            // The first damaged key is the one of the save kept aside for
+            // recovery (kept once too): a later one never replaces it.
+            Engine::Log::Error("storage key file cannot be read; " + corrupt.string()
+                               + " is kept from before, making a new key");
+        } else {
+            Engine::Log::Error("storage key file cannot be read; kept as " + corrupt.string() + ", making a new key");
+            if (::rename(file.c_str(), corrupt.c_str()) != 0)
+                Fail("cannot be kept aside", file, errno);
+        }
     }
     AesKeySettings settings{UpperHex(Engine::Crypto::RandomBytes(PASSWORD_BYTES)),
                             Engine::Crypto::RandomBytes(SALT_BYTES)};

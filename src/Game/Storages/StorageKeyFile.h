@@ -18,10 +18,11 @@ public:
     static constexpr std::size_t PASSWORD_BYTES = 16;
     static constexpr std::size_t SALT_BYTES = 8;
 
-    // Reads the key file, or creates it when there is none. A file that cannot
-    // be read as a key file is kept beside it as "storage.key.corrupt" and a new
-    // one is made. Throws std::runtime_error when the file cannot be written: a
-    // key that is not kept would make every save unreadable on the next run.
+    // Reads the key file, or creates it when there is none. A file that holds
+    // no key is kept beside it as "storage.key.corrupt" (unless one is kept
+    // there already) and a new one is made. Throws std::runtime_error when the
+    // file cannot be read, kept aside or written: a key that is lost or not
+    // kept would make every save unreadable.
     static AesKeySettings LoadOrCreate(const std::filesystem::path& file);
 
     // Settings as a game configuration names them: the pass phrase as it is

@@ -111,10 +111,32 @@ TEST_F(GameStorageTests, KeyFileRepairs)
     EXPECT_NE(second.password, first.password);
     EXPECT_EQ(Engine::File::ReadAllText(KeyFile().string() + ".corrupt"), "{not a key");
     EXPECT_EQ(_log.Count(Engine::LogType::Error, "storage key file cannot be read"), 1);
+    // The first damaged key stays kept: it is the key of the first save kept aside.
+    Engine::File::WriteAllText(KeyFile(), "{damaged again");
+    EXPECT_NE(StorageKeyFile::LoadOrCreate(KeyFile()).password, second.password);
+    EXPECT_EQ(Engine::File::ReadAllText(KeyFile().string() + ".corrupt"), "{not a key");
 
     // A key that cannot be kept is refused rather than used for one run.
     Engine::File::WriteAllText(_dir / "plain", "x");
     EXPECT_THROW(StorageKeyFile::LoadOrCreate(_dir / "plain" / StorageKeyFile::FILE_NAME), std::runtime_error);
+}
+
+// A key file is replaced only when it holds no key and is kept aside first:
+// a file that cannot be read, or cannot be moved aside, stays as it is.
+TEST_F(GameStorageTests, AKeyFileThatCannotBeReadOrKeptAsideStaysInPlace)
+{
+    // Reading this file from its start fails with EIO.
+    const std::filesystem::path failingRead = "/proc/self/mem";
+    std::filesystem::create_symlink(failingRead, KeyFile());
+    EXPECT_THROW(StorageKeyFile::LoadOrCreate(KeyFile()), std::runtime_error);
+    EXPECT_EQ(std::filesystem::read_symlink(KeyFile()), failingRead);
+    EXPECT_FALSE(std::filesystem::exists(KeyFile().string() + ".corrupt"));
+    std::filesystem::remove(KeyFile());
+
+    Engine::File::WriteAllText(KeyFile(), "{not a key");
+    std::filesystem::create_directories(KeyFile().string() + ".corrupt/in-the-way");
+    EXPECT_THROW(StorageKeyFile::LoadOrCreate(KeyFile()), std::runtime_error);
+    EXPECT_EQ(Engine::File::ReadAllText(KeyFile()), "{not a key");
 }
 
 class UnbuiltStorage : public Norvellan::Game::GameStorage {
