@@ -440,8 +440,9 @@ void Player::SaveData()
     if (!_localData)
         return;
     _localData->stamp = Core::TimeUtil::GetTimestampInMilliseconds();
-    if (_gameSettings)
-        _gameSettings->isDirty = true;
+    // Counted by the controller, so an upload on its way sees the change.
+    if (_settings)
+        _settings->MarkDirtyUnwritten();
     _needFlushSave = true;
 }
 

@@ -92,6 +92,11 @@ void SettingsController::SetIsDirty(bool value)
     _dirtyMarks += value ? 1 : 0;
     Change(_record.isDirty, value);
 }
+void SettingsController::MarkDirtyUnwritten()
+{
+    ++_dirtyMarks;
+    _record.isDirty = true;
+}
 const std::string& SettingsController::Hash() const { return _record.hash; }
 void SettingsController::SetHash(const std::string& value) { Change(_record.hash, value); }
 const std::string& SettingsController::SocialId() const { return _record.sid; }

@@ -46,6 +46,9 @@ public:
     // How many times the save was marked changed since start: an upload
     // clears the mark only when none came while it was on its way.
     std::uint64_t DirtyMarks() const { return _dirtyMarks; }
+    // Marks the save changed without raising OnChanged, so the settings are
+    // not written for it (the save request's mark).
+    void MarkDirtyUnwritten();
     const std::string& Hash() const;
     void SetHash(const std::string& value);
     const std::string& SocialId() const;

@@ -392,6 +392,28 @@ TEST_F(SyncManagerTest, AChangeMadeWhileAnUploadIsOnItsWayGoesWithTheNextRound)
     EXPECT_FALSE(player->Settings()->IsDirty());
 }
 
+// The player's own save requests mark the save too, not only the
+// sub-controllers' dispatches: a purchase credited mid-upload is not lost.
+TEST_F(SyncManagerTest, APurchaseSavedWhileAnUploadIsOnItsWayGoesWithTheNextRound)
+{
+    StartFirstInstallation();
+    player->ForcedSave();
+    server->SetFault("sync.setData", TestServer::EFault::Delay);
+    const std::size_t sent = server->Requests().size();
+    bool done = false;
+    sync->Sync([&done] { done = true; });
+    ASSERT_TRUE(server->WaitForRequests(sent + 1));
+    player->AddBilling(Purchase(500, 7));
+    server->SetFault("sync.setData", TestServer::EFault::None);
+    server->ReleaseDelayed();
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+    EXPECT_TRUE(player->Settings()->IsDirty());
+    EXPECT_TRUE(UpdateNow());
+    const PlayerData copy = ServerCopy();
+    ASSERT_EQ(copy.billing.items.size(), 1u);
+    EXPECT_EQ(copy.billing.items[0].bankId, 7);
+}
+
 TEST_F(SyncManagerTest, DirtyIsClearedOnlyWithAMobileIdAndTheTimerRunsEveryAutoSyncPeriod)
 {
     struct Case {
