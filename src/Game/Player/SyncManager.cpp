@@ -218,10 +218,17 @@ void SyncManager::Merge(const Server::ResponseGame& data, std::function<void()> 
             finish();
         return;
     }
-    if (_playerSettings->IsDirty() || !data.syncData) {
+    if (!data.syncData) {
+        // The server holds no record to clash with: local changes go up.
+        if (_playerSettings->IsDirty())
+            Sync(std::move(onDone));
+        else
+            finish();
+        return;
+    }
+    if (_playerSettings->IsDirty()) {
         // Kept for the player to settle; nothing is uploaded meanwhile.
-        if (data.syncData)
-            _versionControlData = data;
+        _versionControlData = data;
         finish();
         return;
     }

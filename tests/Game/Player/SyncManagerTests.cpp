@@ -414,6 +414,26 @@ TEST_F(SyncManagerTest, APurchaseSavedWhileAnUploadIsOnItsWayGoesWithTheNextRoun
     EXPECT_EQ(copy.billing.items[0].bankId, 7);
 }
 
+// The server names another installation but holds no record of it: there is
+// nothing to clash with, and the local changes go up.
+TEST_F(SyncManagerTest, ChangesAreUploadedWhenTheServerNamesAnotherDeviceButHoldsNoRecord)
+{
+    StartFirstInstallation();
+    TestServer::Account account = *server->AccountOf("p1");
+    account.syncData.clear();
+    account.lastSyncDevice = "another-device";
+    account.lastSyncStamp = 1700000000000LL;
+    server->PutAccount(account);
+    player->GetData()->levels.lastPlayedSeed = 31;
+    player->SaveData();
+    EXPECT_TRUE(UpdateNow());
+    ASSERT_FALSE(server->AccountOf("p1")->syncData.empty());
+    EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, 31);
+    EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, firstHash);
+    EXPECT_FALSE(player->Settings()->IsDirty());
+    EXPECT_FALSE(sync->VersionControlData().has_value());
+}
+
 TEST_F(SyncManagerTest, DirtyIsClearedOnlyWithAMobileIdAndTheTimerRunsEveryAutoSyncPeriod)
 {
     struct Case {
