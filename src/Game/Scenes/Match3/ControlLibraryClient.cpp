@@ -17,12 +17,13 @@ namespace Norvellan::Game {
 
 QM_JSON_RECORD_FIELDS(ControlLibraryClient::BoostsMinLevelForTutorial, hammer, maul, glove)
 QM_JSON_RECORD_FIELDS(ControlLibraryClient::BoostsMinLevel, hammer, maul, glove)
+QM_JSON_RECORD_FIELDS(ControlLibraryClient::MagicTimeBoostCost, bomb, bee, rocket, spinner)
 QM_JSON_RECORD_FIELDS(ControlLibraryClient, m3SwapDuration, m3GravityMaxVel, m3GravityAcc, m3JetFlightDurCoef1,
                       m3JetFlightDurCoef2, m3JetFlightMaxTotalDur1, m3JetFlightMaxTotalDur2, m3JetFlightMinRadius,
                       m3JetFlightMaxRadius, timeScaleM3, retryLevelImporterLimit, seedVariations,
                       recommendedSeedsEnabled, m3BoardAutoScaleEnabled, m3BoardVariation, m3BoardShakingEnabled,
                       m3EnlargedTilesEnabled, failsForHint, levelsCountForUpdate, boostsMinLevelForTutorial,
-                      boostsMinLevel, magicTimeSkipLevel)
+                      boostsMinLevel, magicTimeSkipLevel, magicTimeBoostCostTurns, magicTimeBoostCostCoins)
 
 ControlLibraryClient ControlLibraryClient::FromLibraryJson(std::string_view text)
 {
@@ -63,6 +64,8 @@ ControlLibraryClient ControlLibraryClient::LoadShippedWithEngineTuning()
     control.m3JetFlightDurCoef2 = engineTuning.m3JetFlightDurCoef2;
     control.m3JetFlightMaxTotalDur1 = engineTuning.m3JetFlightMaxTotalDur1;
     control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
+    // The turns a booster costs decide which boosters the bonus spawns.
+    control.magicTimeBoostCostTurns = engineTuning.magicTimeBoostCostTurns;
     return control;
 }
 

@@ -3,6 +3,7 @@
 #include "Json/Json.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace Norvellan::Game {
@@ -21,6 +22,14 @@ struct ControlLibraryClient {
         int hammer = 0;
         int maul = 0;
         int glove = 0;
+    };
+    // What each booster costs in turns, or pays in coins, during magic time:
+    // bomb, jet ("bee"), line ("rocket"), colour bomb ("spinner").
+    struct MagicTimeBoostCost {
+        int bomb = 0;
+        int bee = 0;
+        int rocket = 0;
+        int spinner = 0;
     };
 
     int m3SwapDuration = 0;
@@ -49,6 +58,9 @@ struct ControlLibraryClient {
     BoostsMinLevel boostsMinLevel;
     // The level order from which magic time offers a tap to skip.
     int magicTimeSkipLevel = 0;
+    // None: the round's own prices.
+    std::optional<MagicTimeBoostCost> magicTimeBoostCostTurns;
+    std::optional<MagicTimeBoostCost> magicTimeBoostCostCoins;
 
     // From the text of the library's "control" section, {"client": {...}}; a
     // text that is not such a record throws Engine::Json::JsonException.
@@ -59,8 +71,9 @@ struct ControlLibraryClient {
     // is not gzip.
     static ControlLibraryClient LoadShipped();
     // The shipped values with the board fitted to the screen and the
-    // engine's own timings (swap, gravity, jet flights), so a round recorded
-    // in the game plays back the same in the round host.
+    // engine's own timings (swap, gravity, jet flights) and magic-time turn
+    // prices, so a round recorded in the game plays back the same in the
+    // round host; the coins it pays are the library's.
     static ControlLibraryClient LoadShippedWithEngineTuning();
     // The content folder's "library/Library_<code>.bin" of the default language.
     static std::filesystem::path ShippedFile();
@@ -68,6 +81,7 @@ struct ControlLibraryClient {
 
 QM_JSON_RECORD(ControlLibraryClient::BoostsMinLevelForTutorial)
 QM_JSON_RECORD(ControlLibraryClient::BoostsMinLevel)
+QM_JSON_RECORD(ControlLibraryClient::MagicTimeBoostCost)
 QM_JSON_RECORD(ControlLibraryClient)
 
 } // namespace Norvellan::Game

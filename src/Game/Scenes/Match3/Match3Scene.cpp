@@ -1,12 +1,15 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 
 #include "CommonCore/Library/BundleLibItem.h"
+#include "CommonCore/Processes/Process.h"
+#include "Core/Log.h"
 #include "Core/Random.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/Levels/JetLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/Levels/GeneratorLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/Levels/GravityLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgWinAction.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/StartBonus/Levels/StartBonusLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Swap/Levels/SwapLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/Levels/TurnLevelMech.h"
@@ -14,38 +17,37 @@
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Replays/BaseReplay.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
-#include "Game/Scenes/Match3/Views/Mechs/Progression/MaskView.h"
+#include "Game/Scenes/Match3/AfterLevelShowController.h"
+#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/ILevelController.h"
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/IPlayer.h"
-#include "Game/Server/Responses/ResponseTargeting.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
-#include "CommonCore/Processes/Process.h"
-#include "Game/Scenes/Match3/AfterLevelShowController.h"
-#include "Game/Scenes/Match3/Views/Hints/HintView.h"
-#include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
-#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
-#include "Game/Scenes/Match3/Views/LevelRoundView.h"
-#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/M3SceneState.h"
-#include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
-#include "Core/Log.h"
-#include "Json/Json.h"
+#include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
+#include "Game/Scenes/Match3/Views/Hints/HintView.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/MaskView.h"
+#include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "Game/Server/Responses/ResponseTargeting.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
+#include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -291,6 +293,30 @@ void Match3Scene::WriteTuning()
         jet->SetMaxTotalDuration1(_jetMaxTotalDur1);
         jet->SetMaxTotalDuration2(_jetMaxTotalDur2);
     }
+}
+
+namespace {
+
+// The library's record in the round's terms: a missing record leaves the
+// round's own prices.
+Match3::MagicTimeBoostCost RoundPrices(const std::optional<ControlLibraryClient::MagicTimeBoostCost>& library,
+                                       const Match3::MagicTimeBoostCost& own)
+{
+    if (!library)
+        return own;
+    return {.line = library->rocket, .jet = library->bee, .bomb = library->bomb, .colorBomb = library->spinner};
+}
+
+} // namespace
+
+void Match3Scene::WriteMagicTimePrices()
+{
+    auto* magicTime = _levelRound->FindMech<Match3::MagicTimeMech>();
+    if (!magicTime)
+        return;
+    const Match3::MagicTimeBoostCost own;
+    magicTime->turnsCost = RoundPrices(_control.magicTimeBoostCostTurns, own);
+    magicTime->coinsCost = RoundPrices(_control.magicTimeBoostCostCoins, own);
 }
 
 void Match3Scene::AddStartBoosts()

@@ -251,6 +251,9 @@ private:
     int TryGetRecommendedSeed() const;
     int GetRandomSeed() const;
     void WriteTuning();
+    // The library's magic-time prices into the loaded round, which reads them
+    // when its bonus starts.
+    void WriteMagicTimePrices();
     void AddStartBoosts();
     void AddEventBonuses();
     void TryProcessComplexity();

@@ -260,6 +260,7 @@ void Match3Scene::PrepareLevelRound()
         throw std::runtime_error("level round (id="
                                  + (_targetLevelLibItem ? std::to_string(_targetLevelLibItem->id) : "unknown")
                                  + ") loading error: " + LoadingResultMessage(code));
+    WriteMagicTimePrices();
     ResetRoundCounters();
     if (!_debugMode)
         if (IMatch3Analytics* analytics = IMatch3Analytics::Instance())
@@ -479,6 +480,7 @@ void Match3Scene::RestartLevelForDebug(int randomSeed)
     const int code = _levelRound->Load(*_level);
     if (code != 0)
         throw std::runtime_error("level round loading error: " + LoadingResultMessage(code));
+    WriteMagicTimePrices();
     AttachFinishListener(true);
     AbortTutorialInDebugMode();
     LoadLevelRoundView();

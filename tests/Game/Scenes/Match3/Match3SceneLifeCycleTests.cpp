@@ -5,11 +5,12 @@
 #include "App/App.h"
 #include "Assets/Assets.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
-#include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
@@ -18,10 +19,11 @@
 #include "Game/Scenes/Match3/Views/RecommendBoost/StandInBoostStock.h"
 #include "LevelEndStandIns.h"
 #include "Match3SceneStandIns.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "Storage/DataPaths.h"
 #include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,44 @@ protected:
     std::unique_ptr<Game::Match3Scene> scene;
     std::unique_ptr<Match3::M3ViewAnswers> answers;
 };
+
+// The game pays a bonus booster the coins its library prices it at (the
+// round's own prices are a tenth of the shipped ones); the shipped tuning
+// keeps the round's turn prices, which decide the boosters the bonus
+// spawns, so a round recorded in the game plays back the same in the host.
+TEST_F(Match3SceneLifeCycleTest, TheLibrarysMagicTimePricesReachTheRound)
+{
+    const std::filesystem::path content = Engine::DataPaths::ContentPath();
+    Engine::DataPaths::SetContentPath(std::string(QM_SOURCE_DIR) + "/content");
+    const Game::ControlLibraryClient shipped = Game::ControlLibraryClient::LoadShippedWithEngineTuning();
+    Engine::DataPaths::SetContentPath(content);
+    using Cost = Match3::MagicTimeBoostCost;
+    struct Case {
+        const char* what;
+        Game::ControlLibraryClient control;
+        Cost turns;
+        Cost coins;
+    };
+    const Case cases[] = {
+        {"shipped", shipped, Cost{}, Cost{.line = 10, .jet = 10, .bomb = 20, .colorBomb = 30}},
+        {"turns only",
+         Game::ControlLibraryClient::FromLibraryJson(
+             R"({"client":{"magicTimeBoostCostTurns":{"bomb":2,"bee":1,"rocket":1,"spinner":3}}})"),
+         Cost{.line = 1, .jet = 1, .bomb = 2, .colorBomb = 3}, Cost{}},
+        {"none", Game::ControlLibraryClient{}, Cost{}, Cost{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        control = c.control;
+        MakeScene();
+        ASSERT_TRUE(Prepare(&item));
+        const auto* magicTime = scene->LevelRound().FindMech<Match3::MagicTimeMech>();
+        ASSERT_NE(magicTime, nullptr);
+        EXPECT_EQ(magicTime->turnsCost, c.turns);
+        EXPECT_EQ(magicTime->coinsCost, c.coins);
+        Leave();
+    }
+}
 
 TEST_F(Match3SceneLifeCycleTest, PreparationRunsItsStepsInOrderAndTheRoundAdvancesOnlyFromTheEngineStart)
 {
