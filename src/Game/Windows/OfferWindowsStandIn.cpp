@@ -422,10 +422,11 @@ std::int32_t OfferWindowsCoins(const Drops& drops)
     return drops.GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value;
 }
 
-// Bought in this activation: its purchase counted the first reward day.
+// Bought in this activation: its purchase stamped it. The reward counter is
+// no sign, it keeps the days of an earlier subscription until the next sale.
 bool OfferWindowsSubscriptionBought(const SubscriptionOfferController& subscription)
 {
-    return subscription.IsBought() || (subscription.Data() && subscription.Data()->dailyRewardCounter > 0);
+    return subscription.Data() && subscription.Data()->beginBuyTime >= 1;
 }
 
 void OfferWindowsBuySubscription(SubscriptionOfferController& subscription, std::function<void()> onDone)

@@ -1562,6 +1562,39 @@ TEST_F(SpecialOffersTest, APendingSubscriptionGrantsItsDropWithOneDailyDropAndLo
     stamp = 0;
 }
 
+// A subscription whose days all ran out comes back on sale: its record still
+// counts the old days, but the new activation is not bought until it is sold.
+TEST_F(SpecialOffersTest, ASubscriptionOnSaleAgainAfterItsDaysSellsAnew)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    ScriptedStoreOnline shop;
+    WindowsAnsweringOk windows;
+    std::string library = SubscriptionLibrary();
+    library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":20}])");
+    Load(library);
+    server = device = DAY_D + 10 * HOUR;
+    auto& record = Record(BankType::SubscriptionDisposable);
+    record.bankId = 20;
+    record.beginShowTime = server - 30 * DAY;
+    record.beginBuyTime = server - 30 * DAY + HOUR;
+    record.lastDailyRewardTimestamp = server - 24 * DAY;
+    record.dailyRewardCounter = 7;
+    Begin();
+    ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::SubscriptionDisposable}));
+    ASSERT_EQ(record.beginBuyTime, 0);
+    player->SpecialOffers.swap(offers);
+    const int coins = player->Money->GetCurrencyCount(2);
+    windows.OpenSubscriptionOfferWindow(true, {});
+    EXPECT_EQ(windows.Opened().back().text, "50 coins now and 10 coins every day");
+    ASSERT_TRUE(shop.store->open.has_value()) << "its buy button asks the store";
+    EXPECT_EQ(shop.store->open->StoreId, "offer20");
+    shop.store->Answer(Outcome::Success);
+    EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + 50);
+    EXPECT_EQ(record.beginBuyTime, server);
+    EXPECT_EQ(record.dailyRewardCounter, 1) << "its days count afresh";
+    player->SpecialOffers.swap(offers);
+}
+
 TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
 {
     Load(Library(2, ""));

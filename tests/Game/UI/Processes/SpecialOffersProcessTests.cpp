@@ -39,12 +39,13 @@ public:
     bool IsActive(std::int32_t) const override { return Active; }
     bool IsReadyToShow(std::int32_t) const override { return Ready; }
     bool IsShowedEver() const override { return ShowedEver; }
-    // A daily reward is due: the last one was taken two days ago, or today.
+    // Bought, with a daily reward due: the last one was taken two days ago, or today.
     void DailyRewardDue(bool due)
     {
         this->Data()->dailyRewardCounter = 1;
         this->Data()->lastDailyRewardTimestamp
             = Game::BaseSpecialOfferController::TimeStamp() - (due ? 2 * 86400 : 0);
+        this->Data()->beginBuyTime = this->Data()->lastDailyRewardTimestamp;
     }
 
     Game::BankLibItem item;
