@@ -525,6 +525,54 @@ TEST_F(TournamentsControllerTest, UnsupportedKindsAreLoggedAndOneObjectServesAKi
     controller.OnApplicationPause(true);
 }
 
+TEST_F(TournamentsControllerTest, TheBeesNewbieRunGivesWayToTheRegularItemsAtTheNextStartUp)
+{
+    // As shipped: a regular bees and race item, and a one-off bees item for the first two levels.
+    std::string newbie = Library::Item(3, "bees", true);
+    newbie.replace(newbie.find(R"("targeting":[])"), 14,
+                   R"("targeting":[{"data":{"all":true,"level":{"min":-1,"max":2}}}])");
+    library.Load("[" + Library::Item(1, "bees") + "," + Library::Item(2, "race") + "," + newbie + "]");
+    Data().levels.currentLevelOrder = 1;
+    now = Library::BEGIN + 10;
+    TournamentsController& controller = Controller();
+    Tick();
+    ASSERT_NE(controller.GetHiverTournament(false), nullptr);
+    EXPECT_EQ(controller.CurrentTournament()->Data()->Id, 3) << "the newbie run first";
+
+    // It ends without points while the player moves past its levels.
+    now = controller.CurrentTournament()->EndStamp() + 1;
+    Tick();
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    Data().levels.currentLevelOrder = 5;
+    Tick();
+    EXPECT_EQ(Data().completedNewbieTournaments, (std::vector<std::int32_t>{1}));
+
+    // The next start-up runs the regular items on their grid.
+    controller.Clear();
+    controller.ReloadData(player->GetData());
+    controller.Init();
+    now = Library::BEGIN + Library::DURATION + Library::ITERATION + 10;
+    Tick();
+    ASSERT_NE(controller.CurrentTournament(), nullptr) << "no tournament ever starts again";
+    EXPECT_EQ(controller.CurrentTournament()->Data()->Id, 1);
+    EXPECT_EQ(Data().tournaments.tournament->id, 1);
+
+    // A newbie record with its prize owed or its run going stays until it is settled.
+    for (const auto& [state, kept] :
+         std::vector<std::pair<TournamentState, bool>>{{TournamentState::TimeOver, true},
+                                                       {TournamentState::GivingReward, true},
+                                                       {TournamentState::Active, true},
+                                                       {TournamentState::Complete, false}}) {
+        auto record = std::make_shared<TournamentData>();
+        record->state = static_cast<int>(state);
+        record->id = 3;
+        record->type = static_cast<int>(TournamentKind::Hiver);
+        record->isOneOff = true;
+        Data().tournaments.tournament = record;
+        EXPECT_EQ(Make<HiverTournament>().Data()->Id, kept ? 3 : 1) << static_cast<int>(state);
+    }
+}
+
 TEST_F(TournamentModelTest, AWonLevelFeedsTheReadyTournament)
 {
     player->TournamentsController = std::make_unique<TournamentsController>();

@@ -254,6 +254,18 @@ std::shared_ptr<TournamentData> Tournament::SharedRecord()
     return slice->tournament;
 }
 
+std::shared_ptr<TournamentData> Tournament::RecordPastNewbie(std::initializer_list<TournamentState> kept)
+{
+    std::shared_ptr<TournamentData> record = SharedRecord();
+    if (!record || !record->isOneOff || !NewbieCompleted(Type()))
+        return record;
+    if (std::find(kept.begin(), kept.end(), static_cast<TournamentState>(record->state)) != kept.end())
+        return record;
+    record = std::make_shared<TournamentData>();
+    SaveSlice()->tournament = record;
+    return record;
+}
+
 std::shared_ptr<TournamentData> Tournament::GetSaveData() { return SharedRecord(); }
 
 void Tournament::ReloadTournamentData(PlayerData* data) { _playerData = data; }

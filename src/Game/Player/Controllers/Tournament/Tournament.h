@@ -5,6 +5,7 @@
 #include "Game/Player/Controllers/Tournament/ITournament.h"
 #include "Game/Player/Controllers/Tournament/TournamentContestants.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,9 @@ protected:
     void CheckTime(int time);
     // The save record of the player data in hand, made when missing.
     std::shared_ptr<TournamentData> SharedRecord();
+    // The shared record, or a new empty one in its place when it is a one-off
+    // record of a kind whose newbie run is over and its state is not kept.
+    std::shared_ptr<TournamentData> RecordPastNewbie(std::initializer_list<TournamentState> kept);
     TournamentsSaveData* SaveSlice() const;
     void ForceAllShownPoints(int time);
     // The tier lists, names, gold frames and start points of a new field of bots.

@@ -98,6 +98,15 @@ void HiverTournament::TryUpdateUserPoints(int count)
     }
 }
 
+std::shared_ptr<TournamentData> HiverTournament::GetSaveData()
+{
+    // The newbie run is done only once its iteration is over; its record then
+    // gives way, so that the regular items run: kept, its one-off item never
+    // starts again and the other kind cannot run on a record not its own.
+    return RecordPastNewbie({TournamentState::WaitingForActivation, TournamentState::Active, TournamentState::TimeOver,
+                             TournamentState::GivingReward});
+}
+
 std::unique_ptr<TournamentBotContestant> HiverTournament::CreateNewBot(const BotSaveData& save)
 {
     return TournamentKindsRestoreBot<HiverTournamentBotContestant>(*this, save, false);
@@ -235,15 +244,9 @@ bool HoneyRacingTournament::CheckIsTournamentEnded(std::function<void()> onDone)
 
 std::shared_ptr<TournamentData> HoneyRacingTournament::GetSaveData()
 {
-    std::shared_ptr<TournamentData> record = SharedRecord();
     // A one-off race over gives way to a regular one, but not while its prize
     // is owed: dropped then, the place won was never paid.
-    if (record && record->isOneOff && NewbieCompleted(TournamentKind::HoneyRacing)
-        && record->state != static_cast<std::int32_t>(TournamentState::GivingReward)) {
-        record = std::make_shared<TournamentData>();
-        SaveSlice()->tournament = record;
-    }
-    return record;
+    return RecordPastNewbie({TournamentState::GivingReward});
 }
 
 std::unique_ptr<TournamentBotContestant> HoneyRacingTournament::CreateNewBot(const BotSaveData& save)

@@ -34,6 +34,9 @@ public:
 
     void TryUpdateUserPoints(int count) override;
     void GenerateBots() override { MakeBots(false); }
+    // A one-off record whose newbie run is over is replaced by an empty one
+    // once nothing runs on it and nothing is owed.
+    std::shared_ptr<TournamentData> GetSaveData() override;
     std::unique_ptr<TournamentBotContestant> CreateNewBot(const BotSaveData& save) override;
     std::unique_ptr<TournamentBotContestant> CreateNewBotById(int id, int index) override;
 
