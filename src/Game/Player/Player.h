@@ -351,6 +351,8 @@ private:
     Core::LifeToken _life;
     // The deferred completion and payment of the last quest paid for.
     std::function<void()> _lastQuestProcess;
+    // The keys that step already took off the display.
+    std::int32_t _lastQuestShownSoft = 0;
 };
 
 } // namespace Norvellan::Game

@@ -131,6 +131,11 @@ int Player::PayAndProcessQuest(const QuestLibItem& quest)
     if (!Price || !Money || !Price->CheckCanPayPrice(price))
         return -1;
     const int transactionId = Price->GetTransactionId(price);
+    // A step replaced before it ran pays nothing: its keys go back on display.
+    if (_lastQuestProcess && _lastQuestShownSoft != 0)
+        Money->ChangeFakeMoneyData(1, _lastQuestShownSoft);
+    const std::int32_t soft = price.GetSoft();
+    _lastQuestShownSoft = soft;
     // Library items live as long as the library; the step runs within a
     // window's closing.
     const QuestLibItem* paid = &quest;
@@ -140,7 +145,6 @@ int Player::PayAndProcessQuest(const QuestLibItem& quest)
         if (Price)
             Price->PayQuestPrice(paid->GetPrice());
     };
-    const std::int32_t soft = price.GetSoft();
     Money->ChangeFakeMoneyData(1, -soft);
     DropChangedMetaData data("quest_complete", EBroadcastChannel::Default, -soft, 0, {}, {}, {}, {}, 0, 0, 0, 0,
                              "spend");
@@ -152,6 +156,7 @@ void Player::ExecuteLastQuestProcess()
 {
     // Taken first: the step may pay for the next quest.
     std::function<void()> process = std::exchange(_lastQuestProcess, nullptr);
+    _lastQuestShownSoft = 0;
     if (process)
         process();
 }

@@ -332,6 +332,38 @@ TEST_F(PlayerLevelOperationsTest, AQuestPaymentShowsAtOnceAndPaysWhenItsProcessR
     EXPECT_EQ(RealSoft(), 10);
 }
 
+// Only the last step paid for runs: the keys of a step it replaced are never
+// spent, so the display must not keep them off either.
+TEST_F(PlayerLevelOperationsTest, AReplacedQuestPaymentGivesItsShownKeysBack)
+{
+    const QuestLibItem first = KeyQuest(9001, 30);
+    const QuestLibItem second = KeyQuest(9002, 20);
+    const QuestLibItem free = KeyQuest(9003, 0);
+    player->Quests->Slice()->currentQuests = {{9001, QuestData::QuestState::During},
+                                              {9002, QuestData::QuestState::During},
+                                              {9003, QuestData::QuestState::During}};
+    player->Quests->Clear();
+    player->Quests->ReloadData(player->GetData());
+    player->Quests->Init();
+    SetSoft(40);
+
+    ASSERT_GE(player->PayAndProcessQuest(first), 0);
+    ASSERT_GE(player->PayAndProcessQuest(second), 0);
+    EXPECT_EQ(FakeSoft(), 20) << "only the second quest's keys are shown as spent";
+    player->ExecuteLastQuestProcess();
+    EXPECT_EQ(RealSoft(), 20);
+    EXPECT_EQ(FakeSoft(), RealSoft());
+
+    // A step that ran gives nothing back when the next one is paid for.
+    ASSERT_GE(player->PayAndProcessQuest(free), 0);
+    EXPECT_EQ(FakeSoft(), 20);
+    EXPECT_EQ(player->PayAndProcessQuest(first), -1);
+    EXPECT_EQ(FakeSoft(), 20) << "too few keys: nothing shown, the earlier step is kept";
+    player->ExecuteLastQuestProcess();
+    EXPECT_EQ(StateOf(9003), QuestData::QuestState::SelectVariant);
+    EXPECT_EQ(FakeSoft(), RealSoft());
+}
+
 TEST_F(PlayerLevelOperationsTest, AQuestNotCurrentIsAProgrammingError)
 {
     player->Quests->Slice()->currentQuests.clear();
