@@ -1595,6 +1595,59 @@ TEST_F(SpecialOffersTest, ASubscriptionOnSaleAgainAfterItsDaysSellsAnew)
     player->SpecialOffers.swap(offers);
 }
 
+// A start with no room for a subscription still paying out its bought days
+// (its slot cooling down, or an earlier offer it clashes with) keeps it
+// running: a forced end would start its next activation afresh, days lost.
+TEST_F(SpecialOffersTest, ASubscriptionStillPayingOutKeepsItsDaysThroughAStartWithoutRoomForIt)
+{
+    const struct {
+        const char* what;
+        const char* subscriptionType;
+        bool slotCoolingDown;
+    } cases[] = {
+        {"one of two slots cooling down", R"({"id":20})", true},
+        {"an earlier offer it clashes with", R"({"id":20,"incompatibility":[13]})", false},
+    };
+    for (const auto& c : cases) {
+        std::string library = Sets({Part(20, 20, 1, 1, std::string(R"(,"countDays":7,"cdShop":3600)") + COINS),
+                                    Part(2, 13, 0, 2, R"(,"cdTimeout":100000)")},
+                                   {});
+        library.replace(library.find(R"({"id":28}])"), 10, std::string(R"({"id":28},)") + c.subscriptionType + "]");
+        Load(library);
+        server = device = DAY_D + 10 * HOUR;
+        auto& subscription = Record(BankType::SubscriptionDisposable);
+        subscription = Game::SpecialOfferData::SpecialOfferItem(BankType::SubscriptionDisposable);
+        subscription.bankId = 20;
+        subscription.beginShowTime = server - 2 * DAY;
+        subscription.beginBuyTime = server - 2 * DAY + HOUR;
+        subscription.lastDailyRewardTimestamp = server - DAY;
+        subscription.dailyRewardCounter = 2;
+        auto& other = Record(BankType::Animated);
+        other = Game::SpecialOfferData::SpecialOfferItem(BankType::Animated);
+        other.bankId = 2;
+        other.beginShowTime = server - 100;
+        Cooldowns().clear();
+        if (c.slotCoolingDown)
+            Cooldowns().emplace_back(0, 600, server + 600);
+        Begin();
+        auto subscriptionActive = [this] {
+            const auto types = offers->activeOfferTypes();
+            return std::find(types.begin(), types.end(), BankType::SubscriptionDisposable) != types.end();
+        };
+        EXPECT_TRUE(subscriptionActive()) << c.what;
+        // Past the other offer's end, the slot's cooldown and the after-buy cooldown.
+        server += 2 * HOUR;
+        Tick();
+        Tick();
+        EXPECT_TRUE(subscriptionActive()) << c.what;
+        EXPECT_EQ(subscription.beginBuyTime, DAY_D + 10 * HOUR - 2 * DAY + HOUR) << c.what;
+        EXPECT_EQ(subscription.dailyRewardCounter, 2) << c.what;
+        EXPECT_TRUE(As<Game::SubscriptionOfferController>(offers->GetOffer(BankType::SubscriptionDisposable))
+                        .CanGetDailyReward())
+            << c.what;
+    }
+}
+
 TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
 {
     Load(Library(2, ""));

@@ -176,9 +176,11 @@ void SpecialOffersController::InitActiveAndInactiveOffers(std::int32_t timeStamp
             offer->CheckMissedOffer();
     }
     SortActive();
+    // A forced end would cost an offer still paying out its bought days those
+    // days (its next activation starts afresh), so it keeps its place.
     for (std::size_t i = _orderedActiveOffers.size(); i-- > 0;) {
         BaseSpecialOfferController* offer = _orderedActiveOffers[i];
-        if (!TestOfferActivityAllowed(*offer)) {
+        if (!offer->HasPaidDaysLeft() && !TestOfferActivityAllowed(*offer)) {
             offer->ForceDeactivation(timeStamp);
             _orderedActiveOffers.erase(_orderedActiveOffers.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -189,9 +191,13 @@ void SpecialOffersController::InitActiveAndInactiveOffers(std::int32_t timeStamp
         SetCurrentActiveOfferCount(MaxSlotsOffer()
                                    - static_cast<int>(player->GetData()->CooldownSlotsData.cooldownSlotItems.size()));
     }
-    while (static_cast<int>(_orderedActiveOffers.size()) > _currentActiveOfferCount) {
-        _orderedActiveOffers.back()->ForceDeactivation(timeStamp);
-        _orderedActiveOffers.pop_back();
+    for (std::size_t i = _orderedActiveOffers.size();
+         static_cast<int>(_orderedActiveOffers.size()) > _currentActiveOfferCount && i-- > 0;) {
+        BaseSpecialOfferController* offer = _orderedActiveOffers[i];
+        if (offer->HasPaidDaysLeft())
+            continue;
+        offer->ForceDeactivation(timeStamp);
+        _orderedActiveOffers.erase(_orderedActiveOffers.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (auto& [type, offer] : _offersByType)
         if (std::find(_orderedActiveOffers.begin(), _orderedActiveOffers.end(), offer.get()) == _orderedActiveOffers.end())

@@ -229,6 +229,12 @@ bool BaseSpecialOfferController::IsBought() const
            && _data->beginBuyTime >= _data->beginShowTime;
 }
 
+bool BaseSpecialOfferController::HasPaidDaysLeft() const
+{
+    return _currentMainBankItem && _data && _currentCountDays > 0 && _data->beginBuyTime != 0
+           && _data->dailyRewardCounter < _currentCountDays;
+}
+
 bool BaseSpecialOfferController::IsShowedEver() const
 {
     return _data && _data->windowShowed;

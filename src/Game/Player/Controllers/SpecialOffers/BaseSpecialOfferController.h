@@ -102,6 +102,8 @@ public:
     // None without a record.
     const std::vector<std::int32_t>* BankIds() const;
     bool IsBought() const;
+    // Bought for days of daily rewards, not all of them paid out yet.
+    bool HasPaidDaysLeft() const;
     // Its window was closed at least once in the current activation.
     virtual bool IsShowedEver() const;
     std::int32_t TimePassedFromBeginning() const;
