@@ -272,6 +272,38 @@ TEST_F(SpecialOffersTest, OffersEndingTogetherLeaveOnePerTickAndOnlyTheUnboughtO
     EXPECT_EQ(offers->CurrentActiveOfferCount(), 0) << "both slots cool down";
 }
 
+// Each expiry is reported once, whether it passes in play or while the game
+// is closed, however often the game starts again afterwards.
+TEST_F(SpecialOffersTest, AnExpiryIsReportedOnceAcrossRestarts)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"duration":100,"cdTimeout":100000)")));
+    const struct {
+        const char* what;
+        bool earlierMissReported;
+        bool endsInPlay;
+    } cases[] = {
+        {"ends in play", false, true},
+        {"ends while closed, after an earlier activation's miss", true, false},
+    };
+    for (const auto& c : cases) {
+        Record(BankType::Animated) = Game::SpecialOfferData::SpecialOfferItem(BankType::Animated);
+        Record(BankType::Animated).wasMissed = c.earlierMissReported;
+        Cooldowns().clear();
+        misses.clear();
+        server = 1000;
+        Begin();
+        ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Animated})) << c.what;
+        server = 1100;
+        if (c.endsInPlay)
+            Tick();
+        for (const std::int32_t restart : {1100, 1200}) {
+            server = restart;
+            Begin();
+        }
+        EXPECT_EQ(misses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{13, 2}})) << c.what;
+    }
+}
+
 TEST_F(SpecialOffersTest, ALeftSlotCoolsDownForItsPositionsSeconds)
 {
     Load(Library(2, Item(2, 13, 10, R"(,"duration":10000)") + "," + Item(3, 11, 20, R"(,"duration":100)")));

@@ -3,7 +3,6 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "Core/Log.h"
-#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
@@ -246,9 +245,9 @@ void SpecialOffersController::CheckDeactivations(std::int32_t timeStamp)
         FindPositionOfferInSlots(static_cast<int>(i), *offer, timeStamp);
         _orderedActiveOffers.erase(_orderedActiveOffers.begin() + static_cast<std::ptrdiff_t>(i));
         _inactiveOffers.push_back(offer);
+        // Marked as reported, so the next start does not count it again.
         if (!offer->IsBought())
-            GameAnalyticsController::LogOfferActivityEvent(
-                "", offer->Type(), "bank_miss", offer->CurrentMainBankItem() ? offer->CurrentMainBankItem()->id : 0);
+            offer->ReportMissed();
         return;
     }
 }

@@ -280,6 +280,8 @@ void BaseSpecialOfferController::ActivatePrepared(std::int32_t timeStamp)
     _mainFactoryPreloaded = false;
     if (_data) {
         _data->windowShowed = false;
+        // A new activation has its own expiry to report.
+        _data->wasMissed = false;
         _data->beginShowTime = timeStamp;
         _data->beginBuyTime = 0;
         _data->bankId = _preparedMainBankItem ? _preparedMainBankItem->id : 0;
@@ -320,8 +322,15 @@ void BaseSpecialOfferController::CheckMissedOffer()
     }
     if (!_currentMainBankItem || _data->beginBuyTime >= _data->beginShowTime || _data->wasMissed)
         return;
-    GameAnalyticsController::LogOfferActivityEvent("", _type, "bank_miss", _currentMainBankItem->id);
-    _data->wasMissed = true;
+    ReportMissed();
+}
+
+void BaseSpecialOfferController::ReportMissed()
+{
+    GameAnalyticsController::LogOfferActivityEvent("", _type, "bank_miss",
+                                                   _currentMainBankItem ? _currentMainBankItem->id : 0);
+    if (_data)
+        _data->wasMissed = true;
 }
 
 bool BaseSpecialOfferController::CheckLimits(const BankLibItem& bankItem, ECheckMode mode) const

@@ -116,6 +116,8 @@ public:
     void ForceDeactivation(std::int32_t timeStamp);
     // Reports an activation that ended unbought, once.
     void CheckMissedOffer();
+    // Reports the end of the current activation as missed.
+    void ReportMissed();
     bool CheckLimits(const BankLibItem& bankItem, ECheckMode mode) const;
     bool CheckLimits(const MarketLibItem& marketItem, const BankLibItem& bankItem) const;
     // A drawn reminder becomes one shown in the reminder cycle.
