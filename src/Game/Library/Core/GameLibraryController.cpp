@@ -99,11 +99,18 @@ void GameLibraryController::SyncWithServer(ILibraryServer& server, const std::fu
             if (answer->url == _currentUrl) {
                 ChangeStatus(_currentSource, true);
             } else if (answer->document) {
-                if (LibraryList::Instance().IsDataValid(*answer->document, true))
-                    SetData(answer->document, true, answer->url, LibrarySource::Server, true);
-                else
+                if (LibraryList::Instance().IsDataValid(*answer->document, true)) {
+                    // A document that does not load leaves the previous one current; the sync still ends.
+                    try {
+                        SetData(answer->document, true, answer->url, LibrarySource::Server, true);
+                    } catch (const std::exception& error) {
+                        Core::Debug::LogError(std::string("the server's library did not load, the previous one stays: ")
+                                              + error.what());
+                    }
+                } else {
                     Core::Debug::LogError("the server's library failed validation, checksum: "
                                           + answer->document->checksum);
+                }
             }
         }
         if (onDone)

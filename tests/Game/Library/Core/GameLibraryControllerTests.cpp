@@ -183,6 +183,17 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no record of the package 900 of location 1"), 1);
     whole["location"].push_back({{"id", 1}, {"bundle", 328}});
 
+    // Nor one that passes the checks but fails to load: the local document
+    // stays, and the sync still ends.
+    auto unloadable = whole;
+    unloadable["bundle"][0]["file"]["crc"] = "zz";
+    FixedServer failing({{"new-url", Document(unloadable.dump())}});
+    bool ended = false;
+    EXPECT_NO_THROW(controller.SyncWithServer(failing, [&] { ended = true; }));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(controller.CurrentData(), local);
+    EXPECT_FALSE(Engine::PrefsStore::Default().HasKey("localLibraryUrl"));
+
     auto remote = Document(whole.dump());
     FixedServer replacing({{"new-url", remote}});
     controller.SyncWithServer(replacing, nullptr);
