@@ -210,16 +210,10 @@ void SyncManager::Merge(const Server::ResponseGame& data, std::function<void()> 
             onDone();
     };
     const bool sameInstallation = data.lastSyncDevice.empty() || data.lastSyncDevice == _playerSettings->Hash();
-    if (sameInstallation) {
+    // Without a server record (whichever installation it names) there is
+    // nothing to clash with: local changes go up.
+    if (sameInstallation || !data.syncData) {
         MergeRecord(data.syncData.get(), true);
-        if (_playerSettings->IsDirty())
-            Sync(std::move(onDone));
-        else
-            finish();
-        return;
-    }
-    if (!data.syncData) {
-        // The server holds no record to clash with: local changes go up.
         if (_playerSettings->IsDirty())
             Sync(std::move(onDone));
         else
