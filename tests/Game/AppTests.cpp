@@ -1,29 +1,33 @@
 #include "App/App.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "Game/App.h"
-#include "Game/Debugging/SkipperWidget.h"
 #include "Game/AppScenePrefab.h"
-#include "Input/Input.h"
-#include "Scene/GameObject.h"
-#include "Scene/Scene.h"
-#include "Scene/SceneCamera.h"
-#include "Scene/SceneManager.h"
-#include "Ui/Canvas.h"
-#include "Ui/RectTransform.h"
+#include "Game/Debugging/SkipperWidget.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/GameRequestController.h"
 #include "Game/States/AppStateFactory.h"
 #include "Game/States/AppStateMachine.h"
 #include "Game/States/LocationSceneTransitionAppState.h"
 #include "Game/States/StartingAppState.h"
+#include "Game/Storages/StorageKeyFile.h"
+#include "Input/Input.h"
+#include "Scene/GameObject.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneCamera.h"
+#include "Scene/SceneManager.h"
+#include "Storage/DataPaths.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
 #include "Support/TestApp.h"
+#include "Ui/Canvas.h"
+#include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,6 +229,23 @@ TEST_F(StartingWorld, ARestartWhileStartingAbortsTheRunningMainProcess)
     app->StepFrames(10, 0.02f);
     // One graph made each time, and the aborted one made nothing more.
     EXPECT_EQ(log.Count(Engine::LogType::Log, "InitProcess start"), 2);
+}
+
+// A storage key that cannot be read stops the start with the alert before
+// any player is made: going on would start a new player over the save.
+TEST_F(StartingWorld, AStorageKeyThatCannotBeReadStopsTheStartWithAnAlert)
+{
+    const std::filesystem::path keyFile = Engine::DataPaths::PersistentDataPath() / StorageKeyFile::FILE_NAME;
+    // Reading this file from its start fails with EIO.
+    std::filesystem::create_symlink("/proc/self/mem", keyFile);
+    TestSupport::LogCapture log;
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    app->StepFrames(20, 0.02f);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "AlertDialog"), 1);
+    EXPECT_TRUE(app->IsQuitting());
+    EXPECT_EQ(log.Count(Engine::LogType::Log, "InitStorage end"), 0);
+    EXPECT_EQ(Player::Instance(), nullptr) << "no player was made";
+    EXPECT_EQ(std::filesystem::read_symlink(keyFile), "/proc/self/mem");
 }
 
 } // namespace

@@ -538,7 +538,7 @@ void Player::StopOnUnreadableStore(const std::string& reason)
 {
     // Starting afresh would write a new save over the stored one, which may
     // be whole: the start goes no further and the game quits.
-    Core::Debug::LogErrorFormat("player data {0}: the stored save is left as it is, the start stops", reason);
+    Core::Debug::LogErrorFormat("{0}: the stored save is left as it is, the start stops", reason);
     AlertDialog::Show(SAVE_UNREADABLE_TITLE, SAVE_UNREADABLE_TEXT, SAVE_UNREADABLE_BUTTON, [] {
         if (Engine::App* app = Engine::App::Instance())
             app->Quit();
@@ -566,7 +566,7 @@ void Player::InitLocalData(const std::function<void()>& onDone)
         if (!text) {
             const Core::ReadResult stored = LoadPlainResult(*storage, PLAYER_DATA_FIELD);
             if (!stored.IsSuccess()) {
-                StopOnUnreadableStore("cannot be read from the store");
+                StopOnUnreadableStore("player data cannot be read from the store");
                 return;
             }
             // A second secure load: the first may have failed in the store, not in the decryption.
@@ -586,14 +586,14 @@ void Player::InitLocalData(const std::function<void()>& onDone)
                 ++_hooks.debugHudShows;
         } catch (const Engine::Json::JsonException&) {
             if (!KeepUnreadableSave("parsing failed!")) {
-                StopOnUnreadableStore("parsing failed! (no copy could be kept)");
+                StopOnUnreadableStore("player data parsing failed! (no copy could be kept)");
                 return;
             }
             StartNewPlayer();
         }
     } else if (undecryptable) {
         if (!KeepUnreadableSave("cannot be decrypted")) {
-            StopOnUnreadableStore("cannot be decrypted (no copy could be kept)");
+            StopOnUnreadableStore("player data cannot be decrypted (no copy could be kept)");
             return;
         }
         StartNewPlayer();

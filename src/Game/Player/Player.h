@@ -77,6 +77,9 @@ public:
     static constexpr const char* PLAYER_SETTINGS_FIELD = "PlayerSettings";
     // Where a stored save that cannot be read is kept, once, for recovery.
     static constexpr const char* PLAYER_DATA_UNREADABLE_FIELD = "PlayerData.unreadable";
+    // Tells the player the save cannot be read and quits once they answer;
+    // the start goes no further, so nothing is written over the stored save.
+    static void StopOnUnreadableStore(const std::string& reason);
     static constexpr int SAVE_SKIP_FRAMES = 30;
     static constexpr const char* HACKED_LIBVER_PLAYER_PREFS_KEY = "hackedLibver";
     static constexpr const char* HACKED_INITLIBVER_PLAYER_PREFS_KEY = "hackedInitLibver";
@@ -327,8 +330,6 @@ private:
     // Keeps the stored save aside (once) before a new player replaces it;
     // false when the store failed and it may not be replaced.
     bool KeepUnreadableSave(const std::string& reason);
-    // Tells the player and stops the start with the stored save untouched.
-    void StopOnUnreadableStore(const std::string& reason);
     void StartNewPlayer();
     void LogSessionEvent(const std::string& type);
 

@@ -527,7 +527,21 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
         });
     }).SetWeight(3.0f).SetDebugTag("socialServicesInitItem");
     // 7
-    storage = &(firstStart ? sync("storageInitItem", "InitStorage", [] { GameStorageController::Initialize(); })
+    storage = &(firstStart ? graph
+                                 ->AddAsyncAction([](DoneCallback done) {
+                                     StartingLogStart("InitStorage");
+                                     try {
+                                         GameStorageController::Initialize();
+                                     } catch (const std::exception& error) {
+                                         // Without its key the save does not read: a start going on would
+                                         // make a new player over it.
+                                         Player::StopOnUnreadableStore(std::string("storage key: ") + error.what());
+                                         return;
+                                     }
+                                     StartingLogEnd("InitStorage");
+                                     done();
+                                 })
+                                 .SetDebugTag("storageInitItem")
                            : skip("storageInitItem"));
     // 8
     player = &graph->AddLazyItem([op, reload]() -> std::unique_ptr<Process> {
