@@ -83,8 +83,15 @@ void AdsController::OnAdResult(const std::string& key, const ShowAdResult& resul
     const auto it = _showings.find(key);
     if (it == _showings.end() || !it->second.completion)
         return;
-    // A copy: the callback may show another advert, which changes the map.
-    const Completion completion = it->second.completion;
+    // An end of the showing (failed, skipped or watched) is its last result:
+    // a network that reports it again must not pay the reward twice. The
+    // entry stays until hidden. A copy either way: the callback may show
+    // another advert, which changes the map.
+    const bool ends = result.Status == EAdStatus::Failed || result.Status == EAdStatus::Skipped
+                      || result.Status == EAdStatus::Watched;
+    const Completion completion = ends ? std::move(it->second.completion) : it->second.completion;
+    if (ends)
+        it->second.completion = nullptr;
     completion(result);
 }
 
@@ -93,7 +100,9 @@ void AdsController::OnAdPaid(const std::string& key, const PaidAdResult& paid)
     const auto it = _showings.find(key);
     if (it == _showings.end() || !it->second.paid)
         return;
-    const Paid callback = it->second.paid;
+    // Revenue is reported once per showing.
+    const Paid callback = std::move(it->second.paid);
+    it->second.paid = nullptr;
     callback(paid);
 }
 

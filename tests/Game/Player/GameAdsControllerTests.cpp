@@ -180,6 +180,50 @@ TEST_F(GameAdsControllerTest, ASkippedAdvertStartsTheCooldownUncountedAndTheBatt
     EXPECT_EQ(Count(EAdsPlace::BP_ads), 0) << "never below 0";
 }
 
+TEST_F(GameAdsControllerTest, AnEndTheNetworkReportsTwiceReachesTheCallerAndTheCountOnce)
+{
+    adverts.Offer({{EAdsPlace::Bank, 5, 0}, {EAdsPlace::BP_ads, 5, 0}});
+    TestAdverts::ServerTime(MIDNIGHT + 500);
+    Start();
+    AdsController& service = ads->Service();
+    const struct {
+        EAdStatus first;
+        EAdStatus again;
+        bool pass;
+        std::int32_t count;
+    } cases[] = {
+        {EAdStatus::Watched, EAdStatus::Watched, false, 1},
+        {EAdStatus::Skipped, EAdStatus::Watched, false, 0},
+        // The pass had one show counted before: one take-back leaves it.
+        {EAdStatus::Failed, EAdStatus::Failed, true, 1},
+    };
+    const BattlePass pass(BattlePassType::Base);
+    for (const auto& c : cases) {
+        heard.clear();
+        const EAdsPlace place = c.pass ? EAdsPlace::BP_ads : EAdsPlace::Bank;
+        ads->ResetShowCount(place);
+        if (c.pass)
+            ads->AddShowCount(place, 1);
+        ASSERT_TRUE(c.pass ? ads->ShowAd(place, EAdType::Rewarded, hear, pass)
+                           : ads->ShowAd(place, EAdType::Rewarded, hear));
+        const std::string key = AdsController::ShowingKey(EAdsPlaceName(place), EAdType::Rewarded);
+        service.OnAdResult(key, {EAdType::Rewarded, c.first});
+        service.OnAdResult(key, {EAdType::Rewarded, c.again});
+        service.OnAdHidden(key);
+        ASSERT_EQ(heard.size(), 2u) << AdStatusName(c.first);
+        EXPECT_EQ(heard[1].Status, c.first);
+        EXPECT_EQ(Count(place), c.count) << AdStatusName(c.first);
+    }
+
+    // Revenue reaches its callback once per showing.
+    int paid = 0;
+    ASSERT_TRUE(service.ShowAd(
+        "Jackpot", EAdType::Rewarded, nullptr, [&](const PaidAdResult&) { ++paid; }, nullptr));
+    service.OnAdPaid("Jackpot_Rewarded", {});
+    service.OnAdPaid("Jackpot_Rewarded", {});
+    EXPECT_EQ(paid, 1);
+}
+
 TEST_F(GameAdsControllerTest, AShowingTheServiceRefusesStartsNoCooldownAndCountsNothing)
 {
     adverts.Offer({{EAdsPlace::Bank, 5, 60}});
