@@ -79,16 +79,10 @@ Core::IStorage* Storage()
     return storage;
 }
 
-// The value stored under the key as it is (for a secure key, still
-// encrypted); none for a removed key, which holds the empty text.
-std::optional<std::string> LoadPlain(Core::IStorage& storage, const char* key)
+// A value the read found: a removed key holds the empty text.
+bool HoldsText(const Core::ReadResult& result)
 {
-    std::optional<std::string> data;
-    storage.Load(key, [&data](Core::ReadResult result) {
-        if (result.IsSuccess() && result.Data() && !result.Data()->empty())
-            data = result.Data();
-    });
-    return data;
+    return result.Data() && !result.Data()->empty();
 }
 
 // The plain load's whole result: a store that failed to read is told apart
@@ -100,11 +94,19 @@ Core::ReadResult LoadPlainResult(Core::IStorage& storage, const char* key)
     return loaded;
 }
 
+// The value stored under the key as it is (for a secure key, still
+// encrypted); none for a removed key or a failed read.
+std::optional<std::string> LoadPlain(Core::IStorage& storage, const char* key)
+{
+    Core::ReadResult result = LoadPlainResult(storage, key);
+    return result.IsSuccess() && HoldsText(result) ? result.Data() : std::nullopt;
+}
+
 std::optional<std::string> LoadSave(Core::IStorage& storage)
 {
     std::optional<std::string> text;
     storage.LoadSecure(Player::PLAYER_DATA_FIELD, [&text](Core::ReadResult result) {
-        if (result.Data() && !result.Data()->empty())
+        if (HoldsText(result))
             text = result.Data();
     });
     return text;
@@ -524,9 +526,8 @@ bool Player::KeepUnreadableSave(const std::string& reason)
     if (!stored.IsSuccess() || !kept.IsSuccess())
         return false;
     // The first copy kept is the one worth recovering; later ones never replace it.
-    const bool keptBefore = kept.Data() && !kept.Data()->empty();
-    if (stored.Data() && !stored.Data()->empty() && !keptBefore
-        && !storage->Save(PLAYER_DATA_UNREADABLE_FIELD, *stored.Data()))
+    const bool keptBefore = HoldsText(kept);
+    if (HoldsText(stored) && !keptBefore && !storage->Save(PLAYER_DATA_UNREADABLE_FIELD, *stored.Data()))
         return false;
     // Logged without the text: it is the player's whole save.
     Core::Debug::LogErrorFormat("player data {0}: kept under {1}, a new player starts", reason,
@@ -570,7 +571,7 @@ void Player::InitLocalData(const std::function<void()>& onDone)
                 return;
             }
             // A second secure load: the first may have failed in the store, not in the decryption.
-            if (stored.Data() && !stored.Data()->empty()) {
+            if (HoldsText(stored)) {
                 text = LoadSave(*storage);
                 undecryptable = !text;
             }
