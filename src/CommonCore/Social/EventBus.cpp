@@ -43,10 +43,14 @@ void EventBus::TryRunNext()
     RequestInfo& head = _requests.front();
     switch (head.State) {
     case RequestState::Running: return;
-    case RequestState::NotStarted:
+    case RequestState::NotStarted: {
         head.State = RequestState::Running;
-        head.Request->PerformSend();
+        // The page may answer inside the send, which takes the request off the
+        // queue: this hold keeps it alive until its send returns.
+        const std::shared_ptr<RestApi::Request> request = head.Request;
+        request->PerformSend();
         return;
+    }
     default: throw std::logic_error("Unexpected request state");
     }
 }

@@ -87,6 +87,46 @@ TEST(EventBusTest, RequestsRunOneAfterAnotherAndAStrayAnswerLeavesTheRunningOne)
     EXPECT_THROW(bus.CheckListener("getPlayer", "success#"), std::logic_error) << "nothing runs";
 }
 
+// A page that answers while it is being sent to: the request finishes inside
+// its own send, the next one runs, and the first is still whole when its send
+// goes on (the caller kept no hold of it).
+class AnsweredAtOnceRequest final : public Request {
+public:
+    AnsweredAtOnceRequest(std::string key, EventBus& bus, FakePage& page)
+        : Request(std::make_unique<PageResponseHandler>(key)), _key(std::move(key)), _bus(bus), _page(page)
+    {
+    }
+    std::string Key() const override { return _key; }
+
+protected:
+    void PerformSend() override
+    {
+        _bus.CheckListener(_key, "error#no page");
+        _page.sent.push_back(_key);
+    }
+    void PerformCheckListener() override { _page.answered.push_back(_key + ":" + ResponseHandler().Code); }
+    void PerformDispose() override { _page.disposed.push_back(_key); }
+
+private:
+    std::string _key;
+    EventBus& _bus;
+    FakePage& _page;
+};
+
+TEST(EventBusTest, ARequestAnsweredWhileItIsSentOutlivesItsSend)
+{
+    FakePage page;
+    EventBus bus;
+    bus.Add(std::make_shared<AnsweredAtOnceRequest>("first", bus, page));
+    EXPECT_TRUE(bus.Requests().empty());
+    bus.Add(std::make_shared<PageRequest>("running", page));
+    bus.Add(std::make_shared<AnsweredAtOnceRequest>("queued", bus, page));
+    bus.CheckListener("running", "success#");
+    EXPECT_EQ(page.sent, (std::vector<std::string>{"first", "running", "queued"}));
+    EXPECT_EQ(page.answered, (std::vector<std::string>{"first:error", "running:success|", "queued:error"}));
+    EXPECT_TRUE(bus.Requests().empty());
+}
+
 TEST(EventBusTest, DisposeDisposesEveryQueuedRequestWhichThenIgnoresAnswers)
 {
     FakePage page;
