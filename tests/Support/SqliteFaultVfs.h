@@ -44,10 +44,12 @@ public:
         State().failCode = failCode;
         State().count = 0;
     }
-    // Read 1 is the first read after this call; it fails with failCode.
-    static void ArmRead(int read, int failCode = SQLITE_IOERR_READ)
+    // Read 1 is the first read after this call; reads read to read + count - 1
+    // fail with failCode.
+    static void ArmRead(int read, int failCode = SQLITE_IOERR_READ, int count = 1)
     {
         State().readTarget = read;
+        State().readCount = count;
         State().readFailCode = failCode;
         State().reads = 0;
     }
@@ -72,6 +74,7 @@ private:
         int failCode = SQLITE_FULL;
         int count = 0;
         int readTarget = 0;
+        int readCount = 1;
         int readFailCode = SQLITE_IOERR_READ;
         int reads = 0;
     };
@@ -115,8 +118,9 @@ private:
     }
     static int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
     {
-        if (++State().reads == State().readTarget)
-            return State().readFailCode;
+        const Armed& s = State();
+        if (++State().reads >= s.readTarget && s.readTarget > 0 && s.reads < s.readTarget + s.readCount)
+            return s.readFailCode;
         return RealOf(f)->pMethods->xRead(RealOf(f), buffer, amount, offset);
     }
     static int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)

@@ -94,14 +94,6 @@ Core::ReadResult LoadPlainResult(Core::IStorage& storage, const char* key)
     return loaded;
 }
 
-// The value stored under the key as it is (for a secure key, still
-// encrypted); none for a removed key or a failed read.
-std::optional<std::string> LoadPlain(Core::IStorage& storage, const char* key)
-{
-    Core::ReadResult result = LoadPlainResult(storage, key);
-    return result.IsSuccess() && HoldsText(result) ? result.Data() : std::nullopt;
-}
-
 std::optional<std::string> LoadSave(Core::IStorage& storage)
 {
     std::optional<std::string> text;
@@ -497,8 +489,19 @@ void Player::ProcessSaveSettings()
 void Player::InitSettings(const std::function<void()>& onDone)
 {
     std::optional<std::string> text;
-    if (Core::IStorage* storage = Storage())
-        text = LoadPlain(*storage, PLAYER_SETTINGS_FIELD);
+    if (Core::IStorage* storage = Storage()) {
+        // A read the store failed is not a missing record: the defaults would
+        // be written over the player's ids and choices with the next change.
+        Core::ReadResult stored = LoadPlainResult(*storage, PLAYER_SETTINGS_FIELD);
+        if (!stored.IsSuccess())
+            stored = LoadPlainResult(*storage, PLAYER_SETTINGS_FIELD);
+        if (!stored.IsSuccess()) {
+            StopOnUnreadableStore("player settings cannot be read from the store");
+            return;
+        }
+        if (HoldsText(stored))
+            text = stored.Data();
+    }
     if (text) {
         try {
             _gameSettings = std::make_unique<PlayerGameSettings>(Core::JsonUtility::FromJson<PlayerGameSettings>(*text));

@@ -318,6 +318,47 @@ INSTANTIATE_TEST_SUITE_P(Stored, FailedReadAtStartTests,
                                            StoredSaveCase{"SpoiledSaveWithACopyKeptBefore", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Fails the start's store reads in turn, one at a time and two running: the
+// player's settings are read again after a failed read, and a start that
+// cannot read them stops rather than write the defaults over them.
+TEST_F(PlayerSaveCycleTests, SettingsTheStoreFailsToReadAreNeverReplacedByTheDefaults)
+{
+    TestSupport::SqliteFaultVfs::Install();
+    Engine::PrefsStore::CloseDefault();
+    Player& first = Start();
+    first.Settings()->SetSocialId("fb-7");
+    first.Settings()->SetMobileId("m-7");
+    first.Settings()->SetIsMusicEnabled(false);
+    first.ForcedSave();
+
+    for (const int failing : {1, 2}) {
+        int stops = 0;
+        bool finished = false;
+        for (int read = 1; read < 200 && !finished; ++read) {
+            SCOPED_TRACE(std::to_string(failing) + " reads failed from read " + std::to_string(read));
+            TestSupport::SqliteFaultVfs::ArmRead(read, SQLITE_IOERR_READ, failing);
+            const bool started = InitAgain();
+            finished = TestSupport::SqliteFaultVfs::Reads() < read;
+            if (started) {
+                EXPECT_EQ(player->Settings()->SocialId(), "fb-7");
+                // Any change writes the whole record.
+                player->Settings()->SetIsSoundsEnabled(!player->Settings()->IsSoundsEnabled());
+            } else {
+                ++stops;
+            }
+            player->Dispose();
+            const auto stored = nlohmann::json::parse(StoredPlain(Player::PLAYER_SETTINGS_FIELD).value_or("null"));
+            ASSERT_TRUE(stored.is_object());
+            EXPECT_EQ(stored.at("sid").get<std::string>(), "fb-7");
+            EXPECT_EQ(stored.at("pid").get<std::string>(), "m-7");
+            EXPECT_EQ(stored.at("isMusicEnabled"), false);
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(stops > 0, failing == 2) << stops << " stops";
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "player settings cannot be read") > 0, failing == 2);
+    }
+}
+
 TEST_F(PlayerSaveCycleTests, AnUnreadableSaveWhoseCopyCannotBeWrittenIsNotReplaced)
 {
     TestSupport::SqliteFaultVfs::Install();
