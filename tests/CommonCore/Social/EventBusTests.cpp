@@ -96,13 +96,20 @@ public:
         : Request(std::make_unique<PageResponseHandler>(key)), _key(std::move(key)), _bus(bus), _page(page)
     {
     }
+    ~AnsweredAtOnceRequest() override
+    {
+        if (_sending)
+            _page.disposed.push_back(_key + " freed while it was sent");
+    }
     std::string Key() const override { return _key; }
 
 protected:
     void PerformSend() override
     {
+        _sending = true;
         _bus.CheckListener(_key, "error#no page");
         _page.sent.push_back(_key);
+        _sending = false;
     }
     void PerformCheckListener() override { _page.answered.push_back(_key + ":" + ResponseHandler().Code); }
     void PerformDispose() override { _page.disposed.push_back(_key); }
@@ -111,6 +118,7 @@ private:
     std::string _key;
     EventBus& _bus;
     FakePage& _page;
+    bool _sending = false;
 };
 
 TEST(EventBusTest, ARequestAnsweredWhileItIsSentOutlivesItsSend)
@@ -124,6 +132,7 @@ TEST(EventBusTest, ARequestAnsweredWhileItIsSentOutlivesItsSend)
     bus.CheckListener("running", "success#");
     EXPECT_EQ(page.sent, (std::vector<std::string>{"first", "running", "queued"}));
     EXPECT_EQ(page.answered, (std::vector<std::string>{"first:error", "running:success|", "queued:error"}));
+    EXPECT_EQ(page.disposed, std::vector<std::string>{});
     EXPECT_TRUE(bus.Requests().empty());
 }
 
