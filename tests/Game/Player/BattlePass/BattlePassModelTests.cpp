@@ -546,6 +546,30 @@ TEST_F(BattlePassModelTest, TakingTheLastRewardFinishesAPassWithoutBigPrizes)
     }
 }
 
+TEST_F(BattlePassModelTest, AStageRewardIsPaidOnlyOnce)
+{
+    struct Case {
+        const char* name;
+        bool finishFirst;
+        int paid;
+    };
+    // Once finished, the untaken rewards are the pending ones: a window still
+    // open on the pass pays nothing more.
+    const Case cases[] = {{"running", false, 10}, {"finished", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattlePass& pass = Running({0, 10}, {10});
+        pass.RewardsByStep[1].free = {BattlePassModelCoins(10)};
+        pass.IncreaseTicketCount(10);
+        if (c.finishFirst)
+            pass.Finish(false);
+        const std::int32_t before = BattlePassModelHardCoins(*player->GetData());
+        pass.AddCollectedItem(1, BattlePassDrop::Free);
+        pass.AddCollectedItem(1, BattlePassDrop::Free);
+        EXPECT_EQ(BattlePassModelHardCoins(*player->GetData()), before + c.paid);
+    }
+}
+
 TEST_F(BattlePassModelTest, TheBigPrizeIsCountedAndGrantedAndAPassWithoutOneGrantsNothing)
 {
     BattlePassLibItem& item = Item(101, "base", {0, 10}, {10, 20});

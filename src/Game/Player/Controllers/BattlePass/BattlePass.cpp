@@ -575,7 +575,13 @@ std::optional<Drops> BattlePass::GetDrop(int stage, BattlePassDrop track) const
 
 void BattlePass::AddCollectedItem(int stage, BattlePassDrop track)
 {
+    // Paid once, as it is recorded: a reward taken before, or one a finished
+    // pass left to the pending rewards (not recorded any more), is not paid here.
+    if (CheckItemIsTaken(stage, track))
+        return;
     CollectItem(stage, track);
+    if (!CheckItemIsTaken(stage, track))
+        return;
     GiveReward(stage, track);
     TryCompleteEvent();
 }

@@ -151,7 +151,8 @@ public:
     bool CheckItemIsTaken(int stage, BattlePassDrop track) const;
     // A stage's rewards of a track as a bag; none past the ladder.
     std::optional<Drops> GetDrop(int stage, BattlePassDrop track) const;
-    // Records the reward taken, hands it out, and finishes the pass once
+    // Records the reward taken, hands it out (once: nothing for a reward
+    // taken before or left to the pending ones), and finishes the pass once
     // nothing is left to take.
     void AddCollectedItem(int stage, BattlePassDrop track);
     void GiveReward(int stage, BattlePassDrop track);
