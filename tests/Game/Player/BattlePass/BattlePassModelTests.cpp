@@ -570,6 +570,24 @@ TEST_F(BattlePassModelTest, AStageRewardIsPaidOnlyOnce)
     }
 }
 
+TEST_F(BattlePassModelTest, APassStartedAgainRecordsTheRewardsTakenInItsNewRun)
+{
+    // A quest pass is listed as finished nowhere: it starts again inside its window.
+    BattlePassLibItem& item = Item(301, "quest", {0, 10});
+    item.rewardsByStep[0].free = {BattlePassModelCoins(1)};
+    BattlePass& pass = Pass(item);
+    InitializeTables();
+    ASSERT_TRUE(pass.TryActivate(JANUARY_10));
+    pass.SwitchToState(BattlePassState::Active);
+    pass.Finish(false);
+    ASSERT_TRUE(pass.TryActivate(JANUARY_10 + DAY));
+    pass.SwitchToState(BattlePassState::Active);
+    pass.AddCollectedItem(0, BattlePassDrop::Free);
+    EXPECT_TRUE(pass.CheckItemIsTaken(0, BattlePassDrop::Free));
+    ASSERT_TRUE(data.battlePass.shortQuestBattlePass->collectedFreeEventItemNumbers);
+    EXPECT_EQ(*data.battlePass.shortQuestBattlePass->collectedFreeEventItemNumbers, (std::vector<std::int32_t>{0}));
+}
+
 TEST_F(BattlePassModelTest, TheBigPrizeIsCountedAndGrantedAndAPassWithoutOneGrantsNothing)
 {
     BattlePassLibItem& item = Item(101, "base", {0, 10}, {10, 20});

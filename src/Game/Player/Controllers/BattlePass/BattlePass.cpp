@@ -286,6 +286,9 @@ bool BattlePass::TryActivate(int serverTime)
         Core::Debug::LogError("BattlePass::TryActivate: data is not valid after PostLoad");
         return false;
     }
+    // The window a finished run left waiting belongs to that run: the new
+    // run's taken rewards are recorded again.
+    NeedsToDisposeWindow = false;
     RefreshLadder();
     WriteToSave();
     return true;
