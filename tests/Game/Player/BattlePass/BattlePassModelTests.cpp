@@ -692,6 +692,25 @@ TEST_F(BattlePassControllerTest, ASavedActivePassGoesThroughWaitingToActiveAtEve
     EXPECT_EQ(Controller().RegularBattlePass()->State(), BattlePassState::Active);
 }
 
+TEST_F(BattlePassControllerTest, AFinishedPassLeavesTheRecordOfThePassThatTookItsSlotOver)
+{
+    Tick();
+    BattlePass& first = *Controller().RegularBattlePass();
+    first.Finish(false);
+    Tick();
+    BattlePass* next = Controller().RegularBattlePass();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->ID(), first.ID());
+    next->IncreaseTicketCount(7);
+    // A purchase of the finished pass that the store completes only now.
+    first.OnBought();
+    const BattlePassSaveData::BattlePassData& record = *Controller().Slice()->regularBattlePass;
+    EXPECT_EQ(record.id, next->ID());
+    EXPECT_EQ(record.state, BattlePassState::Active);
+    EXPECT_EQ(record.ticketsCount, 7);
+    EXPECT_FALSE(record.isPurchased);
+}
+
 DropData BattlePassModelCoins(int count)
 {
     DropData drop;

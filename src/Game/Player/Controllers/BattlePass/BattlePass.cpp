@@ -233,7 +233,10 @@ void BattlePass::WriteToSave()
     if (!IsValid())
         return;
     BattlePassSaveData::BattlePassData* record = GetSaveData();
-    if (!record)
+    // The slot's record is the pass's whose id it holds: a finished run's
+    // late change (a purchase completed after its end) leaves the record of
+    // the pass that took the slot over since.
+    if (!record || (record->id != 0 && record->id != _localPlayerData->id))
         return;
     *record = *_localPlayerData;
     // The record holds lists of its own of the same quests.
@@ -290,6 +293,9 @@ bool BattlePass::TryActivate(int serverTime)
     // run's taken rewards are recorded again.
     NeedsToDisposeWindow = false;
     RefreshLadder();
+    // Starting takes the slot's record over from whichever pass held it.
+    if (BattlePassSaveData::BattlePassData* record = GetSaveData())
+        record->id = _localPlayerData->id;
     WriteToSave();
     return true;
 }
