@@ -384,8 +384,12 @@ Engine::Routine WindowManager::CheckChainQueueEnumerator(WindowManager* self, st
 void WindowManager::OnChainDone()
 {
     HasWindowsChain = false;
-    if (_currentWindowsChain && _currentWindowsChain->OnDone)
-        _currentWindowsChain->OnDone();
+    if (!_currentWindowsChain || !_currentWindowsChain->OnDone)
+        return;
+    // The handler may begin the next chain, which can take the current slot
+    // at once: the ending chain (its process and this handler) lives on here.
+    const WindowsChain ending = *_currentWindowsChain;
+    ending.OnDone();
 }
 
 void WindowManager::EndWindowChainProcess(bool destroyObj)

@@ -312,6 +312,30 @@ TEST_F(WindowChainTest, ChainsRunOneAfterAnotherAndAbortedOnesAreSkipped)
     EXPECT_EQ(done, (std::vector<std::string>{"first", "third"}));
 }
 
+// A chain's done handler that begins the next chain (the way the location's
+// UI follows one chain with another) still holds its own state when the new
+// chain takes over at once: the routine had ended, so the new one starts
+// inside the handler.
+TEST_F(WindowChainTest, ADoneHandlerThatBeginsTheNextChainKeepsItsStateToTheEnd)
+{
+    Norvellan::Core::Process::DoneCallback first, second;
+    std::vector<std::string> done;
+    // Enough to live on the heap: the handler's state goes if its chain does.
+    const std::string tail(64, 'x');
+    manager->BeginWindowChainProcess(Chain(&first, "first"), [&, tail] {
+        manager->BeginWindowChainProcess(Chain(&second, "second"), [&] { done.push_back("second"); });
+        done.push_back("first " + std::to_string(tail.size()));
+    });
+    Frames(3);
+    ASSERT_TRUE(first);
+    first();
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"})) << "the next chain began inside the handler";
+    EXPECT_EQ(done, (std::vector<std::string>{"first 64"}));
+    ASSERT_TRUE(second);
+    second();
+    EXPECT_EQ(done, (std::vector<std::string>{"first 64", "second"}));
+}
+
 TEST_F(WindowChainTest, EndingChainsCallsTheRunningOnesDoneOnceAndNoQueuedOnes)
 {
     Norvellan::Core::Process::DoneCallback first, second;
