@@ -28,6 +28,12 @@ std::string NameOf(const BaseWindow* window)
     return window ? window->Name() : std::string("null");
 }
 
+template <typename Windows>
+bool Contains(const Windows& windows, const BaseWindow* window)
+{
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
 bool IsUnitScale(Engine::Vector3 scale)
 {
     const float dx = scale.x - 1.0f, dy = scale.y - 1.0f, dz = scale.z - 1.0f;
@@ -204,7 +210,9 @@ void WindowManager::OnActiveWindowClosed(BaseWindow* window)
 {
     const bool send = window->SendOnAllWindowsClosedEvent;
     Unsubscribe(_closedHandles, window->OnClosed, window);
-    window->Dispose(false);
+    // Opened again unqueued from its own closed event: it is showing already.
+    if (!IsOpeningAgain(window) || !Contains(_unqueuedWindows, window))
+        window->Dispose(false);
     _activeWindow = nullptr;
     RearrangeHider();
     OpenNextQueuedWindow();
@@ -215,10 +223,24 @@ void WindowManager::OnUnqueuedWindowClosed(BaseWindow* window)
 {
     const bool send = window->SendOnAllWindowsClosedEvent;
     Unsubscribe(_closedHandles, window->OnClosed, window);
-    std::erase(_unqueuedWindows, window);
-    window->Dispose(false);
+    // Opened again from its own closed event, it keeps that opening's entry and is showing already.
+    const bool again = IsOpeningAgain(window);
+    if (!again)
+        std::erase(_unqueuedWindows, window);
+    else if (const auto it = std::find(_unqueuedWindows.begin(), _unqueuedWindows.end(), window);
+             it != _unqueuedWindows.end())
+        _unqueuedWindows.erase(it);
+    if (!again || (window != _activeWindow && !Contains(_unqueuedWindows, window)))
+        window->Dispose(false);
     RearrangeHider();
     CheckAllWindowsClosed(send);
+}
+
+bool WindowManager::IsOpeningAgain(const BaseWindow* window) const
+{
+    // A closed window has ended its hide: any other state, or a wait for its
+    // content, is an opening made since.
+    return window->State() != WindowState::Closed || Contains(_pendingWindows, window);
 }
 
 void WindowManager::OpenNextQueuedWindow()

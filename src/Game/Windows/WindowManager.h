@@ -103,6 +103,8 @@ private:
     void OnActiveWindowClosed(BaseWindow* window);
     void OnUnqueuedWindowClosed(BaseWindow* window);
     void OpenNextQueuedWindow();
+    // Whether a window whose hide just ended was opened again meanwhile.
+    bool IsOpeningAgain(const BaseWindow* window) const;
     void CheckAllWindowsClosed(bool needDispatchAllWindowsClosed);
     BaseWindow* TopmostWindow() const;
     void TryCloseActiveWindowOnHiderClick();

@@ -271,6 +271,56 @@ TEST_F(WindowManagerTest, DroppedWindowsLeaveThePendingList)
     }
 }
 
+// A window opened again from its own closed event (a second opening that
+// waited for it, a callback that asks again) is on screen once more and
+// registered once, however it was shown and reopened.
+TEST_F(WindowManagerTest, AWindowReopenedFromItsOwnClosedEventShowsAgain)
+{
+    struct Case {
+        bool firstQueued;
+        bool againQueued;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        const std::string label
+            = std::string(c.firstQueued ? "queued" : "unqueued") + " then " + (c.againQueued ? "queued" : "unqueued");
+        TestWindow* w = MakeWindow("W");
+        manager->Open(w, c.firstQueued);
+        Frames(2);
+        ASSERT_EQ(w->State(), WindowState::Open) << label;
+        bool reopened = false;
+        const auto handle = w->OnClosed.Add([&](BaseWindow*) {
+            if (!std::exchange(reopened, true))
+                manager->Open(w, c.againQueued);
+        });
+        events.clear();
+        manager->Close(w);
+        Frames(2);
+        w->OnClosed.Remove(handle);
+        EXPECT_TRUE(reopened) << label;
+        EXPECT_EQ(w->State(), WindowState::Open) << label;
+        EXPECT_TRUE(w->GetGameObject().ActiveSelf()) << label;
+        EXPECT_EQ(manager->OpenedWindowsAmount(), 1) << label;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "closed"), 0) << label;
+        manager->Close(w);
+        Frames(2);
+        EXPECT_EQ(manager->OpenedWindowsAmount(), 0) << label;
+        EXPECT_FALSE(w->GetGameObject().ActiveSelf()) << label;
+        manager->CloseAllWindows(true, true);
+    }
+
+    // Opened twice while on screen, one close still leaves nothing behind.
+    TestWindow* twice = MakeWindow("Twice");
+    manager->Open(twice, false);
+    Frames(2);
+    manager->Open(twice, false);
+    Frames(2);
+    events.clear();
+    manager->Close(twice);
+    Frames(2);
+    EXPECT_EQ(manager->OpenedWindowsAmount(), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "closed"), 1);
+}
+
 class WindowChainTest : public WindowManagerTest {
 protected:
     // A chain whose one step waits for the test to end it.
