@@ -135,10 +135,12 @@ std::shared_ptr<AssetFactory> AssetsController::GetWebAssetFactory(const BundleL
         if (!alive.expired())
             OnDownloadFailed(retry);
     });
-    retry->loader->ProcessRequest(true);
+    // Registered before the start: both attempts may fail before ProcessRequest
+    // returns, and giving up must then find the factory to drop it.
     _webFactoriesByBundleLibItem[bundleLibItem.id] = factory;
     _bundleLibItemsByFactory[factory.get()] = bundleLibItem;
     _retriesByFactory[factory.get()] = retry;
+    retry->loader->ProcessRequest(true);
     LogIf(logsEnabled, Line("<color=black>AssetsController.GetWebAssetFactory: {0} loaded</color>", bundleLibItem.id));
     return factory;
 }

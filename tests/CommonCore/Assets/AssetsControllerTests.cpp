@@ -116,6 +116,21 @@ TEST_F(AssetsControllerTest, TwoFailedAttemptsFreeThePackageId)
     ASSERT_TRUE(PumpUntil([&] { return again->BundleIsReady(); }));
 }
 
+TEST_F(AssetsControllerTest, ADownloadGivenUpBeforeItsFactoryIsReturnedIsNotKept)
+{
+    // A package address without a file name cannot be cached: both attempts
+    // fail inside GetAssetFactory itself.
+    const BundleLibItem item = Record(9, "ev/");
+    auto factory = assets->GetAssetFactory(&item);
+    EXPECT_TRUE(factory->BundleIsError());
+    EXPECT_EQ(logs.Count(Engine::LogType::Error, "2 attempts were used to download bundle id=9"), 1);
+    EXPECT_EQ(assets->TryGetFactoryInCache(&item), nullptr);
+    bool givenUp = false;
+    assets->HandleOnDownloadGivenUp(factory, [&givenUp] { givenUp = true; });
+    EXPECT_TRUE(givenUp);
+    EXPECT_NE(assets->GetAssetFactory(&item), factory);
+}
+
 TEST_F(AssetsControllerTest, OneFailureThenSuccessLeavesTheFactoryReadyAndMarkedFailed)
 {
     PutPackage("ev/y-1");
