@@ -242,13 +242,15 @@ void AssetsManager::DownloadLevels(bool skipWithError)
     _onStart.Raise(nullptr, nullptr);
     const std::weak_ptr<char> life = _life;
     LevelImporterFactory::DownloadFromServer(
-        level->file, [this, life, level, skipWithError](const std::optional<std::string>& text, const std::string&,
-                                                        const std::string&) {
+        level->file,
+        [this, life, level, skipWithError](const std::optional<std::string>& text, const std::string& error,
+                                           const std::string&) {
             if (life.expired())
                 return;
             auto& plan = LevelImporterFactory::LevelsForDownload();
             const auto entry = plan.find(level);
-            const bool downloaded = text && !text->empty();
+            // A text that does not import comes with an error and is not stored.
+            const bool downloaded = text && !text->empty() && error.empty();
             if (entry != plan.end())
                 entry->second = downloaded ? LevelImporterFactory::DOWNLOADED : LevelImporterFactory::DOWNLOAD_FAILED;
             if (!downloaded) {

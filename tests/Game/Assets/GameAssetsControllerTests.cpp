@@ -1,10 +1,12 @@
 #include "Game/Assets/GameAssetsController.h"
 
 #include "Assets/AssetBundleCache.h"
+#include "Engines/Match3/Models/M3.h"
 #include "Game/Assets/AssetsManager.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Game/Scenes/Match3/Match3SceneStandIns.h"
 
 #include "Assets/PackageArchive.h"
 #include "Audio/AudioClip.h"
@@ -13,6 +15,7 @@
 #include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "CommonCore/Storage/UniversalFile.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
@@ -33,6 +36,7 @@
 #include "Support/PackageFiles.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
+#include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/PointerEventData.h"
@@ -757,6 +761,41 @@ TEST_F(AssetsManagerTest, AFailedPackageIsSkippedForTheRestOfThePassAndRetriedBy
     EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(allLoaded.back(), true);
     EXPECT_FALSE(manager->HasErrors());
+}
+
+TEST_F(AssetsManagerTest, ALevelFileThatDoesNotImportIsCountedAsFailedNotDownloaded)
+{
+    Use(1, 2, 0);
+    // The pass waits a little between level files, which import with the engine.
+    Engine::TweenDriver tweens(*app);
+    Match3::M3 engine;
+    TestSupport::FakeRequestController host;
+    Game::LevelLibItem broken;
+    broken.id = 9001;
+    broken.file = "level/plan/broken.json";
+    host.files["https://static.test/" + broken.file] = "{not a level";
+    Game::LevelLibItem good;
+    good.id = 9002;
+    good.file = "level/plan/good.json";
+    host.files["https://static.test/" + good.file]
+        = Core::UniversalFile::LoadText(std::filesystem::path(QM_SOURCE_DIR) / "content/levels/small-7x7.json");
+    auto& levels = Game::LevelImporterFactory::LevelsForDownload();
+    levels[&broken] = Game::LevelImporterFactory::TO_DOWNLOAD;
+    levels[&good] = Game::LevelImporterFactory::TO_DOWNLOAD;
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    for (int frame = 0; frame < 10 && allLoaded.empty(); ++frame)
+        app->StepFrame(0.1f);
+    ASSERT_EQ(allLoaded, std::vector<bool>{false});
+    EXPECT_EQ(levels[&broken], Game::LevelImporterFactory::DOWNLOAD_FAILED);
+    EXPECT_EQ(levels[&good], Game::LevelImporterFactory::DOWNLOADED);
+    EXPECT_EQ(errors, std::vector<int>{0});
+    EXPECT_EQ(completed, std::vector<int>{0});
+    EXPECT_EQ(manager->UpdatedCount(), 1);
+    EXPECT_TRUE(manager->HasErrors());
+    EXPECT_TRUE(log.Mentions("AssetManager. Error download level id: 9001"));
+    EXPECT_FALSE(std::filesystem::exists(Engine::DataPaths::PersistentDataPath() / "Levels" / broken.file));
+    EXPECT_TRUE(std::filesystem::exists(Engine::DataPaths::PersistentDataPath() / "Levels" / good.file));
 }
 
 TEST_F(AssetsManagerTest, LosingTheNetworkPausesAndItsReturnGoesOnFromTheFirstUndoneEntry)
