@@ -75,7 +75,7 @@ bool SaveAtomically(const fs::path& path, const std::string& text)
     return false;
 }
 
-void StoreDownload(const std::string& fileName, const std::string& text)
+bool StoreDownload(const std::string& fileName, const std::string& text)
 {
     // The folders the content layout expects: "level[/P]", and for event
     // levels also "eventLevel[/P]", P being the middle of a three-part name.
@@ -92,7 +92,7 @@ void StoreDownload(const std::string& fileName, const std::string& text)
         Core::UniversalFile::CreateDirectory(withMiddle("eventLevel"));
     const fs::path target = levels / fileName;
     Core::UniversalFile::CreateDirectory(target.parent_path());
-    SaveAtomically(target, text);
+    return SaveAtomically(target, text);
 }
 
 void RemoveStoredCopy(const std::string& path)
@@ -282,7 +282,11 @@ void LevelImporterFactory::DownloadFromServer(const std::string& fileName, FileL
             onDone(text, "error: downloaded level does not import", loadedUrl);
             return;
         }
-        StoreDownload(fileName, *text);
+        // The text still serves the caller; a plan must not count it as kept.
+        if (!StoreDownload(fileName, *text)) {
+            onDone(text, "error: downloaded level cannot be stored", loadedUrl);
+            return;
+        }
         onDone(text, error, loadedUrl);
     });
 }

@@ -52,7 +52,8 @@ public:
     static void FindInStreamingAssets(const std::string& fileName, const TextFound& onDone);
     static void FindInPersistentData(const std::string& fileName, const TextFound& onDone);
     // maxBytes (0 for none) caps the text accepted: a larger answer is refused
-    // and never stored.
+    // and never stored. A text that does not import or cannot be stored comes
+    // with an error.
     static void DownloadFromServer(const std::string& fileName, FileLoaded onDone, std::size_t maxBytes = 0);
 
     static void CheckInStreamingAssets(const std::string& fileName, bool isEventLevel,

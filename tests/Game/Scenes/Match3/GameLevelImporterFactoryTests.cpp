@@ -171,9 +171,14 @@ TEST_F(LevelImporterFactoryTest, ADownloadTheFullDiskCannotHoldKeepsTheStoredCop
     fs::create_symlink("/dev/full", persistent / "Levels/level/f.json.tmp");
     Serve("level/f.json", validLevel);
     std::optional<std::string> text;
+    std::string error;
     LevelImporterFactory::DownloadFromServer(
-        "level/f.json", [&](const std::optional<std::string>& t, const std::string&, const std::string&) { text = t; });
+        "level/f.json", [&](const std::optional<std::string>& t, const std::string& e, const std::string&) {
+            text = t;
+            error = e;
+        });
     EXPECT_EQ(text, validLevel);
+    EXPECT_NE(error, "") << "not stored: a download plan must not count it as done";
     EXPECT_EQ(UniversalFile::LoadText(persistent / "Levels/level/f.json"), "previous");
     EXPECT_FALSE(fs::exists(fs::symlink_status(persistent / "Levels/level/f.json.tmp")));
 }
