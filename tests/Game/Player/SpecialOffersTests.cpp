@@ -156,11 +156,12 @@ protected:
         offers->Init();
         return *offers;
     }
-    // One tick proper of the manager: 60 frames.
-    void Tick()
+    // One tick proper of the manager (the test's own unless told): 60 frames.
+    void Tick() { Tick(*offers); }
+    static void Tick(Game::SpecialOffersController& manager)
     {
         for (int frame = 0; frame <= Game::SpecialOffersController::UPDATE_SKIP_FRAME_COUNT; ++frame)
-            offers->Update();
+            manager.Update();
     }
     Game::SpecialOfferData::SpecialOfferItem& Record(BankType type)
     {
@@ -211,6 +212,14 @@ std::string Library(int maxSlots, const std::string& items, const std::string& e
         "bankType":[{"id":6,"incompatibility":)"
            + incompatibility6 + R"(},{"id":11},{"id":13},{"id":27},{"id":28}],
         "bank":[)" + items + "]" + extra + "}";
+}
+
+// The library with no cooldown for a slot an offer leaves.
+std::string WithoutSlotCooldowns(std::string library)
+{
+    const std::string cooldowns = R"("cooldownSlotsOffer":[600,1200])";
+    library.replace(library.find(cooldowns), cooldowns.size(), R"("cooldownSlotsOffer":[])");
+    return library;
 }
 
 std::string Item(int id, int type, int sequence, const std::string& more = "")
@@ -302,6 +311,26 @@ TEST_F(SpecialOffersTest, AnExpiryIsReportedOnceAcrossRestarts)
         }
         EXPECT_EQ(misses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{13, 2}})) << c.what;
     }
+}
+
+// Without a slot cooldown the miss's own mark is all the expiry changes: it
+// must reach the stored save, or a start from that save reports it again.
+TEST_F(SpecialOffersTest, AnExpiryInPlayLeavingNoSlotCooldownIsNotReportedAgainAfterAQuit)
+{
+    Load(WithoutSlotCooldowns(Library(2, Item(2, 13, 10, R"(,"duration":100,"cdTimeout":100000)"))));
+    Game::SpecialOffersController& own = *player->SpecialOffers;
+    own.ReloadData(player->GetData());
+    own.Init();
+    ASSERT_EQ(own.activeOfferTypes(), (std::vector<BankType>{BankType::Animated}));
+    player->ForceSave();
+    server = 1100;
+    Tick(own);
+    ASSERT_EQ(misses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{13, 2}}));
+    ASSERT_TRUE(Cooldowns().empty());
+    // The quit writes what is marked; the next run starts from the stored save.
+    player->ForceSave();
+    Restart();
+    EXPECT_EQ(misses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{13, 2}}));
 }
 
 TEST_F(SpecialOffersTest, ALeftSlotCoolsDownForItsPositionsSeconds)

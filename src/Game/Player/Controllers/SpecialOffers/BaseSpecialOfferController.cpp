@@ -329,8 +329,12 @@ void BaseSpecialOfferController::ReportMissed()
 {
     GameAnalyticsController::LogOfferActivityEvent("", _type, "bank_miss",
                                                    _currentMainBankItem ? _currentMainBankItem->id : 0);
-    if (_data)
-        _data->wasMissed = true;
+    if (!_data)
+        return;
+    _data->wasMissed = true;
+    // Saved now: an offer leaving no slot cooldown changes nothing else, and a
+    // quit before the next change would report the miss again at the next start.
+    SaveState();
 }
 
 bool BaseSpecialOfferController::CheckLimits(const BankLibItem& bankItem, ECheckMode mode) const
