@@ -215,6 +215,41 @@ TEST_F(DropControllerTest, SkinsAndTicketsReachTheirOwnersAndAnUnknownDecorSkinI
     EXPECT_EQ(player->RegularBattlePass()->TicketsCount, 6);
 }
 
+// A skin is added without a change of its own being marked; a drop of
+// nothing but skins must still reach the stored save before a quit.
+TEST_F(DropControllerTest, ADropOfSkinsAloneIsKeptThroughAQuit)
+{
+    const DecorSkinLibItem* decorSkin = nullptr;
+    for (const DecorSkinLibItem* skin : DecorSkinLibrary::Instance()->EnumerateItems())
+        if (!decorSkin && skin->Decor())
+            decorSkin = skin;
+    ASSERT_NE(decorSkin, nullptr) << "the shipped library has a decor skin";
+    ASSERT_FALSE(data->npcData.npcs.empty()) << "the shipped library has a character";
+    const std::int32_t npc = data->npcData.npcs.front().id;
+    const struct {
+        const char* what;
+        std::function<void(Drops&)> add;
+        std::function<bool(Player&)> owned;
+    } cases[] = {
+        {"a decor skin", [&](Drops& d) { d.AddDecorSkin(decorSkin->id); },
+         [&](Player& p) { return p.Decor->IsSkinExist(decorSkin->Decor()->scenePath, decorSkin->systemId); }},
+        {"a character skin", [&](Drops& d) { d.AddNpcSkin(npc, 4242); },
+         [&](Player& p) { return p.Npc->HasSkin(npc, 4242); }},
+    };
+    for (const auto& c : cases) {
+        // Nothing else is waiting to be written.
+        player->ForceSave();
+        Drops drops;
+        c.add(drops);
+        ASSERT_FALSE(c.owned(*player)) << c.what;
+        Drop().ApplyInstantDrop(drops);
+        ASSERT_TRUE(c.owned(*player)) << c.what;
+        Player& next = Restart();
+        data = next.GetData();
+        EXPECT_TRUE(c.owned(next)) << c.what;
+    }
+}
+
 TEST_F(DropControllerTest, ADropBetweenClearAndInitIsKeptAndGrantedAtInit)
 {
     Drop().Clear();

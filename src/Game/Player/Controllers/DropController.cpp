@@ -87,18 +87,23 @@ void DropController::ApplyRealDrops(const Drops& drops)
     }
     if (_showroomLivesController)
         _showroomLivesController->ChangeRealLivesData(drops.showroomLives->value);
-    if (_decorController)
+    // Adding a skin marks nothing to save: a drop of skins alone marks it here.
+    if (_decorController && !drops.decorSkins.empty()) {
         for (const std::int32_t decorSkinId : drops.decorSkins)
             AddSkinOfDecorSkin(decorSkinId);
+        _decorController->DispatchInternalDataChanged();
+    }
     if (_boostsController) {
         for (const auto& item : drops.boosts)
             _boostsController->ChangeBoostData(item->id, item->value, true);
         for (const auto& item : drops.unlimitedBoosts)
             _boostsController->AddUnlimitedBoost(item->id, item->value * DropControllerSecondsPerMinute);
     }
-    if (_npcController)
+    if (_npcController && !drops.npcSkins.empty()) {
         for (const auto& item : drops.npcSkins)
             _npcController->AddSkin(item->npc, item->skin);
+        _npcController->UpdateNpcs();
+    }
     if (BattlePass* pass = player ? player->RegularBattlePass() : nullptr)
         pass->IncreaseTicketCount(drops.tickets->value);
 }
