@@ -49,7 +49,7 @@ bool AdsController::ShowAd(const std::string& place, EAdType adType, Completion 
             Core::Debug::LogWarning(message);
         return false;
     }
-    _showings[key] = Showing{std::move(completion), std::move(paid), std::move(closed)};
+    _showings[key] = Showing{adType, std::move(completion), std::move(paid), std::move(closed)};
     _network->Show(key, adType);
     return true;
 }
@@ -62,8 +62,17 @@ void AdsController::HideBanner(const std::string& place)
 
 void AdsController::Dispose()
 {
-    _showings.clear();
+    // The network goes without reporting the showings it had: each ends for its
+    // caller as failed and closed, so nothing waits on it (a curtain's lock) and
+    // no reward is paid. Taken first: a callback may show anew.
+    std::map<std::string, Showing> cut = std::exchange(_showings, {});
     _network.reset();
+    for (auto& [key, showing] : cut) {
+        if (showing.completion)
+            showing.completion({showing.adType, EAdStatus::Failed});
+        if (showing.closed)
+            showing.closed();
+    }
 }
 
 void AdsController::ForceInvokeOnAdClosed(const std::string& callbackId, const ShowAdResult& result)

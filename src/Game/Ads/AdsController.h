@@ -94,6 +94,8 @@ public:
     // loaded or the same place and type is showing already.
     bool ShowAd(const std::string& place, EAdType adType, Completion completion, Paid paid, Closed closed);
     void HideBanner(const std::string& place);
+    // Drops the network; a showing still registered ends as Failed for its
+    // completion (unless it had its end already), then closed.
     void Dispose();
     // Treats result as the close of the showing under callbackId.
     void ForceInvokeOnAdClosed(const std::string& callbackId, const ShowAdResult& result);
@@ -106,6 +108,7 @@ public:
 
 private:
     struct Showing {
+        EAdType adType = EAdType::None;
         Completion completion;
         Paid paid;
         Closed closed;

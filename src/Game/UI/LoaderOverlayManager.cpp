@@ -170,8 +170,8 @@ void LoaderOverlayManager::CloseLoader(EClosePlace closePlace, Done onDone)
     if (ads && Core::InternetChecker::IsConnectionAvailable() && check.IsAvailable()) {
         // The curtain closes once: at the advert's end, or when it is hidden without one.
         auto closeOnce = std::make_shared<bool>(false);
-        auto close = [this, closeOnce] {
-            if (*closeOnce)
+        auto close = [this, closeOnce, life = _life.Watch()] {
+            if (*closeOnce || life.expired())
                 return;
             *closeOnce = true;
             CloseNow();

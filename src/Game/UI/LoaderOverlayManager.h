@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonCore/Utils/LifeToken.h"
 #include "Game/Player/Data/AdsData.h"
 #include "Scene/Object.h"
 
@@ -63,6 +64,8 @@ private:
     Done _onCloseDone;
     // Whether the advert of this close already closed the curtain.
     bool _closing = false;
+    // The advert service may end a showing after the manager is gone.
+    Core::LifeToken _life;
 };
 
 } // namespace Norvellan::Game

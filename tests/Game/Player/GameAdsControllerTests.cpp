@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,49 @@ TEST_F(GameAdsControllerTest, AnEndTheNetworkReportsTwiceReachesTheCallerAndTheC
     service.OnAdPaid("Jackpot_Rewarded", {});
     service.OnAdPaid("Jackpot_Rewarded", {});
     EXPECT_EQ(paid, 1);
+}
+
+// A service disposed mid-advert (the debug console replaces it) takes its
+// network along, which reports nothing more: each showing ends for its caller
+// once, as failed, and closes, so nothing waits on it and no reward is paid.
+TEST_F(GameAdsControllerTest, AShowingTheDisposedServiceLeavesEndsOnceAsFailedAndCloses)
+{
+    adverts.Offer({{EAdsPlace::Bank, 5, 0}, {EAdsPlace::BP_ads, 5, 0}});
+    TestAdverts::ServerTime(MIDNIGHT + 500);
+    const BattlePass pass(BattlePassType::Base);
+    const struct {
+        const char* what;
+        bool pass;
+        // Reported before the service goes, the advert not hidden yet.
+        std::optional<EAdStatus> endedBefore;
+        std::vector<EAdStatus> heard;
+        std::int32_t count;
+    } cases[] = {
+        {"on screen", false, std::nullopt, {EAdStatus::Started, EAdStatus::Failed}, 0},
+        {"a pass's, on screen", true, std::nullopt, {EAdStatus::Started, EAdStatus::Failed}, 0},
+        {"watched, not hidden yet", false, EAdStatus::Watched, {EAdStatus::Started, EAdStatus::Watched}, 1},
+    };
+    for (const auto& c : cases) {
+        Start();
+        heard.clear();
+        int hidden = 0;
+        const EAdsPlace place = c.pass ? EAdsPlace::BP_ads : EAdsPlace::Bank;
+        ads->ResetShowCount(place);
+        ASSERT_TRUE(c.pass ? ads->ShowAd(place, EAdType::Rewarded, hear, pass)
+                           : ads->ShowAd(place, EAdType::Rewarded, hear, [&hidden] { ++hidden; }))
+            << c.what;
+        if (c.endedBefore)
+            ads->Service().OnAdResult(AdsController::ShowingKey(EAdsPlaceName(place), EAdType::Rewarded),
+                                      {EAdType::Rewarded, *c.endedBefore});
+        ads->Service().Dispose();
+        ads->Service().Dispose();
+        std::vector<EAdStatus> statuses;
+        for (const ShowAdResult& result : heard)
+            statuses.push_back(result.Status);
+        EXPECT_EQ(statuses, c.heard) << c.what;
+        EXPECT_EQ(hidden, c.pass ? 0 : 1) << c.what;
+        EXPECT_EQ(Count(place), c.count) << c.what;
+    }
 }
 
 TEST_F(GameAdsControllerTest, AShowingTheServiceRefusesStartsNoCooldownAndCountsNothing)

@@ -193,8 +193,10 @@ TEST_F(LoaderCurtainTest, EachFinalAdvertStatusClosesTheCurtainAndUnlocksTheHide
     std::int32_t now = 1'700'000'000;
 
     // Closes the curtain over an advert and ends the advert with status
-    // (none: hidden without a result); the seconds until the curtain is done.
-    const auto closeOver = [&](std::optional<EAdStatus> status) {
+    // (none: hidden without a result), or replaces the advert service under
+    // it, as the debug console's "ads.available" does; the seconds until the
+    // curtain is done.
+    const auto closeOver = [&](std::optional<EAdStatus> status, bool serviceReplaced = false) {
         // Past the place's cool-down, so the place shows again.
         TestSupport::TestAdverts::ServerTime(now += 10);
         bool closed = false;
@@ -203,7 +205,9 @@ TEST_F(LoaderCurtainTest, EachFinalAdvertStatusClosesTheCurtainAndUnlocksTheHide
         EXPECT_EQ(showing, std::optional<std::string>("Curtains_interstitial_Interstitial"));
         Frames(3);
         EXPECT_FALSE(closed) << "the advert on screen holds the curtain";
-        if (status)
+        if (serviceReplaced)
+            TestSupport::TestAdverts::Connect(*player->Ads);
+        else if (status)
             TestSupport::TestAdverts::Network().Finish(*status);
         else if (showing)
             player->Ads->Service().OnAdHidden(*showing);
@@ -216,12 +220,14 @@ TEST_F(LoaderCurtainTest, EachFinalAdvertStatusClosesTheCurtainAndUnlocksTheHide
     const struct {
         const char* what;
         std::optional<EAdStatus> status;
-    } cases[] = {{"failed", EAdStatus::Failed},
-                 {"skipped", EAdStatus::Skipped},
-                 {"watched", EAdStatus::Watched},
-                 {"hidden without a result", std::nullopt}};
+        bool serviceReplaced;
+    } cases[] = {{"failed", EAdStatus::Failed, false},
+                 {"skipped", EAdStatus::Skipped, false},
+                 {"watched", EAdStatus::Watched, false},
+                 {"hidden without a result", std::nullopt, false},
+                 {"the service replaced mid-advert", std::nullopt, true}};
     for (const auto& c : cases) {
-        EXPECT_GT(closeOver(c.status), 0.0f) << c.what;
+        EXPECT_GT(closeOver(c.status, c.serviceReplaced), 0.0f) << c.what;
         EXPECT_FALSE(windows->Hider()->IsLocked()) << c.what;
     }
 
@@ -231,6 +237,16 @@ TEST_F(LoaderCurtainTest, EachFinalAdvertStatusClosesTheCurtainAndUnlocksTheHide
     EXPECT_GT(closeOver(EAdStatus::Watched), 0.0f);
     EXPECT_GT(closeOver(std::nullopt), 0.0f);
     windows = std::make_unique<GameWindowManager>(windowsLayer, nullptr);
+
+    // A curtain disposed (a restart) before its advert ends is not reached by that end.
+    TestSupport::TestAdverts::ServerTime(now += 10);
+    bool late = false;
+    manager.CloseLoader(EClosePlace::Transition, [&] { late = true; });
+    ASSERT_TRUE(TestSupport::TestAdverts::Network().Showing().has_value());
+    LoaderOverlayManager::Dispose();
+    TestSupport::TestAdverts::Connect(*player->Ads);
+    Frames(3);
+    EXPECT_FALSE(late);
     player->Ads.reset();
     player.reset();
 }
