@@ -77,9 +77,10 @@ void TimeUtil::GetCachedServerTime(std::function<void(std::int32_t)> onDone, std
             onDone(-1);
             return;
         }
-        // Milliseconds since 1970, cut to 32 bits of seconds.
+        // Milliseconds since 1970, cut to 32 bits of seconds. A reply without
+        // a time (0) tells nothing: caching it would put every timer in 1970.
         const auto serverTime = static_cast<std::int32_t>(static_cast<std::int64_t>(result.system.time / 1000));
-        if (serverTime == -1) {
+        if (result.system.time == 0 || serverTime == -1) {
             onDone(-1);
             return;
         }

@@ -92,6 +92,23 @@ TEST_F(GameServerTimeTest, OnePingPerPauseCycleTeachesTheServerTime)
     EXPECT_EQ(Pings(), 2u);
 }
 
+TEST_F(GameServerTimeTest, APingAnsweredWithoutATimeTeachesNothing)
+{
+    BeginSession();
+    // A successful envelope whose system block names no time.
+    server->SetRawOnce("ping", R"({"response":{},"system":{"host":"h"}})");
+    TimeUtil::GetCachedServerTime(record);
+    ASSERT_TRUE(PumpUntil([this] { return !answers.empty(); }));
+    EXPECT_EQ(answers, (std::vector<std::int32_t>{-1}));
+    EXPECT_EQ(TimeUtil::CachedServerTime(), std::nullopt);
+
+    // The next call asks again and learns the server's clock.
+    TimeUtil::GetCachedServerTime(record);
+    ASSERT_TRUE(PumpUntil([this] { return answers.size() == 2; }));
+    EXPECT_EQ(answers.back(), 1'700'000'000);
+    EXPECT_EQ(Pings(), 2u);
+}
+
 TEST_F(GameServerTimeTest, OfflineTheServerTimeIsUnknownAtOnce)
 {
     BeginSession();
