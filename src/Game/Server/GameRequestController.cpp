@@ -292,10 +292,14 @@ void GameRequestController::OnInitReply(const Core::RequestResult<InitConnection
     session.SetLocale(reply.game.authvars.locale);
     SettingsController& settings = *player->Settings();
     settings.SetId(reply.game.userId);
-    const auto systemTime = static_cast<std::int64_t>(result.system.time);
-    if (player->GetData()->lastTimeSeen > 0)
-        player->SetDaysGone(static_cast<std::int32_t>((systemTime - player->GetData()->lastTimeSeen) / MS_PER_DAY));
-    player->SetLastTimeSeen(systemTime);
+    // A reply without a time (0) would count the days back to 1970 and lose
+    // the time last seen.
+    if (result.system.time != 0) {
+        const auto systemTime = static_cast<std::int64_t>(result.system.time);
+        if (player->GetData()->lastTimeSeen > 0)
+            player->SetDaysGone(static_cast<std::int32_t>((systemTime - player->GetData()->lastTimeSeen) / MS_PER_DAY));
+        player->SetLastTimeSeen(systemTime);
+    }
     if (settings.MobileId().empty()) {
         settings.SetMobileId(reply.game.authvars.platformId);
         player->GetData()->registerStamp = Core::TimeUtil::GetTimestampInMilliseconds();

@@ -192,6 +192,30 @@ TEST_F(GameRequestControllerTest, TheInitReplyCountsTheDaysGoneAndMarksTheTimeSe
     EXPECT_EQ(controller->InitResponseAb()[0].id, 3);
 }
 
+TEST_F(GameRequestControllerTest, AnInitReplyWithoutATimeKeepsTheDaysGoneAndTheTimeSeen)
+{
+    Start();
+    const std::int64_t seen = 1700000000123LL - 2 * 86400000LL;
+    player->SetLastTimeSeen(seen);
+    player->SetDaysGone(5);
+    BeginSession();
+    const nlohmann::json game{{"apiUrl", server->Host()},
+                              {"pid", "1"},
+                              {"userId", 3},
+                              {"authvars", {{"platformId", "p9"}, {"locale", "en"}}}};
+    const nlohmann::json library{{"version", "m"}, {"url", "u"}};
+    const nlohmann::json body{{"response", {{"game", game}, {"libraryList", {library, library, library}}}},
+                              {"system", {{"host", "h"}, {"origin", "quillmere"}}}};
+    server->SetRawOnce("initV3", body.dump());
+    std::optional<bool> answer;
+    controller->TrySendInitRequest(std::function<void(bool)>([&answer](bool ok) { answer = ok; }));
+    ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
+    ASSERT_TRUE(*answer);
+    EXPECT_EQ(controller->GetAuthData().platformId(), "p9");
+    EXPECT_EQ(player->GetData()->daysGone, 5);
+    EXPECT_EQ(player->GetData()->lastTimeSeen, seen);
+}
+
 // Init replies whose values must not reach the session: each fails the init
 // and leaves the host and ids as they were.
 TEST_F(GameRequestControllerTest, AnInitReplyThatIsNotWellFormedFailsTheInitAndChangesNothing)
