@@ -239,8 +239,12 @@ void GameRequestController::SendInitRequest(std::function<void(bool)> onDone)
             });
         return;
     }
+    // The first waiter's handler runs first and may refuse the reply: what
+    // counts is whether the init took.
     _initRequestSendProcess->Handle(
-        [onDone](Core::RequestResult<InitConnectionResponse> result) { onDone(result.isSuccess); });
+        [this, life = std::weak_ptr<char>(_life), onDone](Core::RequestResult<InitConnectionResponse> result) {
+            onDone(result.isSuccess && !life.expired() && _isInitRequestDone);
+        });
 }
 
 bool GameRequestController::IsWellFormed(const Core::Response::SystemData& system, const InitConnectionResponse& reply)

@@ -168,6 +168,34 @@ TEST_F(GameRequestControllerTest, TwoWaitersShareOneInitRequest)
     EXPECT_EQ(Methods(), (std::vector<std::string>{"initV3", "sync.getData", "sync.getData"}));
 }
 
+TEST_F(GameRequestControllerTest, EveryWaiterOfOneInitIsToldWhetherItsReplyWasTaken)
+{
+    Start();
+    const struct {
+        const char* name;
+        std::string reply;
+        bool ok;
+    } cases[] = {
+        {"built-in reply", "", true},
+        {"two library entries", R"({"game":{"apiUrl":")" + server->Host() + R"(","pid":"1"},
+            "libraryList":[{"version":"m"},{"version":"c"}]})",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndSession();
+        BeginSession();
+        if (!c.reply.empty())
+            server->SetReply("initV3", c.reply);
+        std::vector<bool> answers;
+        for (int waiter = 0; waiter < 2; ++waiter)
+            controller->TrySendInitRequest(std::function<void(bool)>([&answers](bool ok) { answers.push_back(ok); }));
+        ASSERT_TRUE(PumpUntil([&] { return answers.size() == 2; }));
+        EXPECT_EQ(answers, (std::vector<bool>{c.ok, c.ok}));
+        EXPECT_EQ(controller->IsInitRequestDone(), c.ok);
+    }
+}
+
 TEST_F(GameRequestControllerTest, TheInitReplyCountsTheDaysGoneAndMarksTheTimeSeen)
 {
     Start();
