@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ using namespace Norvellan::Game;
 constexpr std::int32_t SOFT = CurrencyLibrary::SOFT_ID;
 constexpr std::int32_t HARD = CurrencyLibrary::HARD_ID;
 constexpr std::int32_t SEASON = CurrencyLibrary::SEASON_ID;
+constexpr std::int32_t MOST = std::numeric_limits<std::int32_t>::max();
 
 class MoneyPriceTest : public TestSupport::PlayerWorld {
 protected:
@@ -63,12 +65,14 @@ protected:
     Engine::EventHandle subscription = 0;
 };
 
-TEST_F(MoneyPriceTest, RealCountsStopAtZeroWhileDisplayedOnesCatchUpBelowIt)
+TEST_F(MoneyPriceTest, RealCountsStayBetweenZeroAndTheLargestCountWhileDisplayedOnesCatchUpBelowZero)
 {
     const struct {
         const char* name;
         std::int32_t currency, stock, delta, real, shown;
     } cases[] = {
+        {"a reward past the largest count", HARD, MOST - 5, 100, MOST, MOST},
+        {"a reward of the largest count on top of some", SOFT, 3, MOST, MOST, MOST},
         {"30 coins paid from 20", HARD, 20, -30, 0, -10},
         {"keys won", SOFT, 5, 12, 17, 17},
         {"an unknown currency lowered", 7, 0, -5, 0, -5},

@@ -6,6 +6,8 @@
 #include "Game/Player/Player.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Norvellan::Game {
 
@@ -25,6 +27,15 @@ std::int32_t MoneyControllerLast(const MoneyCounts& counts, std::int32_t currenc
 {
     auto it = std::find_if(counts.rbegin(), counts.rend(), [currencyId](const auto& e) { return e.currencyId == currencyId; });
     return it == counts.rend() ? 0 : it->count;
+}
+
+// A reward that would pass the largest count stops there instead of
+// wrapping round to a negative count, which the floor of 0 then empties.
+std::int32_t MoneyControllerAdd(std::int32_t count, std::int32_t delta)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{count} + delta,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 bool MoneyControllerSeasonReady()
@@ -67,7 +78,7 @@ void MoneyController::ChangeRealMoneyData(std::int32_t currencyId, std::int32_t 
         // kept for the conversion that pays it out when the event resets.
         if (currencyId == CurrencyLibrary::SEASON_ID && !MoneyControllerSeasonReady())
             return;
-        entry->count = std::max(0, entry->count + delta);
+        entry->count = std::max(0, MoneyControllerAdd(entry->count, delta));
     } else {
         money->currencyCounts.push_back({currencyId, std::max(0, delta)});
     }
@@ -83,7 +94,7 @@ void MoneyController::ChangeFakeMoneyData(std::int32_t currencyId, std::int32_t 
         return;
     MoneyCounts& counts = MutableFakeData().currencyCounts;
     if (MoneyData::CurrencyCounts* entry = MoneyControllerFirst(counts, currencyId))
-        entry->count += delta;
+        entry->count = MoneyControllerAdd(entry->count, delta);
     else
         counts.push_back({currencyId, delta});
     _onFakeChanged.Raise();
