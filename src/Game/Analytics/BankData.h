@@ -9,28 +9,29 @@
 
 namespace Norvellan::Game {
 
-// A bank item bought, by where the bank was opened.
+// A bank item bought, by where the bank was opened: a "levels" row of status "bank_buy".
 class BankBuyLevelData final : public Core::EventData {
 public:
-    static constexpr const char* EVENT_NAME = "bank_buy";
+    static constexpr const char* EVENT_NAME = "BANK_BUY_LEVEL";
+    static constexpr const char* STATUS = "bank_buy";
 
     BankBuyLevelData(std::string place, std::int32_t bankId, EBroadcastChannel channel = EBroadcastChannel::Default)
         : EventData(EVENT_NAME, ToInt(channel)), place(std::move(place)), bank_id(bankId)
     {
     }
 
+    std::string status = STATUS;
     std::string place;
     std::int32_t bank_id;
 };
 
 // A store purchase of a bank item: the place, the item, its price and what
-// the store reported of it.
+// the store reported of it. Its name tells where it was bought
+// ("MAIN_LOCATION_IN_APP", "BATTLE_PASS_IN_APP", ...).
 class BankPurchaseData final : public Core::EventData {
 public:
-    static constexpr const char* EVENT_NAME = "bank_purchase";
-
-    explicit BankPurchaseData(EBroadcastChannel channel = EBroadcastChannel::Default)
-        : EventData(EVENT_NAME, ToInt(channel))
+    explicit BankPurchaseData(std::string name, EBroadcastChannel channel = EBroadcastChannel::Default)
+        : EventData(std::move(name), ToInt(channel))
     {
     }
 

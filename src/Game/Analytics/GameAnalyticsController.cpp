@@ -2,11 +2,16 @@
 
 #include "CommonCore/Analytics/AnalyticsController.h"
 #include "CommonCore/Analytics/EventData.h"
+#include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Purchasing/PurchasedProductInfo.h"
 #include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Library/Items/BankLibItem.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace Norvellan::Game {
 
@@ -17,6 +22,45 @@ std::unique_ptr<Core::AnalyticsController>& BaseAnalytics()
     static std::unique_ptr<Core::AnalyticsController> controller;
     return controller;
 }
+
+struct BankEventPlace {
+    const char* tag;
+    const char* eventName;
+};
+
+constexpr const char* BATTLE_PASS_IN_APP = "BATTLE_PASS_IN_APP";
+constexpr const char* BATTLE_PASS_SHORT_IN_APP = "BATTLE_PASS_SHORT_IN_APP";
+// The short pass's tags carry this prefix; its rows name the place without it.
+constexpr std::string_view SHORT_PASS_TAG_PREFIX = "bpw_";
+
+constexpr std::array<BankEventPlace, 26> BANK_EVENT_PLACES{{
+    {"main_location", "MAIN_LOCATION_IN_APP"},
+    {"start_level", "START_LEVEL_IN_APP"},
+    {"inside_level", "INSIDE_LEVEL_IN_APP"},
+    {"fail_level", "FAIL_LEVEL_IN_APP"},
+    {"quest_window", "QUEST_WINDOW_IN_APP"},
+    {"withImage_offer", "WITH_IMAGE_OFFER_IN_APP"},
+    {"event_location", "EVENT_LOCATION_IN_APP"},
+    {"lives_window", "LIVES_WINDOW_IN_APP"},
+    {"mystery_case", "MYSTERY_CASE_IN_APP"},
+    {"decor_panel", "DECOR_PANEL_META"},
+    {"skin_window", "SKIN_WINDOW_IN_APP"},
+    {"level_start", BATTLE_PASS_IN_APP},
+    {"bank", BATTLE_PASS_IN_APP},
+    {"event_start", BATTLE_PASS_IN_APP},
+    {"meta", BATTLE_PASS_IN_APP},
+    {"battlepass_level_auto", BATTLE_PASS_IN_APP},
+    {"failed", BATTLE_PASS_IN_APP},
+    {"session_start", BATTLE_PASS_IN_APP},
+    {"bp_window", BATTLE_PASS_IN_APP},
+    {"bpw_event_start", BATTLE_PASS_SHORT_IN_APP},
+    {"bpw_level_start", BATTLE_PASS_SHORT_IN_APP},
+    {"bpw_battlepass_level_auto", BATTLE_PASS_SHORT_IN_APP},
+    {"bpw_failed", BATTLE_PASS_SHORT_IN_APP},
+    {"bpw_session_start", BATTLE_PASS_SHORT_IN_APP},
+    {"bpw_bank", BATTLE_PASS_SHORT_IN_APP},
+    {"bpw_meta", BATTLE_PASS_SHORT_IN_APP},
+}};
 
 } // namespace
 
@@ -36,8 +80,13 @@ void GameAnalyticsController::LogBankEvent(const std::string& place, const Core:
 {
     if (!bankItem)
         return;
-    BankPurchaseData data;
-    data.place = place;
+    const auto known = std::ranges::find(BANK_EVENT_PLACES, place, &BankEventPlace::tag);
+    if (known == BANK_EVENT_PLACES.end()) {
+        Core::Debug::LogError("LogBankEvent unknown place tag!");
+        return;
+    }
+    BankPurchaseData data(known->eventName);
+    data.place = place.starts_with(SHORT_PASS_TAG_PREFIX) ? place.substr(SHORT_PASS_TAG_PREFIX.size()) : place;
     data.bank_id = bankItem->id;
     data.price = bankItem->price;
     data.store_id = productInfo.StoreId.empty() ? bankItem->StoreIdentifier() : productInfo.StoreId;

@@ -29,7 +29,8 @@ public:
     // Dropped before InitializeServices.
     static void AddService(std::unique_ptr<Core::AnalyticsService> service);
     static void LogEvent(Core::EventData& eventData);
-    // A bank item bought in the store; nothing without an item.
+    // A bank item bought in the store, under the name of the place it was
+    // bought at; nothing without an item, and an error for an unknown place.
     static void LogBankEvent(const std::string& place, const Core::PurchasedProductInfo& productInfo,
                              const BankLibItem* bankItem, const std::string& subtype);
     // A special offer's activity ("bank_miss": it ended unbought), default channel.

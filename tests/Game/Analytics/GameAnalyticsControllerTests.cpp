@@ -1,10 +1,15 @@
 #include "CommonCore/Analytics/AnalyticsController.h"
 #include "CommonCore/Analytics/EventData.h"
+#include "CommonCore/Purchasing/PurchasedProductInfo.h"
 #include "Game/Analytics/AnalyticsServices.h"
+#include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/LoadingProgressData.h"
+#include "Game/Library/Items/BankLibItem.h"
 #include "Game/Player/Player.h"
+#include "Support/AnalyticsRecorder.h"
+#include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +163,40 @@ TEST_F(GameAnalyticsControllerTest, AServiceNotYetInitialisedMissesTheEventsLogg
     NamedEvent seen("SEEN", 2);
     GameAnalyticsController::LogEvent(seen);
     EXPECT_EQ(service->received, std::vector<std::string>{"SEEN"});
+}
+
+TEST_F(GameAnalyticsControllerTest, APurchaseIsNamedByThePlaceItWasBoughtAt)
+{
+    std::vector<std::string> received;
+    TestSupport::AnalyticsRecorder::Install([&received](Core::EventData& event) {
+        if (const auto* purchase = dynamic_cast<const Game::BankPurchaseData*>(&event))
+            received.push_back(event.Name() + " " + purchase->place + " " + std::to_string(purchase->bank_id));
+    });
+    Game::BankLibItem item;
+    item.id = 40;
+    struct Case {
+        std::string tag;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases = {
+        {"main_location", {"MAIN_LOCATION_IN_APP main_location 40"}},
+        {"fail_level", {"FAIL_LEVEL_IN_APP fail_level 40"}},
+        {"decor_panel", {"DECOR_PANEL_META decor_panel 40"}},
+        {"meta", {"BATTLE_PASS_IN_APP meta 40"}},
+        {"bp_window", {"BATTLE_PASS_IN_APP bp_window 40"}},
+        {"bpw_meta", {"BATTLE_PASS_SHORT_IN_APP meta 40"}},
+        {"bpw_session_start", {"BATTLE_PASS_SHORT_IN_APP session_start 40"}},
+        {"bank_main_location", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        received.clear();
+        TestSupport::LogCapture log;
+        GameAnalyticsController::LogBankEvent(c.tag, Core::PurchasedProductInfo{}, &item, "");
+        EXPECT_EQ(received, c.logged);
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "LogBankEvent unknown place tag!"), c.logged.empty() ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -520,7 +520,8 @@ TEST_F(PendingPurchaseTest, TheRestoreWindowGivesThePurchaseThenRecordsAndFinish
     EXPECT_FALSE(data->billing.pendingPayment.has_value());
     EXPECT_FALSE(purchasing->GetPendingPayment().has_value());
     EXPECT_EQ(log.Count(Engine::LogType::Error, "TryGivePendingPurchase"), 0);
-    EXPECT_EQ(analytics, (Strings{"bank_purchase main_location 40 coins_300", "bank_buy main_location 40"}));
+    EXPECT_EQ(analytics,
+              (Strings{"MAIN_LOCATION_IN_APP main_location 40 coins_300", "BANK_BUY_LEVEL main_location 40"}));
 
     // Offline, or with nothing pending, nothing opens.
     requests.clear();
