@@ -14,7 +14,8 @@ namespace Norvellan::Game {
 class TournamentBotContestant;
 
 // A step of a tournament ("TOURNAMENT"): its status and step, the player's
-// points and each bot's real and shown points and id.
+// points and each bot's real points (two decimals), shown points and id, in
+// the order of the bots' indexes.
 class TournamentEventData final : public Core::EventData {
 public:
     static constexpr const char* EVENT_NAME = "TOURNAMENT";

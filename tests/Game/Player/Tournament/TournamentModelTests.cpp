@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -371,6 +372,32 @@ TEST_F(TournamentModelTest, FactoryAndTypeNames)
     EXPECT_NE(dynamic_cast<HiverTournament*>(TournamentFactory::CreateTournament(TournamentKind::Hiver).get()), nullptr);
     EXPECT_EQ(TournamentFactory::CreateTournament(TournamentKind::Invalid), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Can't create tournament of type: 0"), 1);
+}
+
+TEST_F(TournamentModelTest, TheStepRowListsTheBotsByIndexWithTheirPointsToTwoDecimals)
+{
+    std::vector<TournamentEventData> rows;
+    TestSupport::AnalyticsRecorder::Install([&rows](Norvellan::Core::EventData& event) {
+        if (auto* step = dynamic_cast<TournamentEventData*>(&event))
+            rows.push_back(*step);
+    });
+    HiverTournament& bees = Running<HiverTournament>();
+    auto& bots = bees.Data()->Bots;
+    bots.clear();
+    // Leaderboard order, by shown points: the bots of index 2, 0 and 1.
+    const std::array<int, 3> indexes{2, 0, 1};
+    const std::array<float, 3> points{10.125f, 7.5f, 3.14159f};
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        auto bot = std::make_unique<TournamentBotContestant>(bees, 100 + indexes[i], indexes[i]);
+        bot->PointsValue = points[i];
+        bot->ShownPointsValue = 30 - static_cast<int>(i);
+        bots.push_back(std::move(bot));
+    }
+    bees.LogFirstUpdateInSession();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].bot_id, (std::vector<std::uint32_t>{100, 101, 102}));
+    EXPECT_EQ(rows[0].bot_scores_interface, (std::vector<std::uint32_t>{29, 28, 30}));
+    EXPECT_EQ(rows[0].bot_scores_real, (std::vector<float>{7.5f, 3.14f, 10.12f})) << "halves to even";
 }
 
 TEST_F(TournamentModelTest, ThePlayerEntryReadsTheCurrentTournamentAndTheNickname)
