@@ -20,6 +20,11 @@ std::string AdsData::LowerCase(std::string text)
 
 std::string AdsData::PlaceName(EAdsPlace adsPlace) { return LowerCase(EAdsPlaceName(adsPlace)); }
 
+std::string AdsData::StatusName(EAdStatus status)
+{
+    return LowerCase(AdStatusName(status));
+}
+
 std::string AdsData::TypeName(EAdType adType)
 {
     switch (adType) {

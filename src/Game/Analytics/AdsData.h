@@ -36,6 +36,8 @@ public:
     // The place's name in lower case ("lvl_start"); "none" for an unknown value.
     static std::string PlaceName(EAdsPlace adsPlace);
     static std::string TypeName(EAdType adType);
+    // The status's name in lower case ("watched", "notavailable").
+    static std::string StatusName(EAdStatus status);
     static std::string LowerCase(std::string text);
 };
 

@@ -109,9 +109,14 @@ void GameAnalyticsController::LogAdsEvent(EAdsPlace place, EAdType adType, const
     LogEvent(data);
 }
 
-void GameAnalyticsController::LogAdsBattlePassEvent(const std::string& place, EAdType adType, const std::string& status)
+void GameAnalyticsController::LogAdsEvent(EAdsPlace place, EAdType adType, EAdStatus status)
 {
-    AdsData data(EAdsPlace::None, status, adType, ToInt(EBroadcastChannel::Default), "ADS");
+    LogAdsEvent(place, adType, AdsData::StatusName(status));
+}
+
+void GameAnalyticsController::LogAdsBattlePassEvent(const std::string& place, EAdType adType, EAdStatus status)
+{
+    AdsData data(EAdsPlace::None, AdsData::StatusName(status), adType, ToInt(EBroadcastChannel::Default), "ADS");
     data.place = AdsData::LowerCase(place);
     LogEvent(data);
 }

@@ -18,6 +18,7 @@ namespace Norvellan::Game {
 class BankLibItem;
 enum class EAdsPlace : std::int32_t;
 enum class EAdType : std::int32_t;
+enum class EAdStatus : std::int32_t;
 enum class BankType : std::int32_t;
 
 // The game's door to analytics: events go to the services their channel
@@ -38,8 +39,10 @@ public:
                                       std::int32_t bankId);
     // An advert fact of a place with a status text ("ADS", default channel).
     static void LogAdsEvent(EAdsPlace place, EAdType adType, const std::string& status);
+    // The same with an advert status, by its lower-case name ("watched").
+    static void LogAdsEvent(EAdsPlace place, EAdType adType, EAdStatus status);
     // The same for a battle pass's advert, under a place text of its own.
-    static void LogAdsBattlePassEvent(const std::string& place, EAdType adType, const std::string& status);
+    static void LogAdsBattlePassEvent(const std::string& place, EAdType adType, EAdStatus status);
     // The channels a record's flags target: each channel value whose bits
     // are all set in the flags, in ascending order.
     static std::vector<std::int32_t> TargetChannels(std::int32_t flags);

@@ -1,5 +1,7 @@
 #include "Game/Ads/AdsController.h"
 #include "Game/Ads/TestAdNetwork.h"
+#include "Game/Analytics/AdsData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/AdvTargetingLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
@@ -7,6 +9,7 @@
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Support/AnalyticsRecorder.h"
 #include "Support/DebugToolsOn.h"
 #include "Support/JugglerFixture.h"
 #include "Support/TestAdverts.h"
@@ -43,6 +46,7 @@ protected:
     void TearDown() override
     {
         GameAdsController::OnShowCountsReset().Clear();
+        GameAnalyticsController::Reset();
         ads.reset();
         player.reset();
         LibraryList::Instance().ClearData();
@@ -265,6 +269,39 @@ TEST_F(GameAdsControllerTest, AShowingTheDisposedServiceLeavesEndsOnceAsFailedAn
         EXPECT_EQ(statuses, c.heard) << c.what;
         EXPECT_EQ(hidden, c.pass ? 0 : 1) << c.what;
         EXPECT_EQ(Count(place), c.count) << c.what;
+    }
+}
+
+TEST_F(GameAdsControllerTest, AnAdvertsRecordNamesItsStatusInLowerCase)
+{
+    std::vector<std::string> logged;
+    TestSupport::AnalyticsRecorder::Install([&logged](Norvellan::Core::EventData& event) {
+        if (const auto* advert = dynamic_cast<const AdsData*>(&event))
+            logged.push_back(advert->place + " " + advert->status);
+    });
+    adverts.Offer({{EAdsPlace::Bank, 5, 0}, {EAdsPlace::BP_ads, 5, 0}});
+    TestAdverts::ServerTime(MIDNIGHT + 500);
+    Start();
+    ads->CanShowAds(EAdsPlace::Bank, true);
+    EXPECT_EQ(logged, std::vector<std::string>{"bank available"});
+    const BattlePass pass(BattlePassType::Base);
+    const struct {
+        bool pass;
+        EAdStatus end;
+        std::vector<std::string> records;
+    } cases[] = {
+        {false, EAdStatus::Watched, {"bank started", "bank watched"}},
+        {false, EAdStatus::Skipped, {"bank started", "bank skipped"}},
+        {true, EAdStatus::Failed, {"battlepass_step_ads started", "battlepass_step_ads failed"}},
+        {true, EAdStatus::Watched, {"battlepass_step_ads started", "battlepass_step_ads watched"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records.back());
+        logged.clear();
+        ASSERT_TRUE(c.pass ? ads->ShowAd(EAdsPlace::BP_ads, EAdType::Rewarded, hear, pass)
+                           : ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear));
+        TestAdverts::Network().Finish(c.end);
+        EXPECT_EQ(logged, c.records);
     }
 }
 
