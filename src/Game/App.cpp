@@ -473,6 +473,9 @@ void App::HostMatch3Scene(Match3Scene& scene)
 void App::OnMatch3PreparationFailed(const std::string& message)
 {
     Core::Debug::LogError("the level could not be prepared: " + message);
+    // A level never played costs the player nothing.
+    if (Player* player = Player::Instance())
+        player->CancelLevelStart();
     OnMatch3ScreenDone();
 }
 

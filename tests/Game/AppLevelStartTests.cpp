@@ -119,6 +119,19 @@ TEST_F(AppLevelStartTest, AStartReservesALifeUnlessInDebugModeAndLogsTheFirstLev
     EXPECT_EQ(log.Count(Engine::LogType::Log, "ftue place None is"), 1);
 }
 
+// The level was started but could not be prepared: the player is back
+// where they were, with the life the start reserved.
+TEST_F(AppLevelStartTest, AStartWhoseLevelCannotBePreparedGivesTheLifeBack)
+{
+    StartLevelEventData start;
+    start.level = LevelLibrary::Instance()->LevelsByOrder()[2];
+    root->TryStartLevel(start);
+    ASSERT_EQ(player->Lives->Slice()->count, 4);
+    root->OnMatch3PreparationFailed("failed to import from file: missing.json");
+    EXPECT_EQ(player->Lives->Slice()->count, 5);
+    EXPECT_FALSE(player->Levels->IsPlayingLevel());
+}
+
 // Short of keys, the player is offered the next level: the window's Play
 // opens its start window; closing the window starts nothing.
 TEST_F(AppLevelStartTest, TheNotEnoughKeysWindowsPlayOpensTheNextLevelsStart)

@@ -251,6 +251,10 @@ public:
     // A level still marked as playing was left by closing the game: it is
     // lost now, once.
     void TryAbortLastPlayingLevel();
+    // A started level that could not be prepared costs nothing: its reserved
+    // life, the passes' try and the start boosts taken go back, and it is no
+    // longer played. Nothing while no level is marked as playing.
+    void CancelLevelStart();
     // -1 when the quest's price cannot be paid, and nothing changes. Else
     // opens a price transaction for the HUD, lowers the displayed keys at
     // once and keeps the completion and the real payment as the last quest
@@ -354,6 +358,8 @@ private:
     std::function<void()> _lastQuestProcess;
     // The keys that step already took off the display.
     std::int32_t _lastQuestShownSoft = 0;
+    // The start boosts the level in play took from the stock.
+    std::vector<std::int32_t> _levelStartTakenBoosts;
 };
 
 } // namespace Norvellan::Game

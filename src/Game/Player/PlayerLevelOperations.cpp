@@ -7,6 +7,7 @@
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/EventsController.h"
@@ -50,6 +51,25 @@ void PlayerLevelOperationsLandAtOnce(DropController& drop, const Drops& drops, i
         drop.ApplyDropPart(*drops.tickets, transactionId);
 }
 
+// The reserved life of the level type in play: back to its stock, or spent.
+void PlayerLevelOperationsReleaseLife(const Player& player, bool giveBack)
+{
+    switch (player.Levels ? player.Levels->LevelType() : LevelType::Usual) {
+    case LevelType::Hardcore:
+        if (HardcoreEventController* hardcore = player.HardcoreEvent())
+            hardcore->UnReserveLife(giveBack);
+        break;
+    case LevelType::AutoEvent:
+        if (ShowroomEventController* showroom = player.ShowroomEvent())
+            showroom->UnreserveLife(giveBack);
+        break;
+    case LevelType::Usual:
+        if (player.Lives)
+            player.Lives->UnreserveLife(giveBack);
+        break;
+    }
+}
+
 } // namespace
 
 bool Player::CanStartShowroomLevel() const
@@ -82,6 +102,7 @@ void Player::StartLevel(const StartLevelEventData& eventData)
         break;
     }
     PlayerLevelOperationsEachTryPass(*this, [](BattlePass& pass) { pass.IncreaseTriesNumber(); });
+    _levelStartTakenBoosts = eventData.takenBoosts;
 }
 
 void Player::AbortLevel()
@@ -94,22 +115,27 @@ void Player::AbortLevel()
 
 void Player::UnreserveLife(bool isWin)
 {
-    switch (Levels ? Levels->LevelType() : LevelType::Usual) {
-    case LevelType::Hardcore:
-        if (HardcoreEventController* hardcore = HardcoreEvent())
-            hardcore->UnReserveLife(isWin);
-        break;
-    case LevelType::AutoEvent:
-        if (ShowroomEventController* showroom = ShowroomEvent())
-            showroom->UnreserveLife(isWin);
-        break;
-    case LevelType::Usual:
-        if (Lives)
-            Lives->UnreserveLife(isWin);
-        break;
-    }
+    PlayerLevelOperationsReleaseLife(*this, isWin);
     if (isWin)
         PlayerLevelOperationsEachTryPass(*this, [](BattlePass& pass) { pass.OnLevelWin(); });
+}
+
+void Player::CancelLevelStart()
+{
+    const std::vector<std::int32_t> boosts = std::exchange(_levelStartTakenBoosts, {});
+    if (!Levels || !Levels->IsPlayingLevel())
+        return;
+    PlayerLevelOperationsReleaseLife(*this, true);
+    PlayerLevelOperationsEachTryPass(*this, [](BattlePass& pass) { pass.DecreaseTriesNumber(); });
+    if (Boosts)
+        for (const std::int32_t id : boosts)
+            Boosts->ChangeBoostData(id, 1, true);
+    // Neither won nor lost: the next run has nothing to abort.
+    if (_localData) {
+        _localData->levels.isPlayingLevel = false;
+        _localData->levels.isPlayingEventLevel = false;
+    }
+    SaveData();
 }
 
 void Player::OnLeveLoseBattlePass()

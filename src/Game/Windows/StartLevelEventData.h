@@ -32,6 +32,9 @@ struct StartLevelEventData {
     Engine::GameObject* startButton = nullptr;
     bool debugMode = false;
     std::shared_ptr<const Match3Core::BaseReplay> replay;
+    // The start boosts taken from the player's stock for this start, one id
+    // each: they go back if the level cannot be prepared.
+    std::vector<int> takenBoosts;
 };
 
 } // namespace Norvellan::Game

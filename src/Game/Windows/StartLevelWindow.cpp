@@ -157,13 +157,14 @@ void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::G
     }
 }
 
-void StartLevelWindow::SpendChosenBoosts() const
+std::vector<int> StartLevelWindow::SpendChosenBoosts() const
 {
+    std::vector<int> taken;
     const Player* player = Player::Instance();
     BoostsController* boosts = player ? player->Boosts.get() : nullptr;
     // A debug round and a replayed one start with their boosts for free.
     if (!boosts || !_data || _data->debugMode || _data->replay)
-        return;
+        return taken;
     const bool hardcore = _data->level && _data->level->Type() == LevelType::Hardcore;
     for (const StartLevelBoostInfo& info : _chosenBoosts) {
         const int id = info.Id();
@@ -177,9 +178,12 @@ void StartLevelWindow::SpendChosenBoosts() const
             continue;
         boosts->AddBoostUsed(id);
         const BoostData::BoostItem* unlimited = boosts->GetUnlimitedBoost(id);
-        if (!(unlimited && unlimited->unlimited && unlimited->endTimestamp > TimeUtil::GetTimestamp()))
+        if (!(unlimited && unlimited->unlimited && unlimited->endTimestamp > TimeUtil::GetTimestamp())) {
             boosts->ChangeBoostData(id, -1, false);
+            taken.push_back(id);
+        }
     }
+    return taken;
 }
 
 std::string StartLevelWindow::TitleText() const { return _title ? _title->GetText() : std::string(); }
@@ -192,7 +196,7 @@ void StartLevelWindow::OnPlay()
     _started = true;
     StartLevelEventData data = *_data;
     data.startBoosts = _chosenBoosts;
-    SpendChosenBoosts();
+    data.takenBoosts = SpendChosenBoosts();
     Close();
     OnLevelStart().Raise(data);
 }

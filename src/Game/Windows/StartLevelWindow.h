@@ -77,8 +77,9 @@ public:
 private:
     void Bind();
     void OnPlay();
-    // The chosen boosts taken from the player's as the level starts.
-    void SpendChosenBoosts() const;
+    // The chosen boosts taken from the player's as the level starts; the
+    // ids of those whose count went down.
+    std::vector<int> SpendChosenBoosts() const;
 
     bool _bound = false;
     Engine::Text* _title = nullptr;

@@ -4,6 +4,7 @@
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/Drop/DropTransaction.h"
 #include "Game/Player/Controllers/EventsController.h"
@@ -284,6 +285,70 @@ TEST_F(PlayerLevelOperationsTest, AGameClosedDuringALevelCountsTheLossOnceAtTheN
     Restart();
     EXPECT_EQ(Levels().failStreak, 1u);
     EXPECT_EQ(Lives().count, 4);
+}
+
+// The level could not be prepared after its start: the player gets back
+// what the start took and the level is neither lost now nor at the next run.
+TEST_F(PlayerLevelOperationsTest, AStartWhoseLevelCannotBePreparedTakesNothing)
+{
+    struct Case {
+        const char* name;
+        LevelType type;
+        std::vector<bool> showroomReleases;
+    };
+    const Case cases[] = {
+        {"usual", LevelType::Usual, {}},
+        {"hardcore", LevelType::Hardcore, {}},
+        {"showroom", LevelType::AutoEvent, {true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lives().count = 5;
+        Lives().hasReservedLife = false;
+        Levels().failStreak = 0;
+        Hardcore().LivesCount = 3;
+        showroom->unreserved.clear();
+        regular->TriesNumber = shortOne->TriesNumber = 0;
+        regular->LevelLoses = 0;
+        player->Boosts->SetBoostCount(1, 2);
+        player->Boosts->SetBoostCount(3, 1);
+        // What the start window takes as it hands the level over.
+        player->Boosts->ChangeBoostData(1, -1, false);
+        player->Boosts->ChangeBoostData(3, -1, false);
+        StartLevelEventData start = StartOf(c.type);
+        start.takenBoosts = {1, 3};
+        player->StartLevel(start);
+
+        player->CancelLevelStart();
+        EXPECT_FALSE(Levels().isPlayingLevel);
+        EXPECT_EQ(Lives().count, 5);
+        EXPECT_FALSE(Lives().hasReservedLife);
+        EXPECT_EQ(Hardcore().LivesCount, 3);
+        EXPECT_FALSE(Hardcore().HasReservedLife);
+        EXPECT_EQ(showroom->unreserved, c.showroomReleases);
+        EXPECT_EQ(regular->TriesNumber, 0);
+        EXPECT_EQ(shortOne->TriesNumber, 0);
+        EXPECT_EQ(player->Boosts->GetBoostCount(1), 2);
+        EXPECT_EQ(player->Boosts->GetBoostCount(3), 1);
+
+        // The next run finds nothing to abort; a second cancel gives nothing more.
+        player->TryAbortLastPlayingLevel();
+        player->CancelLevelStart();
+        EXPECT_EQ(Levels().failStreak, 0u);
+        EXPECT_EQ(regular->LevelLoses, 0);
+        EXPECT_EQ(Lives().count, 5);
+        EXPECT_EQ(player->Boosts->GetBoostCount(1), 2);
+    }
+
+    // A level played to its end keeps what its start took.
+    StartLevelEventData start = StartOf(LevelType::Usual);
+    start.takenBoosts = {1};
+    player->Boosts->ChangeBoostData(1, -1, false);
+    player->StartLevel(start);
+    player->AbortLevel();
+    player->CancelLevelStart();
+    EXPECT_EQ(Lives().count, 4);
+    EXPECT_EQ(player->Boosts->GetBoostCount(1), 1);
 }
 
 TEST_F(PlayerLevelOperationsTest, AQuestPaymentShowsAtOnceAndPaysWhenItsProcessRuns)

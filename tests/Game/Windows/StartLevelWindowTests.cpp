@@ -17,6 +17,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Windows/StartLevelEventData.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Render/Sprite.h"
 #include "Scene/GameObject.h"
@@ -245,7 +246,11 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
     Game::StartLevelWindow* window = Open(1, goals);
     ASSERT_NE(window, nullptr);
     choose(*window, {1, 2, 3});
+    std::vector<int> taken;
+    const auto started = Game::StartLevelWindow::OnLevelStart().Subscribe(
+        [&taken](const Game::StartLevelEventData& start) { taken = start.takenBoosts; });
     window->PlayButton()->OnPointerClick(press);
+    EXPECT_EQ(taken, (std::vector<int>{1, 3})) << "the start tells what it took, to give it back if need be";
     EXPECT_EQ(boosts.GetBoostCount(1), 1);
     EXPECT_EQ(boosts.GetBoostCount(3), 0);
     EXPECT_EQ(boosts.GetBoostCount(2), jets) << "unlimited for a while";

@@ -122,7 +122,7 @@ public:
     // Level results: an attempt counts at the start; an online win earns
     // tickets for the attempts, an offline result takes the attempt back.
     virtual void IncreaseTriesNumber();
-    void DecreaseTriesNumber();
+    virtual void DecreaseTriesNumber();
     virtual void OnLevelWin();
     virtual void OnLevelWinUseMultiplier(int multiplier);
     virtual void OnLevelLose();
@@ -415,6 +415,7 @@ public:
     bool IsActive() const override { return Active; }
     // Counted only.
     void IncreaseTriesNumber() override { ++TriesNumber; }
+    void DecreaseTriesNumber() override { --TriesNumber; }
     void OnLevelWin() override { ++LevelWins; }
     void OnLevelWinUseMultiplier(int multiplier) override { WinMultipliers.push_back(multiplier); }
     void OnLevelLose() override { ++LevelLoses; }
