@@ -173,10 +173,15 @@ StateSetters::Entry StateSettersBoost(const char* name, const char* help, std::i
 const std::vector<StateSetters::Entry>& StateSetters::Entries()
 {
     static const std::vector<Entry> entries{
-        {"lives.count", EValue::Count, "the lives the player has",
+        {"lives.count", EValue::Count, "the lives the player has, at most their maximum",
          [](Player& p, const std::string& v) {
              LiveController& lives = StateSettersNeed(p.Lives, "lives");
              const std::int32_t count = StateSettersCount(v);
+             // Above the maximum the stock never reads as full: its restore
+             // timer would run on and take the surplus back.
+             if (const LivesData* slice = lives.Slice(); slice && count > slice->maxCount)
+                 throw std::invalid_argument("takes 0 to " + std::to_string(slice->maxCount) + ", the most lives, not "
+                                             + v);
              // Through the controller's change, so that a stock taken below
              // full starts its restore time; the count is then set as given.
              lives.ChangeRealLivesData(count - lives.Count(), true);

@@ -846,6 +846,22 @@ TEST_F(QuillmereUiProcessTest, StateNamesRefuseUnknownNamesAndValuesOfAnotherKin
         EXPECT_NE(help.find(entry.name), std::string::npos) << entry.name;
 }
 
+TEST_F(QuillmereUiProcessTest, TheLivesCountIsRefusedAboveTheMaximumAndTheSaveKeepsItsCount)
+{
+    data->lives.maxCount = 5;
+    Set("lives.count", "2");
+    for (const char* value : {"6", "2147483647"}) {
+        const std::string error = Game::StateSetters::Set(*player, "lives.count", value);
+        EXPECT_NE(error.find("lives.count"), std::string::npos) << value << ": " << error;
+        EXPECT_EQ(data->lives.count, 2) << value;
+        EXPECT_EQ(player->Lives->FakeData().count, 2) << value;
+    }
+    // The maximum itself is a full stock.
+    Set("lives.count", "5");
+    EXPECT_TRUE(player->Lives->IsFull());
+    EXPECT_EQ(player->Lives->CountToFull(), 0);
+}
+
 } // namespace
 
 } // namespace QuillmereUiProcessTests
