@@ -57,6 +57,7 @@
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -131,6 +132,11 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             step.kind = ScriptStep::EKind::Shot;
             ok = static_cast<bool>(words >> step.text) && step.text.size() > 4
                  && step.text.compare(step.text.size() - 4, 4, ".png") == 0;
+            // A script may come from anywhere: its pictures stay below --shot-dir.
+            const std::filesystem::path file(step.text);
+            if (ok && (file.has_root_path() || std::find(file.begin(), file.end(), "..") != file.end()))
+                throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + step.text
+                                            + "\" is not a file below --shot-dir");
         } else if (verb == "expect") {
             std::string what;
             ok = (words >> what >> step.text) && (what == "state" || what == "decor");
