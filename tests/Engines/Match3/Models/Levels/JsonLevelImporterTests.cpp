@@ -33,6 +33,9 @@ protected:
             Import(text);
         } catch (const M3Exception& e) {
             return e;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "uncoded fault: " << e.what();
+            return M3Exception("", "", {}, -1);
         }
         ADD_FAILURE() << "imported: " << text;
         return M3Exception("", "", {}, -1);
@@ -69,7 +72,8 @@ TEST_F(JsonLevelImportTest, EveryFaultHasItsCodeAndText)
         {"not JSON", "{\"project\":", 2, "Source JSON is invalid!"},
         {"not an object", "[1,2]", 2, "Source JSON is invalid!"},
         {"buildVer of another type", R"({"buildVer":"84"})", 2, "Source JSON is invalid!"},
-        {"blocks of another type", R"({"project":"quillmere","buildVer":84,"blocks":{}})", 2, "Source JSON is invalid!"},
+        {"blocks of another type", R"({"project":"quillmere","buildVer":84,"blocks":{}})", 2,
+         "Source JSON is invalid!"},
         {"no buildVer", "{}", 3, "Invalid buildVer!"},
         {"buildVer 0", Texts::Level("quillmere", 0, 3, Texts::WithBoard()), 3, "Invalid buildVer!"},
         {"no project", Texts::Level("", 84, 3, Texts::WithBoard()), 7, "Wrong project (got:, need:quillmere)!"},
@@ -107,11 +111,12 @@ TEST_F(JsonLevelImportTest, EveryFaultHasItsCodeAndText)
         {"board count beyond 32 bits", BoardOf(3, R"({"rowCount":4294967305,"colCount":11})"), 2,
          "Source JSON is invalid for block: board (key \"rowCount\" is not a 32-bit integer)!"},
         {"V1 index past the 9 x 11 area",
-         Texts::Level({{"board", 20, R"({"rowCount":20,"colCount":20,"cells":[0,99]})"}, {"generator", 20, "{}"},
-                       {"turn", 20, "{}"}, {"progression", 31, "{}"}},
+         Texts::Level({{"board", 20, R"({"rowCount":20,"colCount":20,"cells":[0,99]})"},
+                       {"generator", 20, "{}"},
+                       {"turn", 20, "{}"},
+                       {"progression", 31, "{}"}},
                       0),
-         2,
-         "Board cell index 99 is out of the board area (0,0;9x11)!"},
+         2, "Board cell index 99 is out of the board area (0,0;9x11)!"},
         {"negative index", BoardOf(3, R"({"rowCount":2,"colCount":2,"cells":[-1]})"), 2,
          "Board cell index -1 is out of the board area (0,0;2x2)!"},
         {"index in an empty area", BoardOf(3, R"({"rowCount":0,"colCount":0,"cells":[0]})"), 2,
@@ -120,6 +125,10 @@ TEST_F(JsonLevelImportTest, EveryFaultHasItsCodeAndText)
          "Invalid board area: (0,0;-3x-4)!"},
         {"huge area", BoardOf(3, R"({"rowCount":100000,"colCount":100000})"), 2,
          "Invalid board area: (0,0;100000x100000)!"},
+        {"number too large for a double", R"({"buildVer":1e999})", 2, "Source JSON is invalid!"},
+        {"block number too large for a double",
+         Texts::Level(Texts::WithBoard({{"water", 55, R"({"tiles":[-1e999]})"}})), 2,
+         "Source JSON is invalid for block: water (JSON number out of range)!"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);

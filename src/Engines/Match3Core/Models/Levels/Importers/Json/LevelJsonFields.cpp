@@ -76,6 +76,9 @@ nlohmann::json ParseObject(std::string_view text)
         parsed = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& error) {
         throw LevelFormatError(SyntaxErrorText(text, error.byte));
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for a double ("1e999"); the library's text quotes it.
+        throw LevelFormatError("JSON number out of range");
     }
     if (!parsed.is_object())
         throw LevelFormatError("not a JSON object");
