@@ -169,16 +169,21 @@ struct GridRect {
     }
 
     // Rectangles that only touch give a rectangle with a zero count; no
-    // result when they are apart.
+    // result when they are apart. The ends are summed wide: a rectangle from
+    // a level file may lie near the int limits.
     constexpr std::optional<GridRect> GetIntersection(const GridRect& other) const
     {
         const int top = M3Math::Max(row, other.row);
         const int left = M3Math::Max(col, other.col);
-        const int rows = M3Math::Min(row + rowCount, other.row + other.rowCount) - top;
-        const int cols = M3Math::Min(col + colCount, other.col + other.colCount) - left;
+        const std::int64_t bottom = std::int64_t{row} + rowCount;
+        const std::int64_t otherBottom = std::int64_t{other.row} + other.rowCount;
+        const std::int64_t right = std::int64_t{col} + colCount;
+        const std::int64_t otherRight = std::int64_t{other.col} + other.colCount;
+        const std::int64_t rows = (otherBottom < bottom ? otherBottom : bottom) - top;
+        const std::int64_t cols = (otherRight < right ? otherRight : right) - left;
         if (rows < 0 || cols < 0)
             return std::nullopt;
-        return GridRect(top, left, rows, cols);
+        return GridRect(top, left, static_cast<int>(rows), static_cast<int>(cols));
     }
     // Strict overlap on both axes: rectangles that only touch do not intersect.
     constexpr bool Intersects(const GridRect& other) const

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace GridRectTests {
@@ -135,6 +137,30 @@ TEST(GridRectTest, IntersectionOnlyForStrictOverlap)
     EXPECT_FALSE(a.GetIntersection(GridRect(0, 3, 2, 2)).has_value());
     EXPECT_TRUE(a.Intersects(GridRect(1, 1, 5, 5)));
     EXPECT_EQ(a.GetIntersection(GridRect(1, 1, 5, 5)), GridRect(1, 1, 1, 1));
+}
+
+// A level file may place a rectangle anywhere an int reaches.
+TEST(GridRectTest, IntersectionNearTheIntLimits)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const GridRect board(0, 0, 9, 9);
+    const struct {
+        GridRect rect;
+        std::optional<GridRect> expected;
+    } cases[] = {
+        {GridRect(MAX, 0, 9, 11), std::nullopt},
+        {GridRect(0, MAX, 9, 11), std::nullopt},
+        {GridRect(MAX - 8, MAX - 10, 9, 11), std::nullopt},
+        {GridRect(MIN, 0, 9, 11), std::nullopt},
+        {GridRect(0, 0, MAX, MAX), board},
+        {GridRect(MIN, MIN, MAX, MAX), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rect.ToString());
+        EXPECT_EQ(c.rect.GetIntersection(board), c.expected);
+        EXPECT_EQ(board.GetIntersection(c.rect), c.expected);
+    }
 }
 
 TEST(GridRectTest, Hash)
