@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -150,6 +151,14 @@ TEST_F(BlanketMechTest, BadBlockDataFailsWithCodeTwoAndAnOldBlockBringsItsGoal)
         {"a rectangle past the right edge", {{0, 7, 2, 3}}, {{0, 7, 1}}, "leaves the board"},
         {"a rectangle past the bottom", {{4, 0, 3, 1}}, {{4, 0, 1}}, "leaves the board"},
         {"an empty rectangle", {{0, 0, 0, 2}}, {{0, 0, 1}}, "leaves the board"},
+        {"a rectangle as tall as an int reaches",
+         {{1, 0, std::numeric_limits<int>::max(), 2}},
+         {{1, 0, 1}},
+         "leaves the board"},
+        {"a rectangle as wide as an int reaches",
+         {{0, 1, 2, std::numeric_limits<int>::max()}},
+         {{0, 1, 1}},
+         "leaves the board"},
         {"a button in no blanket", {{0, 0, 2, 2}}, {{0, 0, 1}, {3, 3, 1}}, "lies in no blanket"},
         {"a button of level 3", {{0, 0, 2, 2}}, {{0, 0, 3}}, "has level 3"},
     };

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 namespace Norvellan::Match3 {
 
 void CoverRectData::Read(const nlohmann::json& element, CoverRectData& item)
@@ -21,8 +23,10 @@ void CoverRectData::Check(const std::string& importerName, std::string_view cove
 {
     Match3Core::CheckBlockCellIndex(importerName, coverKind, p, boardArea);
     const Match3Core::GridRect rect = ToRect(boardArea);
-    const bool inside = w >= 1 && h >= 1 && rect.col + rect.colCount <= boardArea.col + boardArea.colCount &&
-                        rect.row + rect.rowCount <= boardArea.row + boardArea.rowCount;
+    // Summed wide: w and h come from the file and may be near the int limit.
+    const bool inside = w >= 1 && h >= 1
+                        && std::int64_t{rect.col} + rect.colCount <= std::int64_t{boardArea.col} + boardArea.colCount
+                        && std::int64_t{rect.row} + rect.rowCount <= std::int64_t{boardArea.row} + boardArea.rowCount;
     if (!inside)
         throw Match3Core::M3Exception(importerName,
                                       std::string(coverKind) + " at cell index " + std::to_string(p) + " of " +
