@@ -14,6 +14,8 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,10 +75,14 @@ public:
         _accurateProgress.reset();
         if (!goal || goal->Progress.TotalCount != static_cast<int>(_elements.size()))
             return;
-        int levels = 0;
+        // Levels come from the level file; a total past an int keeps the
+        // goal's own progress.
+        std::int64_t levels = 0;
         for (const TElement* element : _elements)
             levels += element->Level();
-        _accurateProgress.emplace(levels, 0, false);
+        if (levels < std::numeric_limits<int>::min() || levels > std::numeric_limits<int>::max())
+            return;
+        _accurateProgress.emplace(static_cast<int>(levels), 0, false);
     }
     void AddAccurateProgress(int levels)
     {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,30 @@ TEST_F(SculptMechTest, EveryRealHitTakesALevelAndTheLockIsShortWhileTheGoalIsOpe
     EXPECT_EQ(CellLockedFor(round, 3, 0), SculptMech::DESTROY_LOCK_TIME_WHILE_GOAL_OPEN) << "the completing one too";
     ASSERT_TRUE(sculpts.ReactOnRobotMove(Cell(round, 0, 1), Cell(round, 0, 0)));
     EXPECT_EQ(CellLockedFor(round, 0, 0), SculptMech::DESTROY_LOCK_TIME) << "after the goal";
+}
+
+// The goal's level-weighted progress sums the file's levels; a sum past an
+// int keeps the goal's own count.
+TEST_F(SculptMechTest, LevelWeightedProgressOnlyWhileTheLevelsFitAnInt)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    const struct {
+        int first;
+        int second;
+        int total;
+    } cases[] = {{2, 3, 5}, {MAX - 1, 1, MAX}, {MAX, 1, 2}, {MAX, MAX, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " + " + std::to_string(c.second));
+        PlainLevel plain;
+        plain.board.assign(2, "....");
+        PlainRound round(FloorLevelText(
+            plain, {{"sculpt", 66, {{"sculpts", Entries(plain, {{{{0, 0}, c.first}, 1}, {{{1, 3}, c.second}, 1}})}}}},
+            {{MechId::SCULPT, 0, 2, ALL}}));
+        ASSERT_EQ(round.LoadCode(), 0);
+        const auto progress = round.Mech<SculptMech>().GetAccurateRoundGoalProgress(0);
+        ASSERT_TRUE(progress.has_value());
+        EXPECT_EQ(progress->TotalCount, c.total);
+    }
 }
 
 } // namespace
