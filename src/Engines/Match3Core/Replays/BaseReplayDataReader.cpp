@@ -1,5 +1,7 @@
 #include "Engines/Match3Core/Replays/BaseReplayDataReader.h"
 
+#include "Engines/Match3Core/Replays/BaseReplayDataWriter.h"
+
 namespace Norvellan::Match3Core {
 
 std::string_view BaseReplayDataReader::Take(std::size_t count)
@@ -46,7 +48,16 @@ std::int32_t BaseReplayDataReader::ReadSmartLongInt()
     return ReadHexInt(4);
 }
 
-float BaseReplayDataReader::ReadFloat() { return static_cast<float>(ReadHexInt(8)) / 1000000.0f; }
+float BaseReplayDataReader::ReadFloat()
+{
+    const float value = static_cast<float>(ReadHexInt(8)) / 1000000.0f;
+    // Digits within some 100 of the 32-bit ends give a float that the
+    // writer cannot write back: no replay holds one, and the round's own
+    // replay of it could not be written.
+    if (!BaseReplayDataWriter::CanWriteFloat(value))
+        throw ReadException();
+    return value;
+}
 
 bool BaseReplayDataReader::ReadBool()
 {

@@ -46,6 +46,8 @@ public:
     std::int32_t ReadLongInt() { return ReadHexInt(8); }
     int ReadSmartByte();
     std::int32_t ReadSmartLongInt();
+    // The 8 digits over 1,000,000; digits whose float WriteFloat would
+    // refuse (near 7FFFFFFF) fail.
     float ReadFloat();
     bool ReadBool();
     char ReadChar();

@@ -56,13 +56,27 @@ void BaseReplayDataWriter::WriteSmartLongInt(std::int32_t value)
     }
 }
 
-void BaseReplayDataWriter::WriteFloat(float value)
+namespace {
+
+double ScaledFloat(float value)
 {
     const float scaled = value * 1000000.0f;
-    const double rounded = M3Math::RoundHalfToEven(static_cast<double>(scaled));
-    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+    return M3Math::RoundHalfToEven(static_cast<double>(scaled));
+}
+
+} // namespace
+
+bool BaseReplayDataWriter::CanWriteFloat(float value)
+{
+    const double rounded = ScaledFloat(value);
+    return rounded >= -2147483648.0 && rounded <= 2147483647.0;
+}
+
+void BaseReplayDataWriter::WriteFloat(float value)
+{
+    if (!CanWriteFloat(value))
         throw std::out_of_range("value");
-    WriteHexInt(static_cast<std::int32_t>(rounded), 8);
+    WriteHexInt(static_cast<std::int32_t>(ScaledFloat(value)), 8);
 }
 
 void BaseReplayDataWriter::WriteCellPos(const GridCell& pos)

@@ -44,6 +44,8 @@ public:
     // The value times 1,000,000, rounded half to even, as 8 digits: six
     // decimals within +-2147.483647.
     void WriteFloat(float value);
+    // Whether WriteFloat takes the value: its scaled, rounded form fits 32 bits.
+    static bool CanWriteFloat(float value);
     void WriteBool(bool value) { _sb += value ? 'T' : 'F'; }
     void WriteChar(char value) { _sb += value; }
     // As it is: no length, no terminator.

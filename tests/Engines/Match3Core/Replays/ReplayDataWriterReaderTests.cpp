@@ -163,8 +163,8 @@ TEST(ReplayDataReaderTest, AcceptsWhatTheWriterNeverWrites)
 TEST(ReplayDataReaderTest, EveryBadTextIsAReadException)
 {
     const std::vector<std::pair<const char*, std::function<void(BaseReplayDataReader&)>>> cases = {
-        {"W12", [](auto& r) { r.ReadSmartLongInt(); }},       // the prefix asks for 5 digits
-        {"", [](auto& r) { r.ReadSmartLongInt(); }},          // cut off at the prefix
+        {"W12", [](auto& r) { r.ReadSmartLongInt(); }}, // the prefix asks for 5 digits
+        {"", [](auto& r) { r.ReadSmartLongInt(); }}, // cut off at the prefix
         {"Z", [](auto& r) { r.ReadSmartByte(); }},
         {"", [](auto& r) { r.TryReadChar('Z'); }},
         {"12", [](auto& r) { r.ReadWord(); }},
@@ -179,12 +179,27 @@ TEST(ReplayDataReaderTest, EveryBadTextIsAReadException)
         {"230", [](auto& r) { r.ReadCellEdge(); }},
         {"abc", [](auto& r) { r.ReadString(4); }},
         {"abc", [](auto& r) { r.ReadString(-1); }},
-        {"2F", [](auto& r) { std::vector<bool> out; r.ReadSmallCollection(out, [&r] { return r.ReadBool(); }); }},
+        {"2F",
+         [](auto& r) {
+             std::vector<bool> out;
+             r.ReadSmallCollection(out, [&r] { return r.ReadBool(); });
+         }},
         {"123456789", [](auto& r) { r.ReadHexInt(9); }},
+        // Floats the writer could not write back.
+        {"7FFFFFFF", [](auto& r) { r.ReadFloat(); }},
+        {"7FFFFFD0", [](auto& r) { r.ReadFloat(); }},
     };
     for (const auto& [text, read] : cases) {
         BaseReplayDataReader reader = ReaderOf(text);
         EXPECT_THROW(read(reader), ReadException) << text;
+    }
+
+    for (const char* text : {"7FFFFF00", "80000000"}) {
+        BaseReplayDataReader reader = ReaderOf(text);
+        const float value = reader.ReadFloat();
+        BaseReplayDataWriter writer;
+        writer.WriteFloat(value);
+        EXPECT_EQ(ReaderOf(writer.GetResult()).ReadFloat(), value) << text;
     }
 
     BaseReplayDataReader cleared = ReaderOf("FF");
