@@ -16,6 +16,8 @@
 #include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Norvellan::Match3 {
 
@@ -38,10 +40,14 @@ int SpreadableElementMech::TryPostLoad(Match3Core::BaseLevel& level)
     _accurateMainGoalProgress.reset();
     const Goal* goal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
     if (goal && goal->Progress.TotalCount == static_cast<int>(_elements.Elements().size())) {
-        int levelsDown = 0;
+        // Levels come from the level file; a sum past an int keeps the
+        // goal's own progress.
+        std::int64_t levelsDown = 0;
         for (const auto& element : _elements.Elements())
-            levelsDown += _elementMaxLevel - element->Level();
-        _accurateMainGoalProgress.emplace(goal->Progress.TotalCount * _elementMaxLevel, levelsDown, true);
+            levelsDown += std::int64_t{_elementMaxLevel} - element->Level();
+        if (levelsDown >= std::numeric_limits<int>::min() && levelsDown <= std::numeric_limits<int>::max())
+            _accurateMainGoalProgress.emplace(goal->Progress.TotalCount * _elementMaxLevel,
+                                              static_cast<int>(levelsDown), true);
     }
     _elements.Populate(static_cast<int>(api->BoardCells().size()) / 2);
     return 0;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,30 @@ TEST_F(SpreadableElementMechTest, ASnapshotBringsBackTheElementsAndTheLevelExact
     EXPECT_EQ(bushes.Elements()[1]->Cell().Pos(), GridCell(3, 3));
     EXPECT_EQ(bushes.GetAccurateRoundGoalProgress(0)->CurrentCount, 0);
     EXPECT_EQ(bushes.GetAccurateRoundGoalProgress(0)->TotalCount, 3);
+}
+
+// The level-exact progress sums how far each bush is below the top level;
+// levels from the file whose sum leaves an int keep the goal's own count.
+TEST_F(SpreadableElementMechTest, LevelExactProgressOnlyWhileTheLevelsFitAnInt)
+{
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const struct {
+        int first;
+        int second;
+        int total;
+    } cases[] = {{2, 2, 4}, {2, MIN + 3, 4}, {2, MIN + 2, 2}, {1, MIN, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+        PlainLevel plain;
+        plain.board.assign(4, "....");
+        PlainRound round(
+            FloorLevelText(plain, {{"bush", 55, {{"bushes", Bushes(plain, {{{3, 0}, c.first}, {{3, 3}, c.second}})}}}},
+                           {{MechId::BUSH, 0, 2}}));
+        ASSERT_EQ(round.LoadCode(), 0);
+        const auto progress = round.Mech<BushMech>().GetAccurateRoundGoalProgress(0);
+        ASSERT_TRUE(progress.has_value());
+        EXPECT_EQ(progress->TotalCount, c.total);
+    }
 }
 
 } // namespace
