@@ -21,6 +21,12 @@ void LazyProcess::PerformExecute()
         throw std::invalid_argument("LazyProcess: the creation method returned no process");
     _innerProcess = std::move(inner);
     Process& innerProcess = *_innerProcess;
+    // Aborted by its own creation method: the abort found no inner process to
+    // pass on to, so the inner one is aborted here instead of run.
+    if (CurrentState() == State::Aborted) {
+        innerProcess.KillIfIncomplete();
+        return;
+    }
     innerProcess.skipExecutionCallbackIfCompletedInstantly = true;
     innerProcess.Execute(MakeCompletionCallback());
     if (alive.expired())

@@ -140,6 +140,27 @@ TEST(LeafProcess, LazyProcessAbortAbortsItsInnerProcess)
     EXPECT_EQ(waiting->CurrentState(), State::InProgress);
 }
 
+TEST(LeafProcess, LazyProcessAbortedByItsCreationMethodDoesNotRunTheInnerProcess)
+{
+    CallLog log;
+    ProbeProcess* inner = nullptr;
+    std::unique_ptr<Process> lazy;
+    lazy = ProcessFactory::CreateLazy([&] {
+        lazy->KillIfIncomplete();
+        auto probe = MakeProbe(log, "inner");
+        probe->RecordKills();
+        inner = probe.get();
+        return probe;
+    });
+    bool done = false;
+    lazy->Execute([&] { done = true; });
+    EXPECT_EQ(lazy->CurrentState(), State::Aborted);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->CurrentState(), State::Aborted);
+    EXPECT_EQ(log, (CallLog{"inner.kill", "inner.cleanup"}));
+    EXPECT_FALSE(done);
+}
+
 TEST(LeafProcess, LazyProcessWithInstantInnerAndWithoutOne)
 {
     auto lazy = ProcessFactory::CreateLazy([] { return ProcessFactory::CreateEmpty(); });
