@@ -57,9 +57,12 @@ void CoroutineProcess::PerformExecute()
     auto alive = WatchLife();
     Engine::RoutineHandle handle = Juggler::StartCoroutine(std::make_shared<Wrapper>(*this));
     // The routine may have run to its end inside the start, completing (and
-    // cleaning up) this process already.
+    // cleaning up) this process already. Its first step may also have aborted
+    // or dropped this process before the handle was known: it stops here then.
     if (!alive.expired() && CurrentState() == State::InProgress)
         _startedCoroutine = handle;
+    else if (alive.expired() || CurrentState() == State::Aborted)
+        Juggler::StopCoroutine(handle);
 }
 
 void CoroutineProcess::PerformCleanup()

@@ -277,6 +277,43 @@ TEST_F(EngineLeafProcess, AbortingOrDroppingACoroutineProcessStopsItsRoutine)
     EXPECT_EQ(aborted->CurrentState(), State::Aborted);
 }
 
+// The routine's first step runs inside Execute, before the process knows the
+// routine's handle: it ends the process there, then would go on each frame.
+Engine::Routine EndProcessThenCountFrames(std::unique_ptr<Process>* process, bool destroy, int* counter)
+{
+    if (destroy)
+        process->reset();
+    else
+        (*process)->KillIfIncomplete();
+    for (int i = 0; i < 3; ++i) {
+        co_yield Engine::Wait::NextFrame();
+        ++*counter;
+    }
+}
+
+TEST_F(EngineLeafProcess, CoroutineProcessEndedByItsRoutinesFirstStepStopsTheRoutine)
+{
+    struct Case {
+        const char* name;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"aborted", false}, Case{"dropped", true}}) {
+        SCOPED_TRACE(c.name);
+        int steps = 0;
+        bool done = false;
+        std::unique_ptr<Process> process;
+        process = ProcessFactory::FromCoroutine([&] { return EndProcessThenCountFrames(&process, c.destroy, &steps); });
+        process->Execute([&] { done = true; });
+        app->StepFrames(5, 0.02f);
+        EXPECT_EQ(steps, 0);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(app->Routines().RunningCount(), 0u);
+        if (!c.destroy) {
+            EXPECT_EQ(process->CurrentState(), State::Aborted);
+        }
+    }
+}
+
 TEST_F(EngineLeafProcess, CoroutineProcessNeedsARunningDriver)
 {
     int steps = 0;
