@@ -100,13 +100,13 @@ bool PlayerTargeting::CheckTargeting(const std::vector<Server::ResponseTargeting
         return true;
     const void* key = &targeting;
     const auto cached = _lastTargetingResult.find(key);
-    if (cached != _lastTargetingResult.end() && !_canCheckTargeting)
-        return cached->second;
+    if (cached != _lastTargetingResult.end() && !_canCheckTargeting && cached->second.rules == targeting)
+        return cached->second.result;
     _canCheckTargeting = false;
-    _lastTargetingResult[key] = true;
+    _lastTargetingResult[key] = {targeting, true};
     try {
         const bool result = Evaluate(targeting);
-        _lastTargetingResult[key] = result;
+        _lastTargetingResult[key].result = result;
         return result;
     } catch (...) {
         // A list whose check raised has no answer to reuse.

@@ -68,8 +68,14 @@ private:
     DeviceFacts _device;
     std::function<std::optional<BattlePassFacts>()> _battlePass;
     std::optional<std::string> _gameVersion;
-    // By identity of the list: two equal lists are two entries.
-    std::unordered_map<const void*, bool> _lastTargetingResult;
+    // By identity of the list: two equal lists are two entries. The rules are
+    // kept with the answer: a list read for one ask dies, and another may be
+    // born at its address before the next save write.
+    struct CachedAnswer {
+        std::vector<Server::ResponseTargeting> rules;
+        bool result = true;
+    };
+    std::unordered_map<const void*, CachedAnswer> _lastTargetingResult;
     bool _canCheckTargeting = true;
     // Per pair of bounds: the game version does not change during a run.
     std::map<std::pair<std::string, std::string>, bool> _appVersionTargetingResult;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,21 @@ TEST_F(PlayerTargetingTests, AnswersAreKeptPerListUntilTheNextSaveWrite)
     EXPECT_FALSE(player->CheckTargeting(twin)) << "an equal list is its own entry";
     player->ForcedSave();
     EXPECT_FALSE(player->CheckTargeting(first));
+}
+
+// Rules read for one ask (a difficulty correction, a control-library
+// targeting) die at its end, and the next ask's list is born at the same
+// address: its answer is its own, not the dead list's.
+TEST_F(PlayerTargetingTests, AListBornWhereAnotherDiedIsEvaluatedForItself)
+{
+    std::optional<Rules> slot;
+    slot.emplace(Parse(R"([{"data":{"level":{"min":50,"max":60}}}])"));
+    const Rules* address = &*slot;
+    EXPECT_FALSE(player->CheckTargeting(*slot));
+    slot.emplace(Parse(R"([{"data":{"level":{"min":1,"max":10}}}])"));
+    ASSERT_EQ(&*slot, address);
+    EXPECT_TRUE(player->CheckTargeting(*slot));
+    EXPECT_TRUE(player->CheckTargeting(*slot)) << "the living list keeps its answer";
 }
 
 TEST_F(PlayerTargetingTests, AMissingSkinRaisesAndIsNotKeptAsPassing)

@@ -22,14 +22,17 @@ struct ResponseTargeting {
         struct IntRange {
             std::int32_t min = DEFAULT_MINMAX_VALUE;
             std::int32_t max = DEFAULT_MINMAX_VALUE;
+            bool operator==(const IntRange&) const = default;
         };
         struct DoubleRange {
             double min = DEFAULT_MINMAX_VALUE;
             double max = DEFAULT_MINMAX_VALUE;
+            bool operator==(const DoubleRange&) const = default;
         };
         struct TextRange {
             std::string min;
             std::string max;
+            bool operator==(const TextRange&) const = default;
         };
         using TargetingLevel = IntRange;
         using TargetingCountPaid = IntRange;
@@ -48,38 +51,49 @@ struct ResponseTargeting {
         struct TargetingQuest {
             std::int32_t startQuest = 0;
             std::int32_t duration = 0;
+            bool operator==(const TargetingQuest&) const = default;
         };
         struct TargetingLocaleList {
             std::string locale;
+            bool operator==(const TargetingLocaleList&) const = default;
         };
         struct TargetingChapter {
             std::int32_t min = 0;
+            bool operator==(const TargetingChapter&) const = default;
         };
         struct TargetingPlatform {
             std::string platform;
+            bool operator==(const TargetingPlatform&) const = default;
         };
         struct TargetingDate {
             std::string start;
             std::string end;
+            bool operator==(const TargetingDate&) const = default;
         };
         struct TargetingSystemLanguage {
             std::string systemLanguage;
+            bool operator==(const TargetingSystemLanguage&) const = default;
         };
         struct TargetingCountry {
             std::string country;
+            bool operator==(const TargetingCountry&) const = default;
         };
         struct TargetingRegisterMask {
             std::int32_t registerMask = 0;
+            bool operator==(const TargetingRegisterMask&) const = default;
         };
         struct TargetingExcludeAndroidSdkVersion {
             std::int32_t version = 0;
+            bool operator==(const TargetingExcludeAndroidSdkVersion&) const = default;
         };
         struct TargetingDecorSkin {
             std::int32_t decorSkin = 0;
+            bool operator==(const TargetingDecorSkin&) const = default;
         };
         struct TargetingActiveBattlePass {
             std::int32_t battlePassId = 0;
             float timeToEnd = 0.0f;
+            bool operator==(const TargetingActiveBattlePass&) const = default;
         };
 
         bool all = false;
@@ -119,9 +133,11 @@ struct ResponseTargeting {
         std::optional<std::vector<TargetingDecorSkin>> decorSkins;
         DaysFromRegistration daysFromRegistration;
         TargetingActiveBattlePass activeBattlePass;
+        bool operator==(const TargetingData&) const = default;
     };
 
     TargetingData data;
+    bool operator==(const ResponseTargeting&) const = default;
 };
 
 // Tells an absent targeting apart from targeting rules.
