@@ -283,6 +283,9 @@ void StartingAppState::RestartStartingScreen()
         _attributionCoroutine = {};
     }
     _onAttributionReceived = nullptr;
+    // The cut-short start may have ended already, its hand-over to the
+    // playing state still pending: that one must not come.
+    _life = std::make_shared<char>();
     ReleaseMainProcess();
 }
 
