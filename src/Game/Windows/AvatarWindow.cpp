@@ -82,8 +82,7 @@ void AvatarWindow::PrepareContent()
 {
     Window::PrepareContent();
     BuildRows();
-    if (_scrollRect)
-        _scrollRect->SetVerticalNormalizedPosition(1.0f);
+    ScrollToTop();
 }
 
 void AvatarWindow::ReloadContent()
@@ -91,6 +90,15 @@ void AvatarWindow::ReloadContent()
     AttachListeners();
     Window::ReloadContent();
     BuildRows();
+    // The rows are built anew from the first one: a list left scrolled
+    // down would show none of them.
+    ScrollToTop();
+}
+
+void AvatarWindow::ScrollToTop()
+{
+    if (_scrollRect)
+        _scrollRect->SetVerticalNormalizedPosition(1.0f);
 }
 
 void AvatarWindow::BuildRows()

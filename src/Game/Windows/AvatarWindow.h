@@ -61,6 +61,7 @@ protected:
 private:
     void FindParts();
     void BuildRows();
+    void ScrollToTop();
     void OpenNicknameWindow();
 
     bool _partsFound = false;

@@ -1,5 +1,6 @@
 #include "Assets/PackageArchive.h"
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/UI/InfiniteScroll.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/AvatarsLibrary.h"
 #include "Game/Library/Catalogues/ControlClient.h"
@@ -43,6 +44,7 @@
 #include "Ui/InputField.h"
 #include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
+#include "Ui/ScrollRect.h"
 #include "Ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,24 @@ protected:
     static Game::ControlClient& Client()
     {
         return const_cast<Game::ControlClient&>(*Game::ControlLibrary::Instance()->Client());
+    }
+    // The shipped library with its avatars replaced by count copies of its
+    // first one, ids 1 to count; the library reads the data while it lives.
+    static auto LoadAvatars(int count)
+    {
+        auto document = nlohmann::json::parse(Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content"
+                                                                        / "library" / "src" / "Library_en.json"));
+        auto& avatars = document["avatars"];
+        const nlohmann::json first = avatars[0];
+        avatars = nlohmann::json::array();
+        for (int id = 1; id <= count; ++id) {
+            nlohmann::json item = first;
+            item["id"] = id;
+            avatars.push_back(item);
+        }
+        auto data = Game::LibrariesData::FromJson(document.dump());
+        Game::AvatarsLibrary::Instance()->Load(*data);
+        return data;
     }
     Game::MainSettingsWindow* OpenMain()
     {
@@ -471,18 +491,7 @@ TEST(LanguageButtonFonts, AsianFallbacksLeaveBothFontsAndARefusedChangeLeavesThe
 // is none, and the nickname window's OK stores through this window.
 TEST_F(SettingsWindowsTest, TheAvatarWindowBuildsRowsOfFourAndStoresTheChosenAvatarAndName)
 {
-    auto document = nlohmann::json::parse(Engine::File::ReadAllText(
-        std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / "Library_en.json"));
-    auto& avatars = document["avatars"];
-    const nlohmann::json first = avatars[0];
-    avatars = nlohmann::json::array();
-    for (int id = 1; id <= 9; ++id) {
-        nlohmann::json item = first;
-        item["id"] = id;
-        avatars.push_back(item);
-    }
-    auto data = Game::LibrariesData::FromJson(document.dump());
-    Game::AvatarsLibrary::Instance()->Load(*data);
+    const auto data = LoadAvatars(9);
     player->GetData()->avatarData.nickname.clear();
     player->GetData()->avatarData.avatarType = Game::EAvatarType::Image;
     player->GetData()->avatarData.avatarLibItemId = 6;
@@ -535,6 +544,37 @@ TEST_F(SettingsWindowsTest, TheAvatarWindowBuildsRowsOfFourAndStoresTheChosenAva
     Click(window->Button(Game::AvatarWindow::SAVE_BUTTON));
     Frames(20);
     EXPECT_EQ(window->State(), WindowState::Closed);
+}
+
+// A list left scrolled to its end shows its first rows again when the window
+// opens again: the rows are built anew from the first one.
+TEST_F(SettingsWindowsTest, TheAvatarWindowOpenedAgainShowsItsFirstRows)
+{
+    const auto data = LoadAvatars(80);
+
+    windows->OpenAvatarWindow(false, nullptr);
+    Frames(20);
+    auto* window = Cached<Game::AvatarWindow>(Game::AvatarWindow::PREFAB);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    auto* scroll = window->GetGameObject().GetComponentInChildren<Engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    auto* list = scroll->GetGameObject().GetComponent<Norvellan::Core::InfiniteScroll>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 20);
+    ASSERT_LT(list->Views().size(), 20u) << "the list recycles its rows";
+    ASSERT_TRUE(list->IsVisible(0));
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    Frames(20);
+    ASSERT_FALSE(list->IsVisible(0)) << "scrolled to its end";
+    window->Close();
+    Frames(20);
+    ASSERT_EQ(window->State(), WindowState::Closed);
+
+    windows->OpenAvatarWindow(false, nullptr);
+    Frames(20);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_TRUE(list->IsVisible(0));
 }
 
 TEST_F(SettingsWindowsTest, DeletingTheAccountWritesToTheHelpDeskAndCancelOnlyCloses)
