@@ -27,6 +27,7 @@ InfiniteScrollBox InfiniteScrollWorldBox(const Engine::RectTransform& rect)
 }
 
 constexpr float INFINITE_SCROLL_MOVE_EPSILON = 1e-4f;
+constexpr float INFINITE_SCROLL_SIZE_EPSILON = 1e-3f;
 
 } // namespace
 
@@ -238,7 +239,12 @@ void InfiniteScroll::Recycle()
 {
     if (!_scroll || !_content)
         return;
-    if (_needRecalculateWorldCorners) {
+    const InfiniteScrollBox viewport = InfiniteScrollWorldBox(*_scroll->Viewport());
+    // The sizes are in world units: a window scaling in around the list (its
+    // opening) changes them after a build measured them.
+    const bool rescaled = std::fabs(viewport.top - viewport.bottom - _viewportHeight) > INFINITE_SCROLL_SIZE_EPSILON
+                          || std::fabs(viewport.right - viewport.left - _viewportWidth) > INFINITE_SCROLL_SIZE_EPSILON;
+    if (_needRecalculateWorldCorners || rescaled) {
         RecalculateWorldCorners();
         _needRecalculateWorldCorners = false;
     }
@@ -250,7 +256,6 @@ void InfiniteScroll::Recycle()
     const float far = (f + 3.0f) * item;
     const float near = (f < 1.0f ? 0.5f : 1.0f) * item;
     const float pitch = item + _transformedItemSpacing;
-    const InfiniteScrollBox viewport = InfiniteScrollWorldBox(*_scroll->Viewport());
     const InfiniteScrollBox content = InfiniteScrollWorldBox(*_content);
     const int count = static_cast<int>(_rects.size());
     for (Engine::RectTransform* view : _rects) {

@@ -115,6 +115,16 @@ protected:
             EXPECT_TRUE(held.count(i)) << "item " << i << " is in view without a view";
         }
     }
+    // Scrolls down past the end in steps of 31 units, a frame each, checking the views after each.
+    void SweepDown()
+    {
+        const float excess = content->GetRect().height - viewport->GetRect().height;
+        for (float moved = 0.0f; moved < excess + 40.0f; moved += 31.0f) {
+            ScrollBy(31.0f);
+            Frames(1);
+            ExpectSound("down");
+        }
+    }
     // Scrolls the content down by canvas units from where it is.
     void ScrollBy(float units)
     {
@@ -206,20 +216,38 @@ TEST_F(ListWorld, AFullSweepDownAndUpNeverLeavesTheListsRange)
     InfiniteScroll& scrollList = MakeList(4.5f);
     scrollList.InitData(60);
     Frames(1);
-    const float excess = content->GetRect().height - viewport->GetRect().height;
-    for (float moved = 0.0f; moved < excess + 40.0f; moved += 31.0f) {
-        ScrollBy(31.0f);
-        Frames(1);
-        ExpectSound("down");
-    }
+    SweepDown();
     EXPECT_EQ(scroll->VerticalNormalizedPosition(), 0.0f);
     EXPECT_NE(scrollList.ViewOf(59), nullptr);
+    const float excess = content->GetRect().height - viewport->GetRect().height;
     for (float moved = 0.0f; moved < excess + 40.0f; moved += 17.0f) {
         ScrollBy(-17.0f);
         Frames(1);
         ExpectSound("up");
     }
     EXPECT_NE(scrollList.ViewOf(0), nullptr);
+}
+
+// A list built inside a window that is still scaling in is measured again
+// once the window stands at its size: a sweep then keeps every view at its
+// item's place.
+TEST_F(ListWorld, AListBuiltWhileItsWindowScalesStaysSoundAtTheWindowsSize)
+{
+    for (const float opening : {0.0f, 0.4f}) {
+        SCOPED_TRACE(opening);
+        Engine::RectTransform& window = MakeRect("Window", &canvas->GetTransform(), {600.0f, 200.0f});
+        InfiniteScroll& scrollList = MakeList(4.5f);
+        viewport->SetParent(&window, false);
+        window.SetLocalScale({opening, opening, 1.0f});
+        scrollList.InitData(60);
+        Frames(2);
+        window.SetLocalScale({1.0f, 1.0f, 1.0f});
+        Frames(1);
+        SweepDown();
+        EXPECT_NE(scrollList.ViewOf(59), nullptr);
+        Engine::Object::Destroy(&window.GetGameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(ListWorld, MovesAimAtTheLastScreenfulAndRunAtTheirSpeed)
