@@ -184,7 +184,7 @@ void WindowManager::Close(BaseWindow* window)
             OnAllWindowsClosingEvent.Raise();
         Unsubscribe(_closedHandles, window->OnClosed, window);
         _closedHandles[window] = window->OnClosed.Add([this](BaseWindow* closed) { OnActiveWindowClosed(closed); });
-        window->Hide();
+        HideOrDrop(window);
     } else if (queued != _queuedWindows.end()) {
         _queuedWindows.erase(queued);
         ForgetPending(window);
@@ -194,7 +194,7 @@ void WindowManager::Close(BaseWindow* window)
         Unsubscribe(_closedHandles, window->OnClosed, window);
         _closedHandles[window]
             = window->OnClosed.Add([this](BaseWindow* closed) { OnUnqueuedWindowClosed(closed); });
-        window->Hide();
+        HideOrDrop(window);
     } else {
         Core::Debug::LogError("WindowManager -> Close: window (" + NameOf(window)
                               + ") not registered in WindowManager. ActiveWindow= " + NameOf(_activeWindow)
@@ -204,6 +204,19 @@ void WindowManager::Close(BaseWindow* window)
             window->Hide();
     }
     OnWindowCloseEvent.Raise(window);
+}
+
+void WindowManager::HideOrDrop(BaseWindow* window)
+{
+    // Its content still loads: it has no show to hide (its Hide would do
+    // nothing and its closed event never come), so it is closed now and its
+    // content, once ready, shows nothing.
+    if (window->State() == WindowState::Closed && Contains(_pendingWindows, window)) {
+        ForgetPending(window);
+        window->OnClosed.Raise(window);
+        return;
+    }
+    window->Hide();
 }
 
 void WindowManager::OnActiveWindowClosed(BaseWindow* window)

@@ -100,6 +100,8 @@ private:
     void PrepareWindow(BaseWindow* window);
     void OnWindowReadyToOpen(BaseWindow* window);
     void RearrangeHider();
+    // Starts the hide of a window being closed, or closes at once one whose content is not ready.
+    void HideOrDrop(BaseWindow* window);
     void OnActiveWindowClosed(BaseWindow* window);
     void OnUnqueuedWindowClosed(BaseWindow* window);
     void OpenNextQueuedWindow();

@@ -271,6 +271,38 @@ TEST_F(WindowManagerTest, DroppedWindowsLeaveThePendingList)
     }
 }
 
+// A window closed while its content still loads is closed: it never shows,
+// its closed event fires once, and the queue and the dim go on without it.
+TEST_F(WindowManagerTest, AWindowClosedBeforeItsContentIsReadyClosesAndNeverShows)
+{
+    for (const bool queued : {true, false}) {
+        SCOPED_TRACE(queued ? "queued" : "unqueued");
+        events.clear();
+        TestWindow* late = MakeWindow("Late");
+        TestWindow* next = MakeWindow("Next");
+        late->deferLoad = true;
+        int closed = 0;
+        late->OnClosed.Add([&closed](BaseWindow*) { ++closed; });
+        manager->Open(late, queued);
+        manager->Open(next, true);
+        Frames(2);
+        manager->Close(late);
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(manager->HasPending("Late"));
+        EXPECT_FALSE(late->GetGameObject().ActiveSelf()) << "parked";
+        late->FinishLoad();
+        Frames(30);
+        EXPECT_EQ(late->beginShow + late->animateShow, 0) << "a closed window never shows";
+        EXPECT_EQ(next->State(), WindowState::Open);
+        manager->Close(next);
+        Frames(30);
+        EXPECT_EQ(manager->OpenedWindowsAmount(), 0);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(manager->Hider()->State(), Norvellan::Game::WindowsHiderState::Hide);
+        manager->CloseAllWindows(true, true);
+    }
+}
+
 // A window opened again from its own closed event (a second opening that
 // waited for it, a callback that asks again) is on screen once more and
 // registered once, however it was shown and reopened.
