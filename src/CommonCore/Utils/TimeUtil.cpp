@@ -3,6 +3,7 @@
 #include "CommonCore/Utils/ITimeSource.h"
 #include "Core/CompositeFormat.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <limits>
@@ -80,7 +81,11 @@ DateTime TimeUtil::ToLocalTime(const DateTime& dateTime)
     if (dateTime.Kind() == EDateTimeKind::Local)
         return dateTime;
     const std::int64_t utc = dateTime.UnixMilliseconds();
-    return DateTime::FromUnixMilliseconds(utc + std::int64_t{TimeSource().UtcOffsetSeconds(utc)} * 1000, EDateTimeKind::Local);
+    // Like the platform's conversion, a result past either end of the calendar
+    // stays at that end: the zero date-time seen west of UTC must not throw.
+    const std::int64_t local = std::clamp(utc + std::int64_t{TimeSource().UtcOffsetSeconds(utc)} * 1000,
+                                          DateTime::MIN_UNIX_MILLISECONDS, DateTime::MAX_UNIX_MILLISECONDS);
+    return DateTime::FromUnixMilliseconds(local, EDateTimeKind::Local);
 }
 
 std::int32_t TimeUtil::GetTimestamp()

@@ -66,6 +66,32 @@ TEST(TimeUtil, StampConversions)
     EXPECT_EQ(TimeUtil::FromSecondsTimeStamp(local, 60).Hour(), 19);
 }
 
+TEST(TimeUtil, LocalConversionStopsAtTheEndsOfTheCalendar)
+{
+    struct Case {
+        std::int32_t offsetSeconds;
+        DateTime time;
+        std::int32_t stamp;
+        std::int64_t expected;
+    };
+    const DateTime last = DateTime::FromUnixMilliseconds(DateTime::MAX_UNIX_MILLISECONDS, EDateTimeKind::Utc);
+    const Case cases[] = {
+        // A save that never set its stamp (0) from the zero date-time, west of UTC.
+        {-5 * HOUR, DateTime(), 0, DateTime::MIN_UNIX_MILLISECONDS},
+        {-5 * HOUR, DateTime(), 2 * HOUR, DateTime::MIN_UNIX_MILLISECONDS},
+        {-5 * HOUR, DateTime(), 6 * HOUR, DateTime::MIN_UNIX_MILLISECONDS + HOUR * 1000},
+        {3 * HOUR, last, 0, DateTime::MAX_UNIX_MILLISECONDS},
+    };
+    for (const Case& c : cases) {
+        FixedTimeSource source(0, c.offsetSeconds);
+        SCOPED_TRACE(c.stamp);
+        DateTime local;
+        ASSERT_NO_THROW(local = TimeUtil::FromSecondsTimeStamp(c.time, c.stamp));
+        EXPECT_EQ(local.UnixMilliseconds(), c.expected);
+        EXPECT_EQ(local.Kind(), EDateTimeKind::Local);
+    }
+}
+
 TEST(TimeUtil, IsSameDayComparesTheDevicesCalendarDays)
 {
     FixedTimeSource source(0, 5 * HOUR);
