@@ -46,11 +46,13 @@ void TObject::LinkParent(IObject* self, IObject*& parentField, bool& parentIsTre
 {
     // Only a tree-kind parent is looked at again: another kind of IObject is
     // never told about the child, so it may be gone without clearing the link.
+    // A move from one parent to another lets the old one go: it would keep a
+    // link that the child's destruction no longer clears.
+    if (parentField && parentIsTree && parentField != value)
+        RemoveFrom(parentField, self);
     bool isTree = false;
     if (value)
         isTree = AddTo(value, self);
-    else if (parentField && parentIsTree)
-        RemoveFrom(parentField, self);
     parentField = value;
     parentIsTree = isTree;
 }

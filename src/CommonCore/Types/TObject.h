@@ -10,7 +10,7 @@ namespace Norvellan::Core {
 // Base of plain objects that form a tree. A parent knows its children by
 // reference and disposes them with itself; the tree owns no memory. Setting a
 // parent adds this object to a TObject or TMonoObject parent's children,
-// clearing it removes it again. Destroying an object unlinks it from its
+// clearing it (or setting another) removes it again. Destroying an object unlinks it from its
 // parent and its children, so no one is left holding a dangling link.
 class TObject : public IObject {
 public:

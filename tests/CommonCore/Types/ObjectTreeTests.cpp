@@ -129,6 +129,29 @@ TEST(TObjectTest, DestroyedNodesLeaveNoDanglingLinks)
     EXPECT_EQ(log, (Log_{"root"}));
 }
 
+TEST(TObjectTest, AMovedNodeLeavesItsFormerParent)
+{
+    Log_ log;
+    Node former(log, "former");
+    Node other(log, "other");
+    Foreign foreign;
+    for (IObject* next : {static_cast<IObject*>(&other), static_cast<IObject*>(&foreign)}) {
+        auto child = std::make_unique<Node>(log, "child", &former);
+        child->SetParent(next);
+        EXPECT_EQ(child->Parent(), next);
+        EXPECT_TRUE(former.Children().empty());
+        EXPECT_EQ(other.Children().count(child.get()), next == &other ? 1u : 0u);
+        // Setting the same parent again keeps it.
+        child->SetParent(next);
+        EXPECT_EQ(child->Parent(), next);
+        child.reset();
+        EXPECT_TRUE(other.Children().empty());
+    }
+    // The former parent holds nothing of the destroyed child.
+    former.Dispose();
+    EXPECT_EQ(log, (Log_{"former"}));
+}
+
 TEST_F(SceneReset, MonoObjectLifecycleAndMixedTrees)
 {
     Log_ log;
