@@ -155,11 +155,11 @@ private:
 class ReceiverGroupOrder {
 public:
     // Grouped (non-zero) first by ascending group, ungrouped last: below 0
-    // when a goes first.
+    // when a goes first. Groups come from the level file, so no subtraction.
     static int CompareByGroupId(int a, int b)
     {
         if (a != 0 && b != 0)
-            return a - b;
+            return a < b ? -1 : (a > b ? 1 : 0);
         if (a != 0)
             return -1;
         return b != 0 ? 1 : 0;

@@ -15,6 +15,8 @@
 #include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Norvellan::Match3 {
 
@@ -58,7 +60,9 @@ void AquariumMech::Load(Match3Core::BaseLevel& level)
     _goalMech = api->FindMech<GoalMech>();
     _hitMech = api->FindMech<HitMech>();
     const auto& levelMech = level.GetMech<AquariumLevelMech>(Id());
-    int counterSum = 0;
+    // Counters come from the level file: a sum past an int is a budget
+    // without limit.
+    std::int64_t counterSum = 0;
     for (const AquariumLevelMech::Aquarium& levelAquarium : levelMech.Aquariums) {
         auto& aquarium = _levelAquariums.emplace_back(
             std::make_unique<Aquarium>(levelAquarium, *api, static_cast<int>(_levelAquariums.size())));
@@ -66,7 +70,9 @@ void AquariumMech::Load(Match3Core::BaseLevel& level)
         counterSum += levelAquarium.Counter;
     }
     ReceiverGroupOrder::Order(_aquariums, api->Random());
-    _receiver.Load(*api, levelMech.MaxFishFoodsOnBoard, counterSum);
+    _receiver.Load(*api, levelMech.MaxFishFoodsOnBoard,
+                   static_cast<int>(std::clamp<std::int64_t>(counterSum, std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max())));
     for (const Match3Core::GridCell& pos : levelMech.FishFoodPoses)
         api->LoadTileInCell(CreateTile(), pos);
 }

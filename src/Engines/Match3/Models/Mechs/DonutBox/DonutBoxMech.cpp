@@ -7,6 +7,7 @@
 #include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Norvellan::Match3 {
 
@@ -43,7 +44,9 @@ void DonutBoxMech::Load(Match3Core::BaseLevel& level)
         return std::make_unique<DonutBox>(levelBox, *api, idx);
     });
     const int inBoxes = DonutBox::BOX_INNER_DONUT_COUNT * static_cast<int>(levelMech.Boxes.size());
-    _tiles.Load(*api, levelMech.MaxDonutsOnBoard, std::max(0, levelMech.MaxTotalDonuts - inBoxes));
+    // The round's total comes from the level file: far below 0 it is 0, not a wrap.
+    const std::int64_t loose = std::int64_t{levelMech.MaxTotalDonuts} - inBoxes;
+    _tiles.Load(*api, levelMech.MaxDonutsOnBoard, static_cast<int>(std::max<std::int64_t>(0, loose)));
     for (const Match3Core::GridCell& pos : levelMech.DonutPoses)
         api->LoadTileInCell(CreateTile(), pos);
 }

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <tuple>
@@ -262,6 +263,22 @@ TEST_F(AquariumMechTest, TargetsGoByGroupThenBySeedAndTheSameSeedRepeats)
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 1u) << "within a group the seed decides";
+}
+
+TEST_F(AquariumMechTest, GroupsAndCountersFarApartInTheFileKeepTheirOrderAndBudget)
+{
+    const PlainLevel plain = AquariumBoard(FreeCells({{0, 0}, {0, 2}, {0, 4}}, {{5, 1}}));
+    constexpr int FAR = 2000000000;
+    const ElementBlock block = AquariumBlock(plain, {{0, 0, FAR, FAR}, {0, 2, FAR, 0}, {0, 4, 1, -FAR}}, {{5, 1}});
+    PlainRound round(ElementLevelText(plain, {block}, {}));
+    ASSERT_EQ(round.LoadCode(), 0) << "the counters cover the one fish food";
+    const auto& mech = round.Mech<AquariumMech>();
+    std::vector<int> idxs;
+    for (const Aquarium* aquarium : mech.Aquariums())
+        idxs.push_back(aquarium->idx);
+    EXPECT_EQ(idxs, (std::vector<int>{2, 0, 1})) << "ascending groups, ungrouped last";
+    EXPECT_EQ(mech.TileCreationProgress().TotalCount, std::numeric_limits<int>::max()) << "a budget without limit";
+    EXPECT_TRUE(mech.TestGenerationSourceIsEnabled(true));
 }
 
 TEST_F(AquariumMechTest, FlightsBookAnAquariumUpToItsCounterThenTheNextTakesOver)

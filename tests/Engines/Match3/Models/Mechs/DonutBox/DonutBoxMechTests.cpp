@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 #include <string>
@@ -217,7 +218,9 @@ TEST_F(DonutBoxMechTest, DonutTilesAreCollectedByAnyHitWithinTheRoundsTotalAndTh
         bool generates;
     };
     // 9 in the box; 2 placed at the start.
-    const std::vector<Case> cases = {{5, 0, 0, false}, {9, 0, 0, false}, {12, 0, 3, true}, {12, 2, 3, false}, {12, 3, 3, true}};
+    const std::vector<Case> cases
+        = {{5, 0, 0, false},  {9, 0, 0, false}, {12, 0, 3, true},
+           {12, 2, 3, false}, {12, 3, 3, true}, {std::numeric_limits<int>::min() + 1, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("maxTotal " + std::to_string(c.maxTotal) + " maxOnBoard " + std::to_string(c.maxOnBoard));
         PlainRound round(ElementLevelText(plain, {DonutBlockV73(plain, {{{4, 2}, 1}}, {{1, 1}, {1, 3}}, c.maxTotal, c.maxOnBoard)},
