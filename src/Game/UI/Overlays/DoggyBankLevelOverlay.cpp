@@ -3,7 +3,6 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Core/Log.h"
-#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Items/BankLibItem.h"
@@ -11,9 +10,6 @@
 #include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
-#include "Game/Scenes/Match3/Match3Scene.h"
-#include "Game/Scenes/Match3/QuillmereLevelRound.h"
-#include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
@@ -37,24 +33,6 @@ constexpr Engine::Vector2 DoggyBankPigPosition{110.0f, 20.0f};
 constexpr float DoggyBankPigSize = 160.0f;
 constexpr float DoggyBankBarWidth = 200.0f;
 constexpr float DoggyBankBarHeight = 18.0f;
-
-// On a bonus level, the coins harvested from the board, which the bank takes
-// beside the win's.
-int DoggyBankHarvestedCoins(const LevelLibItem& level)
-{
-    if (level.Type() != LevelType::Usual || level.Difficulty() != LevelDifficulty::Bonus)
-        return 0;
-    const Match3Scene* scene = Match3Scene::Instance();
-    const LevelRoundView* round = scene ? scene->RoundView() : nullptr;
-    const Match3::CoinMech* harvest
-        = round && round->LevelRound() ? round->LevelRound()->FindMech<Match3::CoinMech>() : nullptr;
-    if (!harvest) {
-        // Logged, not thrown: the win sequence goes on without these coins.
-        Engine::Log::Error("Coin mech is not found in bonus-type level (id=" + std::to_string(level.id) + ")!");
-        return 0;
-    }
-    return harvest->HarvestedCoinCount;
-}
 
 DoggyBankSpecialOfferController* DoggyBankLevelOverlayOffer()
 {
@@ -180,8 +158,8 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
         try {
             parts = CoinsPerPart(*level);
             reward = level->HardnessDrops();
-            // What the win pays, and on a bonus level its harvest.
-            coins = LevelWinOverlay::WinCoins(level) + DoggyBankHarvestedCoins(*level);
+            // What the win pays.
+            coins = LevelWinOverlay::WinCoins(level);
         } catch (const std::exception&) {
             // A level without a known hardness or its reward brings no coins.
             reward = {};

@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "Core/Log.h"
+#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
 #include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
@@ -16,6 +17,7 @@
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
 #include "Game/UI/LevelConditionPanel.h"
@@ -90,7 +92,20 @@ int LevelWinOverlay::WinCoins(const LevelLibItem* level)
     const LevelRoundView* round = scene ? scene->RoundView() : nullptr;
     const MagicTimeMechView* magicTime = round ? round->GetMechView<MagicTimeMechView>() : nullptr;
     const int bonusPhase = magicTime ? magicTime->FinalDrop() : 0;
-    return bonusPhase + (level ? level->WinMoney(CurrencyLibrary::HARD_ID) : 0);
+    if (!level)
+        return bonusPhase;
+    const int own = level->WinMoney(CurrencyLibrary::HARD_ID);
+    if (level->Type() != LevelType::Usual || level->Difficulty() != LevelDifficulty::Bonus)
+        return bonusPhase + own;
+    // A bonus level's coins are the ones harvested from its board.
+    Match3Scene* played = Match3Scene::Instance();
+    const Match3::CoinMech* harvest = played ? played->LevelRound().FindMech<Match3::CoinMech>() : nullptr;
+    if (!harvest) {
+        // Logged, not thrown: the win sequence goes on without these coins.
+        Engine::Log::Error("Coin mech is not found in bonus-type level (id=" + std::to_string(level->id) + ")!");
+        return bonusPhase + own;
+    }
+    return bonusPhase + own + harvest->HarvestedCoinCount;
 }
 
 void LevelWinOverlay::PayCoins()

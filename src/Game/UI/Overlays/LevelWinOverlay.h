@@ -43,7 +43,8 @@ public:
     // The coins this win paid.
     int FinalCoins() const { return _finalCoins; }
     // The coins a won round pays: its bonus phase's, then the level's own
-    // (none without a library level). Throws for a level of no known hardness.
+    // (none without a library level) and a bonus level's harvest. Throws for
+    // a level of no known hardness.
     static int WinCoins(const LevelLibItem* level);
 
 protected:

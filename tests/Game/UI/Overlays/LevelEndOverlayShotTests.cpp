@@ -2,7 +2,14 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Game/Library/Catalogues/LevelHardnessLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
@@ -11,6 +18,10 @@
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Scenes/Match3/ControlLibraryClient.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/OverlayManager.h"
@@ -348,6 +359,34 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
     Game::LevelLibItem payingNothing;
     payingNothing.id = 9001;
     payingNothing.hardness = 4;
+    // The shipped hardnesses of those two and a bonus one, which pays 5 coins.
+    const std::shared_ptr<Game::LibrariesData> hardness = Game::LibrariesData::FromJson(R"({"levelHardness":[
+        {"id":3,"drop":[{"id":1,"data":{"currency":[{"currencyID":1,"count":1},{"currencyID":2,"count":10}]}}]},
+        {"id":4,"drop":[]},
+        {"id":10,"drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":5}]}}]}]})");
+    Game::LevelHardnessLibrary::Instance()->Load(*hardness);
+    // A bonus level, played on the shipped coin board, 7 of whose coins the player harvested.
+    Game::LevelLibItem bonus;
+    bonus.id = 9002;
+    bonus.hardness = static_cast<std::int32_t>(Game::ELevelHardness::BonusLevel);
+    bonus.file = "coins-8x8.json";
+    Match3::M3 engine;
+    Game::ControlLibraryClient control;
+    Game::Match3SceneReferences references;
+    references.board = Engine::GameObject::Create("Board");
+    references.boardLayers = Game::Match3SceneReferences::BoardLayers::Build(references.board->GetTransform());
+    references.poolContainer = &Engine::GameObject::Create("Pools")->GetTransform();
+    Game::Match3Scene scene(
+        control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references);
+    scene.SetLevelToPlay(&bonus, {}, false, nullptr);
+    scene.SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(std::string(QM_SOURCE_DIR)
+                                                                                    + "/content/levels/" + bonus.file));
+    scene.PrepareLevel();
+    scene.Level().LoadRandomSeed(1);
+    ASSERT_EQ(scene.LevelRound().Load(scene.Level()), 0);
+    auto* harvest = scene.LevelRound().FindMech<Match3::CoinMech>();
+    ASSERT_NE(harvest, nullptr);
+    harvest->HarvestedCoinCount = 7;
     struct Case {
         Game::LevelLibItem* level;
         int coins;
@@ -355,8 +394,8 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
         const char* keyLabel;
     };
     // The first level of the main line: its easy hardness pays 10 coins and a key.
-    for (const Case c : {Case{Game::LevelLibrary::Instance()->GetItem(101), 10, "+10", "+1"},
-                         Case{&payingNothing, 0, "0", "0"}}) {
+    for (const Case& c : {Case{Game::LevelLibrary::Instance()->GetItem(101), 10, "+10", "+1"},
+                          Case{&payingNothing, 0, "0", "0"}, Case{&bonus, 12, "+12", "0"}}) {
         SCOPED_TRACE(c.coinLabel);
         player->Levels->SetCurrentPlayedUsualLevel(c.level);
         const int coins = player->Money->GetHardCount();
@@ -382,6 +421,7 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
         EXPECT_EQ(done, 1);
     }
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+    scene.LevelRound().Clear();
 }
 
 TEST_F(LevelEndOverlayShotTest, TheBonusPhasesCoinCounterStartsAtTheLevelsCoins)
