@@ -1,6 +1,8 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 
 namespace Norvellan::Match3Core {
 
@@ -61,6 +63,19 @@ public:
         if (!(x > -2147483649.0 && x < 2147483648.0))
             return INT_MIN;
         return static_cast<int>(x);
+    }
+
+    // The sum of term(item) over items, added in 64 bits; none when it does
+    // not fit an int (level-exact counts summed from a level file's levels).
+    template <typename Items, typename Term>
+    static std::optional<int> IntSum(const Items& items, Term term)
+    {
+        std::int64_t sum = 0;
+        for (const auto& item : items)
+            sum += static_cast<std::int64_t>(term(item));
+        if (sum < INT_MIN || sum > INT_MAX)
+            return std::nullopt;
+        return static_cast<int>(sum);
     }
 };
 

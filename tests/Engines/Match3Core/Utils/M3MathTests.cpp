@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace M3MathTests {
 
@@ -120,6 +122,25 @@ TEST(M3MathTest, ConversionsOutsideTheIntRangeAreDefined)
     EXPECT_EQ(M3Math::ToInt32(-2.9), -2);
     EXPECT_EQ(M3Math::ToInt32(2147483647.9), 2147483647);
     EXPECT_EQ(M3Math::Round(std::numeric_limits<float>::infinity()), INT_MIN);
+}
+
+TEST(M3MathTest, AnIntSumIsNoneOutsideTheIntRange)
+{
+    const struct {
+        std::vector<int> terms;
+        std::optional<int> sum;
+    } cases[] = {
+        {{}, 0},
+        {{INT_MAX, 1, -1}, INT_MAX},
+        {{INT_MIN, -1, 1}, INT_MIN},
+        {{INT_MAX, 1}, std::nullopt},
+        {{INT_MIN, -1}, std::nullopt},
+        {{INT_MAX, INT_MAX, INT_MIN, INT_MIN}, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.terms));
+        EXPECT_EQ(M3Math::IntSum(c.terms, [](int term) { return term; }), c.sum);
+    }
 }
 
 } // namespace

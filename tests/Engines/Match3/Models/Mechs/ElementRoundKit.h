@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 #include "Engines/Match3Core/Models/BaseLevelRoundState.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,19 @@ std::vector<std::string> StripedBoard(int rows, int cols, const std::vector<std:
 
 // The row-major index of (row, col) on the plain level's board.
 int CellIndex(const PlainLevel& plain, int row, int col);
+
+// Two elements' levels from a level file and the level-exact total a goal
+// over both reports: their sum while it fits an int, else the goal's own 2.
+struct TwoLevelsTotal {
+    int first;
+    int second;
+    int total;
+};
+inline constexpr TwoLevelsTotal TWO_LEVELS_TOTALS[]
+    = {{2, 3, 5},
+       {std::numeric_limits<int>::max() - 1, 1, std::numeric_limits<int>::max()},
+       {std::numeric_limits<int>::max(), 1, 2},
+       {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 2}};
 
 inline MechApi& ApiOf(PlainRound& round)
 {

@@ -3,9 +3,9 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BaseBox/BaseBoxMechState.h"
 #include "Engines/Match3/Models/Mechs/BaseBox/IBaseBoxMechListener.h"
-#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
+#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMech.h"
@@ -14,8 +14,9 @@
 #include "Engines/Match3/Models/Mechs/Robot/IRobotMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
-#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
 
@@ -58,10 +59,10 @@ int BaseBoxMech::TryPostLoad(Match3Core::BaseLevel& level)
     _accurateMainGoalProgress.reset();
     const Goal* goal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
     if (goal && goal->Progress.TotalCount == static_cast<int>(_boxes.size())) {
-        int levels = 0;
-        for (const BaseBox* box : _boxes)
-            levels += box->Level;
-        _accurateMainGoalProgress.emplace(levels, 0, false);
+        // Levels come from the level file; a total past an int keeps the
+        // goal's own progress.
+        if (const auto levels = Match3Core::M3Math::IntSum(_boxes, [](const BaseBox* box) { return box->Level; }))
+            _accurateMainGoalProgress.emplace(*levels, 0, false);
     }
     return 0;
 }

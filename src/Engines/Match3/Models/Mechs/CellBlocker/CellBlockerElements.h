@@ -12,10 +12,9 @@
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,12 +76,9 @@ public:
             return;
         // Levels come from the level file; a total past an int keeps the
         // goal's own progress.
-        std::int64_t levels = 0;
-        for (const TElement* element : _elements)
-            levels += element->Level();
-        if (levels < std::numeric_limits<int>::min() || levels > std::numeric_limits<int>::max())
-            return;
-        _accurateProgress.emplace(static_cast<int>(levels), 0, false);
+        if (const auto levels
+            = Match3Core::M3Math::IntSum(_elements, [](const TElement* element) { return element->Level(); }))
+            _accurateProgress.emplace(*levels, 0, false);
     }
     void AddAccurateProgress(int levels)
     {

@@ -17,6 +17,7 @@
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
 
@@ -73,11 +74,11 @@ int GiftMech::TryPostLoad(Match3Core::BaseLevel& level)
     _mainGoal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
     _accurateMainGoalProgress.reset();
     if (_mainGoal && _mainGoal->Progress.TotalCount == FlowerCount()) {
-        int levels = 0;
-        for (const Gift* gift : _gifts)
-            if (gift->hasFlower)
-                levels += gift->level;
-        _accurateMainGoalProgress.emplace(levels, 0, false);
+        // Levels come from the level file; a total past an int keeps the
+        // goal's own progress.
+        if (const auto levels
+            = Match3Core::M3Math::IntSum(_gifts, [](const Gift* gift) { return gift->hasFlower ? gift->level : 0; }))
+            _accurateMainGoalProgress.emplace(*levels, 0, false);
     }
     return 0;
 }

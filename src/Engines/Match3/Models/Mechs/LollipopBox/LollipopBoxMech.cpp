@@ -127,11 +127,12 @@ int LollipopBoxMech::TryPostLoad(Match3Core::BaseLevel& level)
         box->FillPool(std::move(tiles));
     }
     _mainGoal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
+    _accurateMainGoalProgress.reset();
     if (_mainGoal && _mainGoal->Progress.TotalCount == static_cast<int>(_boxes.size())) {
-        int levels = 0;
-        for (const LollipopBox* box : _boxes)
-            levels += box->Level;
-        _accurateMainGoalProgress.emplace(levels, 0, false);
+        // Levels come from the level file; a total past an int keeps the
+        // goal's own progress.
+        if (const auto levels = Match3Core::M3Math::IntSum(_boxes, [](const LollipopBox* box) { return box->Level; }))
+            _accurateMainGoalProgress.emplace(*levels, 0, false);
     }
     return BaseApiMech::TryPostLoad(level);
 }

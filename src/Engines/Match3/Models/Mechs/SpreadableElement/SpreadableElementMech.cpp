@@ -14,10 +14,10 @@
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace Norvellan::Match3 {
 
@@ -42,12 +42,11 @@ int SpreadableElementMech::TryPostLoad(Match3Core::BaseLevel& level)
     if (goal && goal->Progress.TotalCount == static_cast<int>(_elements.Elements().size())) {
         // Levels come from the level file; a sum past an int keeps the
         // goal's own progress.
-        std::int64_t levelsDown = 0;
-        for (const auto& element : _elements.Elements())
-            levelsDown += std::int64_t{_elementMaxLevel} - element->Level();
-        if (levelsDown >= std::numeric_limits<int>::min() && levelsDown <= std::numeric_limits<int>::max())
-            _accurateMainGoalProgress.emplace(goal->Progress.TotalCount * _elementMaxLevel,
-                                              static_cast<int>(levelsDown), true);
+        const auto levelsDown = Match3Core::M3Math::IntSum(_elements.Elements(), [&](const auto& element) {
+            return std::int64_t{_elementMaxLevel} - element->Level();
+        });
+        if (levelsDown)
+            _accurateMainGoalProgress.emplace(goal->Progress.TotalCount * _elementMaxLevel, *levelsDown, true);
     }
     _elements.Populate(static_cast<int>(api->BoardCells().size()) / 2);
     return 0;

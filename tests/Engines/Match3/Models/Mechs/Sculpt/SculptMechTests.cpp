@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -97,13 +96,7 @@ TEST_F(SculptMechTest, EveryRealHitTakesALevelAndTheLockIsShortWhileTheGoalIsOpe
 // int keeps the goal's own count.
 TEST_F(SculptMechTest, LevelWeightedProgressOnlyWhileTheLevelsFitAnInt)
 {
-    constexpr int MAX = std::numeric_limits<int>::max();
-    const struct {
-        int first;
-        int second;
-        int total;
-    } cases[] = {{2, 3, 5}, {MAX - 1, 1, MAX}, {MAX, 1, 2}, {MAX, MAX, 2}};
-    for (const auto& c : cases) {
+    for (const auto& c : TWO_LEVELS_TOTALS) {
         SCOPED_TRACE(std::to_string(c.first) + " + " + std::to_string(c.second));
         PlainLevel plain;
         plain.board.assign(2, "....");
