@@ -34,6 +34,11 @@ bool ActivePageTileCountBalanceHelper::IsFixedOnActivePage(const Tile& tile) con
 
 bool ActivePageTileCountBalanceHelper::IsNearOnActivePage(const Tile& tile) const
 {
+    // Off the board in no cell: made and not put on yet (a generator's drop
+    // tile) or exchanged out, on no page whatever its position says. A tile a
+    // box hides keeps its cell and still counts.
+    if (!tile.isOnBoard && !tile.fixedCell)
+        return false;
     if (BoardCell* cell = Api().GetNearestToTileCell(tile))
         return Api().ActivePageBoardCells().Contains(cell);
     // Off the board (a generated tile still above its first cell): on the

@@ -81,6 +81,20 @@ TEST_F(PageBalanceTest, APageChangeRecountsFixedAndMovingTiles)
     EXPECT_EQ(Coin().balance.CurrentCount(), 2);
 }
 
+// A generator makes its drop list's tiles at load and keeps them off the
+// board until they drop; the owner already lists them.
+TEST_F(PageBalanceTest, ARecountLeavesOutTilesNotYetOnTheBoard)
+{
+    KitTile& waiting = NewTile(api, 0, &Coin());
+    Coin().tiles.push_back(&waiting);
+    ASSERT_FALSE(waiting.isOnBoard);
+    Progression().SwitchTo(1);
+    Progression().SwitchTo(0);
+    // (0,0) and (1,1); the waiting tile's unset position is (0,0) too.
+    EXPECT_EQ(Coin().balance.CurrentCount(), 2);
+    EXPECT_FALSE(Coin().balance.IsComplete());
+}
+
 TEST_F(PageBalanceTest, ALeaveNoticeBelowZeroIsAnEngineFaultNamingTheOwner)
 {
     KitTile& tile = NewTile(api, 0, &Coin());

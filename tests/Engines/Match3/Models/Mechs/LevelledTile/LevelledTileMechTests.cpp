@@ -41,12 +41,12 @@ PlainLevel LevelledBoard()
 
 // A block of coloured levelled tiles: (row, col, level, colour) items.
 ElementBlock ColoredBlock(const PlainLevel& plain, const char* block, int version, const char* key, int maxTotal,
-                          const std::vector<std::tuple<int, int, int, int>>& tiles)
+                          const std::vector<std::tuple<int, int, int, int>>& tiles, int maxOnBoard = 0)
 {
     nlohmann::json items = nlohmann::json::array();
     for (const auto& [row, col, level, color] : tiles)
         items.push_back({{"p", CellIndex(plain, row, col)}, {"l", level}, {"c", color}});
-    return {block, version, nlohmann::json{{"maxTotal", maxTotal}, {"maxOnBoard", 0}, {key, items}}.dump()};
+    return {block, version, nlohmann::json{{"maxTotal", maxTotal}, {"maxOnBoard", maxOnBoard}, {key, items}}.dump()};
 }
 
 ElementBlock BobbinBlock(const PlainLevel& plain, int maxTotal, const std::vector<std::tuple<int, int, int, int>>& bobbins)
@@ -363,6 +363,37 @@ TEST_F(LevelledTileMechTest, BobbinSourcesAndTheirCells)
     EXPECT_EQ(dynamic_cast<IHinderingMech*>(&mech), nullptr);
 }
 
+// A smart drop list holds its bobbin, made at load and off the board, until
+// the page has room for it: the bobbin counts on no page while it waits.
+TEST_F(LevelledTileMechTest, ABobbinWaitingInASmartDropListDropsOnceThePageHasRoom)
+{
+    PlainLevel plain = LevelledBoard();
+    plain.generatorData = R"({"colors":[1,2,3,4,5],
+        "tiles":[{"m":40,"t":1},{"m":40,"t":2},{"m":40,"t":3},{"m":40,"t":4},{"m":40,"t":5},{"m":112,"t":1}],
+        "usuals":{"layouts":[{"p":0,"d":2},{"p":1,"d":2},{"p":2,"d":2},{"p":3,"d":2}],"props":{"w":[1,1,1,1,1,0]}},
+        "customs":[{"l":{"p":4,"d":2},"p":{"w":[1,1,1,1,1,0],"d":{"f":2,"i":[{"t":{"m":112,"t":1}}]}}}]})";
+    PlainRound round(ElementLevelText(plain, {ColoredBlock(plain, "bobbin", 79, "bobbins", 2, {{3, 1, 1, 0}}, 1)},
+                                      {{MechId::BOBBIN, 0, 2}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<BobbinMech>();
+    ASSERT_EQ(mech.Tiles().size(), 2u) << "the placed bobbin and the one the drop list made";
+    EXPECT_FALSE(mech.Tiles()[1]->isOnBoard);
+
+    // The page's one bobbin goes; tiles falling in behind it enter the page.
+    HitCellOnce(round, {3, 1}, HitStrength::Weak);
+    ASSERT_TRUE(round.Settle());
+    EXPECT_EQ(mech.MainGoal()->Progress.CurrentCount, 1);
+    EXPECT_TRUE(mech.TestGenerationSourceIsEnabled(false)) << "the page has room";
+
+    // A gap under the drop list's generator: the waiting bobbin comes.
+    HitCellOnce(round, {5, 4}, HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    ASSERT_EQ(mech.Tiles().size(), 1u);
+    EXPECT_TRUE(mech.Tiles()[0]->isOnBoard);
+    EXPECT_NE(mech.Tiles()[0]->fixedCell, nullptr);
+}
+
 TEST_F(LevelledTileMechTest, AJellyOnItsLastLevelLeavesASimpleTileOfItsColour)
 {
     const PlainLevel plain = LevelledBoard();
@@ -396,6 +427,26 @@ TEST_F(LevelledTileMechTest, AJellyOnItsLastLevelLeavesASimpleTileOfItsColour)
     EXPECT_EQ(generated.level, 2);
     EXPECT_EQ(generated.ColorId(), 3);
     EXPECT_EQ(mech.GetOwnTileGenerationSource(13), nullptr);
+}
+
+// The simple tile that takes a jelly's place enters the page while the
+// jelly, already off it, is still listed: the page has room for one more.
+TEST_F(LevelledTileMechTest, AJellyTurnedIntoASimpleTileLeavesRoomOnThePage)
+{
+    const PlainLevel plain = LevelledBoard();
+    PlainRound round(ElementLevelText(plain,
+                                      {ColoredBlock(plain, "jelly", 64, "jellies", 4, {{3, 1, 1, 6}, {3, 3, 1, 6}}, 2)},
+                                      {{MechId::JELLY, 0, 4}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<JellyMech>();
+    EXPECT_FALSE(mech.TestGenerationSourceIsEnabled(false)) << "two of two on the page";
+
+    HitCellOnce(round, {3, 1}, HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    ASSERT_EQ(CellAt(round, {3, 1}).fixedTile->ParentMech(), &round.Mech<SimpleTileMech>());
+    ASSERT_EQ(mech.Tiles().size(), 1u);
+    EXPECT_TRUE(mech.TestGenerationSourceIsEnabled(false));
 }
 
 TEST_F(LevelledTileMechTest, ASimpleTilePageSwitchWaitsOnAJellyOfThatColour)
