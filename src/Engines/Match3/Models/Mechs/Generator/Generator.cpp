@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Engines/Match3Core/Utils/M3Randomizer.h"
 
@@ -175,11 +176,20 @@ void Generator::SaveState(GeneratorState& state) const
 {
     state.isActive = isActive;
     state.nextDropItemIndex = _nextDropItemIndex;
+    // Only the waiting tiles: a dropped one may since have been killed and pooled.
+    state.preCreatedTiles.assign(_dropItems.size(), nullptr);
+    for (std::size_t i = 0; i < _dropItems.size(); ++i)
+        if (_dropEnabled && !_dropIsLooped && static_cast<int>(i) >= _nextDropItemIndex)
+            state.preCreatedTiles[i] = Match3Core::StateTool::SaveTile(_dropItems[i].preCreatedTile);
 }
 
 void Generator::LoadState(const GeneratorState& state)
 {
     isActive = state.isActive;
+    // Loading makes every tile anew: a waiting drop tile is the one made from its record.
+    for (std::size_t i = 0; i < _dropItems.size() && i < state.preCreatedTiles.size(); ++i)
+        if (state.preCreatedTiles[i])
+            _dropItems[i].preCreatedTile = Match3Core::StateTool::LoadTile<Tile>(state.preCreatedTiles[i]);
     const int itemCount = static_cast<int>(_dropItems.size());
     _nextDropItemIndex = std::clamp(state.nextDropItemIndex, 0, itemCount);
     if (_dropIsLooped && _nextDropItemIndex == itemCount)

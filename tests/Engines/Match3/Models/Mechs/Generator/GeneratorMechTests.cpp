@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMechState.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
@@ -164,6 +165,31 @@ TEST_F(GeneratorMechTest, StateKeepsSwitchesAndDropPositions)
     EXPECT_FALSE(mech.GetGenerator({0, 2}, GridDir::UP).isActive);
     EXPECT_EQ(mech.cellsWithActiveGenerator.size(), 3u);
     EXPECT_EQ(mech.GetGenerator({0, 2}, GridDir::DOWN).NextDropItemIndex(), dropped);
+}
+
+// Loading a round makes its tiles anew, the drop tiles made at load included:
+// the drop list hands over the tile loaded from the snapshot.
+TEST_F(GeneratorMechTest, ASnapshotTakenBeforeADropDropsTheLoadedTile)
+{
+    PlainRound round(TwoGeneratorLevel());
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& api = ApiOf(round);
+    const Generator& drop = round.Mech<GeneratorMech>().GetGenerator({0, 2}, GridDir::DOWN);
+    ASSERT_EQ(drop.NextDropItemIndex(), 0);
+    auto state = SaveRoundState(round);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "before loading" : "after loading");
+        api.KillTile(*CellAt(round, {2, 2}).fixedTile, false);
+        ASSERT_TRUE(round.Settle());
+        EXPECT_EQ(drop.NextDropItemIndex(), 1);
+        const Tile* dropped = CellAt(round, {0, 2}).fixedTile;
+        ASSERT_NE(dropped, nullptr);
+        EXPECT_EQ(dropped->ColorId(), 3);
+        EXPECT_EQ(api.ExistentTileCount(), 9 + 1) << "the board and the drop tile still waiting";
+        LoadRoundState(round, *state);
+    }
 }
 
 } // namespace
