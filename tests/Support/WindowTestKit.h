@@ -33,6 +33,7 @@ public:
     int beginShow = 0;
     int animateShow = 0;
     int animateHide = 0;
+    int performClosed = 0;
 
     // Ends a deferred load.
     void FinishLoad()
@@ -57,6 +58,7 @@ protected:
             BaseWindow::ReloadContent();
     }
     void PrepareForAnimation() override { ++prepareForAnimation; }
+    void PerformClosed() override { ++performClosed; }
     void BeginShow() override { ++beginShow; }
     void AnimateShow(Done onDone) override
     {

@@ -57,6 +57,9 @@ public:
     bool ClosedByTriggered() const { return _closedByTriggered; }
     void SetClosedByTriggered(bool value) { _closedByTriggered = value; }
     bool IsDisposed() const { return _isDisposed; }
+    // The close of a window never shown (its content still loading): its own
+    // close step and the closed event, at once.
+    void EndUnshownClose() { OnHideDone(); }
 
     // OnOpened keeps one handler per key: adding a key again changes nothing.
     void AddOnOpened(const void* key, Handler handler);

@@ -213,7 +213,7 @@ void WindowManager::HideOrDrop(BaseWindow* window)
     // content, once ready, shows nothing.
     if (window->State() == WindowState::Closed && Contains(_pendingWindows, window)) {
         ForgetPending(window);
-        window->OnClosed.Raise(window);
+        window->EndUnshownClose();
         return;
     }
     window->Hide();

@@ -288,6 +288,7 @@ TEST_F(WindowManagerTest, AWindowClosedBeforeItsContentIsReadyClosesAndNeverShow
         Frames(2);
         manager->Close(late);
         EXPECT_EQ(closed, 1);
+        EXPECT_EQ(late->performClosed, 1) << "its own close step runs, as for any closed window";
         EXPECT_TRUE(manager->HasPending("Late"));
         EXPECT_FALSE(late->GetGameObject().ActiveSelf()) << "parked";
         late->FinishLoad();
