@@ -37,6 +37,8 @@ LevelInfoBeePanel::LevelInfoBeePanel(Engine::Transform& layer, Engine::Vector2 p
 
 LevelInfoBeePanel::~LevelInfoBeePanel()
 {
+    if (_pulse)
+        _pulse->Kill();
     if (Engine::GameObject* root = _root.Get())
         Engine::Object::Destroy(root);
 }
@@ -72,10 +74,12 @@ void LevelInfoBeePanel::RunShowPulse()
     Engine::Button* button = _button.Get();
     if (!button)
         return;
+    if (_pulse)
+        _pulse->Kill();
     Engine::Transform& transform = button->GetTransform();
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
-    Core::DebugTweenShortcutExtensions::DOPunchScaleDbg(&transform, "LevelInfoBeePanel::RunShowPulse",
-                                                        {PULSE_SCALE, PULSE_SCALE, 0.0f}, PULSE_DURATION, 6);
+    _pulse = Core::DebugTweenShortcutExtensions::DOPunchScaleDbg(&transform, "LevelInfoBeePanel::RunShowPulse",
+                                                                 {PULSE_SCALE, PULSE_SCALE, 0.0f}, PULSE_DURATION, 6);
 }
 
 void LevelInfoBeePanel::UnlockClick()

@@ -10,6 +10,7 @@ class Button;
 class GameObject;
 class Sprite;
 class Transform;
+class Tween;
 } // namespace Engine
 
 namespace Norvellan::Game {
@@ -46,6 +47,8 @@ public:
 private:
     Engine::Ref<Engine::GameObject> _root;
     Engine::Ref<Engine::Button> _button;
+    // The running pulse: a new one and the plate's end stop it.
+    std::shared_ptr<Engine::Tween> _pulse;
 };
 
 } // namespace Norvellan::Game
