@@ -72,51 +72,70 @@ std::string Outcome(LevelRound& round)
     return M3HostKit::Dump(M3HostKit::RoundJson(round)) + "\n" + RoundFingerprint(round);
 }
 
-// The mixed level saved at rest after some moves, played on, then loaded
-// back and played on with the same picks: the two continuations end alike,
-// board, goals, turns, replay and randomizer. Several seeds and points, so
-// that the snapshot finds the elements in different states.
+// A level saved at rest after some moves, played on, then loaded back and
+// played on with the same picks: the two continuations end alike, board,
+// goals, turns, replay and randomizer.
+void ExpectSnapshotPlaysOnIdentically(const std::filesystem::path& file, int seed, int snapshotAt)
+{
+    SCOPED_TRACE(file.filename().string() + ", seed " + std::to_string(seed) + ", snapshot after "
+                 + std::to_string(snapshotAt) + " moves");
+    const M3 engine;
+    const auto level = M3HostKit::ImportLevel(*M3HostKit::ReadFile(file.string()), file.filename().string());
+    constexpr int MOVES_ON = 3;
+    level->LoadRandomSeed(seed);
+    level->Replay().LoadForRecord();
+    LevelRound round(engine.CreateMechApi());
+    M3HostKit::LoadRound(round, *level);
+    const M3ViewAnswers viewAnswers(round);
+
+    BotMoves moves(round, seed);
+    for (int i = 0; i < snapshotAt; ++i)
+        ASSERT_TRUE(moves.Move()) << "move " << i;
+    moves.Settle();
+    ASSERT_TRUE(round.SaveStateAllowed());
+    auto state = round.CreateState();
+    round.SaveState(*state);
+    const std::string atSnapshot = Outcome(round);
+    const M3Bot::MovePicker picker = moves.Picker();
+
+    for (int i = 0; i < MOVES_ON; ++i)
+        ASSERT_TRUE(moves.Move()) << "move " << i << " after the snapshot";
+    moves.Settle();
+    const std::string firstRun = Outcome(round);
+    ASSERT_NE(firstRun, atSnapshot);
+
+    ASSERT_TRUE(round.LoadStateAllowed());
+    round.LoadState(*state);
+    EXPECT_EQ(Outcome(round), atSnapshot);
+    moves.Picker() = picker;
+    for (int i = 0; i < MOVES_ON; ++i)
+        ASSERT_TRUE(moves.Move()) << "move " << i << " after loading the snapshot";
+    moves.Settle();
+    EXPECT_EQ(Outcome(round), firstRun);
+    round.Clear();
+}
+
+// The mixed level, several seeds and points, so that the snapshot finds the
+// elements in different states.
 TEST(RoundSnapshotTest, AMidRoundSnapshotOfTheMixedLevelPlaysOnIdentically)
 {
     ::Engine::Log::SetEcho(false);
-    const M3 engine;
-    const auto level = M3HostKit::ImportLevel(*M3HostKit::ReadFile((LEVELS / "mixed-9x9.json").string()), "mixed-9x9.json");
-    constexpr int MOVES_ON = 3;
     for (int seed = 1; seed <= 4; ++seed)
-        for (int snapshotAt : {3, 7}) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + ", snapshot after " + std::to_string(snapshotAt) + " moves");
-            level->LoadRandomSeed(seed);
-            level->Replay().LoadForRecord();
-            LevelRound round(engine.CreateMechApi());
-            M3HostKit::LoadRound(round, *level);
-            const M3ViewAnswers viewAnswers(round);
+        for (int snapshotAt : {3, 7})
+            ExpectSnapshotPlaysOnIdentically(LEVELS / "mixed-9x9.json", seed, snapshotAt);
+    ::Engine::Log::SetEcho(true);
+}
 
-            BotMoves moves(round, seed);
-            for (int i = 0; i < snapshotAt; ++i)
-                ASSERT_TRUE(moves.Move()) << "move " << i;
-            moves.Settle();
-            ASSERT_TRUE(round.SaveStateAllowed());
-            auto state = round.CreateState();
-            round.SaveState(*state);
-            const std::string atSnapshot = Outcome(round);
-            const M3Bot::MovePicker picker = moves.Picker();
-
-            for (int i = 0; i < MOVES_ON; ++i)
-                ASSERT_TRUE(moves.Move()) << "move " << i << " after the snapshot";
-            moves.Settle();
-            const std::string firstRun = Outcome(round);
-            ASSERT_NE(firstRun, atSnapshot);
-
-            ASSERT_TRUE(round.LoadStateAllowed());
-            round.LoadState(*state);
-            EXPECT_EQ(Outcome(round), atSnapshot);
-            moves.Picker() = picker;
-            for (int i = 0; i < MOVES_ON; ++i)
-                ASSERT_TRUE(moves.Move()) << "move " << i << " after loading the snapshot";
-            moves.Settle();
-            EXPECT_EQ(Outcome(round), firstRun);
-            round.Clear();
-        }
+// Ice riding a conveyor ring: the belt's steps re-lay the diagonal routes
+// around it, so cells keep their diagonal feeds in an order of their own.
+TEST(RoundSnapshotTest, AMidRoundSnapshotOfIceOnAConveyorPlaysOnIdentically)
+{
+    ::Engine::Log::SetEcho(false);
+    const auto file
+        = std::filesystem::path(QM_SOURCE_DIR) / "tests" / "fixtures" / "levels" / "ice-on-conveyor-9x9.json";
+    for (int seed = 1; seed <= 4; ++seed)
+        for (int snapshotAt : {3, 5, 7})
+            ExpectSnapshotPlaysOnIdentically(file, seed, snapshotAt);
     ::Engine::Log::SetEcho(true);
 }
 

@@ -13,6 +13,24 @@ using Match3Core::GridDir;
 
 namespace {
 
+// The links, and the kept cells beside them, put in the order of their
+// other ends (link->*cellOf) as order lists them; any other link goes last.
+void ReorderLinks(std::vector<RouteLink*>& links, std::vector<GravityCell*>& cells,
+                  const std::vector<GravityCell*>& order, GravityCell* RouteLink::*cellOf)
+{
+    std::size_t placed = 0;
+    for (GravityCell* cell : order) {
+        const auto it = std::find_if(links.begin() + static_cast<std::ptrdiff_t>(placed), links.end(),
+                                     [&](const RouteLink* link) { return link->*cellOf == cell; });
+        if (it == links.end())
+            continue;
+        std::rotate(links.begin() + static_cast<std::ptrdiff_t>(placed), it, it + 1);
+        ++placed;
+    }
+    for (std::size_t i = 0; i < links.size(); ++i)
+        cells[i] = links[i]->*cellOf;
+}
+
 template <class T>
 void RemoveFirst(std::vector<T*>& list, T* value)
 {
@@ -207,6 +225,8 @@ void GravityCell::SaveState(GravityCellState& state) const
     state.hasGenerator = hasGenerator;
     state.generatorDir = generatorDir;
     state.isStopper = isStopper;
+    state.secondarySourceCells = _secondarySourceCells;
+    state.secondaryDestCells = _secondaryDestCells;
 }
 
 void GravityCell::LoadState(const GravityCellState& state)
@@ -218,6 +238,12 @@ void GravityCell::LoadState(const GravityCellState& state)
     routePlan.Forget();
     forcedUpdate.Forget();
     ForgetLinks();
+}
+
+void GravityCell::RestoreSecondaryLinkOrder(const GravityCellState& state)
+{
+    ReorderLinks(_secondarySources, _secondarySourceCells, state.secondarySourceCells, &RouteLink::SourceCell);
+    ReorderLinks(_secondaryDests, _secondaryDestCells, state.secondaryDestCells, &RouteLink::DestCell);
 }
 
 void GravityCell::CheckPrimaryCells() const

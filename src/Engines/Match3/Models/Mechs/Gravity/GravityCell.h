@@ -153,6 +153,8 @@ public:
     void SaveState(GravityCellState& state) const;
     // Also forgets every link; the mech then recreates them from their records.
     void LoadState(const GravityCellState& state);
+    // Once the links are recreated: the diagonal ones back in the saved order.
+    void RestoreSecondaryLinkOrder(const GravityCellState& state);
 
     // The board cell's text.
     std::string ToString() const;

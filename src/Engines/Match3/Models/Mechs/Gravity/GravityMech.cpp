@@ -251,6 +251,8 @@ void GravityMech::LoadState(const Match3Core::BaseMechState& state)
         boardCells[i]->gravityCell->LoadState(gravityState.gravityCells[i]);
     for (const auto& linkState : gravityState.routeLinks)
         _links->AddLinkFromState(*linkState);
+    for (std::size_t i = 0; i < boardCells.size() && i < gravityState.gravityCells.size(); ++i)
+        boardCells[i]->gravityCell->RestoreSecondaryLinkOrder(gravityState.gravityCells[i]);
     // Tiles and stoppers came back with the state.
     _moveStartCandidates.AddAll();
 }
