@@ -11,12 +11,7 @@
 
 namespace Norvellan::Game {
 
-TutorialBoardHider::~TutorialBoardHider()
-{
-    // The pieces belong to the scene, which goes first; they are only
-    // forgotten here.
-    _root = nullptr;
-}
+TutorialBoardHider::~TutorialBoardHider() = default;
 
 void TutorialBoardHider::Show(const std::unordered_set<Match3Core::GridCell>& unhiddenPoses)
 {
@@ -33,12 +28,13 @@ void TutorialBoardHider::Show(const std::unordered_set<Match3Core::GridCell>& un
     if (!layer)
         return;
     std::shared_ptr<const Engine::Sprite> piece = gfx->mechs().tutorial->Sprite(TutorialMechGfx::Cell);
-    _root = Engine::GameObject::Create(ROOT_NAME, layer);
+    Engine::GameObject* root = Engine::GameObject::Create(ROOT_NAME, layer);
+    _root = root;
     for (const Match3Core::GridCell pos : roundView->Board().BoardArea().Cells()) {
         if (unhiddenPoses.contains(pos) || !roundView->GetBoardCell(pos))
             continue;
-        auto* object = Engine::GameObject::Create(TutorialMechGfx::TEXTURE_NAMES[TutorialMechGfx::Cell],
-                                                  &_root->GetTransform());
+        auto* object
+            = Engine::GameObject::Create(TutorialMechGfx::TEXTURE_NAMES[TutorialMechGfx::Cell], &root->GetTransform());
         object->GetTransform().SetLocalPosition(BoardView::GetLocalPosition(pos, 0.5f, 0.5f));
         object->GetTransform().SetLocalScale({BoardView::CELL_SIZE, BoardView::CELL_SIZE, 1.0f});
         auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
@@ -49,9 +45,8 @@ void TutorialBoardHider::Show(const std::unordered_set<Match3Core::GridCell>& un
 
 void TutorialBoardHider::Hide()
 {
-    if (_root)
-        Engine::Object::Destroy(_root);
-    _root = nullptr;
+    Engine::Object::Destroy(_root.Get());
+    _root = {};
 }
 
 } // namespace Norvellan::Game

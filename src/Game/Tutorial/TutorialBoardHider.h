@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3Core/Grid/GridCell.h"
+#include "Scene/Object.h"
 
 #include <unordered_set>
 
@@ -26,12 +27,13 @@ public:
     // Replaces what is shown. Without a loaded board, shows nothing.
     void Show(const std::unordered_set<Match3Core::GridCell>& unhiddenPoses);
     void Hide();
-    bool IsShown() const { return _root != nullptr; }
+    bool IsShown() const { return _root.IsAlive(); }
     // The darkened cells' pieces; null while hidden.
-    const Engine::GameObject* Root() const { return _root; }
+    const Engine::GameObject* Root() const { return _root.Get(); }
 
 private:
-    Engine::GameObject* _root = nullptr;
+    // The pieces belong to the board's layer and may go with the scene first.
+    Engine::Ref<Engine::GameObject> _root;
 };
 
 } // namespace Norvellan::Game

@@ -1,3 +1,4 @@
+#include "../../RoundViewsFixture.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/TutorialNextStepAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
@@ -10,8 +11,9 @@
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Input/Input.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
 #include "Support/TutorialSteps.h"
-#include "../../RoundViewsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,24 @@ TEST_F(TutorialMechViewTest, TheRoundGivesTheStartAndASkippedStepEndsTheBoardTut
     EXPECT_FALSE(mech->IsReadyForStep());
     EXPECT_EQ(ErrorOf([this] { tutorialView->UnhiddenPoses(); }), "_mech.CurrentAllowedActionsSet is null!");
     EXPECT_FALSE(mech->IsForbiddingAll());
+}
+
+// The board's dim lies in the board's layer: once the scene has destroyed it
+// the controller forgets it instead of destroying it again.
+TEST_F(TutorialMechViewTest, ABoardDimDestroyedWithTheSceneIsForgotten)
+{
+    StartTutorial();
+    ASSERT_TRUE(controller.BoardHider().IsShown());
+    const Engine::Transform* layer = controller.BoardHider().Root()->GetTransform().Parent();
+    Engine::Transform* root = layer->Find(Game::TutorialBoardHider::ROOT_NAME);
+    ASSERT_NE(root, nullptr);
+    Engine::Object::Destroy(&root->GetGameObject());
+    Engine::SceneManager::EndFrame();
+
+    EXPECT_FALSE(controller.BoardHider().IsShown());
+    EXPECT_EQ(controller.BoardHider().Root(), nullptr);
+    controller.HideTutorialUntilNewStep();
+    EXPECT_FALSE(controller.BoardHider().IsShown());
 }
 
 } // namespace
