@@ -5,6 +5,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/BoosterFx.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/GameObject.h"
+#include "Scene/Object.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
 #include "Ui/CanvasGroup.h"
@@ -45,7 +46,10 @@ void DoubleColorBombBlackout::AnimateShow(std::function<void()> OnDone)
     SetShowing(true);
     const float duration = (1.0f - CurrentColor().a / FULL_ALPHA) * SHOW_DURATION;
     TweenTo(_targetColor, duration, "DoubleColorBombBlackout::AnimateShow", [this, OnDone = std::move(OnDone)] {
-        BoosterFx::Schedule(HIDE_DELAY, [this, OnDone] { AnimateHide(OnDone); });
+        BoosterFx::Schedule(HIDE_DELAY, [self = Engine::Ref<DoubleColorBombBlackout>(this), OnDone] {
+            if (DoubleColorBombBlackout* blackout = self.Get())
+                blackout->AnimateHide(OnDone);
+        });
     });
 }
 
@@ -102,7 +106,17 @@ void DoubleColorBombBlackout::TweenTo(Engine::Color target, float duration, cons
                                                    [this](Engine::Color c) { SetCurrentColor(c); }, target, duration);
     tween->SetId(tag);
     tween->OnComplete(std::move(onComplete));
+    if (_tween)
+        _tween->Kill();
+    _tween = tween;
     manager->AddTween(tween);
+}
+
+void DoubleColorBombBlackout::OnDestroy()
+{
+    if (_tween)
+        _tween->Kill();
+    _tween.reset();
 }
 
 } // namespace Norvellan::Game

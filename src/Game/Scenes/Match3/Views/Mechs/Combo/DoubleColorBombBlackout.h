@@ -4,12 +4,14 @@
 #include "Scene/Component.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 class CanvasGroup;
 class Image;
 class SpriteRenderer;
 class Transform;
+class Tween;
 } // namespace Engine
 
 namespace Norvellan::Game {
@@ -36,6 +38,9 @@ public:
     Engine::Color CurrentColor() const;
     bool IsShowing() const;
 
+    // The fading and the scheduled hide go with the sheet.
+    void OnDestroy() override;
+
 private:
     void SetCurrentColor(Engine::Color color);
     void SetShowing(bool showing);
@@ -46,6 +51,7 @@ private:
     Engine::Image* _view = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::SpriteRenderer* _sheet = nullptr;
+    std::shared_ptr<Engine::Tween> _tween;
 };
 
 } // namespace Norvellan::Game

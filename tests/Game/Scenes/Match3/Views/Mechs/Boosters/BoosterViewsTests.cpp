@@ -120,6 +120,14 @@ protected:
     {
         ASSERT_TRUE(scene->LevelRound().FindMech<Match3::InputMech>()->TryTriggerNearbyPosAction(from, to));
     }
+    // Two colour bombs side by side, swapped, up to their merge's clip.
+    void SwapTwoColourBombs()
+    {
+        Spawn({4, 4}, MechId::COLOR_BOMB);
+        Spawn({4, 5}, MechId::COLOR_BOMB);
+        Swap({4, 4}, {4, 5});
+        ASSERT_TRUE(StepToClip("spinner_1"));
+    }
     template <typename T>
     T* ComboViewOfKind() const
     {
@@ -299,12 +307,9 @@ TEST_F(BoosterViewsTest, AColourBombAndARocketChargeTheirTargetsAndLeaveNothingB
 // clearing the views mid-combo takes a live blackout with it.
 TEST_F(BoosterViewsTest, TwoColourBombsDarkenTheScreenBehindTheirBlast)
 {
-    Spawn({4, 4}, MechId::COLOR_BOMB);
-    Spawn({4, 5}, MechId::COLOR_BOMB);
     auto* combo = ComboViewOfKind<Game::DoubleColorBombComboView>();
     ASSERT_NE(combo, nullptr);
-    Swap({4, 4}, {4, 5});
-    ASSERT_TRUE(StepToClip("spinner_1"));
+    ASSERT_NO_FATAL_FAILURE(SwapTwoColourBombs());
     EXPECT_EQ(combo->BlowPos(), GridCell(4, 5));
     Frames(0.4f);
     Engine::GameObject* blackout = combo->LiveBlackout();
@@ -327,14 +332,33 @@ TEST_F(BoosterViewsTest, TwoColourBombsDarkenTheScreenBehindTheirBlast)
 
     TearDown();
     SetUp();
-    Spawn({4, 4}, MechId::COLOR_BOMB);
-    Spawn({4, 5}, MechId::COLOR_BOMB);
-    Swap({4, 4}, {4, 5});
-    ASSERT_TRUE(StepToClip("spinner_1"));
+    ASSERT_NO_FATAL_FAILURE(SwapTwoColourBombs());
     Frames(0.5f);
     ASSERT_NE(ComboViewOfKind<Game::DoubleColorBombComboView>()->LiveBlackout(), nullptr);
     view->Clear(true);
     view.reset();
+    EXPECT_TRUE(Effects("Blackout").empty());
+}
+
+// A blackout made while another still shows replaces it: one sheet stays,
+// the replaced one's fading stops with it, and the new one goes in its time.
+TEST_F(BoosterViewsTest, ASecondBlackoutReplacesTheOneStillShowing)
+{
+    auto* combo = ComboViewOfKind<Game::DoubleColorBombComboView>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NO_FATAL_FAILURE(SwapTwoColourBombs());
+    Frames(0.5f);
+    Engine::GameObject* first = combo->LiveBlackout();
+    ASSERT_NE(first, nullptr);
+    combo->PlayBlackout();
+    Engine::GameObject* second = combo->LiveBlackout();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    Frames(0.2f);
+    EXPECT_EQ(Effects("Blackout").size(), 1u);
+    EXPECT_EQ(combo->LiveBlackout(), second);
+    Frames(1.5f);
+    EXPECT_EQ(combo->LiveBlackout(), nullptr);
     EXPECT_TRUE(Effects("Blackout").empty());
 }
 
