@@ -47,9 +47,14 @@ bool AuthData::IsPlainHost(std::string_view host)
         std::string_view port = host.substr(colon + 1);
         if (name.empty() || port.empty() || port.size() > 5)
             return false;
-        for (char c : port)
+        int number = 0;
+        for (char c : port) {
             if (!std::isdigit(static_cast<unsigned char>(c)))
                 return false;
+            number = number * 10 + (c - '0');
+        }
+        if (number > 65535)
+            return false;
     }
     for (char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.')

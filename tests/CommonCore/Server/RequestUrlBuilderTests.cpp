@@ -153,6 +153,18 @@ TEST_F(RequestUrlBuilderTest, SessionValuesThatAreNotPlainAreRefused)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "refused"), 7);
 }
 
+TEST(AuthDataHostTest, AHostIsANameWithAtMostAValidPort)
+{
+    struct Case {
+        const char* host;
+        bool plain;
+    };
+    for (const Case& c : {Case{"a.test", true}, Case{"10.0.0.2:443", true}, Case{"a-b.test:65535", true},
+                          Case{"a.test:65536", false}, Case{"a.test:99999", false}, Case{"a.test:", false},
+                          Case{":443", false}, Case{"a.test:44a", false}, Case{"a.test:1:2", false}})
+        EXPECT_EQ(AuthData::IsPlainHost(c.host), c.plain) << c.host;
+}
+
 } // namespace
 
 } // namespace RequestUrlBuilderTests
