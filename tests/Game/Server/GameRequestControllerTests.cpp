@@ -1,5 +1,6 @@
 #include "Game/Server/Requests/AbStartRequest.h"
 #include "Game/Server/Requests/GamePingRequest.h"
+#include "Game/Server/Requests/InitConnectionRequest.h"
 #include "Game/Server/Requests/SyncGetDataRequest.h"
 #include "Game/Server/Requests/TakeRewardsRequest.h"
 #include "Support/GameSessionWorld.h"
@@ -443,6 +444,23 @@ TEST_F(GameRequestControllerTest, EveryRequestKindCarriesItsArgumentsInOrder)
     EXPECT_EQ(Arg(1, "fitAb"), "[3,7]");
     EXPECT_EQ(Arg(1, "version"), "m");
     EXPECT_EQ(Arg(2, "ids"), "[12]");
+}
+
+TEST_F(GameRequestControllerTest, TheInitLibraryListStaysAListOfTheVersionsWhateverTheyHold)
+{
+    Start();
+    BeginSession();
+    const std::vector<std::vector<std::string>> cases{{"a", "b", "a"}, {R"(b"],"x)"}, {R"(c\d)", "e\nf"}, {}};
+    int done = 0;
+    for (const auto& versions : cases) {
+        Game::Server::InitConnectionRequest::Send("a", versions)->Handle([&done](auto) { ++done; });
+        const int expected = done + 1;
+        ASSERT_TRUE(PumpUntil([&] { return done == expected; }));
+        const std::string list = Arg(server->Requests().size() - 1, "libraryList");
+        const nlohmann::json parsed = nlohmann::json::parse(list, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << list;
+        EXPECT_EQ(parsed.get<std::vector<std::string>>(), versions) << list;
+    }
 }
 
 class CountingClient final : public Engine::IHttpClient {

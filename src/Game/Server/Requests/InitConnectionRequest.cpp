@@ -5,6 +5,8 @@
 #include "Game/Server/ISocialSignInStatus.h"
 #include "Game/Settings/SettingsController.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Game::Server {
 
 std::shared_ptr<Core::RequestSendProcess<InitConnectionResponse>> InitConnectionRequest::Send(
@@ -30,10 +32,9 @@ std::shared_ptr<Core::RequestSendProcess<InitConnectionResponse>> InitConnection
         session.SetLocale(SettingsController::GetSystemLanguage());
     request->AddArgument("language", *session.locale());
     request->AddArgument("initLibrary", initLibver);
-    std::string list = "[";
-    for (std::size_t i = 0; i < needLibvers.size(); ++i)
-        list += (i ? ",\"" : "\"") + needLibvers[i] + "\"";
-    request->AddArgument("libraryList", list + "]");
+    // Escaped: a version holding a quote must not end the list early.
+    request->AddArgument("libraryList",
+                         nlohmann::json(needLibvers).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     request->AddArgument("sessionId", GameRequestController::SessionId());
     return request->PerformSend(GameRequestController::GetOnServerErrorAction(), true, false);
 }
