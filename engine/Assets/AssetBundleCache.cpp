@@ -118,15 +118,16 @@ bool AssetBundleCache::HasAnyVersion(std::string_view name)
 
 namespace {
 
-// Removes the name's versions except those an open package reads from (a
-// package reads its files when first asked: removing them under it would
-// lose its assets for the rest of the run). False when a removal failed;
+// Removes the name's versions except keep and those an open package reads
+// from (a package reads its files when first asked: removing them under it
+// would lose its assets for the rest of the run). False when a removal failed;
 // keptOpen tells whether an open one stayed.
-bool RemoveVersionsNotOpen(const std::filesystem::path& nameFolder, bool& keptOpen)
+bool RemoveVersionsNotOpen(const std::filesystem::path& nameFolder, bool& keptOpen,
+                           const std::filesystem::path& keep = {})
 {
     keptOpen = false;
     std::error_code ec;
-    if (!AssetBundle::IsReadingUnder(nameFolder)) {
+    if (keep.empty() && !AssetBundle::IsReadingUnder(nameFolder)) {
         std::filesystem::remove_all(nameFolder, ec);
         return !ec;
     }
@@ -135,6 +136,8 @@ bool RemoveVersionsNotOpen(const std::filesystem::path& nameFolder, bool& keptOp
         versions.push_back(entry.path());
     bool removed = !ec;
     for (const std::filesystem::path& version : versions) {
+        if (version == keep)
+            continue;
         if (AssetBundle::IsReadingUnder(version)) {
             keptOpen = true;
             continue;
@@ -195,15 +198,32 @@ std::string AssetBundleCache::Store(const std::filesystem::path& downloaded, std
         return error;
     if (!std::filesystem::is_regular_file(unpacked / "manifest.json", ec))
         return "package has no manifest";
-    // A version still open stays beside the new one until a later clearing.
-    bool keptOpen = false;
-    if (!RemoveVersionsNotOpen(Folder() / std::string(name), keptOpen))
-        return "cannot replace the cached versions of " + std::string(name);
+    // The old versions go only once the new one is in place: a failed rename
+    // must leave the cache with what it had.
     const std::filesystem::path target = VersionFolder(name, version);
     std::filesystem::create_directories(target.parent_path(), ec);
+    // A same version already there (not open) is moved aside, and back if the
+    // new one cannot take its place.
+    std::filesystem::path aside;
+    if (std::filesystem::exists(target, ec) && !AssetBundle::IsReadingUnder(target)) {
+        aside = NewTempFile(name);
+        std::filesystem::rename(target, aside, ec);
+        if (ec)
+            return "cannot replace the cached versions of " + std::string(name);
+    }
     std::filesystem::rename(unpacked, target, ec);
-    if (ec)
+    std::error_code ignored;
+    if (ec) {
+        if (!aside.empty())
+            std::filesystem::rename(aside, target, ignored);
         return "cannot store the package: " + ec.message();
+    }
+    if (!aside.empty())
+        std::filesystem::remove_all(aside, ignored);
+    // A version still open stays beside the new one until a later clearing.
+    bool keptOpen = false;
+    if (!RemoveVersionsNotOpen(target.parent_path(), keptOpen, target))
+        Log::Warning("content cache: cannot remove the older versions of " + std::string(name));
     return {};
 }
 

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace AssetBundleCacheTests {
 
 namespace {
@@ -167,6 +169,42 @@ TEST_F(AssetBundleCacheTest, AnEntryTheDiskCannotHoldFailsTheUnpacking)
     std::filesystem::create_symlink("/dev/full", folder / name);
     const std::string error = Engine::PackageArchive::Unpack(Download(archive), folder);
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+// The downloads folder on another file system: a package unpacked there
+// cannot be renamed into the cache. The version cached before must stay.
+TEST_F(AssetBundleCacheTest, APackageThatCannotBeMovedInKeepsTheCachedVersion)
+{
+    std::string pattern = "/dev/shm/qm-test-XXXXXX";
+    if (!std::filesystem::is_directory("/dev/shm") || !::mkdtemp(pattern.data()))
+        GTEST_SKIP() << "no second file system to unpack to";
+    struct RemoveOnExit {
+        std::filesystem::path path;
+        ~RemoveOnExit()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } const elsewhere{pattern};
+    struct stat cacheStat {};
+    struct stat elsewhereStat {};
+    if (::stat(dir.Path().c_str(), &cacheStat) != 0 || ::stat(pattern.c_str(), &elsewhereStat) != 0
+        || cacheStat.st_dev == elsewhereStat.st_dev)
+        GTEST_SKIP() << "no second file system to unpack to";
+
+    const std::string bytes = TestSupport::PackedPackage(dir.Path(), "ui");
+    ASSERT_EQ(AssetBundleCache::Store(Download(bytes), "main-0a1b", 3, 0, 0), "");
+    std::filesystem::remove_all(dir / "cache" / ".downloads");
+    std::filesystem::create_directory_symlink(pattern, dir / "cache" / ".downloads");
+
+    for (const std::uint32_t version : {4u, 3u}) {
+        SCOPED_TRACE(version);
+        EXPECT_NE(AssetBundleCache::Store(Download(bytes), "main-0a1b", version, 0, 0), "");
+        EXPECT_EQ(AssetBundleCache::GetCachedVersions("main-0a1b"), std::vector<std::uint32_t>{3});
+        auto bundle = AssetBundle::Open(AssetBundleCache::VersionFolder("main-0a1b", 3));
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_NE(bundle->GetAssets().GetSprite("icons/coin.png", true), nullptr);
+    }
 }
 
 TEST_F(AssetBundleCacheTest, CacheNamesAreOnePlainPathComponent)
