@@ -3,7 +3,6 @@
 #include "Core/Log.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 namespace Engine {
@@ -208,8 +207,11 @@ void Sequence::ReleaseOnKill()
     for (auto& item : items)
         if (item.tween)
             item.tween->DoKill();
+    // The whole buffer is parked, not its items moved out: a small callback
+    // runs from inside its function object, which must stay where it lies.
+    // A sequence is killed once, so nothing is parked already.
     if (_firing > 0)
-        std::move(items.begin(), items.end(), std::back_inserter(_released));
+        _released = std::move(items);
 }
 
 } // namespace Engine

@@ -331,6 +331,32 @@ TEST_F(TweenTest, ASequenceCallbackKeepsItsCapturesThroughAKillAndRunsEachLoop)
     }
 }
 
+// The same with a closure small enough to live inside its function object:
+// the kill must keep that object where it lies, not only what it points to.
+TEST_F(TweenTest, ASmallSequenceCallbackKeepsItsCapturesThroughAKill)
+{
+    for (const bool everything : {false, true}) {
+        SCOPED_TRACE(everything ? "resets the manager" : "kills its sequence");
+        Tweens::Reset();
+        int runs = 0;
+        float v = 0.0f;
+        SequencePtr seq = Tweens::NewSequence();
+        Sequence* raw = everything ? nullptr : seq.get();
+        seq->AppendCallback([raw, &runs] {
+               if (raw)
+                   raw->Kill();
+               else
+                   Tweens::Reset();
+               ++runs; // read after the kill
+           })
+            .Append(FloatTween(v, 1.0f, 0.3f));
+        seq.reset(); // only the manager holds it now
+        Frames(4);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    }
+}
+
 // A callback at a loop's start runs once a loop, whether the frames land on
 // the loops' ends (0.25 s loops in 0.125 s frames) or between them.
 TEST_F(TweenTest, ALoopStartCallbackRunsOnceALoop)
