@@ -38,11 +38,13 @@ struct RectInt {
         const int y1 = y + height < o.y + o.height ? y + height : o.y + o.height;
         return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
     }
-    // Whether every pixel of o is one of these (an empty o always is).
+    // Whether every pixel of o is one of these (an empty o always is). The
+    // ends are summed wide: a rectangle read from content may reach past int.
     constexpr bool Contains(const RectInt& o) const
     {
         return o.Empty()
-            || (o.x >= x && o.y >= y && o.x + o.width <= x + width && o.y + o.height <= y + height);
+               || (o.x >= x && o.y >= y && static_cast<long long>(o.x) + o.width <= static_cast<long long>(x) + width
+                   && static_cast<long long>(o.y) + o.height <= static_cast<long long>(y) + height);
     }
     constexpr bool operator==(const RectInt&) const = default;
 };

@@ -1954,8 +1954,12 @@ TEST_F(RenderTest, BoundsFollowTheTransform)
 TEST(SpriteTest, RejectsARectOutsideItsTexture)
 {
     auto texture = std::make_shared<Texture2D>("t", 10, 10);
-    for (const RectInt outside : {RectInt{5, 5, 6, 5}, RectInt{0, 6, 5, 5}, RectInt{-1, 0, 5, 5}, RectInt{0, -1, 5, 5},
-             RectInt{0, 0, 0, 5}, RectInt{0, 0, 5, 0}})
+    for (const RectInt outside :
+         {RectInt{5, 5, 6, 5}, RectInt{0, 6, 5, 5}, RectInt{-1, 0, 5, 5}, RectInt{0, -1, 5, 5}, RectInt{0, 0, 0, 5},
+          RectInt{0, 0, 5, 0},
+          // Ends past the largest int, as a package's manifest may give them.
+          RectInt{1, 0, std::numeric_limits<int>::max(), 5}, RectInt{0, 1, 5, std::numeric_limits<int>::max()},
+          RectInt{std::numeric_limits<int>::max(), 0, 1, 1}})
         EXPECT_THROW(Sprite(texture, outside, {0.5f, 0.5f}), std::invalid_argument)
             << outside.x << "," << outside.y << " " << outside.width << "x" << outside.height;
     EXPECT_THROW(Sprite(texture, RectInt{0, 0, 10, 10}, {0.5f, 0.5f}, 0.0f), std::invalid_argument);
