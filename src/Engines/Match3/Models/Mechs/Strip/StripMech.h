@@ -112,8 +112,13 @@ public:
     {
         const auto& typed = Match3Core::TypedState<State>(*this, state);
         _strips = typed.strips;
-        for (TStrip* strip : _strips)
+        // Saved at rest, a strip had taken no hit source and was out of
+        // self-hit mode; one gone since then kept both from its last hits.
+        for (TStrip* strip : _strips) {
             strip->LoadCells(typed.stripStatesByIdx.at(static_cast<std::size_t>(strip->idx)).cells);
+            strip->ForgetHitSources();
+            strip->LeaveSelfHitMode();
+        }
         if (_accurateMainGoalProgress)
             _accurateMainGoalProgress->LoadState(typed.accurateMainGoalProgress);
     }

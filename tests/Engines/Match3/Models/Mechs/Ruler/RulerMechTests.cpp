@@ -276,6 +276,42 @@ TEST_F(RulerMechTest, AGoalForOtherThanEveryRulerKeepsItsOwnProgress)
     EXPECT_EQ(Cell(round, 0, 2).ruler, rulers.Rulers()[0]);
 }
 
+// A state loaded at rest brings back rulers gone since the save as they rested
+// then: the hit sources that rolled them away after the save (the round's
+// source count comes back too and gives them out again) and the self hits of
+// a page left for good no longer hold them.
+TEST_F(RulerMechTest, ARulerBroughtBackByAStateTakesHitsAgain)
+{
+    PlainLevel plain;
+    plain.board.assign(4, "....");
+    const struct {
+        const char* what;
+        bool bySelfHits;
+    } cases[] = {{"rolled away by hits", false}, {"rolled away by a leaving page", true}};
+    for (const auto& entry : cases) {
+        PlainRound round(RulerLevel(plain, {{0, 0, 1, 2}, {2, 0, 1, 4}}, 2));
+        ASSERT_EQ(round.LoadCode(), 0);
+        auto& rulers = round.Mech<RulerMech>();
+        ASSERT_TRUE(round.Settle());
+        const auto state = SaveRoundState(round);
+        if (entry.bySelfHits) {
+            rulers.UnoccupyCellTileSlot(Cell(round, 0, 1));
+            ASSERT_TRUE(round.Settle());
+            rulers.ReactOnProgressionPageChanged();
+        } else {
+            HitFrom(round, 0, 0, 5001);
+            ASSERT_TRUE(round.Settle());
+        }
+        ASSERT_EQ(rulers.Rulers().size(), 1u) << entry.what;
+        LoadRoundState(round, *state);
+        ASSERT_EQ(rulers.Rulers().size(), 2u) << entry.what;
+        HitFrom(round, 0, 1, 5001);
+        ASSERT_TRUE(round.Settle());
+        EXPECT_EQ(rulers.Rulers().size(), 1u) << entry.what << ": the hit rolls it away again";
+        EXPECT_EQ(Progress(round), 1) << entry.what;
+    }
+}
+
 } // namespace
 
 } // namespace RulerMechTests
