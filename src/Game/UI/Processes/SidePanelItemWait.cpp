@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 #include "Game/UI/Panels/MainSidePanel.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -13,7 +14,9 @@ void WaitForSidePanelItemsShown(const std::vector<SidePanelItem*>& items, std::f
                                 const std::string& tag)
 {
     struct Wait {
-        int left = 0;
+        // The items whose show has not ended yet: each counts once, however
+        // often it ends a show while the others still show.
+        std::vector<SidePanelItem*> showing;
         std::function<void()> then;
         std::vector<Engine::EventSubscription> subscriptions;
     };
@@ -27,11 +30,15 @@ void WaitForSidePanelItemsShown(const std::vector<SidePanelItem*>& items, std::f
             Engine::Log::Warning(tag + ": a side panel item is hidden, its show is not waited for");
             continue;
         }
-        ++wait->left;
+        wait->showing.push_back(item);
         // The item's event keeps the wait through this handler; the wait's
         // end drops its subscriptions, and with them the handlers.
-        wait->subscriptions.push_back(item->ShowAnimationFinishedEvent.Subscribe([wait](SidePanelItem*) {
-            if (wait->left <= 0 || --wait->left > 0)
+        wait->subscriptions.push_back(item->ShowAnimationFinishedEvent.Subscribe([wait, item](SidePanelItem*) {
+            const auto found = std::find(wait->showing.begin(), wait->showing.end(), item);
+            if (found == wait->showing.end())
+                return;
+            wait->showing.erase(found);
+            if (!wait->showing.empty())
                 return;
             std::function<void()> done = std::exchange(wait->then, nullptr);
             auto subscriptions = std::exchange(wait->subscriptions, {});
@@ -39,7 +46,7 @@ void WaitForSidePanelItemsShown(const std::vector<SidePanelItem*>& items, std::f
                 done();
         }));
     }
-    if (wait->left == 0)
+    if (wait->showing.empty())
         std::exchange(wait->then, nullptr)();
 }
 

@@ -81,6 +81,15 @@ protected:
     }
     Game::HardcoreEventController& Hardcore() { return *player->EventsController->HardcoreEvent(); }
     Game::MainSidePanel& SidePanel() { return Panels().MainSidePanel; }
+    // Both passes' side items, still showing.
+    std::pair<Game::SidePanelItem&, Game::SidePanelItem&> BothPassItemsShowing()
+    {
+        Game::SidePanelItem& shortItem = SidePanel().AddItem<Game::BattlePassShortSidePanelItem>();
+        Game::SidePanelItem& regularItem = SidePanel().AddItem<Game::BattlePassRegularSidePanelItem>();
+        shortItem.State = SidePanelState::Showing;
+        regularItem.State = SidePanelState::Showing;
+        return {shortItem, regularItem};
+    }
     // The last window's text of that key.
     std::string LastText(const char* key) const { return windows->Opened().back().texts.at(key); }
     // A tap on the current overlay's dimmer and time for it to go.
@@ -158,10 +167,7 @@ TEST_F(EventProcessesTest, TicketsOverlayWaitsForBothSideItemsToShow)
         pass.ShowedMainWindow = true;
         pass.NeedToShowMainWindowOnStart = true;
     }
-    auto& shortItem = SidePanel().AddItem<Game::BattlePassShortSidePanelItem>();
-    auto& regularItem = SidePanel().AddItem<Game::BattlePassRegularSidePanelItem>();
-    shortItem.State = SidePanelState::Showing;
-    regularItem.State = SidePanelState::Showing;
+    auto [shortItem, regularItem] = BothPassItemsShowing();
     Run run = BattlePassChain();
     EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
     regularItem.FinishShowAnimation();
@@ -179,6 +185,27 @@ TEST_F(EventProcessesTest, TicketsOverlayWaitsForBothSideItemsToShow)
     EXPECT_EQ(requests.back(), "BattlePassWindow");
     AnswerNext();
     EXPECT_TRUE(run.Done());
+}
+
+TEST_F(EventProcessesTest, ASideItemShowingAgainDoesNotStandInForTheOtherItem)
+{
+    for (const BattlePassType type : {BattlePassType::Short, BattlePassType::Base}) {
+        Game::BattlePass& pass = AddPass(type);
+        pass.EarnedTicketsCount = 1;
+        pass.ShowedMainWindow = true;
+    }
+    auto [shortItem, regularItem] = BothPassItemsShowing();
+    Run run = BattlePassChain();
+    // The short item shows, hides and shows again while the regular one still shows.
+    for (int show = 0; show < 2; ++show) {
+        shortItem.State = SidePanelState::Showing;
+        shortItem.FinishShowAnimation();
+        EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr) << show;
+    }
+    regularItem.FinishShowAnimation();
+    EXPECT_NE(Overlays().CurrentOpenedOverlay(), nullptr);
+    TapOverlay();
+    EXPECT_EQ(player->BattlePassController->RegularBattlePass()->EarnedTicketsCount, 0);
 }
 
 TEST_F(EventProcessesTest, AHiddenSideItemIsNotWaitedFor)
