@@ -1,17 +1,23 @@
+#include "AppLevelStartRoot.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Game/App.h"
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/States/ScenePlayingAppState.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/StartLevelEventData.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Support/BlankScene.h"
 #include "Support/PlayerWorld.h"
-#include "AppLevelStartRoot.h"
-#include "Game/App.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +136,51 @@ TEST_F(AppLevelStartTest, AStartWhoseLevelCannotBePreparedGivesTheLifeBack)
     root->OnMatch3PreparationFailed("failed to import from file: missing.json");
     EXPECT_EQ(player->Lives->Slice()->count, 5);
     EXPECT_FALSE(player->Levels->IsPlayingLevel());
+}
+
+// The match-3 scene cannot be loaded (no scene of that name): the player is
+// back on the scene the level was started from, and the start took nothing.
+TEST_F(AppLevelStartTest, AStartWhoseSceneCannotBeLoadedGivesTheStartBackOnceThePlayerIsBack)
+{
+    Engine::SceneManager::Reset();
+    SceneController::ResetForTests();
+    // The scene the level is started from.
+    auto* left = Engine::GameObject::Create("Left")->AddComponent<TestSupport::BlankScene>("LeftScene");
+    SceneController::ActivateScene(left);
+    player->Lives->Slice()->count = 3;
+    player->Boosts->SetBoostCount(1, 2);
+    // What the start window takes as it hands the level over.
+    player->Boosts->ChangeBoostData(1, -1, false);
+    StartLevelEventData start;
+    start.level = LevelLibrary::Instance()->LevelsByOrder()[2];
+    start.takenBoosts = {1};
+    root->TryStartLevel(start);
+    ASSERT_EQ(player->Lives->Slice()->count, 2);
+    for (int frame = 0; frame < 5; ++frame)
+        app->StepFrame(0.02f);
+    EXPECT_EQ(RootStateType(*root), ScenePlayingAppState::TYPE);
+    EXPECT_EQ(SceneController::CurrentScene(), left);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "match3SceneTransition: the target scene cannot be loaded"), 1);
+    EXPECT_EQ(player->Lives->Slice()->count, 3);
+    EXPECT_FALSE(player->Lives->HasReservedLife());
+    EXPECT_EQ(player->Boosts->GetBoostCount(1), 2);
+    EXPECT_FALSE(player->Levels->IsPlayingLevel());
+    SceneController::ResetForTests();
+}
+
+// The root goes (the game closes) between the failed start and the frame
+// that would have played the scene that was left: the frame finds no state.
+TEST_F(AppLevelStartTest, AFailedStartWhoseRootHasGoneBeforeTheNextFrameTouchesNothing)
+{
+    StartLevelEventData start;
+    start.level = LevelLibrary::Instance()->LevelsByOrder()[2];
+    // No scene to leave: the transition goes back at once.
+    root->TryStartLevel(start);
+    ASSERT_EQ(log.Count(Engine::LogType::Error, "match3SceneTransition: no current scene to leave"), 1);
+    root.reset();
+    for (int frame = 0; frame < 3; ++frame)
+        app->StepFrame(0.02f);
+    EXPECT_EQ(player->Lives->Slice()->count, 4) << "no state left to give the start back";
 }
 
 // Short of keys, the player is offered the next level: the window's Play

@@ -4,10 +4,11 @@
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Game/App.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
+#include "Game/Scenes/Match3/EngineLevelSoundSource.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3ScenePrefab.h"
-#include "Game/Scenes/Match3/EngineLevelSoundSource.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
@@ -60,6 +61,15 @@ void Match3SceneTransitionAppState::AddStepsAfterCurtainOpened(Core::SerialProce
         }
         ui->OverlayManager().PrepareLevelWinOverlay(std::move(done));
     });
+}
+
+void Match3SceneTransitionAppState::OnBackToLeftScene()
+{
+    // The level was never played: its start costs the player nothing. A start
+    // already given back (a preparation that failed) is not given back twice.
+    if (!_debugMode)
+        if (Player* player = Player::Instance())
+            player->CancelLevelStart();
 }
 
 } // namespace Norvellan::Game

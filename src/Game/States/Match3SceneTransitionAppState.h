@@ -49,6 +49,7 @@ protected:
     BaseScene* TargetScene() const override;
     void HandDataToTarget(BaseScene& target) override;
     void AddStepsAfterCurtainOpened(Core::SerialProcess& steps) override;
+    void OnBackToLeftScene() override;
 
 private:
     LevelLibItem* _levelToPlay = nullptr;

@@ -76,8 +76,8 @@ void SceneTransitionAppState::PerformEnter()
         // The load lives as long as the transition's steps.
         auto holder = std::make_shared<std::unique_ptr<Core::Process>>(std::move(load));
         try {
-            running.Execute([this, run, holder, done = std::move(done)] {
-                if (run == _run)
+            running.Execute([this, run, holder, alive = _life.Watch(), done = std::move(done)] {
+                if (!alive.expired() && run == _run)
                     done();
             });
         } catch (const std::exception& error) {
@@ -148,13 +148,18 @@ void SceneTransitionAppState::ReturnToLeftScene(const std::string& reason)
         Core::Debug::LogError(Type + ": no frame driver to go back with");
         return;
     }
-    HideCurtains([this, run, backRef] {
-        Core::Juggler::InvokeAfterWaitFrame([this, run, backRef] {
-            if (run != _run)
-                return;
-            if (App* app = App::Instance())
-                app->OnSceneTransitionDone(backRef.Get());
-        }, 1);
+    HideCurtains([this, run, backRef, alive = _life.Watch()] {
+        if (alive.expired())
+            return;
+        Core::Juggler::InvokeAfterWaitFrame(
+            [this, run, backRef, alive] {
+                if (alive.expired() || run != _run)
+                    return;
+                OnBackToLeftScene();
+                if (App* app = App::Instance())
+                    app->OnSceneTransitionDone(backRef.Get());
+            },
+            1);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonCore/Processes/Process.h"
+#include "CommonCore/Utils/LifeToken.h"
 #include "Game/States/BaseAppState.h"
 #include "Game/UI/LoaderOverlayManager.h"
 #include "Scene/Object.h"
@@ -53,6 +54,9 @@ protected:
     virtual void HandDataToTarget(BaseScene&) {}
     // Steps after the curtain opened (the match-3 state's win overlay).
     virtual void AddStepsAfterCurtainOpened(Core::SerialProcess&) {}
+    // Undoes what was committed to the target before the transition, as the
+    // scene that was left is played again.
+    virtual void OnBackToLeftScene() {}
     // The last of the transition, with the prepared target: by default the
     // curtain opens, then App plays the target.
     virtual void Finish(BaseScene& target);
@@ -71,6 +75,8 @@ private:
     bool _leavingMatch3 = false;
     // Counts the transitions, so a step of an abandoned one does nothing.
     int _run = 0;
+    // Callbacks handed to the load, the curtain and the frame driver may outlive the state.
+    Core::LifeToken _life;
 };
 
 } // namespace Norvellan::Game

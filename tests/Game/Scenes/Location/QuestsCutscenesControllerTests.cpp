@@ -1,8 +1,11 @@
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
 
-#include "Tween/TweenDriver.h"
-#include "CommonCore/Processes/ProcessFactory.h"
-#include "Game/Scenes/BaseScene.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
@@ -15,15 +18,11 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
+#include "Support/BlankScene.h"
+#include "Support/PlayerWorld.h"
+#include "Tween/TweenDriver.h"
 #include "Ui/EventSystem.h"
 #include "Ui/RectTransform.h"
-#include "Game/Library/Catalogues/QuestLibrary.h"
-#include "Game/Library/Items/QuestChapterLibItem.h"
-#include "Game/Library/Items/QuestLibItem.h"
-#include "Game/Player/Controllers/MoneyController.h"
-#include "Game/Player/Controllers/QuestController.h"
-#include "Game/Player/Data/PlayerData.h"
-#include "Support/PlayerWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -102,21 +101,6 @@ TEST_F(QuestsCutscenesControllerTest, PaidQuestsRunToTheirEndAndAFinishedChapter
     EXPECT_EQ(StateOf(3), State::During);
 }
 
-// The scene a location switch finds current: it calls back at once.
-class QuestsCutscenesScene final : public BaseScene {
-public:
-    QuestsCutscenesScene() : BaseScene("Match3") {}
-
-protected:
-    std::unique_ptr<Norvellan::Core::Process> PerformCreateInitProcess() override
-    {
-        return Norvellan::Core::ProcessFactory::CreateEmpty();
-    }
-    void PerformActivate() override {}
-    void PerformDeactivate() override {}
-    void PerformDispose() override {}
-};
-
 // With the game's interface: its overlays on the upper layer.
 class QuestsCutscenesWithOverlaysTest : public QuestsCutscenesControllerTest {
 protected:
@@ -168,7 +152,8 @@ protected:
     std::unique_ptr<Engine::SceneDriver> scenes;
     std::unique_ptr<GameWindowManager> windows;
     std::unique_ptr<GameUIController> ui;
-    QuestsCutscenesScene scene;
+    // The scene a location switch finds current: it calls back at once.
+    TestSupport::BlankScene scene{"Match3"};
 };
 
 // The shipped first chapter rewards 50 coins.
