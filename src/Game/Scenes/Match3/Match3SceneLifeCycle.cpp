@@ -240,10 +240,15 @@ void Match3Scene::PrepareLevelImporter(const StepDone& done)
     _faultReporter.SetCurrentLevelInfo(_targetLevelLibItem ? "id" + std::to_string(_targetLevelLibItem->id)
                                                            : std::string());
     // Local files answer at once, downloads on a later frame: a failure is
-    // reported from the callback, where no step's guard is around it.
+    // reported from the callback, where no step's guard is around it. A
+    // download may answer after the scene has gone (a restart of the game).
     LevelImporterFactory::CreateImporterFromFileAsync(
-        file, order, [this, file, done](std::unique_ptr<Match3Core::IBaseLevelImporter> importer,
-                                        const std::string& error) {
+        file, order,
+        [this, file, done, life = LifeToken()](std::unique_ptr<Match3Core::IBaseLevelImporter> importer,
+                                               const std::string& error) {
+            const auto alive = life.lock();
+            if (!alive || alive->destroyed)
+                return;
             if (!importer) {
                 FailPreparation("failed to import from file: " + file + ", errorMsg: " + error);
                 return;

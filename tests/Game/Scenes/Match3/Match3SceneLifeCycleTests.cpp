@@ -5,6 +5,7 @@
 #include "App/App.h"
 #include "Assets/Assets.h"
 #include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Storage/UniversalFile.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
@@ -24,6 +25,7 @@
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
 #include "Storage/DataPaths.h"
+#include "Support/TempDir.h"
 #include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -369,6 +371,45 @@ TEST_F(Match3SceneLifeCycleTest, APreparationThatFailsIsUndoneAndReportedInstead
         EXPECT_GT(scene->LevelRound().PassedTime(), 0);
         Leave();
     }
+}
+
+// The level file is downloaded, and the scene goes (the game restarts) before
+// the answer: whether it brings the file or not, it touches nothing of the scene.
+TEST_F(Match3SceneLifeCycleTest, ALevelDownloadAnsweringAfterTheSceneHasGoneTouchesNothing)
+{
+    const std::filesystem::path persistentBefore = Engine::DataPaths::PersistentDataPath();
+    TestSupport::TempDir persistent;
+    Engine::DataPaths::SetPersistentDataPath(persistent.Path());
+    TestSupport::FakeOnline online;
+    TestSupport::FakeRequestController server;
+    server.deferred = true;
+    const std::string text
+        = Core::UniversalFile::LoadText(std::filesystem::path(QM_SOURCE_DIR) / "content/levels/small-7x7.json");
+    // Unserved, and no shipped level of its order to fall back on: a failure.
+    struct Case {
+        const char* file;
+        bool served;
+        int order;
+    };
+    for (const Case c : {Case{"served-7x7.json", true, 3}, Case{"unserved-7x7.json", false, 9999}}) {
+        SCOPED_TRACE(c.file);
+        MakeScene();
+        if (c.served)
+            server.files["https://static.test/" + std::string(c.file)] = text;
+        item.file = c.file;
+        item.order = c.order;
+        log.clear();
+        shell.failure.clear();
+        server.requests.clear();
+        EXPECT_FALSE(Prepare(&item));
+        ASSERT_EQ(server.requests.size(), 1u);
+        scene.reset();
+        server.Flush();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Prepared"), 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "PreparationFailed"), 0);
+        EXPECT_TRUE(shell.failure.empty()) << shell.failure;
+    }
+    Engine::DataPaths::SetPersistentDataPath(persistentBefore);
 }
 
 TEST_F(Match3SceneLifeCycleTest, TheSceneTakesTheMainViewportAndTellsTheFaultReporterTheLevelItPlays)
