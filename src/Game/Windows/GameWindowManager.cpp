@@ -701,10 +701,16 @@ void GameWindowManager::OpenDiskFullAlert(const std::string& title, const std::s
 
 bool GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> onClose)
 {
-    return Open(std::move(request), Once([onClose = std::move(onClose)](int) {
-             if (onClose)
-                 onClose();
-         }));
+    std::function<void()> close = GameWindowManagerOnce(std::move(onClose));
+    if (Open(std::move(request), [close](int) {
+            if (close)
+                close();
+        }))
+        return true;
+    // No window will close: whoever waits on one (a chain's step) goes on now.
+    if (close)
+        close();
+    return false;
 }
 
 void GameWindowManager::OpenInternetAlertWindow(std::function<void()> callback, bool useQueue)

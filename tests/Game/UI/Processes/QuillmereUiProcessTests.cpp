@@ -710,6 +710,36 @@ TEST_F(QuillmereUiProcessTest, EachEventWindowOpensWhenItsEventRunsAndOnlyAsOfte
     }
 }
 
+// Without a template in the package no window shows and none will close: the
+// step ends at once, so the chain goes on.
+TEST_F(QuillmereUiProcessTest, AStepWhoseWindowIsMissingFromThePackageEndsAtOnce)
+{
+    windows->SetResponder(nullptr);
+    using StepMethod = void (QuillmereUiProcess::*)(Core::Process::DoneCallback);
+    struct Case {
+        Strings set;
+        StepMethod step;
+        std::string window;
+    };
+    const std::vector<Case> cases{
+        {{"luckyCoupon.running"}, &QuillmereUiProcess::TryShowLuckyCouponStartWindow, "LuckyCouponStartWindow"},
+        {{"mysteryCase.running", "mysteryCase.freeAttempt"},
+         &QuillmereUiProcess::TryShowMysteryCaseStartEventWindow,
+         "MysteryCaseStartEventWindow"},
+        {{"winstreakGarden.running"}, &QuillmereUiProcess::TryShowWinstreakGardenWindow, "WinstreakGardenWindow"},
+        {{"paints.running"}, &QuillmereUiProcess::TryShowPaintWindow, "PaintsWindow"},
+        {{"rewardedVideo.running"}, &QuillmereUiProcess::TryShowRewardedVideoWindow, "RewardedVideoWindow"},
+        {{"jackpot.running"}, &QuillmereUiProcess::TryShowJackpotEventWindow, "JackpotEventWindow"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : c.set)
+            Set(name, "true");
+        EXPECT_TRUE(Step(c.step)) << c.window;
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "GameWindowManager: no " + c.window + " to show"), 1) << c.window;
+    }
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(QuillmereUiProcessTest, TheRateUsRewardAndThePendingBattlePassDropsAreCreditedOnceAndShownInTheDropOverlay)
 {
     EXPECT_TRUE(Step(&QuillmereUiProcess::TryShowRateUsReward));
