@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Processes/Process.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
@@ -132,6 +135,41 @@ protected:
     std::int32_t Coins() const { return player->Money->GetHardCount(); }
 
     std::unique_ptr<Norvellan::Game::GameWindowManager> windows;
+};
+
+// The shipped packages as start-up loads them (the interface and the match-3
+// art, no match-3 scene) through the game's assets controller, over the
+// started player (finalised when asked).
+class ShippedAssetsWorld : public ShippedUiWorld {
+protected:
+    void SetUpWithAssets(bool finalize)
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        bool listed = false;
+        Norvellan::Core::AssetsHelper::Init([&listed] { listed = true; });
+        for (int frame = 0; frame < 120 && !listed; ++frame)
+            Frames(1);
+        ASSERT_TRUE(listed);
+        Start(finalize);
+        assets = std::make_unique<Norvellan::Game::GameAssetsController>();
+        init = assets->CreateInitProcess();
+        init->Execute();
+        for (int frame = 0; frame < 600 && init->CurrentState() != Norvellan::Core::Process::State::Complete; ++frame)
+            Frames(1);
+        ASSERT_EQ(init->CurrentState(), Norvellan::Core::Process::State::Complete) << assets->StartupError();
+    }
+    void TearDown() override
+    {
+        init.reset();
+        assets.reset();
+        Norvellan::Core::AssetsHelper::ResetForTests();
+        ShippedUiWorld::TearDown();
+    }
+
+    std::unique_ptr<Norvellan::Game::GameAssetsController> assets;
+    std::unique_ptr<Norvellan::Core::Process> init;
 };
 
 } // namespace TestSupport

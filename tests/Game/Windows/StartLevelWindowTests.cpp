@@ -77,35 +77,20 @@ std::vector<Goal> GoalsOfLevelFile(const std::string& fileName)
 
 // The shipped packages as start-up loads them (the interface and the
 // match-3 art, no match-3 scene) and the game's window manager over them.
-class StartLevelWindowTest : public TestSupport::ShippedUiWorld {
+class StartLevelWindowTest : public TestSupport::ShippedAssetsWorld {
 protected:
     void SetUp() override
     {
-        ShippedUiWorld::SetUp();
+        SetUpWithAssets(false);
         if (HasFatalFailure())
             return;
-        bool listed = false;
-        Core::AssetsHelper::Init([&listed] { listed = true; });
-        for (int frame = 0; frame < 120 && !listed; ++frame)
-            Frames(1);
-        ASSERT_TRUE(listed);
-        Start(false);
-        assets = std::make_unique<Game::GameAssetsController>();
-        init = assets->CreateInitProcess();
-        init->Execute();
-        for (int frame = 0; frame < 600 && init->CurrentState() != Core::Process::State::Complete; ++frame)
-            Frames(1);
-        ASSERT_EQ(init->CurrentState(), Core::Process::State::Complete) << assets->StartupError();
         Engine::RectTransform* canvas = CreateCanvas();
         windows = std::make_unique<Game::GameWindowManager>(Layer("WindowsLayer", *canvas), assets->MainUi().get());
     }
     void TearDown() override
     {
         windows.reset();
-        init.reset();
-        assets.reset();
-        Core::AssetsHelper::ResetForTests();
-        ShippedUiWorld::TearDown();
+        ShippedAssetsWorld::TearDown();
     }
 
     Game::StartLevelWindow* Open(int order, const std::vector<Goal>& goals)
@@ -138,8 +123,6 @@ protected:
 
     // The level files import into the engine's mechs.
     Match3::M3 m3;
-    std::unique_ptr<Game::GameAssetsController> assets;
-    std::unique_ptr<Core::Process> init;
     std::unique_ptr<Game::GameWindowManager> windows;
 };
 

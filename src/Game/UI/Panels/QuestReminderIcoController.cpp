@@ -28,6 +28,11 @@ void QuestReminderIcoController::Dispose()
     _questStates.Reset();
     _questCompletions.Reset();
     _watchedQuests = nullptr;
+    // The plate sits on the UI's lower layer, which outlives this controller:
+    // the next one makes its own.
+    if (HudPanel* plate = _plate.Get())
+        plate->Dispose();
+    _plate = {};
 }
 
 HudPanel* QuestReminderIcoController::Plate()
