@@ -60,6 +60,10 @@ protected:
     {
         panel.reset();
         player.reset();
+        // The library may be another test's: it must not keep pointing into
+        // this test's document.
+        if (Game::ControlLibrary* library = Game::ControlLibrary::Instance())
+            library->Clear();
         control.reset();
         Engine::Time::SetTimeScale(1.0f);
         GameUiWorld::TearDown();
