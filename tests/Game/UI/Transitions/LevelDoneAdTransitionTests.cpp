@@ -36,6 +36,10 @@ protected:
     }
     void TearDown() override
     {
+        // The library may be another test's: it must not keep pointing into
+        // this test's document.
+        if (Game::ControlLibrary* library = Game::ControlLibrary::Instance())
+            library->Clear();
         control.reset();
         WindowWorld::TearDown();
     }
