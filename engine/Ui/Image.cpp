@@ -85,7 +85,13 @@ void Image::Collect(const UiDrawContext& context, DrawCommandList& out)
     }
     RectInt r;
     const std::shared_ptr<const Texture2D>& texture = DrawTexture(r);
-    const SpriteBorder b = _sprite->Border();
+    // A border from content may be any size: cut to the sprite's rectangle,
+    // so no piece's edge passes an int nor is cut inside out.
+    SpriteBorder b = _sprite->Border();
+    b.left = std::clamp(b.left, 0, r.width);
+    b.right = std::clamp(b.right, 0, r.width - b.left);
+    b.top = std::clamp(b.top, 0, r.height);
+    b.bottom = std::clamp(b.bottom, 0, r.height - b.top);
     const bool sliced = _type == EType::Sliced && (b.left || b.right || b.top || b.bottom);
     if (!sliced) {
         DrawCommand& c = out.Add();

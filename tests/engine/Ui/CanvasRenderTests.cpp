@@ -18,8 +18,10 @@
 #include "Ui/Text.h"
 #include "Support/TempDir.h"
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace CanvasRenderTests {
@@ -172,6 +174,46 @@ TEST_F(CanvasRenderTest, SlicedImagesKeepTheirBorders)
     EXPECT_EQ(draws[4].corners[2], (Vector2{144, 124}));
     image->SetNativeSize();
     EXPECT_EQ(RectOf(*image).SizeDelta(), (Vector2{24, 24}));
+}
+
+TEST_F(CanvasRenderTest, SlicedBordersLargerThanTheSpriteAreCutToItsRectangle)
+{
+    Canvas* canvas = MakeCanvas("canvas", {200, 200});
+    auto page = std::make_shared<Texture2D>("page", 64, 48);
+    const RectInt rect{40, 8, 24, 24};
+    const SpriteBorder borders[] = {{INT_MAX, 0, 0, 0},
+                                    {0, INT_MAX, 0, 0},
+                                    {0, 0, INT_MAX, 0},
+                                    {0, 0, 0, INT_MAX},
+                                    {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                                    {INT_MAX - 30, 2, INT_MAX - 30, 2},
+                                    {20, 20, 20, 20}};
+    const UiDrawContext context{100.0f, nullptr};
+    for (const SpriteBorder& border : borders) {
+        auto sprite = std::make_shared<Sprite>(page, rect, Vector2{0.5f, 0.5f});
+        sprite->SetBorder(border);
+        Image* image = MakeImage("frame", canvas->GetTransform(), {}, {100, 60});
+        image->SetSprite(sprite);
+        image->SetType(Image::EType::Sliced);
+        DrawCommandList out;
+        image->Collect(context, out);
+        const std::string label = std::to_string(border.left) + "," + std::to_string(border.bottom) + ","
+                                  + std::to_string(border.right) + "," + std::to_string(border.top);
+        ASSERT_FALSE(out.Empty()) << label;
+        int area = 0;
+        for (std::size_t i = 0; i < out.Size(); ++i) {
+            const RectInt& s = out[i].source;
+            EXPECT_GE(s.width, 0) << label << " piece " << i;
+            EXPECT_GE(s.height, 0) << label << " piece " << i;
+            EXPECT_GE(s.x, rect.x) << label << " piece " << i;
+            EXPECT_GE(s.y, rect.y) << label << " piece " << i;
+            EXPECT_LE(s.x + s.width, rect.x + rect.width) << label << " piece " << i;
+            EXPECT_LE(s.y + s.height, rect.y + rect.height) << label << " piece " << i;
+            area += s.width * s.height;
+        }
+        // The pieces drawn tile the sprite, none overlapping.
+        EXPECT_EQ(area, rect.width * rect.height) << label;
+    }
 }
 
 TEST_F(CanvasRenderTest, AGreyscaleMaterialGreysTheSpriteByItsAmount)
