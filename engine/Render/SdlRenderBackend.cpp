@@ -2270,9 +2270,16 @@ std::shared_ptr<Texture2D> SdlRenderBackend::ReadPixels(const std::string& targe
     SDL_SetRenderTarget(_state->renderer, texture);
     SDL_RenderSetClipRect(_state->renderer, nullptr);
     SDL_RenderSetViewport(_state->renderer, nullptr);
-    auto image = std::make_shared<Texture2D>(target.empty() ? "screen" : target, _state->width, _state->height);
-    const int read = SDL_RenderReadPixels(_state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
-        image->MutablePixels().data(), _state->width * 4);
+    // A target keeps its size until it is drawn on again after the screen's
+    // changed: it is read at its own size, never past the picture's end.
+    int width = _state->width;
+    int height = _state->height;
+    if (texture)
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    auto image = std::make_shared<Texture2D>(target.empty() ? "screen" : target, width, height);
+    const SDL_Rect all{0, 0, width, height};
+    const int read = SDL_RenderReadPixels(_state->renderer, &all, SDL_PIXELFORMAT_RGBA32, image->MutablePixels().data(),
+                                          width * 4);
     SDL_SetRenderTarget(_state->renderer, previous);
     if (read != 0) {
         Log::Error(std::string("pixels cannot be read: ") + SDL_GetError());

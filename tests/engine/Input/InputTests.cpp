@@ -165,6 +165,24 @@ TEST_F(SdlAppBackendTest, DrawsTheScenesIntoTheWindow)
     EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(SdlAppBackendTest, ANamedTargetReadAfterTheWindowShrankIsReadAtItsOwnSize)
+{
+    auto* camera = GameObject::Create("cam")->AddComponent<SceneCamera>();
+    camera->SetBackgroundColor({0, 1, 0, 1});
+    camera->SetTargetTexture("rt");
+    app->StepFrame(0.0f);
+    backend->EndFrame(*app);
+    // The target keeps its size until it is drawn on again.
+    backend->ResizeWindow(32, 24);
+    backend->BeginFrame(*app);
+    backend->Renderer().BeginFrame();
+    const auto shot = backend->Renderer().ReadPixels("rt");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 64);
+    EXPECT_EQ(shot->Height(), 48);
+    EXPECT_EQ(shot->GetPixel(63, 47), (Color32{0, 255, 0, 255}));
+}
+
 } // namespace
 
 } // namespace InputTests
