@@ -47,7 +47,7 @@ public:
     ~StartLevelWindow() override;
 
     // The start boosts offered, in row order.
-    static constexpr int START_BOOST_IDS[3] = {1, 2, 3};
+    static constexpr int START_BOOST_IDS[3] = {1, 3, 2};
 
     // Every window's press of Play, with what it starts.
     static Engine::Event<const StartLevelEventData&>& OnLevelStart();

@@ -15,6 +15,8 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
+#include "Game/UI/Buttons/ChooseBoostButton.h"
+#include "Game/UI/Panels/ChooseBoostPanel.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StartLevelEventData.h"
@@ -228,6 +230,11 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
 
     Game::StartLevelWindow* window = Open(1, goals);
     ASSERT_NE(window, nullptr);
+    // The row offers the spinner, the fireworks and bomb, then the bees.
+    std::vector<int> row;
+    for (const Game::ChooseBoostButton* button : window->BoostPanel()->Buttons())
+        row.push_back(button->Boost() ? button->Boost()->id : 0);
+    EXPECT_EQ(row, (std::vector<int>{1, 3, 2}));
     choose(*window, {1, 2, 3});
     std::vector<int> taken;
     const auto started = Game::StartLevelWindow::OnLevelStart().Subscribe(
