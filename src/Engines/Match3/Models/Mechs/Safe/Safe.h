@@ -19,7 +19,13 @@ public:
     Safe(const SafeLevelMech::Safe& levelSafe, MechApi& api, int idx);
 
     void SaveState(SafeState& state) const { state.level = Level; }
-    void LoadState(const SafeState& state) { Level = state.level; }
+    // States are saved at rest, with no source kept; the loaded round hands
+    // out the ids that came after the save again.
+    void LoadState(const SafeState& state)
+    {
+        Level = state.level;
+        ReactOnSystemStabilization();
+    }
 };
 
 } // namespace Norvellan::Match3

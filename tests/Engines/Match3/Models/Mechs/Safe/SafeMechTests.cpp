@@ -155,6 +155,29 @@ TEST_F(SafeMechTest, AProgressionRemovalCountsAndTheStateBringsTheSafeBack)
     EXPECT_EQ(CellAt(round, {4, 3}).safe, mech.Safes()[0]);
 }
 
+// The loaded round hands out the hit source ids of the saved one again: a
+// safe destroyed since the save comes back without the source that destroyed it.
+TEST_F(SafeMechTest, ASafeBackFromTheStateTakesTheSourceThatDestroyedIt)
+{
+    const PlainLevel plain = SquareObjectBoard({{4, 2}});
+    PlainRound round(ElementLevelText(plain, {SafeBlock(plain, {{{4, 2}, 1}})}, {{MechId::SAFE, 0, 1}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<SafeMech>();
+    auto state = SaveRoundState(round);
+    const int source = NewSource(round);
+    HitWithSource(round, {{4, 2}}, HitStrength::Strong, source);
+    ASSERT_TRUE(mech.Safes().empty());
+    ASSERT_TRUE(round.Settle());
+
+    LoadRoundState(round, *state);
+    ASSERT_EQ(mech.Safes().size(), 1u);
+    ASSERT_EQ(NewSource(round), source);
+    HitWithSource(round, {{5, 3}}, HitStrength::Strong, source);
+    EXPECT_TRUE(mech.Safes().empty());
+    EXPECT_EQ(GoalCount(round), 1);
+}
+
 TEST_F(SafeMechTest, BadBlocksFailTheImport)
 {
     const PlainLevel plain = SquareObjectBoard({{4, 2}});
