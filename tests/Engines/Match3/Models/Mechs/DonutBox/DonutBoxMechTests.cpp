@@ -176,6 +176,30 @@ TEST_F(DonutBoxMechTest, AfterTheBoardHasRestedTheSameSourceCountsAgain)
     EXPECT_EQ(box.Level, 1);
 }
 
+TEST_F(DonutBoxMechTest, ABoxBackFromTheStateTakesTheSourceThatHitItAfterTheSave)
+{
+    const PlainLevel plain = SquareObjectBoard({{4, 0}});
+    PlainRound round(
+        ElementLevelText(plain, {DonutBlockV73(plain, {{{4, 0}, 3}}, {}, 9)}, {{MechId::DONUT_BOX, 0, 9}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<DonutBoxMech>();
+    auto state = SaveRoundState(round);
+    const int source = NewSource(round);
+    HitWithSource(round, {{4, 0}}, HitStrength::Strong, source);
+    ASSERT_EQ(mech.Boxes().at(0)->Level, 2);
+    // Gone with its page before the board rests: it never forgets the source.
+    mech.UnoccupyCellTileSlot(CellAt(round, {4, 0}));
+    ASSERT_TRUE(mech.Boxes().empty());
+    ASSERT_TRUE(round.Settle());
+
+    LoadRoundState(round, *state);
+    ASSERT_EQ(mech.Boxes().size(), 1u);
+    ASSERT_EQ(NewSource(round), source);
+    HitWithSource(round, {{4, 1}}, HitStrength::Strong, source);
+    EXPECT_EQ(mech.Boxes().at(0)->Level, 2);
+}
+
 TEST_F(DonutBoxMechTest, AProgressionRemovalCountsTheDonutsInsideAndTheStateBringsTheBoxBack)
 {
     const PlainLevel plain = SquareObjectBoard({{4, 2}, {0, 0}});
