@@ -2,9 +2,11 @@
 
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BoostsController.h"
+#include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/RateUsController.h"
+#include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -32,6 +34,18 @@ BattlePass* PlayerMatch3LinkPass(bool shortPass)
 {
     const Player* player = Player::Instance();
     return !player ? nullptr : shortPass ? player->ShortBattlePass() : player->RegularBattlePass();
+}
+
+ShowroomEventController* PlayerMatch3LinkShowroom()
+{
+    const Player* player = Player::Instance();
+    return player ? player->ShowroomEvent() : nullptr;
+}
+
+HardcoreEventController* PlayerMatch3LinkHardcore()
+{
+    const Player* player = Player::Instance();
+    return player ? player->HardcoreEvent() : nullptr;
 }
 
 } // namespace
@@ -173,6 +187,52 @@ void PlayerMatch3Link::SetRoundFinishReason(bool isVictory, bool isManual)
 {
     if (Player* player = Player::Instance())
         player->RoundFinishReason = Player::RoundFinish{isVictory, isManual};
+}
+
+bool PlayerMatch3Link::HasShowroomEvent()
+{
+    return PlayerMatch3LinkShowroom() != nullptr;
+}
+
+bool PlayerMatch3Link::IsShowroomEventActive()
+{
+    const ShowroomEventController* showroom = PlayerMatch3LinkShowroom();
+    return showroom && showroom->IsActive();
+}
+
+void PlayerMatch3Link::UnreserveShowroomLife(bool isWin)
+{
+    if (ShowroomEventController* showroom = PlayerMatch3LinkShowroom())
+        showroom->UnreserveLife(isWin);
+}
+
+bool PlayerMatch3Link::HasHardcoreEvent()
+{
+    return PlayerMatch3LinkHardcore() != nullptr;
+}
+
+bool PlayerMatch3Link::IsHardcoreEventReadyToShow()
+{
+    const HardcoreEventController* hardcore = PlayerMatch3LinkHardcore();
+    return hardcore && hardcore->IsReadyToShow();
+}
+
+bool PlayerMatch3Link::HardcoreEventEnoughLives()
+{
+    const HardcoreEventController* hardcore = PlayerMatch3LinkHardcore();
+    return hardcore && hardcore->LivesCount > 0;
+}
+
+bool PlayerMatch3Link::IsHardcoreEventTimeExpired()
+{
+    const HardcoreEventController* hardcore = PlayerMatch3LinkHardcore();
+    return hardcore && hardcore->IsTimeExpired;
+}
+
+void PlayerMatch3Link::UnreserveHardcoreLife(bool isWin)
+{
+    if (HardcoreEventController* hardcore = PlayerMatch3LinkHardcore())
+        hardcore->UnReserveLife(isWin);
 }
 
 bool PlayerMatch3Link::HasBoosts() { return PlayerMatch3LinkBoosts() != nullptr; }

@@ -52,6 +52,16 @@ public:
     static void PayBattlePassWin(bool shortPass, std::optional<int> multiplier);
     static void AbortLevel();
     static void SetRoundFinishReason(bool isVictory, bool isManual);
+    // The showroom and hardcore events, whose own lives a start of their
+    // levels reserves; without the event, false and nothing.
+    static bool HasShowroomEvent();
+    static bool IsShowroomEventActive();
+    static void UnreserveShowroomLife(bool isWin);
+    static bool HasHardcoreEvent();
+    static bool IsHardcoreEventReadyToShow();
+    static bool HardcoreEventEnoughLives();
+    static bool IsHardcoreEventTimeExpired();
+    static void UnreserveHardcoreLife(bool isWin);
 
     static bool HasBoosts();
     static int GetBoostCount(int boostId);

@@ -1,3 +1,4 @@
+#include "Engines/Match3/Models/M3.h"
 #include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
@@ -15,8 +16,12 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Match3/AfterLevelShowController.h"
+#include "Game/Scenes/Match3/AfterLevelShowControllerCreator.h"
+#include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/LivePlayer.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/PlayerWorld.h"
@@ -24,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -265,6 +271,53 @@ TEST_F(PlayerLevelOperationsTest, TheWinSequenceGivesTheLifeBackAndPaysEachRunni
     EXPECT_EQ(quest->LevelWins, 0);
     shortOne->Active = false;
     EXPECT_FALSE(shortPass->IsActive());
+}
+
+// An event level's round ends through the scene's sequences over the live
+// player: the event's own life comes back on a win, and after a loss the
+// event decides whether the restart window is offered.
+TEST_F(PlayerLevelOperationsTest, AnEventLevelsEndSettlesTheEventsOwnLife)
+{
+    struct Case {
+        const char* name;
+        LevelType type;
+        bool isVictory;
+        int hardcoreLives;
+        int hardcoreLivesAfter;
+        std::vector<bool> showroomReleases;
+        bool restartOffered;
+    };
+    const Case cases[] = {
+        {"hardcore win", LevelType::Hardcore, true, 3, 3, {}, false},
+        {"showroom win", LevelType::AutoEvent, true, 3, 3, {true}, false},
+        {"hardcore loss with tickets left", LevelType::Hardcore, false, 3, 2, {}, true},
+        {"hardcore loss of the last ticket", LevelType::Hardcore, false, 1, 0, {}, false},
+    };
+    // The engine the scene's round is made with.
+    const Norvellan::Match3::M3 engine;
+    const ControlLibraryClient control;
+    Match3Scene scene(control, [] { return nullptr; });
+    LivePlayer live;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hardcore().LivesCount = c.hardcoreLives;
+        Hardcore().ReadyToShow = true;
+        showroom->unreserved.clear();
+        StartLevelEventData start = StartOf(c.type);
+        scene.SetLevelToPlay(start.level, {}, false, nullptr);
+        player->StartLevel(start);
+        std::unique_ptr<AfterLevelShowController> sequence
+            = AfterLevelShowControllerCreator::CreateShowController(c.isVictory);
+        std::optional<bool> restart;
+        sequence->BeginShow(false,
+                            [&restart](bool showRestart, std::optional<BoostLibItem>) { restart = showRestart; });
+        ASSERT_TRUE(restart.has_value());
+        EXPECT_EQ(*restart, c.restartOffered);
+        EXPECT_EQ(Hardcore().LivesCount, c.hardcoreLivesAfter);
+        EXPECT_FALSE(Hardcore().HasReservedLife);
+        EXPECT_EQ(showroom->unreserved, c.showroomReleases);
+        EXPECT_FALSE(Levels().isPlayingLevel);
+    }
 }
 
 TEST_F(PlayerLevelOperationsTest, AGameClosedDuringALevelCountsTheLossOnceAtTheNextStart)

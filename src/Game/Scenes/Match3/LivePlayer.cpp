@@ -41,6 +41,41 @@ void LivePlayer::UnreserveLife(bool isWin)
     PlayerMatch3Link::UnreserveUsualLife(isWin);
 }
 
+IShowroomEvent* LivePlayer::ShowroomEvent()
+{
+    return PlayerMatch3Link::HasShowroomEvent() ? &_showroom : nullptr;
+}
+IHardcoreEvent* LivePlayer::HardcoreEvent()
+{
+    return PlayerMatch3Link::HasHardcoreEvent() ? &_hardcore : nullptr;
+}
+
+bool LivePlayer::LiveShowroomEvent::IsActive() const
+{
+    return PlayerMatch3Link::IsShowroomEventActive();
+}
+void LivePlayer::LiveShowroomEvent::UnreserveLife(bool isWin)
+{
+    PlayerMatch3Link::UnreserveShowroomLife(isWin);
+}
+
+bool LivePlayer::LiveHardcoreEvent::IsReadyToShow() const
+{
+    return PlayerMatch3Link::IsHardcoreEventReadyToShow();
+}
+bool LivePlayer::LiveHardcoreEvent::EnoughLives() const
+{
+    return PlayerMatch3Link::HardcoreEventEnoughLives();
+}
+bool LivePlayer::LiveHardcoreEvent::IsTimeExpired() const
+{
+    return PlayerMatch3Link::IsHardcoreEventTimeExpired();
+}
+void LivePlayer::LiveHardcoreEvent::UnReserveLife(bool isWin)
+{
+    PlayerMatch3Link::UnreserveHardcoreLife(isWin);
+}
+
 bool LivePlayer::LiveBattlePass::IsActive() const
 {
     return PlayerMatch3Link::IsBattlePassActive(_shortPass);

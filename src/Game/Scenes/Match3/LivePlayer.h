@@ -13,8 +13,9 @@ namespace Norvellan::Game {
 // Player (read on every call through PlayerMatch3Link, so a restart's new
 // player is the one asked):
 // the level controller and its save data, the lives, the boost stock, the
-// regular and short passes. The events and adverts this build does not run
-// answer none. While it lives it is the live IPlayer and IAfterLevelPlayer.
+// regular and short passes, the showroom and hardcore events. The other
+// events and adverts this build does not run answer none. While it lives
+// it is the live IPlayer and IAfterLevelPlayer.
 class LivePlayer final : public IPlayer, public IAfterLevelPlayer, public ILevelController, public IBoostStock {
 public:
     // IPlayer
@@ -48,8 +49,9 @@ public:
     IStainedGlassEvent* StainedGlass() override { return nullptr; }
     IThreeBoxesEvent* ThreeBoxesEvent() override { return nullptr; }
     IJackpotEvent* JackpotEvent() override { return nullptr; }
-    IShowroomEvent* ShowroomEvent() override { return nullptr; }
-    IHardcoreEvent* HardcoreEvent() override { return nullptr; }
+    // The player's own: a start of their levels took one of their lives.
+    IShowroomEvent* ShowroomEvent() override;
+    IHardcoreEvent* HardcoreEvent() override;
     IBattlePass* RegularBattlePass() override { return &_regularPass; }
     IBattlePass* ShortBattlePass() override { return &_shortPass; }
 
@@ -81,7 +83,22 @@ private:
         bool _shortPass;
     };
 
+    class LiveShowroomEvent final : public IShowroomEvent {
+    public:
+        bool IsActive() const override;
+        void UnreserveLife(bool isWin) override;
+    };
+    class LiveHardcoreEvent final : public IHardcoreEvent {
+    public:
+        bool IsReadyToShow() const override;
+        bool EnoughLives() const override;
+        bool IsTimeExpired() const override;
+        void UnReserveLife(bool isWin) override;
+    };
+
     LevelStatistics _statistics;
+    LiveShowroomEvent _showroom;
+    LiveHardcoreEvent _hardcore;
     LiveBattlePass _regularPass{false};
     LiveBattlePass _shortPass{true};
 };
