@@ -5,6 +5,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace Norvellan::Game {
 
@@ -94,6 +95,13 @@ void IdleEventGenerator::Clear()
 {
     _isActive = false;
     _currentEventId = 0;
+    // The ids start again, so an event still pending would match the next
+    // activation's: it holds the old number, which finds nothing now.
+    // The entry is moved to the new number, not made again.
+    auto entry = LiveGenerators().extract(_serial);
+    _serial = ++g_lastSerial;
+    entry.key() = _serial;
+    LiveGenerators().insert(std::move(entry));
 }
 
 void IdleEventGenerator::Dispose()

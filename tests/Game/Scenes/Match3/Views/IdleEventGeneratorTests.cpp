@@ -6,6 +6,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace IdleEventGeneratorTests {
@@ -78,18 +79,29 @@ TEST_F(IdleEventGeneratorTest, EventsComeBetweenTheDelaysWhileActiveAndStopWhenD
     EXPECT_EQ(handler.times.size(), count) << "the pending event found the generator inactive";
 }
 
+// Stopped by a deactivation, or by a clear as a pooled view's is (its ids
+// start again from 0), then activated again within the delay.
 TEST_F(IdleEventGeneratorTest, AReactivationWithinTheDelayLetsOnlyTheNewEventFire)
 {
-    IdleEventGenerator generator(handler, 1.0f, 1.0f);
-    generator.Activate();
-    RunTo(0.5);
-    generator.Deactivate();
-    generator.Activate();
-    RunTo(1.2);
-    EXPECT_TRUE(handler.times.empty()) << "the first event was voided";
-    RunTo(1.6);
-    ASSERT_EQ(handler.times.size(), 1u);
-    EXPECT_NEAR(handler.times[0], 1.5, 0.011);
+    const std::vector<std::pair<const char*, void (IdleEventGenerator::*)()>> stops{
+        {"deactivated", &IdleEventGenerator::Deactivate},
+        {"cleared", &IdleEventGenerator::Clear},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        handler.times.clear();
+        const double start = handler.now;
+        IdleEventGenerator generator(handler, 1.0f, 1.0f);
+        generator.Activate();
+        RunTo(start + 0.5);
+        (generator.*stop)();
+        generator.Activate();
+        RunTo(start + 1.2);
+        EXPECT_TRUE(handler.times.empty()) << "the first event was voided";
+        RunTo(start + 1.6);
+        ASSERT_EQ(handler.times.size(), 1u);
+        EXPECT_NEAR(handler.times[0], start + 1.5, 0.011);
+    }
 }
 
 TEST_F(IdleEventGeneratorTest, AHookerTakingOverTheStartSchedulesNothing)
