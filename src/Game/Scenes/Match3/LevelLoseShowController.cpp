@@ -74,7 +74,10 @@ void LevelLoseShowController::TryShowUseBoostWindow(const std::function<void()>&
         onDone();
         return;
     }
-    windows->OpenBoostUseWindow(*hint, [this, hint, onDone](bool taken) {
+    // The window may answer after the scene (and this controller) has gone.
+    windows->OpenBoostUseWindow(*hint, [this, hint, onDone, life = _life.Watch()](bool taken) {
+        if (life.expired())
+            return;
         _boost = taken ? hint : std::nullopt;
         onDone();
     });

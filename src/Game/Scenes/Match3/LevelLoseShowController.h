@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonCore/Utils/LifeToken.h"
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
 
 namespace Norvellan::Game {
@@ -22,6 +23,7 @@ private:
     bool _showUseBoostWindow = false;
     bool _showRestartLevelWindow = false;
     std::optional<BoostLibItem> _boost;
+    Core::LifeToken _life;
 };
 
 } // namespace Norvellan::Game

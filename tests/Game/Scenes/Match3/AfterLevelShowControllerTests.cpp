@@ -228,6 +228,37 @@ TEST_F(AfterLevelShowControllerTest, ALossOffersTheRestartWindowWhenAnotherAttem
     }
 }
 
+// The scene goes (the game reloads) while a window or an overlay of the
+// sequence is open: its late answer reports nothing and touches nothing.
+TEST_F(AfterLevelShowControllerTest, AnAnswerAfterTheControllerHasGoneIsDropped)
+{
+    struct Case {
+        const char* name;
+        bool isVictory;
+        std::optional<bool> takeBoost;
+    };
+    for (const Case& c : {Case{"boost window, taken", false, true}, Case{"boost window, declined", false, false},
+                          Case{"win overlay", true, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        SetLevel(false);
+        player.failStreak = 3;
+        player.hintBoost = TestSupport::LevelEndBoostItem(2);
+        overlays.deferred = c.isVictory;
+        windows.boostUseClosed = nullptr;
+        result.reset();
+        Begin(c.isVictory, false);
+        ASSERT_FALSE(result);
+        controller.reset();
+        if (c.takeBoost) {
+            ASSERT_TRUE(windows.boostUseClosed);
+            windows.boostUseClosed(*c.takeBoost);
+        } else {
+            EXPECT_TRUE(overlays.Finish());
+        }
+        EXPECT_FALSE(result);
+    }
+}
+
 } // namespace
 
 } // namespace AfterLevelShowControllerTests
