@@ -384,8 +384,12 @@ void Match3Scene::OnShowControllerSequenceFinished(bool showRestartLevelWindow, 
         return;
     }
     LevelLibItem* level = _targetLevelLibItem;
+    // The window may answer after the scene has gone (a restart of the game).
     windows->OpenRestartLevelWindow(
-        [this, level](bool restart, std::vector<StartLevelBoostInfo> startBoosts) {
+        [this, level, life = LifeToken()](bool restart, std::vector<StartLevelBoostInfo> startBoosts) {
+            const auto alive = life.lock();
+            if (!alive || alive->destroyed)
+                return;
             UpdateWinstreakGardenStage();
             if (!restart) {
                 LeaveLevel();

@@ -141,6 +141,16 @@ protected:
         }
         return false;
     }
+    // The level played until the board rests, then left: the restart window is open.
+    void QuitToTheRestartWindow()
+    {
+        ASSERT_TRUE(Prepare(&item));
+        scene->Activate();
+        for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+            Frames(1);
+        scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
+        ASSERT_TRUE(FramesUntil("RestartWindow none"));
+    }
     void Leave()
     {
         scene->PrepareToDeactivate();
@@ -310,16 +320,29 @@ TEST_F(Match3SceneLifeCycleTest, AQuitWithLivesOffersTheRestartWindowAndTheSameS
 
 TEST_F(Match3SceneLifeCycleTest, ARestartDeclinedLeavesTheLevel)
 {
-    ASSERT_TRUE(Prepare(&item));
-    scene->Activate();
-    for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
-        Frames(1);
-    scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
-    ASSERT_TRUE(FramesUntil("RestartWindow none"));
+    ASSERT_NO_FATAL_FAILURE(QuitToTheRestartWindow());
     log.clear();
     windows.restartClosed(false, {});
     EXPECT_EQ(log, CallLog{"ScreenDone"});
     EXPECT_EQ(shell.startedLevel, nullptr);
+}
+
+// The game reloads while the restart window is open: an answer the window
+// gives afterwards neither leaves nor starts a level for the scene that has gone.
+TEST_F(Match3SceneLifeCycleTest, ARestartWindowAnsweringAfterTheSceneHasGoneTellsTheShellNothing)
+{
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restart" : "leave");
+        MakeScene();
+        ASSERT_NO_FATAL_FAILURE(QuitToTheRestartWindow());
+        answers.reset();
+        scene.reset();
+        log.clear();
+        shell.startedLevel = nullptr;
+        windows.restartClosed(restart, {});
+        EXPECT_EQ(log, CallLog{});
+        EXPECT_EQ(shell.startedLevel, nullptr);
+    }
 }
 
 TEST_F(Match3SceneLifeCycleTest, APreparationThatFailsIsUndoneAndReportedInsteadOfNeverEnding)
