@@ -414,7 +414,11 @@ void OverlayManager::ShowRestorePurchaseOverlay(const RestorePurchaseParams& prm
     const Drops& drops = prms.drops ? *prms.drops : empty;
     if (!drops.decorSkins.empty()) {
         // The decor reward waits for the skin's location; the curtain goes now.
-        auto show = [this, prms, callback] { ShowDecorReward(prms, callback, false); };
+        // A restart on the way leaves the wait with the application.
+        auto show = [this, alive = _alive, prms, callback] {
+            if (*alive)
+                ShowDecorReward(prms, callback, false);
+        };
         if (const std::optional<int> location = OverlayManagerDecorSkinLocation(drops))
             SceneController::SwitchLocation(*location, show);
         else

@@ -1,5 +1,6 @@
 #include "../GameUiWorld.h"
 #include "CommonCore/Processes/ProcessFactory.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
@@ -12,6 +13,7 @@
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Support/ShippedLocale.h"
+#include "Support/TestApp.h"
 
 #include <array>
 #include <functional>
@@ -303,6 +305,50 @@ TEST_F(OverlayManagerTest, TheChapterRewardShowsByWhatTheChapterHoldsOnceTheSwit
     Tap(drop);
     EXPECT_EQ(done, 3);
     Game::SceneController::DeactivateScene(&level);
+}
+
+// The lamp's skin 20 stands in room 1, on location 2.
+constexpr const char* LAMP_ON_LOCATION_2 = R"({
+    "bundle":[{"id":40,"title":"lamp_states"},{"id":41,"title":"hall"}],
+    "location":[{"id":2,"gameName":"location_hall","bundle":41}],
+    "room":[{"id":1,"roomName":"Hall_1","location":2}],
+    "decor":[{"id":1,"scenePath":"Location/Hall/Lamp","roomId":1}],
+    "decorSkins":[{"id":20,"decorId":1,"systemId":"Var_1","bundleId":40}]})";
+
+TEST_F(OverlayManagerTest, ADecorRewardWaitsForItsLocationAndAWaitOutlivingTheInterfaceShowsNothing)
+{
+    Game::LibraryList::Instance();
+    const auto document = Game::LibrariesData::FromJson(LAMP_ON_LOCATION_2);
+    for (const auto& library : Game::LibraryList::Instance().Items())
+        library->Load(*document);
+    Game::SceneController::ResetForTests();
+    TestSupport::TestApp root;
+    Game::RestorePurchaseParams prms;
+    prms.drops.emplace().AddDecorSkin(20);
+    int done = 0;
+
+    Overlays().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+    ASSERT_EQ(root.locationStarts.size(), 1u);
+    EXPECT_EQ(root.locationStarts[0].locationId, 2);
+    EXPECT_EQ(Overlays().CachedDecorRewardOverlay(), nullptr);
+    root.locationStarts[0].onDone();
+    Game::DecorRewardOverlay* reward = Overlays().CachedDecorRewardOverlay();
+    ASSERT_NE(reward, nullptr);
+    Tap(reward);
+    EXPECT_EQ(done, 1);
+
+    // The game restarts while the player is on the way to the skin's location.
+    Overlays().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+    ASSERT_EQ(root.locationStarts.size(), 2u);
+    ui->Dispose();
+    ui.reset();
+    ui = std::make_unique<Game::GameUIController>(nullptr, canvas, lower, upper);
+    ui->Init(std::make_unique<Game::PanelManager>(), std::make_unique<Game::OverlayManager>());
+    ui->Activate();
+    root.locationStarts[1].onDone();
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    EXPECT_EQ(done, 1);
+    Game::LibraryList::Instance().ClearData();
 }
 
 TEST(RestorePurchaseParamsTest, DefaultsAreNotCreditedAndUnlabelled)
