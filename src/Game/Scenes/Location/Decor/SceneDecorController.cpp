@@ -212,10 +212,16 @@ void SceneDecorController::CheckBundlesError(std::function<void()> onDone)
             onDone();
         return;
     }
+    std::weak_ptr<char> alive = _alive;
     windows->OpenInternetAlertWindow(
-        [this, onDone = std::move(onDone)]() mutable {
+        [this, alive, onDone = std::move(onDone)]() mutable {
+            if (alive.expired())
+                return;
             std::shared_ptr<Core::Process> again = RestoreDecorProcess();
-            again->Execute([this, again, onDone = std::move(onDone)]() mutable { CheckBundlesError(std::move(onDone)); });
+            again->Execute([this, alive, again, onDone = std::move(onDone)]() mutable {
+                if (!alive.expired())
+                    CheckBundlesError(std::move(onDone));
+            });
         },
         true);
 }

@@ -145,6 +145,9 @@ private:
     std::vector<Engine::Ref<SceneDecor>> _availableDecors;
     std::vector<InitLocationScene> _initLocationScenes;
     bool _remindersShown = false;
+    // Expires with the controller: an alert or a restore still running after a
+    // restart asks nothing of it.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
     bool _animating = false;
     std::vector<Engine::EventSubscription> _decorSubscriptions;
     std::vector<Engine::EventSubscription> _cameraSubscriptions;

@@ -6,6 +6,7 @@
 #include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Game/Windows/GameWindowManager.h"
 #include "Input/GestureInput.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SceneDecorControllerTests {
@@ -197,6 +199,49 @@ TEST_F(SceneDecorControllerTest, AFailedPackageIsRetriedUntilItLoads)
     EXPECT_TRUE(done);
     EXPECT_FALSE(SceneDecorController::HasErrorOnRestoreDecor) << "read and cleared";
     EXPECT_EQ(Decors().FindDecor(std::string("Rooms/Lobby/Decor/Decor_5"))->GetCurrentVariant(), nullptr);
+}
+
+TEST_F(SceneDecorControllerTest, TheInternetAlertRetriesTheRestoreOnlyWhileTheControllerLives)
+{
+    GameWindowManager windows;
+    std::vector<GameWindowManager::Answer> alerts;
+    windows.SetResponder([&alerts](const GameWindowManager::WindowRequest& request, auto answer) {
+        if (request.window == GameWindowManager::INTERNET_ALERT_WINDOW)
+            alerts.push_back(std::move(answer));
+    });
+    const auto answerAlerts = [&alerts] {
+        for (auto& answer : std::exchange(alerts, {}))
+            answer(GameWindowManager::CHOICE_OK);
+    };
+    player->Decor->SetState("Rooms/Lobby/Decor/Decor_5", "Var_2");
+    packages.states["bench"] = EState::Failing;
+
+    // The player retries until the package is there.
+    std::shared_ptr<Norvellan::Core::Process> init = Decors().CreateInitProcess(
+        TestSupport::DecorRooms({"Rooms/Lobby/Decor/Decor_5"}, "Rooms", {"State_1", "Var_1", "Var_2"}), 1);
+    bool done = false;
+    init->Execute([&done] { done = true; });
+    ASSERT_EQ(alerts.size(), 1u);
+    answerAlerts();
+    ASSERT_EQ(alerts.size(), 1u) << "still failing: asked again";
+    EXPECT_FALSE(done);
+    packages.states["bench"] = EState::Ready;
+    answerAlerts();
+    packages.Deliver();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Decors().FindDecor(std::string("Rooms/Lobby/Decor/Decor_5"))->CurrentVariantName(), "Var_2");
+
+    // An alert still open when the controller goes (a restart) asks nothing of it.
+    decors.reset();
+    packages.states["bench"] = EState::Failing;
+    init = Decors().CreateInitProcess(
+        TestSupport::DecorRooms({"Rooms/Lobby/Decor/Decor_5"}, "Rooms", {"State_1", "Var_1", "Var_2"}), 1);
+    init->Execute();
+    ASSERT_EQ(alerts.size(), 1u);
+    decors.reset();
+    packages.states["bench"] = EState::Ready;
+    answerAlerts();
+    EXPECT_TRUE(packages.requests.empty()) << "no restore after the controller went";
 }
 
 class SceneDecorPressTest : public SceneDecorControllerTest {
