@@ -212,7 +212,7 @@ void SceneDecorController::CheckBundlesError(std::function<void()> onDone)
             onDone();
         return;
     }
-    std::weak_ptr<char> alive = _alive;
+    std::weak_ptr<const void> alive = _life.Watch();
     windows->OpenInternetAlertWindow(
         [this, alive, onDone = std::move(onDone)]() mutable {
             if (alive.expired())

@@ -2,6 +2,7 @@
 
 #include "CommonCore/Juggler/IAnimateHandler.h"
 #include "CommonCore/Processes/Process.h"
+#include "CommonCore/Utils/LifeToken.h"
 #include "Core/Event.h"
 #include "Core/EventSubscription.h"
 #include "Core/Vector.h"
@@ -147,7 +148,7 @@ private:
     bool _remindersShown = false;
     // Expires with the controller: an alert or a restore still running after a
     // restart asks nothing of it.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    Core::LifeToken _life;
     bool _animating = false;
     std::vector<Engine::EventSubscription> _decorSubscriptions;
     std::vector<Engine::EventSubscription> _cameraSubscriptions;
