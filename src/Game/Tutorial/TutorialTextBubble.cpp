@@ -70,7 +70,10 @@ void TutorialTextBubble::Awake()
 
 void TutorialTextBubble::OnDestroy()
 {
-    KillSequence();
+    // With its object the graphics are already gone: nothing is left to
+    // fade, and completing would write to them.
+    if (Engine::SequencePtr sequence = std::exchange(_sequence, nullptr))
+        sequence->Kill(HasGameObject() && !GetGameObject().IsDestroyed());
 }
 
 void TutorialTextBubble::SetText(const std::string& text)

@@ -7,6 +7,7 @@
 #include "Game/UI/Panels/PanelManager.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
+#include "Support/LogCapture.h"
 #include "Support/ShippedUiWorld.h"
 #include "Support/TutorialSteps.h"
 #include "Ui/Button.h"
@@ -114,6 +115,33 @@ TEST_F(TutorialTextBubbleTest, ACanvasStepDrawsTheBubbleOverTheEffectsUntilItHid
     Frames(20);
     EXPECT_EQ(bubble->OwnCanvas(), nullptr);
     EXPECT_EQ(bubble->GetGameObject().GetComponent<Engine::Canvas>(), nullptr) << "the canvas goes with the hide";
+}
+
+TEST_F(TutorialTextBubbleTest, ABubbleDestroyedWhileItFadesLeavesNoTweenOnItsGoneParts)
+{
+    struct Case {
+        const char* name;
+        bool hiding;
+        bool withLayer;
+    };
+    for (const Case& c : {Case{"fading in", false, false}, Case{"fading out", true, false},
+                          Case{"fading out, its layer destroyed", true, true}}) {
+        Engine::GameObject* layer = Engine::GameObject::CreateWith<Engine::RectTransform>("layer", canvas);
+        TutorialTextBubble* bubble = TutorialTextBubble::Create(*ui, c.withLayer ? &layer->GetTransform() : canvas);
+        ASSERT_NE(bubble, nullptr);
+        bubble->ShowAtViewportPosition(TutorialTextBubbleStep(3, "Swap two tiles", 0.5f, 0.5f));
+        Frames(3);
+        if (c.hiding)
+            bubble->Hide();
+        Frames(3);
+        const Engine::SequencePtr sequence = bubble->Sequence();
+        ASSERT_NE(sequence, nullptr) << c.name;
+        TestSupport::LogCapture log;
+        Engine::Object::Destroy(c.withLayer ? layer : &bubble->GetGameObject());
+        Frames(20);
+        EXPECT_FALSE(log.Mentions("tween target fail")) << c.name;
+        EXPECT_FALSE(sequence->IsActive()) << c.name << ": the fade goes with the bubble";
+    }
 }
 
 TEST_F(TutorialTextBubbleTest, TheCutsceneRunsTheIndexedAssetAndNothingForAnIndexOutside)
