@@ -136,6 +136,7 @@ TutorialControllerServices TutorialControllerServices::Game()
             player->SaveData();
     };
     services.isConnectionAvailable = [] { return Core::InternetChecker::IsConnectionAvailable(); };
+    services.playerData = [] { return TutorialControllerPlayerData(); };
     services.currentLevelOrder = [] { return PlayerMatch3Link::CurrentLevelOrder(); };
     services.playerLevelId = [] { return PlayerMatch3Link::CurrentLevelId(); };
     services.match3SceneExists = [] { return Match3Scene::Instance() != nullptr; };
@@ -543,14 +544,15 @@ void TutorialController::ThrowEndError(const char* text) const
 
 void TutorialController::AppendCompleted(int stepId)
 {
-    std::vector<std::int32_t>& completed = _playerData->completedTutorialStepsId;
+    std::vector<std::int32_t>& completed = PlayerRecord()->completedTutorialStepsId;
     if (std::find(completed.begin(), completed.end(), stepId) == completed.end())
         completed.push_back(stepId);
 }
 
 void TutorialController::RecordEndedStep(const Step& step)
 {
-    if (!_playerData)
+    PlayerController::TutorialData* record = PlayerRecord();
+    if (!record)
         ThrowEndError("_playerData is null!");
     switch (step.trigger.type) {
     case TriggerType::FirstLevelWinEvent:
@@ -562,16 +564,16 @@ void TutorialController::RecordEndedStep(const Step& step)
         break;
     case TriggerType::LevelStartWindowOpened:
     case TriggerType::LevelStartWindowOpenedWithHasNoUsedOnceBoost:
-        _playerData->lastStartLevelWindowStepId = step.id;
+        record->lastStartLevelWindowStepId = step.id;
         break;
     case TriggerType::LevelWin:
     case TriggerType::LevelLose:
     case TriggerType::LevelPass:
-        _playerData->lastTutorialStepId = step.id;
+        record->lastTutorialStepId = step.id;
         break;
     default:
         if (!(_services.match3SceneActive && _services.match3SceneActive()))
-            _playerData->lastTutorialStepId = step.id;
+            record->lastTutorialStepId = step.id;
         break;
     }
     if (_services.markSaveDirty)
@@ -706,7 +708,7 @@ bool TutorialController::TryGoToNextStep()
 
 void TutorialController::SetTutorialCompleted(const Step& startingStep)
 {
-    if (!_playerData)
+    if (!PlayerRecord())
         ThrowEndError("_playerData is null!");
     const Step* step = &startingStep;
     std::vector<int> seen;
@@ -842,18 +844,26 @@ void TutorialController::ShowTutorial()
 
 // ---- entry points
 
+PlayerController::TutorialData* TutorialController::PlayerRecord() const
+{
+    if (!_playerData || !_services.playerData)
+        return _playerData;
+    return _services.playerData();
+}
+
 bool TutorialController::IsOrdered(const Step& step) const
 {
-    const Step* last = _playerData && _playerData->lastTutorialStepId != 0 ? FindStep(_playerData->lastTutorialStepId)
-                                                                           : nullptr;
+    const PlayerController::TutorialData* record = PlayerRecord();
+    const Step* last = record && record->lastTutorialStepId != 0 ? FindStep(record->lastTutorialStepId) : nullptr;
     return step.order > (last ? last->order : 0);
 }
 
 bool TutorialController::IsCompleted(int stepId) const
 {
-    if (!_playerData)
+    const PlayerController::TutorialData* record = PlayerRecord();
+    if (!record)
         return false;
-    const std::vector<std::int32_t>& completed = _playerData->completedTutorialStepsId;
+    const std::vector<std::int32_t>& completed = record->completedTutorialStepsId;
     return std::find(completed.begin(), completed.end(), stepId) != completed.end();
 }
 
@@ -925,7 +935,8 @@ bool TutorialController::TryShowLevelLoseStep(int levelOrder)
         && _services.match3DebugMode())
         return false;
     const Step* step = FindOrderedStep(TriggerType::LevelLose, std::to_string(levelOrder));
-    if (!step || !_playerData || _playerData->lastTutorialStepId == 0)
+    const PlayerController::TutorialData* record = PlayerRecord();
+    if (!step || !record || record->lastTutorialStepId == 0)
         return false;
     WaitForStep(step);
     return true;

@@ -47,6 +47,10 @@ struct TutorialControllerServices {
     std::function<void()> hideDecorPanelDescription;
     std::function<void()> markSaveDirty;
     std::function<bool()> isConnectionAvailable;
+    // The player's tutorial record as it is now: taking a server copy
+    // replaces the whole record during play. Without it the record given to
+    // the constructor is kept.
+    std::function<PlayerController::TutorialData*()> playerData;
 
     // The player's level progress (LevelController); 0 without a player.
     std::function<int()> currentLevelOrder;
@@ -221,6 +225,8 @@ private:
     // The cut-outs of the elements the step lists, as they stand now.
     std::vector<TutorialForm> InterfaceCutOuts(const Step& step, bool warnOfMissing) const;
     void KillTween(Engine::SequencePtr& tween);
+    // The player's record; none once disposed.
+    PlayerController::TutorialData* PlayerRecord() const;
     bool IsOrdered(const Step& step) const;
     bool IsCompleted(int stepId) const;
     const Step* FindOrderedStep(TriggerType type, const std::string& key) const;

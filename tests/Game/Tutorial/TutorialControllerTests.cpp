@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -85,6 +86,7 @@ protected:
         services.pointerPressed = [this] { return pressed; };
         services.setLocationCameraActive = [this](bool on) { camera.push_back(on); };
         services.markSaveDirty = [this] { ++saves; };
+        services.playerData = playerData;
         services.isConnectionAvailable = [this] { return online; };
         services.currentLevelOrder = [this] { return levelOrder; };
         services.playerLevelId = [this] { return playerLevelId; };
@@ -146,6 +148,8 @@ protected:
     const Game::QuestChapterLibItem* chapter = nullptr;
     Engine::Event<Game::BaseWindow*> windowOpened;
     Engine::Event<int> windowsChainEnd;
+    // Unset: the controller keeps the record it was made with.
+    std::function<Game::PlayerController::TutorialData*()> playerData;
 };
 
 TutorialLibItem WithElements(TutorialLibItem item, std::vector<std::int32_t> elements)
@@ -244,6 +248,35 @@ TEST_F(TutorialControllerTest, WhatEndingAStepRecordsByTriggerAndScene)
         controller->EndCurrentStep();
         EXPECT_LE(record.completedTutorialStepsId.size(), 1u) << name;
     }
+}
+
+TEST_F(TutorialControllerTest, AReplacedPlayerRecordIsTheOneReadAndWritten)
+{
+    // Taking a server copy during play puts a new record in the old one's place.
+    auto replaced = std::make_unique<Game::PlayerController::TutorialData>();
+    Game::PlayerController::TutorialData* current = &record;
+    playerData = [&current] { return current; };
+    Make({TutorialItem(3, StepType::NotMatch3, TriggerType::LevelWin, "3"),
+          TutorialItem(5, StepType::NotMatch3, TriggerType::LevelWin, "5"),
+          TutorialItem(8, StepType::NotMatch3, TriggerType::LastCompletedLevel, "8"),
+          TutorialItem(9, StepType::NotMatch3, TriggerType::LevelLose, "9")});
+    replaced->lastTutorialStepId = 5;
+    current = replaced.get();
+
+    EXPECT_FALSE(controller->TryShowLevelWinStep(3)) << "ordered by the new record's last step";
+    EXPECT_TRUE(controller->TryShowLevelLoseStep(9)) << "the new record has a last step";
+    controller->EndCurrentStep();
+    Show(8);
+    controller->EndCurrentStep();
+    EXPECT_EQ(replaced->lastTutorialStepId, 9);
+    EXPECT_EQ(replaced->completedTutorialStepsId, (std::vector<std::int32_t>{8}));
+    EXPECT_EQ(record.lastTutorialStepId, 0) << "the replaced record is left alone";
+    EXPECT_TRUE(record.completedTutorialStepsId.empty());
+    controller->TryShowLastCompletedLevelStep(8);
+    EXPECT_EQ(WaitingId(), 0) << "done in the new record";
+
+    controller->Dispose();
+    EXPECT_FALSE(controller->TryShowLevelLoseStep(9)) << "a disposed controller reads no record";
 }
 
 TEST_F(TutorialControllerTest, SkippingTheMysteryCaseStepsRecordsTheirChainOnce)
