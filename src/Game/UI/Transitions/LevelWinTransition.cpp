@@ -17,6 +17,10 @@ LevelWinTransition::~LevelWinTransition()
 {
     if (_pauseHandlerAdded)
         Core::Juggler::RemovePauseHandler(this);
+    // The reminders' delayed hide holds this screen: a restart may take it
+    // down within the delay.
+    if (_hideTween)
+        _hideTween->Kill();
 }
 
 void LevelWinTransition::Awake()

@@ -138,6 +138,19 @@ TEST_F(LevelWinTransitionTest, TheRemindersHideTwoTenthsAfterHideOrAtOnceOnASeco
     EXPECT_EQ(reminders.HideCount(), 4) << "nothing left pending";
 }
 
+TEST_F(LevelWinTransitionTest, AScreenDestroyedBeforeItsRemindersHideLeavesThemAlone)
+{
+    overlay->Show();
+    Frames(1);
+    overlay->Hide();
+    // A restart takes the screen down within the reminders' delay.
+    Engine::Object::Destroy(&win->GetGameObject());
+    win = nullptr;
+    Frames(1);
+    Seconds(0.5f);
+    EXPECT_EQ(reminders.HideCount(), 0);
+}
+
 TEST_F(LevelWinTransitionTest, TheOverlayHidesOnATapOnceTheCharacterHasHidden)
 {
     overlay->Show();
