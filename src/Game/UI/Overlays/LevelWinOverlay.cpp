@@ -62,9 +62,12 @@ void LevelWinOverlay::Load(Done onDone)
         for (const auto& boost : level->GetDrops().boosts)
             if (boost)
                 _levelBoosts.emplace_back(boost->id, boost->value);
-    // Without the screen the card's tap hides it at once: nothing to wait for.
-    if (!_winTransition)
+    // Without the screen the card's tap hides it at once: nothing to wait for,
+    // and no flier brings the counters their amounts.
+    if (!_winTransition) {
         GrantLevelBoosts();
+        FlyWonCurrencies();
+    }
 }
 
 void LevelWinOverlay::GrantLevelBoosts()

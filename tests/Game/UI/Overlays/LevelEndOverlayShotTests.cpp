@@ -424,6 +424,36 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
     scene.LevelRound().Clear();
 }
 
+TEST_F(LevelEndOverlayShotTest, TheWinCardWithoutItsScreenShowsTheCoinsAndKeysItPays)
+{
+    WinKeysOnline online;
+    // The first level of the main line: its easy hardness pays 10 coins and a key.
+    player->Levels->SetCurrentPlayedUsualLevel(Game::LevelLibrary::Instance()->GetItem(101));
+    Engine::GameObject* canvas = Engine::GameObject::Find("UICanvas");
+    ASSERT_NE(canvas, nullptr);
+    // No UI package: the plain card, with no screen and no fliers.
+    auto* overlay = Game::PlaceholderOverlay::Create<Game::LevelWinOverlay>(canvas->GetTransform(), nullptr);
+    const int coins = player->Money->GetHardCount();
+    const int keys = player->Money->GetSoftCount();
+    const int shownCoins = player->Money->GetFakeHardCount();
+    const int shownKeys = player->Money->GetFakeSoftCount();
+    int done = 0;
+    overlay->Load([&] { ++done; });
+    overlay->Show();
+    Frames(60);
+    overlay->Hider().OnPointerClick();
+    Frames(240);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(player->Money->GetHardCount() - coins, overlay->FinalCoins());
+    EXPECT_EQ(player->Money->GetSoftCount() - keys, overlay->FinalKeys());
+    EXPECT_GT(overlay->FinalCoins(), 0);
+    EXPECT_EQ(player->Money->GetFakeHardCount() - shownCoins, overlay->FinalCoins());
+    EXPECT_EQ(player->Money->GetFakeSoftCount() - shownKeys, overlay->FinalKeys());
+    overlay->Dispose();
+    Frames(1);
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
 TEST_F(LevelEndOverlayShotTest, TheBonusPhasesCoinCounterStartsAtTheLevelsCoins)
 {
     // The player is on the first level of the main line, whose easy hardness pays 10 coins;
