@@ -163,7 +163,13 @@ std::filesystem::path AssetBundleCache::NewTempFile(std::string_view name)
     const std::filesystem::path folder = Folder() / TEMP_FOLDER;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    return folder / (std::string(name) + "." + std::to_string(++State().tempCounter) + ".part");
+    // The counter starts again each run while an earlier run's leftovers stay
+    // for a day: unpacking into one of them would mix its files in.
+    std::filesystem::path path;
+    do
+        path = folder / (std::string(name) + "." + std::to_string(++State().tempCounter) + ".part");
+    while (std::filesystem::exists(std::filesystem::symlink_status(path, ec)));
+    return path;
 }
 
 std::string AssetBundleCache::Store(const std::filesystem::path& downloaded, std::string_view name,

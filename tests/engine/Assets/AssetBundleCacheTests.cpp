@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -23,6 +24,19 @@ namespace {
 
 using Engine::AssetBundle;
 using Engine::AssetBundleCache;
+
+// An archive of one entry, its name taken as it is.
+std::string OneEntryArchive(const std::string& name, const std::string& contents)
+{
+    std::string archive = Engine::PackageArchive::MAGIC;
+    const std::uint32_t nameSize = static_cast<std::uint32_t>(name.size());
+    archive.append(reinterpret_cast<const char*>(&nameSize), 4);
+    archive += name;
+    const std::uint64_t dataSize = contents.size();
+    archive.append(reinterpret_cast<const char*>(&dataSize), 8);
+    archive += contents;
+    return archive;
+}
 
 class AssetBundleCacheTest : public ::testing::Test {
 protected:
@@ -108,14 +122,7 @@ TEST_F(AssetBundleCacheTest, APackageThatFailsItsChecksIsNeverStored)
     std::string flipped = bytes;
     flipped[flipped.size() - 1] = static_cast<char>(flipped.back() ^ 1);
     // An archive entry that climbs out of the package folder.
-    std::string escaping = Engine::PackageArchive::MAGIC;
-    const std::string name = "../../evil.txt";
-    const std::uint32_t nameSize = static_cast<std::uint32_t>(name.size());
-    escaping.append(reinterpret_cast<const char*>(&nameSize), 4);
-    escaping += name;
-    const std::uint64_t dataSize = 4;
-    escaping.append(reinterpret_cast<const char*>(&dataSize), 8);
-    escaping += "evil";
+    const std::string escaping = OneEntryArchive("../../evil.txt", "evil");
 
     struct Case {
         const char* what;
@@ -147,6 +154,23 @@ TEST_F(AssetBundleCacheTest, APackageThatFailsItsChecksIsNeverStored)
     EXPECT_EQ(leftovers, 0u);
 }
 
+// A run that ended while unpacking leaves its folder in the downloads folder
+// for a day, and the next run numbers its temp files from the start again.
+TEST_F(AssetBundleCacheTest, AnEarlierRunsLeftoverIsNotUnpackedInto)
+{
+    const std::filesystem::path probe = AssetBundleCache::NewTempFile("pkg");
+    const std::string stem = probe.stem().string();
+    const unsigned next = std::stoul(stem.substr(stem.rfind('.') + 1)) + 1;
+    for (unsigned counter = next; counter < next + 8; ++counter) {
+        const auto leftover = probe.parent_path() / ("pkg." + std::to_string(counter) + ".part");
+        std::filesystem::create_directories(leftover);
+        std::ofstream(leftover / "manifest.json") << R"({"name": "old", "assets": []})";
+    }
+    const std::string error = AssetBundleCache::Store(Download(OneEntryArchive("readme.txt", "hi")), "pkg", 1, 0, 0);
+    EXPECT_NE(error.find("no manifest"), std::string::npos) << error;
+    EXPECT_FALSE(AssetBundleCache::HasAnyVersion("pkg"));
+}
+
 // A small file stays in the stream's buffer until it is closed: a disk that
 // fills up then must still fail the unpacking, or a cut-short asset would be
 // cached as whole.
@@ -154,15 +178,8 @@ TEST_F(AssetBundleCacheTest, AnEntryTheDiskCannotHoldFailsTheUnpacking)
 {
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to stand for a full disk";
-    std::string archive = Engine::PackageArchive::MAGIC;
     const std::string name = "manifest.json";
-    const std::uint32_t nameSize = static_cast<std::uint32_t>(name.size());
-    archive.append(reinterpret_cast<const char*>(&nameSize), 4);
-    archive += name;
-    const std::string contents = R"({"name": "ui", "assets": []})";
-    const std::uint64_t dataSize = contents.size();
-    archive.append(reinterpret_cast<const char*>(&dataSize), 8);
-    archive += contents;
+    const std::string archive = OneEntryArchive(name, R"({"name": "ui", "assets": []})");
 
     const auto folder = dir / "unpacked";
     std::filesystem::create_directories(folder);
