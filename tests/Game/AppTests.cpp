@@ -1,11 +1,14 @@
 #include "App/App.h"
 #include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "Game/App.h"
 #include "Game/AppScenePrefab.h"
 #include "Game/Debugging/SkipperWidget.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/GameRequestController.h"
 #include "Game/States/AppStateFactory.h"
@@ -29,6 +32,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -229,6 +233,47 @@ TEST_F(StartingWorld, ARestartWhileStartingAbortsTheRunningMainProcess)
     app->StepFrames(10, 0.02f);
     // One graph made each time, and the aborted one made nothing more.
     EXPECT_EQ(log.Count(Engine::LogType::Log, "InitProcess start"), 2);
+}
+
+// The download list is keyed by level records: a restart reloads the
+// library, and an offline one does not rebuild the list, so what it keeps
+// must be the new library's records, not the freed ones.
+TEST_F(StartingWorld, ARestartKeepsNoDownloadListEntryOfTheReplacedLibrary)
+{
+    TestSupport::LogCapture log;
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    app->StepFrames(20, 0.02f);
+    ASSERT_GE(log.Count(Engine::LogType::Log, "LoadLibraryLocal end"), 1);
+    ASSERT_FALSE(Norvellan::Core::InternetChecker::IsConnectionAvailable());
+    // The first level of the loaded library, as the download list keys it.
+    const auto firstLevel = []() -> const LevelLibItem* {
+        LevelLibrary* library = LevelLibrary::Instance();
+        if (!library)
+            return nullptr;
+        for (const LevelLibItem* level : library->LevelsByOrder())
+            if (level)
+                return level;
+        return nullptr;
+    };
+    ASSERT_NE(firstLevel(), nullptr);
+    auto& listed = LevelImporterFactory::LevelsForDownload();
+    listed[firstLevel()] = LevelImporterFactory::TO_DOWNLOAD;
+
+    for (const bool reloadLibrary : {true, false}) {
+        SCOPED_TRACE(reloadLibrary);
+        const int loads = log.Count(Engine::LogType::Log, "LoadLibraryLocal end");
+        shell->TryReloadGame(reloadLibrary, true);
+        app->StepFrames(20, 0.02f);
+        ASSERT_GT(log.Count(Engine::LogType::Log, "LoadLibraryLocal end"), loads);
+        LevelLibrary* live = LevelLibrary::Instance();
+        ASSERT_NE(live, nullptr);
+        const std::set<const LevelLibItem*> records(live->LevelsByOrder().begin(), live->LevelsByOrder().end());
+        for (const auto& [level, mark] : listed)
+            EXPECT_TRUE(records.count(level)) << "a listed level is not a record of the loaded library";
+        ASSERT_NE(firstLevel(), nullptr);
+        listed[firstLevel()] = LevelImporterFactory::TO_DOWNLOAD;
+    }
+    listed.clear();
 }
 
 // A storage key that cannot be read stops the start with the alert before

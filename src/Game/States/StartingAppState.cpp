@@ -573,6 +573,8 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
             done();
             return;
         }
+        // Keyed by the records the load frees; an offline start does not rebuild it.
+        LevelImporterFactory::LevelsForDownload().clear();
         GameLibraryController::Instance()->LoadDataFromLocal(*live->Settings(), [done] {
             StartingLogEnd("LoadLibraryLocal");
             done();
