@@ -26,13 +26,10 @@ public:
     void DecrementDonutCount(int delta) { DonutCount -= delta; }
     bool IsOpen() const { return Level <= 1; }
     void SaveState(DonutBoxState& state) const { state = {DonutCount, Level}; }
-    // States are saved at rest, with no source kept; the loaded round hands
-    // out the ids that came after the save again.
     void LoadState(const DonutBoxState& state)
     {
         DonutCount = state.donutCount;
-        Level = state.level;
-        ReactOnSystemStabilization();
+        LoadLevel(state.level);
     }
 
     int DonutCount = BOX_INNER_DONUT_COUNT;

@@ -19,13 +19,7 @@ public:
     Safe(const SafeLevelMech::Safe& levelSafe, MechApi& api, int idx);
 
     void SaveState(SafeState& state) const { state.level = Level; }
-    // States are saved at rest, with no source kept; the loaded round hands
-    // out the ids that came after the save again.
-    void LoadState(const SafeState& state)
-    {
-        Level = state.level;
-        ReactOnSystemStabilization();
-    }
+    void LoadState(const SafeState& state) { LoadLevel(state.level); }
 };
 
 } // namespace Norvellan::Match3

@@ -17,6 +17,15 @@ public:
     int Level = 0;
 
 protected:
+    // States are saved at rest, with no source kept; the loaded round hands
+    // out the ids that came after the save again, so one gone since then
+    // must not come back remembering them.
+    void LoadLevel(int level)
+    {
+        Level = level;
+        _ignoringHitSourceIds.Clear();
+    }
+
     HitDamagedSquare(const Match3Core::GridCell& topLeft, int level, int idx)
         : SquareObject<TSelf, SLOT, WEIGHT>(topLeft, idx), Level(level)
     {
