@@ -126,8 +126,12 @@ void RequestSendSteps::LogRequest(int number, const Engine::HttpRequest& transfe
 void RequestSendSteps::LogResponse(int number, const Engine::HttpRequest& transfer,
                                    const Engine::HttpResponse& response, bool hasError, bool includeLogDetails)
 {
-    Syslog::RequestInfo info{MethodName(transfer), RequestLogRedaction::Url(transfer.url),
-                             RequestLogRedaction::Body(response.body, RequestSettings::LOGGED_BODY_LIMIT)};
+    // Without details the line shows the method and the outcome only.
+    Syslog::RequestInfo info{MethodName(transfer), {}, {}};
+    if (includeLogDetails) {
+        info.url = RequestLogRedaction::Url(transfer.url);
+        info.responseText = RequestLogRedaction::Body(response.body, RequestSettings::LOGGED_BODY_LIMIT);
+    }
     Syslog::LogResponse(number, &info, hasError, includeLogDetails);
 }
 

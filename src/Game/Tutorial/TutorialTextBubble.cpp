@@ -72,8 +72,7 @@ void TutorialTextBubble::OnDestroy()
 {
     // With its object the graphics are already gone: nothing is left to
     // fade, and completing would write to them.
-    if (Engine::SequencePtr sequence = std::exchange(_sequence, nullptr))
-        sequence->Kill(HasGameObject() && !GetGameObject().IsDestroyed());
+    KillSequence(HasGameObject() && !GetGameObject().IsDestroyed());
 }
 
 void TutorialTextBubble::SetText(const std::string& text)
@@ -82,10 +81,10 @@ void TutorialTextBubble::SetText(const std::string& text)
         bubbleText->SetText(text);
 }
 
-void TutorialTextBubble::KillSequence()
+void TutorialTextBubble::KillSequence(bool complete)
 {
     if (Engine::SequencePtr sequence = std::exchange(_sequence, nullptr))
-        sequence->Kill(true);
+        sequence->Kill(complete);
 }
 
 void TutorialTextBubble::ShowAtViewportPosition(const Step& step)

@@ -60,7 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void KillSequence();
+    void KillSequence(bool complete = true);
 
     Engine::SequencePtr _sequence;
     Engine::Canvas* _canvas = nullptr;

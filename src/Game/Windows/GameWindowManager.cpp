@@ -1430,12 +1430,9 @@ EventsController* GameWindowManagerEvents()
 void GameWindowManager::OpenCheckedIconWindow(const char* window, const char* title, const char* icon,
                                               std::string text, bool useQueue, std::function<void()> onClose)
 {
-    std::function<void()> close = GameWindowManagerOnce(std::move(onClose));
-    if (OpenIconWindow(window, title, icon, std::move(text), useQueue, close))
-        return;
-    Engine::Log::Warning(std::string(window) + " is null");
-    if (close)
-        close();
+    // A window that cannot open has its close callback run by OpenNamed.
+    if (!OpenIconWindow(window, title, icon, std::move(text), useQueue, std::move(onClose)))
+        Engine::Log::Warning(std::string(window) + " is null");
 }
 
 bool GameWindowManager::OpenIconWindow(const char* window, const char* title, const char* icon, std::string text,
