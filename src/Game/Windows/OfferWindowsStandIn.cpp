@@ -292,6 +292,12 @@ public:
                 const auto finish = done;
                 State().subscription.reset();
                 finish(success);
+                // The billing was written before the goods were given: write
+                // them now, or a crash before the next save keeps the payment
+                // and loses what it bought.
+                if (success)
+                    if (Player* player = Player::Instance())
+                        player->ForcedSave();
             }));
         purchasing->InitiatePurchase(builder.product);
     }

@@ -182,6 +182,16 @@ protected:
         return *typed;
     }
     std::vector<Game::CooldownSlotItem>& Cooldowns() { return player->GetData()->CooldownSlotsData.cooldownSlotItems; }
+    // The library's offers started afresh at t = 1000 as the player's own
+    // (swap them back when done).
+    void BeginAsPlayers(const std::string& library)
+    {
+        player->GetData()->specialOfferData.offers.clear();
+        server = 1000;
+        Load(library);
+        Begin();
+        player->SpecialOffers.swap(offers);
+    }
 
     std::int32_t server = 1000;
     std::int32_t stamp = 0;
@@ -1868,38 +1878,46 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     player->SpecialOffers.swap(offers);
 }
 
+// One offer of each way the stand-in windows sell through the store, with
+// the coins its purchase gives.
+struct StoreSoldOffer {
+    const char* what;
+    std::string library;
+    BankType type;
+    std::function<void()> open;
+    int coins;
+};
+
+std::vector<StoreSoldOffer> StoreSoldOffers(Game::GameWindowManager& windows,
+                                            const std::unique_ptr<Game::Player>& player)
+{
+    return {
+        {"the first purchase", Library(2, Item(1, 6, 10, COINS)), BankType::Conversion,
+         [&windows] { windows.OpenFirstPaySpecialOfferWindow(true, {}); }, 50},
+        {"a cascade step", CascadeAndDoggyBankLibrary(), BankType::Cascade,
+         [&windows] { windows.OpenCascadeOfferWindow(true, {}); }, 50},
+        {"the doggy bank", CascadeAndDoggyBankLibrary(), BankType::DoggyBank,
+         [&windows, &player] {
+             auto* doggyBank = dynamic_cast<Game::DoggyBankSpecialOfferController*>(
+                 player->SpecialOffers->GetOffer(BankType::DoggyBank));
+             ASSERT_NE(doggyBank, nullptr);
+             doggyBank->AddCollectedCoinCount(150);
+             windows.OpenDoggyBankIntervalWindow(true, {});
+         },
+         150},
+    };
+}
+
 // The store may complete a payment after its offer has ended (its time ran
 // out while the store asked): the payment still gives what it paid for.
 TEST_F(SpecialOffersTest, APaymentCompletedAfterItsOfferEndedStillGivesItsGoods)
 {
     ScriptedStoreOnline shop;
     WindowsAnsweringOk windows;
-    const struct {
-        const char* what;
-        std::string library;
-        BankType type;
-        std::function<void()> open;
-        int coins;
-    } cases[] = {
-        {"the first purchase", Library(2, Item(1, 6, 10, COINS)), BankType::Conversion,
-         [&] { windows.OpenFirstPaySpecialOfferWindow(true, {}); }, 50},
-        {"a cascade step", CascadeAndDoggyBankLibrary(), BankType::Cascade,
-         [&] { windows.OpenCascadeOfferWindow(true, {}); }, 50},
-        {"the doggy bank", CascadeAndDoggyBankLibrary(), BankType::DoggyBank,
-         [&] {
-             As<Game::DoggyBankSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::DoggyBank))
-                 .AddCollectedCoinCount(150);
-             windows.OpenDoggyBankIntervalWindow(true, {});
-         },
-         150},
-    };
+    const std::vector<StoreSoldOffer> cases = StoreSoldOffers(windows, player);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        player->GetData()->specialOfferData.offers.clear();
-        server = 1000;
-        Load(c.library);
-        Begin();
-        player->SpecialOffers.swap(offers);
+        BeginAsPlayers(c.library);
         ASSERT_TRUE(player->SpecialOffers->GetOffer(c.type)->IsActive(-1));
         const int coins = player->Money->GetCurrencyCount(2);
         c.open();
@@ -1908,6 +1926,41 @@ TEST_F(SpecialOffersTest, APaymentCompletedAfterItsOfferEndedStillGivesItsGoods)
         ASSERT_FALSE(player->SpecialOffers->GetOffer(c.type)->IsActive(-1)) << "ended while the store asked";
         shop.store->Answer(Core::ScriptedPurchaseStore::Outcome::Success);
         EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + c.coins);
+        player->SpecialOffers.swap(offers);
+    }
+}
+
+// The save written when the store's payment is recorded holds what it paid
+// for too: a crash before the next regular save must not keep the payment
+// (its pending record gone, the store told) without the goods.
+TEST_F(SpecialOffersTest, TheSaveWrittenForAPaymentHoldsItsGoods)
+{
+    ScriptedStoreOnline shop;
+    WindowsAnsweringOk windows;
+    const std::vector<StoreSoldOffer> cases = StoreSoldOffers(windows, player);
+    const auto storedCoins = [](const Game::PlayerData& stored) {
+        const auto& counts = stored.moneyData.currencyCounts;
+        const auto last
+            = std::find_if(counts.rbegin(), counts.rend(), [](const auto& entry) { return entry.currencyId == 2; });
+        return last == counts.rend() ? 0 : last->count;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginAsPlayers(c.library);
+        ASSERT_TRUE(player->SpecialOffers->GetOffer(c.type)->IsActive(-1));
+        c.open();
+        ASSERT_TRUE(shop.store->open.has_value());
+        // A payment is told from another by its time and bank item.
+        clock.nowMs += 1000;
+        const std::size_t payments = player->GetData()->billing.items.size();
+        const int coins = player->Money->GetCurrencyCount(2);
+        shop.store->Answer(Core::ScriptedPurchaseStore::Outcome::Success);
+
+        const std::optional<std::string> text = StoredSave();
+        ASSERT_TRUE(text.has_value()) << "the payment is written at once";
+        const Game::PlayerData stored = Game::PlayerData::FromJson(*text);
+        EXPECT_EQ(stored.billing.items.size(), payments + 1) << "the payment";
+        EXPECT_EQ(storedCoins(stored), coins + c.coins) << "its goods";
         player->SpecialOffers.swap(offers);
     }
 }
