@@ -10,6 +10,7 @@
 #include "Game/Library/Items/TrafficLibItem.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Controllers/BalloonController.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Controllers/PackagePrizeController.h"
@@ -746,6 +747,17 @@ TEST_F(TrafficTest, PlayGrantsTheGiftOnceAndOpensOnlyAPlainHttpsLink)
     traffic->OnReceiveDrop({});
     EXPECT_EQ(Game::OperatingSystem::OpenedUrls().size(), 2u);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "is not a plain host and path"), 1);
+}
+
+TEST_F(TrafficTest, AGiftNoOverlayShowsReachesTheDisplayedCountsAndLeavesNoTransactionOpen)
+{
+    Offer(3, 0);
+    const std::int32_t hard = player->Money->GetHardCount();
+    const std::size_t open = player->Drop->Transactions().size();
+    traffic->OnReceiveDrop({});
+    EXPECT_EQ(player->Money->GetHardCount(), hard + 10);
+    EXPECT_EQ(player->Money->GetFakeHardCount(), hard + 10);
+    EXPECT_EQ(player->Drop->Transactions().size(), open);
 }
 
 TEST(PlainHttpsUrlTest, OnlyAPlainHostPathAndQueryPass)

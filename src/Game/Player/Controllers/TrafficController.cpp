@@ -175,9 +175,17 @@ void TrafficController::OnReceiveDrop(std::function<void()> onClose)
     int transactionId = -1;
     // A second play (the settings window's) repeats neither the gift nor its overlay.
     const bool giveGift = _dropData && !IsGiftReceived();
-    if (giveGift && player && player->Drop)
-        transactionId = player->Drop->ApplyAnimatedDrop(*_dropData);
-    if (giveGift && !_dropData->decorSkins.empty()) {
+    // Only the overlay of a decor gift flies it to the HUD. Any other gift
+    // reaches the displayed counts at once: a transaction nothing pays off
+    // would stay open and keep them from catching up with the real ones.
+    const bool showGift = giveGift && !_dropData->decorSkins.empty();
+    if (giveGift && player && player->Drop) {
+        if (showGift)
+            transactionId = player->Drop->ApplyAnimatedDrop(*_dropData);
+        else
+            player->Drop->ApplyInstantDrop(*_dropData);
+    }
+    if (showGift) {
         RestorePurchaseParams prms;
         prms.drops = *_dropData;
         prms.placeTag = "traffic";
