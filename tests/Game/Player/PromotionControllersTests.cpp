@@ -26,6 +26,7 @@
 #include "Game/Utils/GameTimeUtil.h"
 #include "Scene/GameObject.h"
 #include "Support/AnalyticsRecorder.h"
+#include "Support/DebugToolsOn.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/PlayerWorld.h"
 #include "Support/TestAdverts.h"
@@ -148,6 +149,21 @@ protected:
     std::vector<Game::RateUsWindowData> rows;
     std::vector<std::string> prizeStatus;
 };
+
+TEST_F(PromotionTest, TheTestersTimeOffsetMovesTheRateUsAndTrafficStampsLikeEveryGameClock)
+{
+    GameTime(MIDNIGHT);
+    const TestSupport::DebugToolsOn debug;
+    data->timeHack = DAY;
+    player->RateUs->OnCancelClick();
+    player->Traffic->OnTrafficWindowOpened();
+    EXPECT_EQ(data->rateUsData.lastShowStamp, MIDNIGHT + DAY);
+    EXPECT_EQ(data->trafficData.lastShowStamp, MIDNIGHT + DAY);
+    // An ask a day ago on the offset clock is a day old.
+    Load(R"({"rateUs":{"revoteSupported":false,"interval":3600,"sessionInterval":0,"showsLimit":3}})");
+    data->rateUsData.lastShowStamp = MIDNIGHT;
+    EXPECT_TRUE(player->RateUs->IsIntervalToShowPassed());
+}
 
 // ---- the balloon
 

@@ -1,7 +1,6 @@
 #include "Game/Player/Controllers/RateUsController.h"
 
 #include "CommonCore/Utils/InternetChecker.h"
-#include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/PromotionMetaData.h"
 #include "Game/Library/Catalogues/ControlClient.h"
@@ -12,6 +11,7 @@
 #include "Game/Player/Player.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
+#include "Game/Utils/GameTimeUtil.h"
 
 #include <utility>
 
@@ -52,7 +52,7 @@ bool RateUsController::IsCurrentVersionRated() const
 bool RateUsController::IsIntervalToShowPassed() const
 {
     const std::int64_t last = Slice() ? Slice()->lastShowStamp : 0;
-    return static_cast<std::int64_t>(Core::TimeUtil::GetTimestamp()) - last > RateUsControlValues().interval;
+    return static_cast<std::int64_t>(TimeUtil::GetTimestamp()) - last > RateUsControlValues().interval;
 }
 
 bool RateUsController::IsSessionIntervalReached() const
@@ -115,7 +115,7 @@ void RateUsController::OnRateClick(std::int32_t rating, bool isNative)
     RateUsData* data = Slice();
     if (!data)
         return;
-    const std::int32_t now = Core::TimeUtil::GetTimestamp();
+    const std::int32_t now = TimeUtil::GetTimestamp();
     data->lastShowStamp = now;
     data->completeStamp = now;
     data->completedBuildVersion = OperatingSystem::GameVersion();
@@ -131,7 +131,7 @@ void RateUsController::OnCancelClick()
     LogEvent("close", 0, "");
     if (!Slice())
         return;
-    Slice()->lastShowStamp = Core::TimeUtil::GetTimestamp();
+    Slice()->lastShowStamp = TimeUtil::GetTimestamp();
     DispatchInternalDataChanged();
 }
 

@@ -14,6 +14,7 @@
 #include "Game/Server/PingController.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
+#include "Game/Utils/GameTimeUtil.h"
 
 #include <string>
 #include <tuple>
@@ -137,7 +138,7 @@ bool TrafficController::IsIntervalToShowPassed() const
     const std::int64_t cooldown = static_cast<std::int64_t>(item ? item->cooldownInHours : 0)
                                   * TRAFFIC_SECONDS_PER_HOUR;
     const std::int64_t last = Slice() ? Slice()->lastShowStamp : 0;
-    return static_cast<std::int64_t>(Core::TimeUtil::GetTimestamp()) - last > cooldown;
+    return static_cast<std::int64_t>(TimeUtil::GetTimestamp()) - last > cooldown;
 }
 
 std::shared_ptr<const Engine::Sprite> TrafficController::GetSettingsBanner() const
@@ -156,7 +157,7 @@ void TrafficController::OnTrafficWindowOpened()
 {
     if (!Slice())
         return;
-    Slice()->lastShowStamp = Core::TimeUtil::GetTimestamp();
+    Slice()->lastShowStamp = TimeUtil::GetTimestamp();
     ++Slice()->countShow;
     DispatchInternalDataChanged();
 }
