@@ -200,19 +200,22 @@ void PromotionPackage::Load(std::function<void(bool)> onDone)
     if (_ready || !Core::InternetChecker::IsConnectionAvailable() || _loading || !_bundle)
         return;
     _loading = true;
-    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _life.Watch(),
-                                                           [this, onDone = std::move(onDone)](bool success) {
-                                                               _loading = false;
-                                                               _ready = success;
-                                                               if (onDone)
-                                                                   onDone(success);
-                                                           });
+    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(
+        *_bundle, _life.Watch(), [this, resets = _resets, onDone = std::move(onDone)](bool success) {
+            if (resets != _resets)
+                return;
+            _loading = false;
+            _ready = success;
+            if (onDone)
+                onDone(success);
+        });
     if (!_factory)
         _loading = false;
 }
 
 void PromotionPackage::Reset()
 {
+    ++_resets;
     _factory.reset();
     _ready = false;
     _loading = false;

@@ -69,7 +69,7 @@ private:
 
 // The one content package a promotion shows from: found in the library by
 // id, loaded once while online, its factory kept until reset. A load that
-// ends after a reset still sets the flags.
+// ends after a reset is no one's any more: it sets no flag and calls nobody.
 class PromotionPackage {
 public:
     // The library's package of that id, kept for the load; none when absent.
@@ -95,6 +95,8 @@ private:
     std::shared_ptr<Core::IAssetFactory> _factory;
     bool _ready = false;
     bool _loading = false;
+    // Counts the resets, so a load can tell it was started before the last one.
+    std::uint32_t _resets = 0;
     Core::LifeToken _life;
 };
 
