@@ -776,6 +776,32 @@ TEST_F(TrafficTest, AGiftNoOverlayShowsReachesTheDisplayedCountsAndLeavesNoTrans
     EXPECT_EQ(player->Drop->Transactions().size(), open);
 }
 
+TEST_F(TrafficTest, AStartWithoutAServerTimeKeepsTheSavedDayAndItsCount)
+{
+    const auto restart = [this] {
+        traffic->Clear();
+        traffic->ReloadData(data);
+        traffic->Init();
+    };
+    Offer(3, 0);
+    // Today's shows, counted on the server clock.
+    data->trafficData.lastDayTimestamp = MIDNIGHT + 12 * HOUR;
+    data->trafficData.countShow = 2;
+    Game::Server::PingController::ResetForTests();
+    restart();
+    EXPECT_EQ(data->trafficData.lastDayTimestamp, MIDNIGHT + 12 * HOUR);
+    EXPECT_EQ(data->trafficData.countShow, 2);
+    // A later start of the same day knows the time and keeps the count.
+    ServerTime(MIDNIGHT + 13 * HOUR);
+    restart();
+    EXPECT_EQ(data->trafficData.lastDayTimestamp, MIDNIGHT + 13 * HOUR);
+    EXPECT_EQ(data->trafficData.countShow, 2);
+    // The next day's start empties it.
+    ServerTime(MIDNIGHT + DAY + 13 * HOUR);
+    restart();
+    EXPECT_EQ(data->trafficData.countShow, 0);
+}
+
 TEST(PlainHttpsUrlTest, OnlyAPlainHostPathAndQueryPass)
 {
     const struct {

@@ -65,9 +65,11 @@ void TrafficController::Clear()
 void TrafficController::DailyCheck()
 {
     TrafficData* data = Slice();
-    if (!data)
-        return;
     const std::int32_t server = Server::PingController::Instance().ApproximateServerTimeSec();
+    // Without a server time there is no day to compare: storing 0 as the day
+    // would make the next check empty today's count.
+    if (!data || server == 0)
+        return;
     if (TrafficLocalDate(data->lastDayTimestamp) < TrafficLocalDate(server)) {
         data->countShow = 0;
     } else {
