@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Library/Catalogues/LevelHardnessLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -18,6 +19,7 @@
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -38,6 +40,7 @@
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
+#include "Support/AnalyticsRecorder.h"
 #include "Support/DoggyBankOffer.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
@@ -51,6 +54,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace LevelEndOverlayShotTests {
 
@@ -301,6 +305,23 @@ public:
     bool IsInternetAvailable() const override { return true; }
 };
 
+// A match-3 scene over an empty board: the win overlays read the played level and round from it.
+struct PlayedScene {
+    static Game::Match3SceneReferences Board()
+    {
+        Game::Match3SceneReferences references;
+        references.board = Engine::GameObject::Create("Board");
+        references.boardLayers = Game::Match3SceneReferences::BoardLayers::Build(references.board->GetTransform());
+        references.poolContainer = &Engine::GameObject::Create("Pools")->GetTransform();
+        return references;
+    }
+
+    Match3::M3 engine;
+    Game::ControlLibraryClient control;
+    Game::Match3SceneReferences references = Board();
+    Game::Match3Scene scene{control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references};
+};
+
 // The object of that name anywhere below the transform; none without one.
 Engine::Transform* FindBelow(Engine::Transform& root, const std::string& name)
 {
@@ -370,14 +391,8 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
     bonus.id = 9002;
     bonus.hardness = static_cast<std::int32_t>(Game::ELevelHardness::BonusLevel);
     bonus.file = "coins-8x8.json";
-    Match3::M3 engine;
-    Game::ControlLibraryClient control;
-    Game::Match3SceneReferences references;
-    references.board = Engine::GameObject::Create("Board");
-    references.boardLayers = Game::Match3SceneReferences::BoardLayers::Build(references.board->GetTransform());
-    references.poolContainer = &Engine::GameObject::Create("Pools")->GetTransform();
-    Game::Match3Scene scene(
-        control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references);
+    PlayedScene played;
+    Game::Match3Scene& scene = played.scene;
     scene.SetLevelToPlay(&bonus, {}, false, nullptr);
     scene.SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(std::string(QM_SOURCE_DIR)
                                                                                     + "/content/levels/" + bonus.file));
@@ -452,6 +467,112 @@ TEST_F(LevelEndOverlayShotTest, TheWinCardWithoutItsScreenShowsTheCoinsAndKeysIt
     overlay->Dispose();
     Frames(1);
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
+// A bought regular pass whose purchased effects run: the shipped coefficient doubles the win's coins.
+class GoldPass final : public Game::BattlePass {
+public:
+    GoldPass() : BattlePass(Game::BattlePassType::Base) { IsPurchased = true; }
+    bool IsActive() const override { return true; }
+    bool IsPurchasedEffectsEnabled() const override { return true; }
+};
+
+TEST_F(LevelEndOverlayShotTest, TheEventWinPaysItsHardnessCoinsTheSeasonCurrencyAndTheLightBulbs)
+{
+    WinKeysOnline online;
+    std::vector<int> bulbsLogged;
+    TestSupport::AnalyticsRecorder::Install([&bulbsLogged](Core::EventData& data) {
+        if (auto* drop = dynamic_cast<Game::DropChangedMetaData*>(&data); drop && drop->type == "exhibition_win")
+            bulbsLogged.push_back(drop->showroom_points_update);
+    });
+    // An easy showroom hardness and an easy hardcore one.
+    const std::shared_ptr<Game::LibrariesData> hardness = Game::LibrariesData::FromJson(R"({"levelHardness":[
+        {"id":4,"drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":10},{"currencyID":3,"count":3},
+                                                    {"currencyID":4,"count":15}]}}]},
+        {"id":7,"drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":20},{"currencyID":3,"count":4}]}}]}]})");
+    Game::LevelHardnessLibrary::Instance()->Load(*hardness);
+    player->EventsController->SetSeasonEvent(std::make_unique<Game::SeasonEventController>());
+    player->SeasonEvent()->running = true;
+    PlayedScene played;
+    Game::Match3Scene& scene = played.scene;
+    struct Case {
+        const char* what;
+        std::int32_t hardness;
+        bool debug;
+        bool goldPass;
+        int coins;
+        int season;
+        int bulbs;
+    };
+    // Each level's own drop adds 5 coins, 2 season currency and 5 light bulbs;
+    // its coins are not an event level's.
+    for (const Case& c : {Case{"a showroom level", 4, false, false, 10, 5, 20},
+                          Case{"a hardcore level: no season currency", 7, false, false, 20, 0, 5},
+                          Case{"a hardness the library lacks", 8, false, false, 0, 0, 5},
+                          Case{"played from the debug tools: nothing paid", 4, true, false, 10, 0, 20},
+                          Case{"with the gold pass", 4, false, true, 20, 5, 20}}) {
+        SCOPED_TRACE(c.what);
+        if (c.goldPass) {
+            player->BattlePassController->AddBattlePass(std::make_unique<GoldPass>());
+            ASSERT_EQ(player->BattlePassController->RegularBattlePass()->GoldCoefficient(), 2.0f);
+        }
+        Game::LevelLibItem level; // a fresh item: a copy would keep the drops it had read
+        level.id = 9100;
+        level.hardness = c.hardness;
+        level.drop = {nlohmann::json::parse(R"({"id":1,"data":{"currency":[{"currencyID":2,"count":5},
+            {"currencyID":3,"count":2},{"currencyID":4,"count":5}]}})")
+                          .get<Game::DropData>()};
+        scene.SetLevelToPlay(&level, {}, c.debug, nullptr);
+        const bool paid = !c.debug;
+        Game::MoneyController& money = *player->Money;
+        const int coins = money.GetHardCount();
+        const int season = money.GetSeasonCount();
+        const int bulbs = money.LightbulbsCount();
+        const int shownCoins = money.GetFakeHardCount();
+        const int shownSeason = money.GetFakeSeasonCount();
+        bulbsLogged.clear();
+        int done = 0;
+        controller->OverlayManager().ShowEventLevelWinOverlay([&] { ++done; });
+        auto* overlay = dynamic_cast<Game::EventLevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->FinalCoins(), c.coins);
+        EXPECT_EQ(overlay->FinalSeason(), c.season);
+        EXPECT_EQ(overlay->FinalLightbulbs(), c.bulbs);
+        EXPECT_EQ(money.GetHardCount() - coins, paid ? c.coins : 0) << "paid at once";
+        EXPECT_EQ(money.GetSeasonCount() - season, paid ? c.season : 0);
+        EXPECT_EQ(money.LightbulbsCount() - bulbs, paid ? c.bulbs : 0);
+        EXPECT_EQ(bulbsLogged, paid ? std::vector<int>{c.bulbs} : std::vector<int>{});
+        Frames(60);
+        EXPECT_EQ(money.GetFakeHardCount(), shownCoins) << "shown when the coins land";
+        Engine::Transform* panel = FindBelow(overlay->GetTransform(), "hardPanel");
+        Engine::Transform* count = panel ? FindBelow(*panel, "count") : nullptr;
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->GetGameObject().GetComponent<Engine::Text>()->GetText(),
+                  c.coins > 0 ? "+" + std::to_string(c.coins) : "0");
+        overlay->Hider().OnPointerClick();
+        Frames(240);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(money.GetFakeHardCount() - shownCoins, paid ? c.coins : 0);
+        EXPECT_EQ(money.GetFakeSeasonCount() - shownSeason, paid ? c.season : 0);
+    }
+    // Without its screen no coin flies: the counters take the amounts at once
+    // (twice the 10 coins while the gold pass runs).
+    Game::LevelLibItem level;
+    level.id = 9101;
+    level.hardness = 4;
+    scene.SetLevelToPlay(&level, {}, false, nullptr);
+    Engine::GameObject* canvas = Engine::GameObject::Find("UICanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* card = Game::PlaceholderOverlay::Create<Game::EventLevelWinOverlay>(canvas->GetTransform(), nullptr);
+    const int shownCoins = player->Money->GetFakeHardCount();
+    const int shownSeason = player->Money->GetFakeSeasonCount();
+    card->Load([] {});
+    EXPECT_EQ(player->Money->GetFakeHardCount() - shownCoins, 20);
+    EXPECT_EQ(player->Money->GetFakeSeasonCount() - shownSeason, 3);
+    card->Dispose();
+    Frames(1);
+    scene.SetLevelToPlay(nullptr, {}, false, nullptr);
+    Game::GameAnalyticsController::Reset();
 }
 
 TEST_F(LevelEndOverlayShotTest, TheBonusPhasesCoinCounterStartsAtTheLevelsCoins)
