@@ -120,8 +120,9 @@ void SocialSignInFlow::Start(Options options)
         SocialSignInLoading(false);
         if (!success) {
             SocialSignInSync(true);
+            // The invitation has closed by now: its alert waits its turn in the queue.
             if (GameWindowManager* windows = GameWindowManager::Instance())
-                windows->OpenInternetAlertWindow({}, false);
+                windows->OpenInternetAlertWindow({}, shared->invitation);
             return;
         }
         auto onLogin = [shared](ESocialService service) { SocialSignInLoginDone(*shared, service); };

@@ -18,7 +18,8 @@ class SocialSignInFlow {
 public:
     struct Options {
         // The Facebook invitation: Facebook only, its analytics records, the
-        // "OnSocialLoginDone" line, and the error window queued.
+        // "OnSocialLoginDone" line, and the no-connection alert and the error
+        // window queued.
         bool invitation = false;
         // Before the Apple sign-in window opens (the settings window closes).
         std::function<void()> beforeAppleWindow;

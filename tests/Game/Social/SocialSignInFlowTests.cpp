@@ -70,15 +70,31 @@ protected:
     int reported = 0;
 };
 
-// A failed init: the sync runs again, the no-connection alert opens, no login starts.
+// A failed init: the sync runs again, the no-connection alert opens (queued
+// for the invitation, which has closed, at once for the settings), no login
+// starts. The second start is refused at once, as the init failed just before.
 TEST_F(SocialSignInFlowTest, AFailedInitRestartsTheSyncAndOpensTheInternetAlert)
 {
     server->SetFault("initV3", TestServer::EFault::Http500);
-    StartAndWaitForInit(false);
+    for (const bool invitation : {false, true}) {
+        SCOPED_TRACE(invitation ? "the invitation" : "the settings");
+        sync->Activate();
+        const std::size_t opened = windows->Opened().size();
+        SocialSignInFlow::Options options;
+        options.invitation = invitation;
+        options.onLoginReported = [this] { ++reported; };
+        SocialSignInFlow::Start(std::move(options));
+        if (!invitation) {
+            EXPECT_FALSE(sync->IsActive()) << "the sync stops while the init request runs";
+        }
+        ASSERT_TRUE(PumpUntil([this, opened] { return windows->Opened().size() > opened; }));
+        EXPECT_TRUE(sync->IsActive());
+        ASSERT_EQ(windows->Opened().size(), opened + 1);
+        EXPECT_EQ(windows->Opened().back().window, GameWindowManager::INTERNET_ALERT_WINDOW);
+        EXPECT_EQ(windows->Opened().back().useQueue, invitation);
+        EXPECT_TRUE(sdk->pendingLogins.empty());
+    }
     EXPECT_EQ(Methods(), std::vector<std::string>{"initV3"});
-    EXPECT_TRUE(sync->IsActive());
-    EXPECT_EQ(OpenedWindows(), std::vector<std::string>{GameWindowManager::INTERNET_ALERT_WINDOW});
-    EXPECT_TRUE(sdk->pendingLogins.empty());
     EXPECT_EQ(reported, 0);
 }
 
