@@ -34,8 +34,12 @@ void CutscenesController::PlayTestCutSceneDebug(std::shared_ptr<const Engine::Ti
                                                 std::function<void()> onDone)
 {
     Engine::TimelinePlayer* director = _director.Get();
-    if (!director || !timeline)
+    // Nothing to play ends at once: the caller may be waiting for it.
+    if (!director || !timeline) {
+        if (onDone)
+            onDone();
         return;
+    }
     // A cutscene still playing ends here without its callback.
     _onDone = nullptr;
     director->SetTimeline(std::move(timeline));

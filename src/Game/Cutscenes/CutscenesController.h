@@ -35,7 +35,8 @@ public:
     void Activate();
     bool IsActive() const { return _active; }
     // Plays the timeline once from its start, no loop and no new bindings;
-    // onDone (may be empty) when it has played to its end.
+    // onDone (may be empty) when it has played to its end, or at once when
+    // there is no timeline or no timeline player.
     void PlayTestCutSceneDebug(std::shared_ptr<const Engine::Timeline> timeline, std::function<void()> onDone);
     // Jumps the cutscene to ABORT_TAIL_SECONDS before its end, where it
     // finishes; nothing when none plays.
