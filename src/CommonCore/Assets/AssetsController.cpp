@@ -353,6 +353,17 @@ void AssetsController::OnAtlasRequested(const std::string& name, const Engine::S
     info.requestCallback = callback;
 }
 
+bool AssetsController::IsAnyFactoryInstantiating() const
+{
+    for (const auto& [id, factory] : _webFactoriesByBundleLibItem)
+        if (!factory->ReadyToDispose())
+            return true;
+    for (const auto& [name, factory] : _localFactoriesByBundleName)
+        if (!factory->ReadyToDispose())
+            return true;
+    return false;
+}
+
 void AssetsController::CleanUp()
 {
     // Copies: a dispose may call back into the registry.

@@ -64,6 +64,8 @@ public:
                                                                    const std::string& spriteName) const;
     void OnSpriteAtlasLoaded(const std::shared_ptr<const Engine::SpriteAtlas>& atlas);
 
+    // A factory is instantiating an asset: none may be disposed until it ends.
+    bool IsAnyFactoryInstantiating() const;
     // Disposes every factory (unloading their assets), forgets the atlases and
     // stops answering atlas requests.
     void CleanUp();

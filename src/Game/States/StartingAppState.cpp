@@ -75,6 +75,7 @@
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 
+#include <functional>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -108,6 +109,19 @@ void StartingLogLoadingProgress(const char* processName)
     progress.GlobalProgress = StartingAppState::LoadingProcess() ? StartingAppState::LoadingProcess()->GetProgress() : 0.0f;
     progress.IsComplete = true;
     GameAnalyticsController::LogEvent(progress);
+}
+
+// A start cut short may have left an asset instantiating, which forbids its
+// factory's dispose: then runs on the first frame none is.
+void StartingWhenAssetsIdle(std::function<void()> then)
+{
+    const GameAssetsController* assets = GameAssetsController::Instance();
+    if (!assets || !assets->IsAnyFactoryInstantiating()) {
+        then();
+        return;
+    }
+    Core::Juggler::InvokeAfterWaitFrame([then = std::move(then)]() mutable { StartingWhenAssetsIdle(std::move(then)); },
+                                        1);
 }
 
 bool StartingIsOnline() { return Core::InternetChecker::IsConnectionAvailable(); }
@@ -355,10 +369,19 @@ std::unique_ptr<Process> StartingAppState::CreateLoadingProcess()
         process->AddAsyncAction([](DoneCallback done) { Core::Juggler::InvokeAfterWaitFrame(std::move(done), 1); })
             .SetDebugTag("Resources.UnloadUnusedAssets");
         if (_objects->assets)
-            process->AddSyncAction([this] {
-                _objects->assets->Dispose();
-                _objects->assets.reset();
-            }).SetDebugTag("GameAssetController.Dispose");
+            process
+                ->AddAsyncAction([this, life = std::weak_ptr<char>(_life)](DoneCallback done) {
+                    StartingWhenAssetsIdle([this, life, done = std::move(done)] {
+                        if (life.expired())
+                            return;
+                        if (_objects->assets) {
+                            _objects->assets->Dispose();
+                            _objects->assets.reset();
+                        }
+                        done();
+                    });
+                })
+                .SetDebugTag("GameAssetController.Dispose");
     }
     process->AddLazyItem([this] { return CreateInitProcess(); })
         .SetWeight(INIT_PROCESS_WEIGHT)

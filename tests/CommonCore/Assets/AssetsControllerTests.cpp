@@ -181,6 +181,27 @@ TEST_F(AssetsControllerTest, ASlowDownloadKeepsTheFactoryLoadingUntilItsBodyArri
     EXPECT_EQ(WebAssetBundleLoadingManager::ActiveProcessCount(), 0);
 }
 
+TEST_F(AssetsControllerTest, AnAsynchronousLoadOfAShippedOrDownloadedFactoryHoldsTheCleanUpBack)
+{
+    PutPackage("ev/w-1");
+    const BundleLibItem shipped = Record(703, "ui/main-0a1b");
+    const BundleLibItem web = Record(6, "ev/w-1");
+    for (const BundleLibItem* item : {&shipped, &web}) {
+        SCOPED_TRACE(item->id);
+        auto factory = assets->GetAssetFactory(item);
+        ASSERT_TRUE(PumpFramesUntil([&] { return factory->BundleIsReady(); }));
+        EXPECT_FALSE(assets->IsAnyFactoryInstantiating());
+        bool arrived = false;
+        factory->GetSpriteAsync("icons/coin.png", [&arrived](auto) { arrived = true; });
+        EXPECT_TRUE(assets->IsAnyFactoryInstantiating());
+        app->StepFrame(0.0f);
+        ASSERT_TRUE(arrived);
+        EXPECT_FALSE(assets->IsAnyFactoryInstantiating());
+    }
+    assets->CleanUp();
+    EXPECT_FALSE(assets->IsAnyFactoryInstantiating());
+}
+
 TEST_F(AssetsControllerTest, DestroyingFactoriesDisposesAndUnregistersThem)
 {
     const BundleLibItem shipped = Record(703, "ui/main-0a1b");
