@@ -145,6 +145,65 @@ SDL_Surface* Texture2DLoadSurface(std::string_view bytes, const std::string& nam
     return source ? IMG_LoadTyped_RW(source, 1, type.empty() ? nullptr : type.c_str()) : nullptr;
 }
 
+// SDL_image's PNG writer does not look at what its writes return, so a full
+// disk reads as saved: the picture is encoded into memory and written out here.
+std::size_t Texture2DPngSinkWrite(SDL_RWops* sink, const void* data, std::size_t size, std::size_t count)
+{
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(sink->hidden.unknown.data1);
+    const auto* from = static_cast<const std::uint8_t*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+}
+
+Sint64 Texture2DPngSinkSize(SDL_RWops* sink)
+{
+    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(sink->hidden.unknown.data1)->size());
+}
+
+// Written in order only: a seek just tells where the end is.
+Sint64 Texture2DPngSinkSeek(SDL_RWops* sink, Sint64 offset, int whence)
+{
+    const Sint64 end = Texture2DPngSinkSize(sink);
+    return (whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0 ? end : SDL_SetError("cannot seek");
+}
+
+std::size_t Texture2DPngSinkRead(SDL_RWops*, void*, std::size_t, std::size_t)
+{
+    return 0;
+}
+
+int Texture2DPngSinkClose(SDL_RWops* sink)
+{
+    SDL_FreeRW(sink);
+    return 0;
+}
+
+bool Texture2DEncodePng(SDL_Surface* surface, std::vector<std::uint8_t>& bytes)
+{
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink)
+        return false;
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = Texture2DPngSinkSize;
+    sink->seek = Texture2DPngSinkSeek;
+    sink->read = Texture2DPngSinkRead;
+    sink->write = Texture2DPngSinkWrite;
+    sink->close = Texture2DPngSinkClose;
+    return IMG_SavePNG_RW(surface, sink, 1) == 0;
+}
+
+bool Texture2DWriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = SDL_RWwrite(file, bytes.data(), 1, bytes.size()) == bytes.size();
+    // What is still buffered goes out on close: a full disk may show only there.
+    const bool closed = SDL_RWclose(file) == 0;
+    return written && closed;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color)
@@ -295,9 +354,10 @@ bool Texture2D::SavePng(const std::string& path, std::string* error) const
             *error = SDL_GetError();
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    std::vector<std::uint8_t> bytes;
+    const bool saved = Texture2DEncodePng(surface, bytes) && Texture2DWriteFile(path, bytes);
     if (!saved && error)
-        *error = IMG_GetError();
+        *error = SDL_GetError();
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -317,6 +317,27 @@ TEST(Texture2DPixelsTest, ATextureTakesPixelsOfItsExactSizeOnly)
     EXPECT_THROW(Texture2D("none", 0, 3, {}), std::invalid_argument);
 }
 
+TEST(Texture2DPixelsTest, ASaveThatCannotBeWrittenIsAFailure)
+{
+    Texture2D picture("picture", 64, 64);
+    picture.Fill({10, 20, 30, 255});
+    TestSupport::TempDir dir;
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"a full disk", "/dev/full"},
+        {"a missing folder", (dir.Path() / "missing" / "picture.png").string()},
+    };
+    for (const auto& c : cases) {
+        if (c.path == "/dev/full" && !std::filesystem::exists(c.path))
+            continue;
+        std::string error;
+        EXPECT_FALSE(picture.SavePng(c.path, &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+}
+
 } // namespace
 
 } // namespace TextureFileCacheTests
