@@ -8,6 +8,12 @@ namespace Engine {
 
 VoiceId SilentAudioBackend::Play(const AudioClip& clip, float volume, float pitch, bool loop)
 {
+    // Voices that have played out go as new ones come, so a long run without
+    // a device does not pile up one entry per sound ever played.
+    std::erase_if(_voices, [this](const auto& entry) {
+        const Voice& v = entry.second;
+        return !v.loop && !v.paused && !IsPlaying(entry.first);
+    });
     VoiceId id = AudioSystem::NewVoiceId();
     Voice v;
     v.clipId = clip.Id();

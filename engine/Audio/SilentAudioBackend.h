@@ -9,7 +9,8 @@ namespace Engine {
 
 // Plays nothing but keeps every voice's state: a voice of a non-looping clip
 // ends once the clip's length (over its pitch) has passed on the App's
-// unscaled clock (headless: the stepped frames, never the wall clock).
+// unscaled clock (headless: the stepped frames, never the wall clock), and is
+// forgotten when the next voice starts.
 class SilentAudioBackend final : public IAudioBackend {
 public:
     struct Voice {
@@ -32,7 +33,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void ReleaseClip(const AudioClip& clip) override;
 
-    // The voice, or null once stopped (tests inspect what would be heard).
+    // The voice, or null once stopped or forgotten (tests inspect what would be heard).
     const Voice* FindVoice(VoiceId voice) const;
     std::size_t PlayingCount() const;
 

@@ -85,6 +85,24 @@ TEST_F(AudioTest, SourcePlaysUntilTheClipEndsOnTheSteppedClock)
     EXPECT_FALSE(logs.empty());
 }
 
+TEST_F(AudioTest, TheSilentBackendForgetsAVoiceThatHasPlayedOutWhenTheNextStarts)
+{
+    SilentAudioBackend& silent = Silent();
+    const auto click = AudioClip::CreateTone("click", 880.0f, 0.25f, 8000);
+    const auto tune = AudioClip::CreateTone("tune", 220.0f, 2.0f, 8000);
+    const VoiceId ended = silent.Play(*click, 1.0f, 1.0f, false);
+    const VoiceId paused = silent.Play(*click, 1.0f, 1.0f, false);
+    silent.SetPaused(paused, true);
+    const VoiceId looping = silent.Play(*click, 1.0f, 1.0f, true);
+    const VoiceId playing = silent.Play(*tune, 1.0f, 1.0f, false);
+    app.StepFrames(1, 0.5f);
+    const VoiceId next = silent.Play(*click, 1.0f, 1.0f, false);
+    EXPECT_EQ(silent.FindVoice(ended), nullptr) << "played out";
+    for (const VoiceId kept : {paused, looping, playing, next})
+        EXPECT_NE(silent.FindVoice(kept), nullptr) << "voice " << kept;
+    EXPECT_EQ(silent.PlayingCount(), 3u);
+}
+
 TEST_F(AudioTest, UnloadingAClipStopsItsVoicesAndPlayReloadsIt)
 {
     auto clip = AudioClip::CreateTone("music", 220.0f, 1.0f, 8000);
