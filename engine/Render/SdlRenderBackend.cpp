@@ -1358,6 +1358,9 @@ constexpr int SCALED_CACHE_MIN_SIDE = 32;
 constexpr int SCALED_CACHE_MAX_SIDE = 4096;
 // The renderer's scaling steps are 16.16 fixed point.
 constexpr int SCALED_MAX_SOURCE_SIDE = 65535;
+// Beyond this a copy is nowhere near a target (and whole pixels would not
+// fit an int).
+constexpr float FAR = 1.0e8f;
 
 // Beside SDL's flips: the copy is turned a quarter, its x down the screen
 // and its y across (the flips then say which way each runs back).
@@ -1381,9 +1384,6 @@ bool AxisCopy(const DrawCommand& command, bool turned, SDL_Rect& rect, int& flip
     const Vector2 center = (c[0] + c[2]) * 0.5f;
     const float across = turned ? height : width;
     const float down = turned ? width : height;
-    // Beyond this a copy is nowhere near a target (and whole pixels would
-    // not fit an int).
-    constexpr float FAR = 1.0e8f;
     const float left = center.x - across * 0.5f;
     const float upper = center.y - down * 0.5f;
     if (!(left > -FAR && left + across < FAR && upper > -FAR && upper + down < FAR))
@@ -1924,6 +1924,11 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
         else
             SDL_RenderCopyExF(_state->renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
+        // In memory the renderer turns a copy through whole pixels of a
+        // passing surface the copy's size: one reaching past FAR (or not at a
+        // number) would overflow them.
+        if (_state->software && !(dst.x > -FAR && dst.x + dst.w < FAR && dst.y > -FAR && dst.y + dst.h < FAR))
+            return;
         SDL_RenderCopyExF(_state->renderer, texture, &src, &dst, angle, nullptr,
             mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }

@@ -1405,6 +1405,54 @@ TEST(SoftwareBlendTest, ACopyTurnedByAnyAngleTakesTheSourcePixelUnderEachMiddle)
     EXPECT_EQ(drawn({broken}, screen), blank);
 }
 
+// On a named target the renderer turns a copy itself: one whose middle lies
+// past what whole pixels hold, or is not at a number, draws nothing there
+// either, beside a copy that draws as it does alone.
+TEST(SoftwareBlendTest, ACopyTurnedFarOffATargetOrNotAtANumberDrawsNothingThere)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    auto atlas = Pattern("atlas", 40, 30, 11);
+    // 80 x 48 turned a sixth, over the target's edges (a small one the
+    // renderer's passing surface holds whatever its place); the third
+    // corner, across from the first, sets the middle.
+    DrawCommand turned = CopyOnto(atlas, {4, 3, 20, 12}, {0, 0, 80, 48}, {255, 255, 255, 255});
+    turned.corners[0] = {30.0f, 6.0f};
+    turned.corners[1] = {99.2f, 46.0f};
+    turned.corners[2] = {75.2f, 87.6f};
+    turned.corners[3] = {6.0f, 47.6f};
+    const auto drawn = [&](const std::vector<DrawCommand>& commands) {
+        auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+        EXPECT_TRUE(backend);
+        if (!backend)
+            return std::vector<std::uint8_t>{};
+        backend->BeginFrame();
+        backend->SetTarget("rt");
+        backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, {0, 0, W, H});
+        for (const DrawCommand& command : commands)
+            backend->Draw(command);
+        backend->EndFrame();
+        const auto held = backend->ReadPixels("rt");
+        return held ? held->Pixels() : std::vector<std::uint8_t>{};
+    };
+    const std::vector<std::uint8_t> alone = drawn({turned});
+    ASSERT_NE(alone, drawn({})) << "nothing drawn";
+    const struct {
+        const char* what;
+        float x;
+    } middles[] = {
+        {"past an int to the right", 1.0e10f},
+        {"past an int to the left", -1.0e10f},
+        {"at infinity", std::numeric_limits<float>::infinity()},
+        {"not a number", std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const auto& m : middles) {
+        DrawCommand off = turned;
+        off.corners[2].x = m.x;
+        EXPECT_EQ(PixelsDiffering(drawn({turned, off}), alone, W), "") << m.what;
+    }
+}
+
 // A stretched copy drawn before the screen was kept is on the screen while
 // the kept pixels are put back, though not drawn, and while frames are left
 // alone: its scaled copy stays. Frames drawn without it let it go.
