@@ -440,7 +440,8 @@ GameObject* Assets::Instantiate(const Prefab& prefab, Transform* parent)
 
 GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::string>& chain)
 {
-    const std::string& prefabName = chain.front();
+    // A copy: the chain grows (and moves) as nested prefabs are built.
+    const std::string prefabName = chain.front();
     if (!node.is_object()) {
         Log::Error("prefab '" + prefabName + "': a node that is not an object left out");
         return nullptr;

@@ -272,6 +272,22 @@ TEST_F(AssetsTest, PrefabInstantiatesItsTreeWithComponentsAndNestedPrefabs)
     EXPECT_EQ(log.Count(LogType::Error, "prefab 'loop' nests itself"), 1);
 }
 
+// What goes wrong on a reference to a nested prefab, once the nested one is
+// built, is told against the prefab being instantiated.
+TEST_F(AssetsTest, AReferenceToANestedPrefabLogsItsFaultsUnderThePrefabInstantiated)
+{
+    TestSupport::TempDir more;
+    Write(more / "outer.json", R"({"children": [
+        {"prefab": "spark", "name": "Kept", "components": [{"type": "Nope"}]},
+        {"prefab": "spark", "name": "Broken", "transform": {"position": [0]}}]})");
+    Write(more / "manifest.json",
+          R"({"name": "more", "version": 1, "assets": [{"name": "outer", "type": "prefab", "file": "outer.json"}]})");
+    ASSERT_TRUE(assets.Mount(more.Path()));
+    ASSERT_NE(assets.Instantiate("outer"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "prefab 'outer': unknown component 'Nope' on 'Kept'"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "prefab 'outer': [json.exception.out_of_range"), 1);
+}
+
 TEST_F(AssetsTest, SceneAssetsBuildTheirRootsWhenLoaded)
 {
     assets.RegisterScenes();
