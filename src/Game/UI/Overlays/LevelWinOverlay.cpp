@@ -15,6 +15,7 @@
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -57,6 +58,7 @@ void LevelWinOverlay::Load(Done onDone)
     SetDone(std::move(onDone));
     PayKeys();
     PayCoins();
+    PaySeason();
     Player* player = Player::Instance();
     if (const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr)
         for (const auto& boost : level->GetDrops().boosts)
@@ -85,7 +87,7 @@ void LevelWinOverlay::GrantLevelBoosts()
     }
     Engine::Log::Info("the win gives " + std::to_string(ids.size()) + " kinds of boost");
     DropChangedMetaData record("reward_level", EBroadcastChannel::Default, _finalKeys, _finalCoins, std::move(ids),
-                               std::move(counts), {}, {}, 0, 0, 0, 0, "reward");
+                               std::move(counts), {}, {}, 0, 0, _finalSeason, 0, "reward");
     GameAnalyticsController::LogEvent(record);
 }
 
@@ -114,9 +116,15 @@ int LevelWinOverlay::WinCoins(const LevelLibItem* level)
 void LevelWinOverlay::PayCoins()
 {
     Player* player = Player::Instance();
-    _finalCoins = WinCoins(player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr);
+    _wonCoins = WinCoins(player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr);
+    _finalCoins = _wonCoins;
+    const bool debug = DebugScene();
+    const BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
+    if (const BattlePass* regular = passes && !debug ? passes->RegularBattlePass() : nullptr;
+        regular && regular->IsReadyToShow() && regular->GoldCoefficient() > 1.0f)
+        _finalCoins = static_cast<int>(regular->GoldCoefficient() * static_cast<float>(_wonCoins));
     // A level played from the debug tools pays no coins.
-    if (player && player->Money && !DebugScene())
+    if (player && player->Money && !debug)
         player->Money->ChangeRealMoneyData(CurrencyLibrary::HARD_ID, _finalCoins);
     Engine::Log::Info("the win pays " + std::to_string(_finalCoins) + " coins");
     // The goal panel's coin counter, which counted the bonus phase's coins as
@@ -125,6 +133,20 @@ void LevelWinOverlay::PayCoins()
         if (LevelConditionPanel* panel = LevelConditionPanel::ActiveInstance())
             panel->MagicTimeCoinsCount().SetText(std::to_string(coins));
     }, false);
+}
+
+void LevelWinOverlay::PaySeason()
+{
+    _finalSeason = 0;
+    Player* player = Player::Instance();
+    const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr;
+    const SeasonEventController* season = player ? player->SeasonEvent() : nullptr;
+    if (!level || !season || !season->IsReadyToShow() || DebugScene())
+        return;
+    _finalSeason = level->WinMoney(CurrencyLibrary::SEASON_ID);
+    if (player->Money)
+        player->Money->ChangeRealMoneyData(CurrencyLibrary::SEASON_ID, _finalSeason);
+    Engine::Log::Info("the win pays " + std::to_string(_finalSeason) + " season currency");
 }
 
 void LevelWinOverlay::PayKeys()
@@ -153,9 +175,23 @@ void LevelWinOverlay::ShowWonCounts()
                 text->SetText(WonCount(count));
     };
     show(_softPanel, _finalKeys);
-    show(_hardPanel, _finalCoins);
+    show(_hardPanel, _wonCoins);
+    if (_goldCoinsTween)
+        _goldCoinsTween->Kill();
+    _goldCoinsTween = nullptr;
+    if (_finalCoins != _wonCoins)
+        _goldCoinsTween = Engine::Tweens::DelayedCall(
+            GOLD_COINS_DELAY, [show, this] { show(_hardPanel, _finalCoins); }, false);
     if (Engine::Transform* badge = _softPanel ? _softPanel->Find("labelX2") : nullptr)
         badge->GetGameObject().SetActive(_keysDoubled);
+}
+
+void LevelWinOverlay::PerformDispose()
+{
+    if (_goldCoinsTween)
+        _goldCoinsTween->Kill();
+    _goldCoinsTween = nullptr;
+    LevelWinOverlayBase::PerformDispose();
 }
 
 void LevelWinOverlay::Build(Core::IAssetFactory* ui)
@@ -235,6 +271,9 @@ void LevelWinOverlay::FlyWonCurrencies()
         part && ActiveRegularPass())
         // High enough that its bar clears the character's head.
         FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 90.0f, 0.0f});
+    // No season flier on this screen: its counter takes the currency now.
+    if (Player* player = Player::Instance(); _finalSeason != 0 && player && player->Money)
+        player->Money->ChangeFakeMoneyData(CurrencyLibrary::SEASON_ID, _finalSeason);
     // Coins to the counter at the top right, the key to the top left; each
     // counter takes its amount when its flier lands.
     auto landCoins = [coins = _finalCoins] {

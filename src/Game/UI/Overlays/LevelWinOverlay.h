@@ -18,8 +18,9 @@ class LevelWinTransition;
 
 // The won level's overlay: the win screen, brought in by its transition and
 // left on a tap. It pays the level's keys (twice while the double keys event
-// runs, with the x2 badge shown) and coins, and its hide flies the won coins
-// and key off to the counters, which take each amount when its flier lands. Without the
+// runs, with the x2 badge shown), coins (times the gold pass's coefficient)
+// and season currency, and its hide flies the won coins and key off to the
+// counters, which take each amount when its flier lands. Without the
 // screen's layout in the package it shows the placeholder card.
 class LevelWinOverlay final : public LevelWinOverlayBase {
 public:
@@ -29,6 +30,9 @@ public:
     static constexpr float BURST_SIZE = 250.0f;
     // After the win is paid, the goal panel's coin counter shows its coins.
     static constexpr float HUD_COINS_DELAY = 1.0f;
+    // The coin count shows the coins before the gold pass's coefficient, then
+    // after this the coins it pays.
+    static constexpr float GOLD_COINS_DELAY = 0.8f;
     // Beside the character, clear of its head and the counters.
     static constexpr Engine::Vector2 TICKET_PART_POSITION{340.0f, 20.0f};
 
@@ -42,6 +46,8 @@ public:
     bool IsKeysDoubled() const { return _keysDoubled; }
     // The coins this win paid.
     int FinalCoins() const { return _finalCoins; }
+    // The season currency this win paid.
+    int FinalSeason() const { return _finalSeason; }
     // The coins a won round pays: its bonus phase's, then the level's own
     // (none without a library level) and a bonus level's harvest. Throws for
     // a level of no known hardness.
@@ -51,6 +57,7 @@ protected:
     std::string Title() const override { return TITLE; }
     void FlyWonCurrencies() override;
     void OnHideStarts() override { GrantLevelBoosts(); }
+    void PerformDispose() override;
 
 private:
     bool BuildScreen(Core::IAssetFactory& ui);
@@ -60,8 +67,12 @@ private:
     // The won level's keys (main and additional drop), doubled while the event runs, paid at once.
     void PayKeys();
     // The bonus phase's coins and the level's (main and additional drop),
-    // paid at once unless the level is played from the debug tools.
+    // times the running gold pass's coefficient, paid at once unless the
+    // level is played from the debug tools.
     void PayCoins();
+    // The level's season currency (main and additional drop) while the
+    // season event runs, paid at once unless played from the debug tools.
+    void PaySeason();
     // The level's boost rewards, once a showing: given and logged as the
     // hide starts (or now, where no screen hides).
     void GrantLevelBoosts();
@@ -74,6 +85,10 @@ private:
     std::vector<std::pair<std::int32_t, std::int32_t>> _levelBoosts;
     int _finalKeys = 0;
     int _finalCoins = 0;
+    // The coins before the gold pass's coefficient.
+    int _wonCoins = 0;
+    int _finalSeason = 0;
+    Engine::SequencePtr _goldCoinsTween;
     bool _keysDoubled = false;
 };
 

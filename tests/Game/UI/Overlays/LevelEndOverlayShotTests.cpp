@@ -54,6 +54,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace LevelEndOverlayShotTests {
@@ -572,6 +573,91 @@ TEST_F(LevelEndOverlayShotTest, TheEventWinPaysItsHardnessCoinsTheSeasonCurrency
     card->Dispose();
     Frames(1);
     scene.SetLevelToPlay(nullptr, {}, false, nullptr);
+    Game::GameAnalyticsController::Reset();
+}
+
+TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsTimesTheGoldPassAndTheSeasonCurrencyWhileTheSeasonRuns)
+{
+    WinKeysOnline online;
+    std::vector<std::pair<int, int>> rewardsLogged; // coins and season currency
+    TestSupport::AnalyticsRecorder::Install([&rewardsLogged](Core::EventData& data) {
+        if (auto* drop = dynamic_cast<Game::DropChangedMetaData*>(&data); drop && drop->place_tag == "reward_level")
+            rewardsLogged.emplace_back(drop->hard, drop->event_currency);
+    });
+    // An easy hardness of a key, 10 coins and 3 season currency; the level's
+    // own drop adds 5 coins, 2 more and a boost, whose gift logs the win.
+    const std::shared_ptr<Game::LibrariesData> hardness = Game::LibrariesData::FromJson(R"({"levelHardness":[
+        {"id":3,"drop":[{"id":1,"data":{"currency":[{"currencyID":1,"count":1},{"currencyID":2,"count":10},
+                                                    {"currencyID":3,"count":3}]}}]}]})");
+    Game::LevelHardnessLibrary::Instance()->Load(*hardness);
+    Game::LevelLibItem level;
+    level.id = 9003;
+    level.hardness = 3;
+    level.drop
+        = {nlohmann::json::parse(R"({"id":1,"data":{"currency":[{"currencyID":2,"count":5},
+        {"currencyID":3,"count":2}]}})")
+               .get<Game::DropData>(),
+           nlohmann::json::parse(R"({"id":2,"data":{"boost":[{"boostID":1,"count":1}]}})").get<Game::DropData>()};
+    player->Levels->SetCurrentPlayedUsualLevel(&level);
+    player->EventsController->SetSeasonEvent(std::make_unique<Game::SeasonEventController>());
+    PlayedScene played;
+    Game::Match3Scene& scene = played.scene;
+    struct Case {
+        const char* what;
+        bool seasonRuns;
+        bool debug;
+        bool goldPass;
+        int coins;
+        const char* coinsAfterPass;
+        int season;
+    };
+    for (const Case& c :
+         {Case{"no season event", false, false, false, 15, "+15", 0},
+          Case{"the season event runs", true, false, false, 15, "+15", 5},
+          Case{"played from the debug tools: no season currency", true, true, false, 15, "+15", 0},
+          Case{"with the gold pass: twice the coins", true, false, true, 30, "+30", 5},
+          Case{"with the gold pass from the debug tools: no coefficient", true, true, true, 15, "+15", 0}}) {
+        SCOPED_TRACE(c.what);
+        if (c.goldPass && !player->BattlePassController->RegularBattlePass()) {
+            player->BattlePassController->AddBattlePass(std::make_unique<GoldPass>());
+            ASSERT_EQ(player->BattlePassController->RegularBattlePass()->GoldCoefficient(), 2.0f);
+        }
+        player->SeasonEvent()->running = c.seasonRuns;
+        scene.SetLevelToPlay(&level, {}, c.debug, nullptr);
+        const bool paid = !c.debug;
+        Game::MoneyController& money = *player->Money;
+        const int coins = money.GetHardCount();
+        const int season = money.GetSeasonCount();
+        const int shownCoins = money.GetFakeHardCount();
+        const int shownSeason = money.GetFakeSeasonCount();
+        rewardsLogged.clear();
+        int done = 0;
+        controller->OverlayManager().ShowLevelWinOverlay([&] { ++done; });
+        auto* overlay = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->FinalCoins(), c.coins);
+        EXPECT_EQ(overlay->FinalSeason(), c.season);
+        EXPECT_EQ(money.GetHardCount() - coins, paid ? c.coins : 0) << "paid at once";
+        EXPECT_EQ(money.GetSeasonCount() - season, c.season);
+        Engine::Transform* panel = FindBelow(overlay->GetTransform(), "hardPanel");
+        Engine::Transform* count = panel ? FindBelow(*panel, "count") : nullptr;
+        ASSERT_NE(count, nullptr);
+        const Engine::Text* label = count->GetGameObject().GetComponent<Engine::Text>();
+        Frames(12);
+        EXPECT_EQ(label->GetText(), "+15") << "the coins before the pass's coefficient first";
+        Frames(48);
+        EXPECT_EQ(label->GetText(), c.coinsAfterPass);
+        EXPECT_EQ(money.GetFakeHardCount(), shownCoins) << "shown when the coins land";
+        EXPECT_EQ(money.GetFakeSeasonCount(), shownSeason) << "shown as the hide starts";
+        overlay->Hider().OnPointerClick();
+        Frames(240);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(money.GetFakeHardCount() - shownCoins, paid ? c.coins : 0);
+        EXPECT_EQ(money.GetFakeSeasonCount() - shownSeason, c.season);
+        EXPECT_EQ(rewardsLogged, (std::vector<std::pair<int, int>>{{c.coins, c.season}}));
+    }
+    scene.SetLevelToPlay(nullptr, {}, false, nullptr);
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
     Game::GameAnalyticsController::Reset();
 }
 
