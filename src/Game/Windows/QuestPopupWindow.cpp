@@ -4,6 +4,7 @@
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/PriceController.h"
 #include "Game/Player/Player.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Ui/Button.h"
 
@@ -64,6 +65,10 @@ void QuestPopupWindow::OnPayClick()
     Player* player = Player::Instance();
     if (!player)
         return;
+    // The quest moves on behind the popup: the location's offers and daily
+    // bonus keep away until it is shown again (or the missing-keys window lets them).
+    if (GameUIController* ui = GameUIController::Instance())
+        ui->SpecialOfferShowIsForbidden = true;
     _transactionId = player->PayAndProcessQuest(*_quest);
     Close();
     // Too few keys: nothing is taken, and the popup gives way to the window

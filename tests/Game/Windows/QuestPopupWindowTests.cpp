@@ -4,6 +4,7 @@
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/QuestPopupWindow.h"
 #include "Scene/GameObject.h"
@@ -137,6 +138,31 @@ TEST_F(QuestPopupWindowTest, WithoutTheKeysPayTakesNothingAndSaysKeysAreMissing)
             = std::any_of(opened.begin() + static_cast<long>(openedBefore), opened.end(),
                           [](const auto& request) { return request.window == "NotEnoughKeysWindow"; });
         EXPECT_EQ(saysMissing, pay);
+        windows->CloseAllWindows(true, false);
+        Frames(30);
+    }
+}
+
+// A pay press holds the location's offers and daily bonus back while the
+// quest moves on behind the popup, paid or not (the window that says keys
+// are missing lets them show again).
+TEST_F(QuestPopupWindowTest, APayPressHoldsTheLocationsOffersBack)
+{
+    std::unique_ptr<Game::GameUIController> game = CreateGameUi();
+    for (const std::int32_t keys : {4, 25}) {
+        SCOPED_TRACE(keys);
+        game->SpecialOfferShowIsForbidden = false;
+        SetKeys(keys);
+        int closed = 0;
+        QuestPopupWindow* popup = Open(closed);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->State(), Game::WindowState::Open);
+        EXPECT_FALSE(game->SpecialOfferShowIsForbidden) << "opening alone holds nothing back";
+        Click(popup->PayButton());
+        EXPECT_TRUE(game->SpecialOfferShowIsForbidden);
+        Frames(30);
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(game->SpecialOfferShowIsForbidden) << "still held once the popup has hidden";
         windows->CloseAllWindows(true, false);
         Frames(30);
     }
