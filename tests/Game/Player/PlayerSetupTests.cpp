@@ -1,4 +1,6 @@
 #include "CommonCore/Processes/Process.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/AdsPriceController.h"
 #include "Game/Player/Controllers/BalloonController.h"
@@ -301,6 +303,36 @@ TEST_F(PlayerSetupTests, TheFacadeAnswersNoneWithoutItsControllerOrSave)
     EXPECT_EQ(player.AfCampaign(), "c");
     EXPECT_TRUE(player.IDFARequested());
     EXPECT_FALSE(player.IsAdmin());
+}
+
+// A restart keeping the player loads the library again before the second
+// set-up: what the controllers hold then must be the new library's records.
+TEST_F(PlayerSetupTests, ASecondSetUpOverAReloadedLibraryHoldsItsRecords)
+{
+    Player& player = Start();
+    player.Levels->SetPlayingLevel(LevelType::Usual);
+    player.Levels->FinishLevel(false, LevelType::Usual);
+    const LevelLibItem* played = player.Levels->CurrentPlayedUsualLevel();
+    ASSERT_NE(played, nullptr);
+    const std::int32_t playedId = played->id;
+    ASSERT_NE(player.Quests->CurrentChapter(), nullptr);
+    const std::int32_t chapterId = player.Quests->CurrentChapter()->id;
+
+    player.HoldTillNextFinalization();
+    library->LoadDataFromLocal(*player.Settings(), [] {});
+    finalization = player.CreateFinalizationProcess();
+    ASSERT_TRUE(Run(*finalization));
+
+    const std::vector<LevelLibItem*> levels = LevelLibrary::Instance()->EnumerateItems();
+    played = player.Levels->CurrentPlayedUsualLevel();
+    ASSERT_TRUE(std::find(levels.begin(), levels.end(), played) != levels.end())
+        << "the last played level is not a record of the loaded library";
+    EXPECT_EQ(played->id, playedId);
+    const std::vector<QuestChapterLibItem*> chapters = QuestChapterLibrary::Instance()->EnumerateItems();
+    const QuestChapterLibItem* chapter = player.Quests->CurrentChapter();
+    ASSERT_TRUE(std::find(chapters.begin(), chapters.end(), chapter) != chapters.end())
+        << "the current chapter is not a record of the loaded library";
+    EXPECT_EQ(chapter->id, chapterId);
 }
 
 } // namespace

@@ -23,6 +23,11 @@ void LevelController::Init()
     Statistics = LevelStatistics();
     // Off until a level starts.
     Statistics.loggingTilesIsAllowed = false;
+    // A restart keeping the player set it up again over a new library.
+    if (_currentPlayedUsualLevelId) {
+        LevelLibrary* library = LevelLibrary::Instance();
+        _currentPlayedUsualLevel = library ? library->GetFirstItemById(*_currentPlayedUsualLevelId) : nullptr;
+    }
 }
 
 void LevelController::Dispose()
@@ -176,7 +181,7 @@ void LevelController::UpdateQuestBattlePass()
 void LevelController::FinishUsualLevel(bool isWin)
 {
     PlayerController::LevelData* data = Slice();
-    _currentPlayedUsualLevel = CurrentUsualLevel();
+    SetCurrentPlayedUsualLevel(CurrentUsualLevel());
     TutorialController* tutorial = TutorialController::instance();
     if (isWin) {
         UpdateTournamentsAfterWin();

@@ -6,6 +6,7 @@
 #include "Game/Scenes/Match3/LevelStatistics.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Norvellan::Game {
@@ -20,7 +21,8 @@ public:
     // are this controller's LoggingTilesIsAllowed and MagicTimeSkipped.
     using LevelStatistics = Game::LevelStatistics;
 
-    // A fresh statistics record, no magic time skipped.
+    // A fresh statistics record, no magic time skipped; the last played
+    // level is taken again from the level library by its id.
     void Init() override;
     // Drops every OnCurrentLevelChanged handler, then clears.
     void Dispose() override;
@@ -41,8 +43,12 @@ public:
     LevelLibItem* CurrentUsualLevel() const;
     // The usual level whose result was recorded last; null until then.
     LevelLibItem* CurrentPlayedUsualLevel() const { return _currentPlayedUsualLevel; }
-    void SetCurrentPlayedUsualLevel(LevelLibItem* level) { _currentPlayedUsualLevel = level; }
-    void ClearCurrentPlayerUsualLevel() { _currentPlayedUsualLevel = nullptr; }
+    void SetCurrentPlayedUsualLevel(LevelLibItem* level)
+    {
+        _currentPlayedUsualLevel = level;
+        _currentPlayedUsualLevelId = level ? std::optional<std::int32_t>(level->id) : std::nullopt;
+    }
+    void ClearCurrentPlayerUsualLevel() { SetCurrentPlayedUsualLevel(nullptr); }
     // The type of the level being (or last) played.
     Game::LevelType LevelType() const { return Slice() ? Slice()->levelType : Game::LevelType::Usual; }
     bool IsPlayingEventLevel() const { return LevelType() == Game::LevelType::AutoEvent; }
@@ -94,6 +100,9 @@ private:
 
     Engine::Event<> _onCurrentLevelChanged;
     LevelLibItem* _currentPlayedUsualLevel = nullptr;
+    // The record's id: a restart keeping the player loads the library again
+    // and frees the record.
+    std::optional<std::int32_t> _currentPlayedUsualLevelId;
 };
 
 } // namespace Norvellan::Game
