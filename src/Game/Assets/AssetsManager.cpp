@@ -3,6 +3,7 @@
 #include "Assets/AssetBundleCache.h"
 #include "CommonCore/Assets/WebAssetBundleLoader.h"
 #include "CommonCore/Library/BundleLibItem.h"
+#include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Processes/ParallelProcess.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
@@ -197,24 +198,31 @@ void AssetsManager::DownloadBundles(bool skipWithError)
     }
     Core::BundleLibItem* bundle = next->first;
     const std::weak_ptr<char> life = _life;
+    // A restart's library load while the file is on its way frees the record:
+    // the answer then belongs to no plan and is dropped.
+    const auto recordIsLoaded = [bundle, id = bundle->id] {
+        const Core::BundleLibrary* library = Core::BundleLibrary::Instance();
+        return library && library->GetFirstItemById(id) == bundle;
+    };
     _loader = Core::WebAssetBundleLoader::Create(*bundle);
     _loader->HandleOnStart([this, life, bundle](Engine::WebRequest* request) {
         if (!life.expired())
             _onStart.Raise(bundle, request);
     });
-    _loader->HandleOnComplete([this, life, bundle, skipWithError](const std::shared_ptr<Engine::AssetBundle>&) {
-        if (life.expired())
-            return;
-        // The next download replaces the loader that is reporting.
-        const std::shared_ptr<Core::WebAssetBundleLoader> reporting = _loader;
-        SetBundleState(bundle, GameAssetsController::DOWNLOADED);
-        DownloadsBundlesData::Finished(DOWNLOAD_TYPE, *bundle, reporting->LoadingStartTimestamp, "complete").Log();
-        _onComplete.Raise(bundle);
-        if (!_downloadIsPaused)
-            DownloadBundles(skipWithError);
-    });
-    _loader->HandleOnError([this, life, bundle](const std::string&) {
-        if (life.expired())
+    _loader->HandleOnComplete(
+        [this, life, bundle, skipWithError, recordIsLoaded](const std::shared_ptr<Engine::AssetBundle>&) {
+            if (life.expired() || !recordIsLoaded())
+                return;
+            // The next download replaces the loader that is reporting.
+            const std::shared_ptr<Core::WebAssetBundleLoader> reporting = _loader;
+            SetBundleState(bundle, GameAssetsController::DOWNLOADED);
+            DownloadsBundlesData::Finished(DOWNLOAD_TYPE, *bundle, reporting->LoadingStartTimestamp, "complete").Log();
+            _onComplete.Raise(bundle);
+            if (!_downloadIsPaused)
+                DownloadBundles(skipWithError);
+        });
+    _loader->HandleOnError([this, life, bundle, recordIsLoaded](const std::string&) {
+        if (life.expired() || !recordIsLoaded())
             return;
         const std::shared_ptr<Core::WebAssetBundleLoader> reporting = _loader;
         Engine::Log::Error("AssetManager. Error download: " + bundle->file.binary);
@@ -243,8 +251,9 @@ void AssetsManager::DownloadLevels(bool skipWithError)
     const std::weak_ptr<char> life = _life;
     LevelImporterFactory::DownloadFromServer(
         level->file,
-        [this, life, level, skipWithError](const std::optional<std::string>& text, const std::string& error,
-                                           const std::string&) {
+        // The id is read now: a restart's library load may free the record before the answer.
+        [this, life, level, levelId = level->id, skipWithError](const std::optional<std::string>& text,
+                                                                const std::string& error, const std::string&) {
             if (life.expired())
                 return;
             auto& plan = LevelImporterFactory::LevelsForDownload();
@@ -254,7 +263,7 @@ void AssetsManager::DownloadLevels(bool skipWithError)
             if (entry != plan.end())
                 entry->second = downloaded ? LevelImporterFactory::DOWNLOADED : LevelImporterFactory::DOWNLOAD_FAILED;
             if (!downloaded) {
-                Engine::Log::Error(Engine::CompositeFormat("AssetManager. Error download level id: {0}", {level->id}));
+                Engine::Log::Error(Engine::CompositeFormat("AssetManager. Error download level id: {0}", {levelId}));
                 _onError.Raise(nullptr);
             } else {
                 _onComplete.Raise(nullptr);

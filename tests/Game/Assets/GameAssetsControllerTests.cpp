@@ -646,16 +646,22 @@ protected:
         control["chaptersCountForReloading"] = chaptersCountForReloading;
         control["lastChapter"] = lastChapter;
         control["bundlesCacheExpiration"] = bundlesCacheExpiration;
+        LoadDocument();
+        manager = std::make_unique<AssetsManager>();
+        manager->OnError_AssetDownload().Add([this](Core::BundleLibItem* b) { errors.push_back(b ? b->id : 0); });
+        manager->OnComplete_AssetDownload().Add([this](Core::BundleLibItem* b) { completed.push_back(b ? b->id : 0); });
+        manager->OnAllAssetsLoaded().Add([this](bool all) { allLoaded.push_back(all); });
+    }
+
+    // The document made current: every record is a new one.
+    void LoadDocument()
+    {
         library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
         // The checksums of the served files.
         for (auto& [id, record] : records) {
             Core::BundleLibItem* item = Core::BundleLibrary::Instance()->GetItem(id);
             item->crc = record.crc;
         }
-        manager = std::make_unique<AssetsManager>();
-        manager->OnError_AssetDownload().Add([this](Core::BundleLibItem* b) { errors.push_back(b ? b->id : 0); });
-        manager->OnComplete_AssetDownload().Add([this](Core::BundleLibItem* b) { completed.push_back(b ? b->id : 0); });
-        manager->OnAllAssetsLoaded().Add([this](bool all) { allLoaded.push_back(all); });
     }
 
     // The package plan made of the three packages, in order.
@@ -821,6 +827,62 @@ TEST_F(AssetsManagerTest, LosingTheNetworkPausesAndItsReturnGoesOnFromTheFirstUn
     EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(completed, (std::vector<int>{4001, 4002, 4003}));
     EXPECT_EQ(Fetches(4001), 1);
+}
+
+// A restart pauses the pass and loads the library again while a package is
+// on its way: its answer is for a record the load freed, and the pass the
+// started game makes over the new records counts each package once.
+TEST_F(AssetsManagerTest, ADownloadUnderWayAcrossALibraryLoadLeavesTheNewPassItsRecords)
+{
+    Use(1, 2, 0);
+    Plan();
+    bool restarted = false;
+    manager->OnStart_AssetDownload().Add([this, &restarted](Core::BundleLibItem* bundle, Engine::WebRequest*) {
+        if (restarted || !bundle || bundle->id != 4001)
+            return;
+        restarted = true;
+        manager->SetDownloadIsPaused(true);
+        assets->AssetsForDownload().clear();
+        LoadDocument();
+    });
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(restarted);
+    ASSERT_TRUE(PumpFramesUntil([this] { return Fetches(4001) == 1; }));
+    app->StepFrames(3, 0.0f);
+
+    Plan();
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(completed, (std::vector<int>{4001, 4002, 4003}));
+    EXPECT_EQ(allLoaded, std::vector<bool>{true});
+    EXPECT_EQ(player->Hooks().downloadsBundlesEvents.size(), 3u);
+}
+
+// The same for a level file: the restart empties the level list, and the
+// failed answer names the level it was for.
+TEST_F(AssetsManagerTest, ALevelFileFailingAfterALibraryLoadIsLoggedByItsLevelId)
+{
+    Use(1, 2, 0);
+    TestSupport::FakeRequestController host;
+    host.deferred = true;
+    Game::LevelLibItem* level = Game::LevelLibrary::Instance()->LevelsByOrder()[1];
+    ASSERT_NE(level, nullptr);
+    const std::int32_t levelId = level->id;
+    auto& levels = Game::LevelImporterFactory::LevelsForDownload();
+    levels[level] = Game::LevelImporterFactory::TO_DOWNLOAD;
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_EQ(host.requests.size(), 1u) << "the file is on its way";
+    manager->SetDownloadIsPaused(true);
+    levels.clear();
+    LoadDocument();
+    host.Flush();
+    EXPECT_EQ(errors, std::vector<int>{0});
+    EXPECT_TRUE(log.Mentions("AssetManager. Error download level id: " + std::to_string(levelId)));
+    EXPECT_TRUE(levels.empty());
 }
 
 // The download window's parts as its template names them.
