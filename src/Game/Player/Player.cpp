@@ -401,6 +401,12 @@ void Player::HoldTillNextFinalization()
         EventsController->Clear();
     if (Ads)
         Ads->Clear();
+    // They tick on their records until the next set-up, and the restart loads
+    // the library again, freeing those records, well before it.
+    if (TournamentsController)
+        TournamentsController->Clear();
+    if (BattlePassController)
+        BattlePassController->Clear();
 }
 
 bool Player::IsPlayerCreated() const { return !_localData || _isNewData; }

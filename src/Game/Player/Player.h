@@ -113,7 +113,8 @@ public:
     // Writes a dirty save, detaches, disposes the controllers the player owns
     // for good and stops being the current player.
     void Dispose();
-    // A restart that keeps the player: the offers, events and adverts start over.
+    // A restart that keeps the player: the offers, events, adverts,
+    // tournaments and battle passes start over.
     void HoldTillNextFinalization();
 
     PlayerData* GetData() const { return _localData.get(); }

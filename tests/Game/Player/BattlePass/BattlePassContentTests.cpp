@@ -1,6 +1,7 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Library/BundleLibrary.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -115,6 +116,26 @@ TEST_F(BattlePassContentTest, ThePassesPackagesComeFromTheStaticHostAndAFailedOn
     EXPECT_EQ(record->startStamp, startStamp);
     EXPECT_NE(passes().RegularBattlePass()->ArtBundleFactory(), nullptr);
     EXPECT_NE(passes().RegularBattlePass()->UiBundleFactory(), nullptr);
+}
+
+// A restart keeping the player holds it, then loads the library again long
+// before the player's next set-up: a pass ticking meanwhile would read the
+// freed records.
+TEST_F(BattlePassContentTest, AHeldPlayersPassesWaitForTheSetUpOverTheReloadedLibrary)
+{
+    Reload();
+    Tick();
+    ASSERT_TRUE(PumpFramesUntil([this] { return Regular() == Game::BattlePassState::Active; }));
+
+    player->HoldTillNextFinalization();
+    SetLibrary();
+    Tick();
+    Tick();
+
+    Reload();
+    Tick();
+    ASSERT_NE(passes().RegularBattlePass(), nullptr);
+    EXPECT_EQ(passes().RegularBattlePass()->LibItem(), Game::BattlePassLibrary::Instance()->GetItem(1));
 }
 
 } // namespace

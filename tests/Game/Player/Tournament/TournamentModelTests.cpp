@@ -600,6 +600,31 @@ TEST_F(TournamentsControllerTest, TheBeesNewbieRunGivesWayToTheRegularItemsAtThe
     }
 }
 
+// A restart keeping the player holds it, then loads the library again long
+// before the player's next set-up: a tournament ticking meanwhile would read
+// the freed records.
+TEST_F(TournamentsControllerTest, AHeldPlayersTournamentWaitsForTheSetUpOverTheReloadedLibrary)
+{
+    now = Library::BEGIN + 10;
+    TournamentsController& controller = Controller();
+    Tick();
+    ASSERT_NE(controller.CurrentTournament(), nullptr);
+
+    player->HoldTillNextFinalization();
+    library.Load();
+    // Only the new document's records are left.
+    library.documents.erase(library.documents.begin());
+    Tick();
+    Tick();
+
+    controller.Clear();
+    controller.ReloadData(player->GetData());
+    controller.Init();
+    ASSERT_NE(controller.CurrentTournament(), nullptr);
+    const auto items = TournamentsLibrary::Instance()->EnumerateItems();
+    EXPECT_NE(std::find(items.begin(), items.end(), controller.CurrentTournament()->Data()->LibItem), items.end());
+}
+
 TEST_F(TournamentModelTest, AWonLevelFeedsTheReadyTournament)
 {
     player->TournamentsController = std::make_unique<TournamentsController>();
