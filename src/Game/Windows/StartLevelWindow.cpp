@@ -16,6 +16,7 @@
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/Buttons/BoostProgressGate.h"
 #include "Game/UI/Buttons/ChooseBoostButton.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Panels/ChooseBoostPanel.h"
 #include "Game/Utils/GameTimeUtil.h"
@@ -187,6 +188,14 @@ std::vector<int> StartLevelWindow::SpendChosenBoosts() const
 }
 
 std::string StartLevelWindow::TitleText() const { return _title ? _title->GetText() : std::string(); }
+
+void StartLevelWindow::Close()
+{
+    // Offers held back while a quest was paid for show again once a level is chosen or left.
+    if (GameUIController* ui = GameUIController::Instance())
+        ui->SpecialOfferShowIsForbidden = false;
+    Window::Close();
+}
 
 void StartLevelWindow::OnPlay()
 {

@@ -46,6 +46,9 @@ public:
     StartLevelWindow();
     ~StartLevelWindow() override;
 
+    // Closing, by Play or not, lets the location's offers show again.
+    void Close() override;
+
     // The start boosts offered, in row order.
     static constexpr int START_BOOST_IDS[3] = {1, 3, 2};
 

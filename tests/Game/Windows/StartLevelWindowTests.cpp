@@ -16,6 +16,7 @@
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/UI/Buttons/ChooseBoostButton.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/UI/Panels/ChooseBoostPanel.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/PlaceholderWindow.h"
@@ -245,6 +246,32 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
     EXPECT_EQ(boosts.GetBoostCount(3), 0);
     EXPECT_EQ(boosts.GetBoostCount(2), jets) << "unlimited for a while";
     EXPECT_TRUE(boosts.IsBoostHasUsedOnce(2));
+}
+
+// Offers held back since a quest was paid show again once the start window
+// closes, whether Play or the close button closed it.
+TEST_F(StartLevelWindowTest, ClosingLetsTheLocationsHeldBackOffersShowAgain)
+{
+    const std::unique_ptr<Game::GameUIController> game = CreateGameUi();
+    const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
+    for (const bool play : {false, true}) {
+        SCOPED_TRACE(play ? "play" : "close button");
+        Game::StartLevelWindow* window = Open(1, goals);
+        ASSERT_NE(window, nullptr);
+        game->SpecialOfferShowIsForbidden = true;
+        Engine::PointerEventData press;
+        if (play)
+            window->PlayButton()->OnPointerClick(press);
+        else
+            window->GetTransform()
+                .Find(Game::StartLevelWindow::CLOSE_BUTTON)
+                ->GetGameObject()
+                .GetComponent<Engine::Button>()
+                ->OnPointerClick(press);
+        Frames(20);
+        EXPECT_NE(window->State(), Game::WindowState::Open);
+        EXPECT_FALSE(game->SpecialOfferShowIsForbidden);
+    }
 }
 
 TEST_F(StartLevelWindowTest, TheLevelsWindowsSpeakThePlayersLanguage)
