@@ -27,7 +27,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -304,6 +306,40 @@ TEST_F(BattlePassQuestPurchaseTest, BuyingThePassBillsAppliesTheEffectsAndRaises
 
     pass.Finish(false);
     EXPECT_EQ(player->Lives->GetCurrentLiveMaxValue(), 5) << "the regular finish takes the effects back";
+}
+
+// The save written when the store's payment is recorded holds what it paid
+// for too: a crash before the next regular save must not keep the payment
+// (its pending record gone, the store told) without the pass or its stages.
+TEST_F(BattlePassQuestPurchaseTest, TheSaveWrittenForAPassPaymentHoldsWhatItBought)
+{
+    const struct {
+        const char* what;
+        int bankId;
+        std::function<void(BattlePass&)> buy;
+        std::function<void(const BattlePassSaveData::BattlePassData&)> check;
+    } cases[] = {
+        {"the pass", 1801, [](BattlePass& pass) { pass.BuyBattlePass("bpw"); },
+         [](const BattlePassSaveData::BattlePassData& stored) { EXPECT_TRUE(stored.isPurchased); }},
+        {"a stage", 2301, [](BattlePass& pass) { pass.BuyBattlePassStage(1); },
+         [](const BattlePassSaveData::BattlePassData& stored) { EXPECT_EQ(stored.ticketsCount, 10); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->GetData()->battlePass.regularBattlePass.reset();
+        BattlePass& pass = Regular();
+        c.buy(pass);
+        ASSERT_TRUE(store->open.has_value());
+        store->Answer(Outcome::Success);
+
+        const std::optional<std::string> text = StoredSave();
+        ASSERT_TRUE(text.has_value()) << "the payment is written at once";
+        const PlayerData stored = PlayerData::FromJson(*text);
+        ASSERT_FALSE(stored.billing.items.empty());
+        EXPECT_EQ(stored.billing.items.back().bankId, c.bankId) << "the payment";
+        ASSERT_TRUE(stored.battlePass.regularBattlePass);
+        c.check(*stored.battlePass.regularBattlePass);
+    }
 }
 
 TEST_F(BattlePassQuestPurchaseTest, StagesBuyTheirCountsTicketsAtTheStoresWordAndRestoreAfterARestart)

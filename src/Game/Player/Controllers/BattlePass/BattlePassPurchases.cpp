@@ -178,10 +178,15 @@ void BattlePass::OnCompleted_PurchaseProcess(const Core::PurchasingResult& resul
     _purchase.Reset();
     const Game::BankLibItem* item = BankLibItem();
     if (result.FailureReason == Core::EFailureReason::None && !BattlePassResultIsPending(result) && item) {
-        if (Player* player = Player::Instance())
+        Player* player = Player::Instance();
+        if (player)
             player->NotifyCompleteBilling(*item, result.ProductInfo);
         GameAnalyticsController::LogBankEvent(_openedFromTag, result.ProductInfo, item, "");
         ApplyBought();
+        // The billing was written before the pass was bought: write it now,
+        // or a crash before the next save keeps the payment without the pass.
+        if (player)
+            player->ForcedSave();
         OnBattlePassBoughtDone.Raise();
     }
     OnBattlePassPurchaceDone.Raise(result);
