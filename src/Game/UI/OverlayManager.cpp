@@ -394,8 +394,8 @@ void OverlayManager::TryShowPendingBattlePassDrops(const Done& onDone)
 DropOverlay* OverlayManager::ShowDropOverlay(const std::string& title, const RestorePurchaseParams& prms, Done callback)
 {
     DropOverlay* overlay = GetOrCreate(_dropOverlay);
-    overlay->Load(title, prms.drops.value_or(Drops()), prms.placeTag, prms.logType, prms.status, prms.transactionId,
-                  std::move(callback));
+    overlay->Load(title, prms.drops.value_or(Drops()), prms.placeTag, prms.logType, prms.onCredited, prms.status,
+                  prms.transactionId, std::move(callback));
     ShowOverlay(overlay);
     return overlay;
 }
@@ -404,7 +404,7 @@ void OverlayManager::ShowDecorReward(const RestorePurchaseParams& prms, Done cal
 {
     DecorRewardOverlay* overlay = GetOrCreate(_decorRewardOverlay);
     overlay->Load(prms.drops.value_or(Drops()), prms.placeTag, prms.logType, prms.status, prms.transactionId,
-                  std::move(callback), fromShowroom);
+                  std::move(callback), fromShowroom, prms.onCredited);
     ShowOverlay(overlay);
 }
 
@@ -426,6 +426,8 @@ void OverlayManager::ShowRestorePurchaseOverlay(const RestorePurchaseParams& prm
     } else if (!drops.npcSkins.empty()) {
         ShowDecorReward(prms, callback, false);
     } else if (drops.IsEmpty()) {
+        if (prms.onCredited)
+            prms.onCredited();
         if (callback)
             callback();
     } else {

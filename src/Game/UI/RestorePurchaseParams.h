@@ -2,6 +2,7 @@
 
 #include "Game/Library/Drops/Drops.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     std::string placeTag;
     std::string logType;
     std::string status;
+    // Runs once the overlay has credited the drops (transaction -1 only),
+    // when what paid for them is to be settled with them.
+    std::function<void()> onCredited;
 };
 
 } // namespace Norvellan::Game

@@ -1447,7 +1447,8 @@ bool GameWindowManager::OpenIconWindow(const char* window, const char* title, co
 }
 
 void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem, std::function<void()> callback,
-                                                  bool useQueue, const std::string& placeTag)
+                                                  bool useQueue, const std::string& placeTag,
+                                                  std::function<void()> onCredited)
 {
     WindowRequest request{ADMIN_DROP_WINDOW, {{"bankId", std::to_string(bankLibItem.id)}, {"placeTag", placeTag}},
                           useQueue};
@@ -1476,15 +1477,18 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
         // Not credited yet: the reward overlay grants them.
         OpenSystemWindow<RestorePurchaseWindow>(
             std::move(request), RestorePurchaseWindow::PREFAB, std::move(callback),
-            [texts, list = drops.ConvertToDropDataList()](RestorePurchaseWindow& window, std::function<void()> close) {
-                window.Load(texts.title, texts.description, list, -1, std::move(close));
+            [texts, list = drops.ConvertToDropDataList(), onCredited](RestorePurchaseWindow& window,
+                                                                      std::function<void()> close) {
+                window.Load(texts.title, texts.description, list, -1, std::move(close), onCredited);
             },
             true);
         return;
     }
-    OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
+    OpenNamed(std::move(request), [drops, callback = std::move(callback), onCredited = std::move(onCredited)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
             GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
+        if (onCredited)
+            onCredited();
         if (callback)
             callback();
     });

@@ -299,9 +299,10 @@ public:
     // The windows of the location's chain; each onClose (may be empty) runs
     // once the window has closed, or at once where it says it does not open.
     // A store purchase cut off earlier: the bank item's drops, credited when
-    // the window closes, then callback.
+    // the window closes (onCredited runs then), then callback once the goods
+    // have been shown.
     void OpenRestorePurchaseWindow(const BankLibItem& bankLibItem, std::function<void()> callback, bool useQueue,
-                                   const std::string& placeTag);
+                                   const std::string& placeTag, std::function<void()> onCredited = nullptr);
     // Marks the event's start window shown.
     void OpenLuckyCouponStartWindow(bool useQueue, std::function<void()> onClose);
     void OpenDoubleKeysStartWindow(bool useQueue, std::function<void()> onClose);

@@ -24,9 +24,8 @@ void RestorePurchaseWindow::FindParts()
     _coinsCount = SystemWindowParts::Find<Engine::Text>(GetTransform(), "coinsCount");
 }
 
-void RestorePurchaseWindow::Load(const std::string& title, const std::string& text,
-                                 const std::vector<DropData>& drop, int transactionId,
-                                 std::function<void()> callback)
+void RestorePurchaseWindow::Load(const std::string& title, const std::string& text, const std::vector<DropData>& drop,
+                                 int transactionId, std::function<void()> callback, std::function<void()> onCredited)
 {
     FindParts();
     _isClose = false;
@@ -34,6 +33,7 @@ void RestorePurchaseWindow::Load(const std::string& title, const std::string& te
     _drops = Drops(drop);
     _transactionId = transactionId;
     _callback = std::move(callback);
+    _onCredited = std::move(onCredited);
     // The coins line only when the goods hold coins.
     const std::int32_t coins = _drops.GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value;
     SystemWindowParts::SetText(_coinsCount, std::to_string(coins));
@@ -75,6 +75,7 @@ void RestorePurchaseWindow::PickUp()
     params.drops = _drops;
     params.transactionId = _transactionId;
     params.placeTag = REWARD_PLACE;
+    params.onCredited = std::exchange(_onCredited, nullptr);
     ShowReward(params, std::exchange(_callback, nullptr), false);
 }
 
@@ -90,8 +91,11 @@ void RestorePurchaseWindow::ShowReward(const RestorePurchaseParams& params, std:
         return;
     }
     Player* player = Player::Instance();
-    if (params.transactionId == -1 && params.drops && player && player->Drop && player->Drop->Record())
+    if (params.transactionId == -1 && params.drops && player && player->Drop && player->Drop->Record()) {
         player->Drop->ApplyInstantDrop(*params.drops);
+        if (params.onCredited)
+            params.onCredited();
+    }
     if (callback)
         callback();
 }

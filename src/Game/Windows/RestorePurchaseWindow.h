@@ -24,9 +24,10 @@ public:
     RestorePurchaseWindow() : NoticeWindow(nullptr) {}
     ~RestorePurchaseWindow() override;
 
-    // transactionId -1: the goods are not credited yet.
-    void Load(const std::string& title, const std::string& text, const std::vector<DropData>& drop,
-              int transactionId, std::function<void()> callback);
+    // transactionId -1: the goods are not credited yet; onCredited runs once
+    // they are (before the callback, which waits for the overlay to close).
+    void Load(const std::string& title, const std::string& text, const std::vector<DropData>& drop, int transactionId,
+              std::function<void()> callback, std::function<void()> onCredited = nullptr);
     void OnCloseTriggered() override { PickUp(); }
 
     // The reward overlay for params (inside the running window chain, else a
@@ -50,6 +51,7 @@ private:
     Engine::Text* _coinsCount = nullptr;
     Drops _drops;
     std::function<void()> _callback;
+    std::function<void()> _onCredited;
     bool _isClose = false;
     int _transactionId = -1;
 };

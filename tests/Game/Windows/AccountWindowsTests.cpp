@@ -1,5 +1,10 @@
+#include "CommonCore/Purchasing/Events.h"
+#include "CommonCore/Purchasing/PurchasingService.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/FakeMailLibrary.h"
 #include "Game/Library/Items/PlatformActionLibItem.h"
 #include "Game/Platform/OperatingSystem.h"
@@ -10,6 +15,8 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Social/Services/FacebookSocialService.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/Processes/QuillmereUiProcess.h"
 #include "Game/Windows/AlertWindow.h"
 #include "Game/Windows/FbSubscriptionErrorWindow.h"
 #include "Game/Windows/FbSubscriptionSuccessWindow.h"
@@ -21,14 +28,15 @@
 #include "Game/Windows/ReferalWindow.h"
 #include "Game/Windows/RestorePurchaseWindow.h"
 #include "Game/Windows/SignInAppleWindow.h"
-#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Platform/Platform.h"
 #include "Storage/DataPaths.h"
 #include "Storage/File.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
 #include "Support/ScriptedFacebookSdk.h"
+#include "Support/ScriptedPurchaseStore.h"
 #include "Support/ShippedUiWorld.h"
+#include "Support/TestApp.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/RectTransform.h"
@@ -38,6 +46,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +270,77 @@ TEST_F(AccountWindowsTest, TheRestorePickUpActsOnce)
     EXPECT_EQ(window->State(), WindowState::Closed);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(Coins() - before, 160);
+}
+
+class RestoreOnline final : public Norvellan::Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+// A store payment given at the location is settled as its goods are
+// credited: a restart while their overlay shows (its callback gone with it)
+// keeps the goods once and leaves no payment pending to give them again.
+TEST_F(AccountWindowsTest, ARestartWhileARestoredPurchaseShowsLeavesItGivenOnce)
+{
+    RestoreOnline online;
+    TestSupport::TestApp root;
+    auto made = std::make_unique<TestSupport::ScriptedPurchaseStore>();
+    TestSupport::ScriptedPurchaseStore& store = *made;
+    Norvellan::Core::PurchasingService purchasing(std::move(made));
+    purchasing.Initialize({});
+    root.internalData.purchasingService = &purchasing;
+    const BankLibItem* item = BankLibrary::Instance()->GetFirstItemById(1);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->GetDrops().GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value, 80);
+    Norvellan::Core::PendingPayment payment;
+    payment.bankId = item->id;
+    payment.storeId = item->identificator;
+    player->SetPendingPayment(payment);
+    Norvellan::Core::PurchaseEventArgs pending;
+    pending.ProductInfo.StoreId = payment.storeId;
+    pending.ProductInfo.PurchaseToken = "token";
+    Norvellan::Core::Events::OnPending_Purchase.Raise(pending);
+    const std::int32_t before = Coins();
+    const std::size_t payments = player->GetData()->billing.items.size();
+
+    std::unique_ptr<GameUIController> game = CreateGameUi();
+    game->Activate();
+    auto chain = std::make_shared<QuillmereUiProcess>();
+    int stepsDone = 0;
+    chain->TryGivePendingPurchase([&stepsDone] { ++stepsDone; });
+    Frames(20);
+    auto* window = Cached<RestorePurchaseWindow>(RestorePurchaseWindow::PREFAB);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    Click(window->TakeButton());
+    ASSERT_EQ(Coins() - before, 80) << "credited as the overlay shows";
+    ASSERT_EQ(stepsDone, 0) << "the overlay still shows";
+    EXPECT_EQ(store.confirmed, std::vector<std::string>{payment.storeId});
+    const std::optional<std::string> text = StoredSave();
+    ASSERT_TRUE(text.has_value());
+    const PlayerData stored = PlayerData::FromJson(*text);
+    // A settled payment is kept as one of bank id 0.
+    const auto pendingBank
+        = [](const PlayerData& data) { return data.billing.pendingPayment ? data.billing.pendingPayment->bankId : 0; };
+    EXPECT_EQ(pendingBank(stored), 0) << "the store is told: the save says so at once";
+    EXPECT_EQ(stored.billing.items.size(), payments + 1);
+
+    // The restart: the interface and the chain go, the player is read again.
+    game->Dispose();
+    game.reset();
+    chain.reset();
+    Restart();
+    game = CreateGameUi();
+    game->Activate();
+    chain = std::make_shared<QuillmereUiProcess>();
+    chain->TryGivePendingPurchase([&stepsDone] { ++stepsDone; });
+    EXPECT_EQ(stepsDone, 1) << "nothing is left to give";
+    Frames(20);
+    EXPECT_EQ(window->State(), WindowState::Closed);
+    EXPECT_EQ(Coins() - before, 80);
+    EXPECT_EQ(pendingBank(*player->GetData()), 0);
+    EXPECT_EQ(player->GetData()->billing.items.size(), payments + 1);
+    game->Dispose();
 }
 
 // macOS offers only Apple; an iPhone both, each closing the window first;

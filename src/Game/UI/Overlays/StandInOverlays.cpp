@@ -101,8 +101,11 @@ std::string MagicTimeOverlay::HintText() const { return _hint ? _hint->GetText()
 void DecorRewardOverlay::Show()
 {
     if (std::exchange(_creditPending, false))
-        if (Player* player = Player::Instance(); player && player->Drop)
+        if (Player* player = Player::Instance(); player && player->Drop) {
             player->Drop->ApplyInstantDrop(drops);
+            if (Done credited = std::exchange(_onCredited, nullptr))
+                credited();
+        }
     PlaceholderOverlay::Show();
 }
 

@@ -138,7 +138,7 @@ class DecorRewardOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "DecorRewardOverlay";
     void Load(Drops loadedDrops, std::string loadedPlaceTag, std::string loadedLogType, std::string loadedStatus,
-              int loadedTransactionId, Done onDone, bool loadedFromShowroom)
+              int loadedTransactionId, Done onDone, bool loadedFromShowroom, Done onCredited = nullptr)
     {
         drops = std::move(loadedDrops);
         placeTag = std::move(loadedPlaceTag);
@@ -147,10 +147,12 @@ public:
         transactionId = loadedTransactionId;
         fromShowroom = loadedFromShowroom;
         _creditPending = loadedTransactionId == -1;
+        _onCredited = std::move(onCredited);
         SetDone(std::move(onDone));
     }
     // Loaded with transaction -1 the goods are not credited yet: credited
-    // once, as it shows, with their counts shown at once (it flies nothing).
+    // once, as it shows, with their counts shown at once (it flies nothing);
+    // onCredited runs then.
     void Show() override;
     Drops drops;
     std::string placeTag;
@@ -165,6 +167,7 @@ protected:
 
 private:
     bool _creditPending = false;
+    Done _onCredited;
 };
 
 // Shown while the bank loads and while the store works on a purchase;

@@ -250,40 +250,42 @@ void QuillmereUiProcess::TryGivePendingPurchase(DoneCallback onDone)
     const double price = bankItem->price;
     const double priceTargeting = bankItem->priceTargeting;
     const std::string storeId = payment->storeId;
+    // The purchase is settled as its goods are credited, not once their
+    // overlay has closed: a restart while it shows would leave the payment
+    // pending and give the goods again.
+    auto settle = [bankId, price, priceTargeting, storeId] {
+        Player* current = Player::Instance();
+        if (!current)
+            return;
+        BillingData::BillingItem item;
+        item.timestamp = Core::TimeUtil::GetTimestamp();
+        item.platform = OperatingSystem::ExternalPlatformName();
+        item.bankId = bankId;
+        item.price = price;
+        item.priceTargeting = priceTargeting;
+        current->AddBilling(item);
+        Core::Debug::Log("TryGivePendingPurchase: bank item " + std::to_string(bankId) + " restored at "
+                         + RESTORE_PLACE);
+        App* root = App::Instance();
+        Core::PurchasingService* service = root ? root->PurchasingService() : nullptr;
+        // The store's report only when it is this payment's.
+        Core::PurchasedProductInfo productInfo;
+        if (service && service->GetPendingPayment() && service->GetPendingPayment()->bankId == bankId
+            && service->PendingProductInfo())
+            productInfo = *service->PendingProductInfo();
+        BankLibrary* bank = BankLibrary::Instance();
+        GameAnalyticsController::LogBankEvent(RESTORE_PLACE, productInfo, bank ? bank->GetItem(bankId) : nullptr, "");
+        BankBuyLevelData bought(RESTORE_PLACE, bankId);
+        GameAnalyticsController::LogEvent(bought);
+        if (service)
+            service->FinishPendingPurchase(storeId);
+        current->ClearPendingPayment(bankId);
+        // The store is told: the save must hold the goods and the payment
+        // settled before a crash can lose them.
+        current->ForcedSave();
+    };
     windows->OpenRestorePurchaseWindow(
-        *bankItem,
-        [onDone, bankId, price, priceTargeting, storeId] {
-            // The chain goes on first; the purchase is recorded after.
-            QuillmereUiDone(onDone);
-            Player* current = Player::Instance();
-            if (!current)
-                return;
-            BillingData::BillingItem item;
-            item.timestamp = Core::TimeUtil::GetTimestamp();
-            item.platform = OperatingSystem::ExternalPlatformName();
-            item.bankId = bankId;
-            item.price = price;
-            item.priceTargeting = priceTargeting;
-            current->AddBilling(item);
-            Core::Debug::Log("TryGivePendingPurchase: bank item " + std::to_string(bankId) + " restored at "
-                             + RESTORE_PLACE);
-            App* root = App::Instance();
-            Core::PurchasingService* service = root ? root->PurchasingService() : nullptr;
-            // The store's report only when it is this payment's.
-            Core::PurchasedProductInfo productInfo;
-            if (service && service->GetPendingPayment() && service->GetPendingPayment()->bankId == bankId
-                && service->PendingProductInfo())
-                productInfo = *service->PendingProductInfo();
-            BankLibrary* bank = BankLibrary::Instance();
-            GameAnalyticsController::LogBankEvent(RESTORE_PLACE, productInfo, bank ? bank->GetItem(bankId) : nullptr,
-                                                  "");
-            BankBuyLevelData bought(RESTORE_PLACE, bankId);
-            GameAnalyticsController::LogEvent(bought);
-            if (service)
-                service->FinishPendingPurchase(storeId);
-            current->ClearPendingPayment(bankId);
-        },
-        true, "");
+        *bankItem, [onDone] { QuillmereUiDone(onDone); }, true, "", std::move(settle));
 }
 
 // ---- the events' start windows

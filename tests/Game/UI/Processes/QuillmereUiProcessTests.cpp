@@ -787,6 +787,9 @@ TEST_F(QuillmereUiProcessTest, ARewardWithADecorSkinAndNoTransactionIsCreditedOn
     Game::RestorePurchaseParams prms;
     prms.drops.emplace().AddDecorSkin(9);
     prms.drops->money.push_back(std::make_shared<Game::MoneyDropItem>(2, 15));
+    // The giver settles what paid for the goods as they are credited.
+    int credited = 0;
+    prms.onCredited = [&credited] { ++credited; };
     int done = 0;
     Overlays().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
     Settle();
@@ -794,10 +797,13 @@ TEST_F(QuillmereUiProcessTest, ARewardWithADecorSkinAndNoTransactionIsCreditedOn
     ASSERT_NE(decor, nullptr);
     EXPECT_EQ(Overlays().CurrentOpenedOverlay(), decor);
     EXPECT_EQ(Coins(), 15);
+    EXPECT_EQ(credited, 1);
+    EXPECT_EQ(done, 0);
     decor->Hider().OnPointerClick();
     Settle();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Coins(), 15);
+    EXPECT_EQ(credited, 1);
     // Loaded with the giver's transaction, it credits nothing more.
     prms.transactionId = 3;
     Overlays().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
@@ -806,6 +812,7 @@ TEST_F(QuillmereUiProcessTest, ARewardWithADecorSkinAndNoTransactionIsCreditedOn
     Settle();
     EXPECT_EQ(done, 2);
     EXPECT_EQ(Coins(), 15);
+    EXPECT_EQ(credited, 1);
 }
 
 TEST_F(QuillmereUiProcessTest, TheRateUsStepOpensTheWindowItsControllerNamesOnce)
