@@ -370,15 +370,19 @@ int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
         bool framed = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& arg = args[i];
+            // "--out=FILE" is "--out FILE", as m3's own options read.
+            const std::size_t equals = arg.find('=');
+            const std::string name = arg.substr(0, equals);
             if (arg == "--framed") {
                 framed = true;
-            } else if (arg == "--out" || arg == "--size") {
-                if (i + 1 >= args.size())
+            } else if (name == "--out" || name == "--size") {
+                if (equals == std::string::npos && i + 1 >= args.size())
                     throw ShotExit{M3Host::EXIT_USAGE, arg + " needs a value"};
-                if (arg == "--out")
-                    outFile = args[++i];
+                const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
+                if (name == "--out")
+                    outFile = value;
                 else
-                    ParseSize(args[++i], width, height);
+                    ParseSize(value, width, height);
             } else {
                 runArgs.push_back(arg);
             }

@@ -223,6 +223,18 @@ TEST_F(M3ShotTest, SizeIsTheAskedOne)
     EXPECT_EQ(shot->Height(), 200);
 }
 
+TEST_F(M3ShotTest, OutAndSizeTakeTheirValueAfterAnEqualsSign)
+{
+    const std::string png = (dir.Path() / "equals.png").string();
+    ASSERT_EQ(Shot({REFERENCE, "--out=" + png, "--size=96x64", "--seed=2"}), M3Host::EXIT_OK) << err.str();
+    const auto shot = Engine::Texture2D::LoadPng(png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 96);
+    EXPECT_EQ(shot->Height(), 64);
+    EXPECT_EQ(Shot({REFERENCE, "--out=" + png, "--size=96"}), M3Host::EXIT_USAGE);
+    EXPECT_EQ(Shot({REFERENCE, "--out="}), M3Host::EXIT_USAGE);
+}
+
 TEST_F(M3ShotTest, BadInputEndsInM3sExitCodes)
 {
     const std::string png = (dir.Path() / "x.png").string();
