@@ -151,6 +151,10 @@ void ImportStep(const std::string& fileName, const TStep& step)
 
 std::optional<std::string> M3HostKit::ReadFile(const std::string& fileName)
 {
+    // A folder opens as a file here and reads as empty.
+    std::error_code error;
+    if (std::filesystem::is_directory(fileName, error))
+        return std::nullopt;
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         return std::nullopt;
