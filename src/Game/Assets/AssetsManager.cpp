@@ -204,6 +204,8 @@ void AssetsManager::DownloadBundles(bool skipWithError)
         const Core::BundleLibrary* library = Core::BundleLibrary::Instance();
         return library && library->GetFirstItemById(id) == bundle;
     };
+    // A new pass replaces the level step of the one before, as it replaces its loader.
+    _levelStep.reset();
     _loader = Core::WebAssetBundleLoader::Create(*bundle);
     _loader->HandleOnStart([this, life, bundle](Engine::WebRequest* request) {
         if (!life.expired())
@@ -248,13 +250,14 @@ void AssetsManager::DownloadLevels(bool skipWithError)
     }
     const LevelLibItem* level = next->first;
     _onStart.Raise(nullptr, nullptr);
-    const std::weak_ptr<char> life = _life;
+    _levelStep = std::make_shared<char>();
+    const std::weak_ptr<char> step = _levelStep;
     LevelImporterFactory::DownloadFromServer(
         level->file,
         // The id is read now: a restart's library load may free the record before the answer.
-        [this, life, level, levelId = level->id, skipWithError](const std::optional<std::string>& text,
+        [this, step, level, levelId = level->id, skipWithError](const std::optional<std::string>& text,
                                                                 const std::string& error, const std::string&) {
-            if (life.expired())
+            if (step.expired())
                 return;
             auto& plan = LevelImporterFactory::LevelsForDownload();
             const auto entry = plan.find(level);
@@ -276,11 +279,12 @@ void AssetsManager::DownloadLevels(bool skipWithError)
 
 void AssetsManager::DownloadLevelsLater(bool skipWithError)
 {
-    const std::weak_ptr<char> life = _life;
+    _levelStep = std::make_shared<char>();
+    const std::weak_ptr<char> step = _levelStep;
     Engine::Tweens::DelayedCall(
         LEVEL_DOWNLOAD_DELAY,
-        [this, life, skipWithError] {
-            if (!life.expired())
+        [this, step, skipWithError] {
+            if (!step.expired())
                 DownloadLevels(skipWithError);
         },
         true);

@@ -88,6 +88,9 @@ private:
     Engine::EventSubscription _onlineSubscription;
     Engine::EventSubscription _chapterSubscription;
     std::shared_ptr<char> _life = std::make_shared<char>();
+    // The level download or wait under way; replaced by the next one, or
+    // dropped by a new pass, so that a replaced step does not go on.
+    std::shared_ptr<char> _levelStep;
 };
 
 } // namespace Norvellan::Game

@@ -804,6 +804,73 @@ TEST_F(AssetsManagerTest, ALevelFileThatDoesNotImportIsCountedAsFailedNotDownloa
     EXPECT_TRUE(std::filesystem::exists(Engine::DataPaths::PersistentDataPath() / "Levels" / good.file));
 }
 
+// The download window pauses and resumes (a new pass) while the level pass is
+// under way: the pass it replaces must not go on beside it.
+TEST_F(AssetsManagerTest, ANewPassDuringTheLevelFilesReplacesTheOneUnderWay)
+{
+    Use(1, 2, 0);
+    Engine::TweenDriver tweens(*app);
+    Match3::M3 engine;
+    TestSupport::FakeRequestController host;
+    host.deferred = true;
+    const std::string level
+        = Core::UniversalFile::LoadText(std::filesystem::path(QM_SOURCE_DIR) / "content/levels/small-7x7.json");
+    Game::LevelLibItem first;
+    first.id = 9101;
+    first.file = "level/plan/first.json";
+    Game::LevelLibItem second;
+    second.id = 9102;
+    second.file = "level/plan/second.json";
+    for (const Game::LevelLibItem* item : {&first, &second})
+        host.files["https://static.test/" + item->file] = level;
+    const auto requestsOf = [&host](const Game::LevelLibItem& item) {
+        return std::count(host.requests.begin(), host.requests.end(), "https://static.test/" + item.file);
+    };
+    const struct {
+        const char* when;
+        // Brings the first pass to where the new one starts.
+        std::function<void()> reach;
+        long firstRequests;
+    } cases[] = {
+        {"while a level file is in flight", [] {}, 2},
+        {"while waiting between level files", [&host] { host.Flush(); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Game::LevelImporterFactory::ResetForTests();
+        host.requests.clear();
+        completed.clear();
+        allLoaded.clear();
+        auto& levels = Game::LevelImporterFactory::LevelsForDownload();
+        levels[&first] = Game::LevelImporterFactory::TO_DOWNLOAD;
+        levels[&second] = Game::LevelImporterFactory::TO_DOWNLOAD;
+        manager->SetDownloadIsPaused(false);
+        manager->UpdateAssets();
+        ASSERT_EQ(requestsOf(first), 1);
+        c.reach();
+        // Pause and resume.
+        manager->SetDownloadIsPaused(true);
+        manager->SetDownloadIsPaused(false);
+        manager->UpdateAssets();
+        for (int frame = 0; frame < 20 && allLoaded.empty(); ++frame) {
+            host.Flush();
+            app->StepFrame(0.1f);
+        }
+        // Anything the replaced pass would still do.
+        for (int frame = 0; frame < 10; ++frame) {
+            host.Flush();
+            app->StepFrame(0.1f);
+        }
+        EXPECT_EQ(allLoaded, std::vector<bool>{true});
+        EXPECT_EQ(completed, (std::vector<int>{0, 0}));
+        EXPECT_EQ(requestsOf(first), c.firstRequests);
+        EXPECT_EQ(requestsOf(second), 1);
+        EXPECT_EQ(levels[&first], Game::LevelImporterFactory::DOWNLOADED);
+        EXPECT_EQ(levels[&second], Game::LevelImporterFactory::DOWNLOADED);
+        EXPECT_TRUE(manager->DownloadIsPaused());
+    }
+}
+
 TEST_F(AssetsManagerTest, LosingTheNetworkPausesAndItsReturnGoesOnFromTheFirstUndoneEntry)
 {
     Use(1, 2, 0);
