@@ -231,13 +231,22 @@ void GameAssetsController::PreloadFixedPackage(std::int32_t id, AssetsStep asset
     FactoryPtr web = GetWebAssetFactory(record, true);
     // The factory keeps its handlers: they hold it weakly.
     std::weak_ptr<Core::IAssetFactory> weak = web;
-    web->HandleOnBundleReady(Guarded([this, weak, assetsStep, onDone] {
-        if (FactoryPtr ready = weak.lock())
-            (this->*assetsStep)(ready, onDone);
+    // The controller's retry may still succeed once the shipped copy has
+    // served the step: the step is run once.
+    auto taken = std::make_shared<bool>(false);
+    web->HandleOnBundleReady(Guarded([this, weak, assetsStep, onDone, taken] {
+        FactoryPtr ready = weak.lock();
+        if (!ready || *taken)
+            return;
+        *taken = true;
+        (this->*assetsStep)(ready, onDone);
     }));
-    web->HandleOnBundleError(Guarded([this, weak, id, assetsStep, restart, onDone] {
+    web->HandleOnBundleError(Guarded([this, weak, id, assetsStep, restart, onDone, taken] {
+        if (*taken)
+            return;
         std::string shipped;
         if (Core::AssetsHelper::TryGetUrlInStreamingAssets(id, shipped)) {
+            *taken = true;
             (this->*assetsStep)(GetLocalAssetFactory(shipped, true), onDone);
             return;
         }
@@ -409,11 +418,22 @@ void GameAssetsController::PreloadMainM3(DoneCallback onDone)
     }
     FactoryPtr web = GetWebAssetFactory(*record, true);
     std::weak_ptr<Core::IAssetFactory> weak = web;
-    web->HandleOnBundleReady(Guarded([this, weak, needPreload, onDone] {
-        if (FactoryPtr ready = weak.lock())
-            ContinueMainM3(ready, needPreload, onDone);
+    // A failed download is forgotten: a later success of the controller's
+    // retry does not go on a second time.
+    auto wentOn = std::make_shared<bool>(false);
+    web->HandleOnBundleReady(Guarded([this, weak, needPreload, onDone, wentOn] {
+        FactoryPtr ready = weak.lock();
+        if (!ready || *wentOn)
+            return;
+        *wentOn = true;
+        ContinueMainM3(ready, needPreload, onDone);
     }));
-    web->HandleOnBundleError(Guarded([this, needPreload, onDone] { ContinueMainM3(nullptr, needPreload, onDone); }));
+    web->HandleOnBundleError(Guarded([this, needPreload, onDone, wentOn] {
+        if (*wentOn)
+            return;
+        *wentOn = true;
+        ContinueMainM3(nullptr, needPreload, onDone);
+    }));
 }
 
 void GameAssetsController::ContinueMainM3(FactoryPtr factory, bool needPreload, DoneCallback onDone)

@@ -315,6 +315,64 @@ TEST_F(GameAssetsControllerTest, ANewerMatch3PackageThatFailsFallsBackToTheCopyS
     EXPECT_FALSE(server->StaticRequests().empty());
 }
 
+// A newer package whose first download fails is served by the copy shipped
+// under its id; the controller's retry then succeeds too. The step is done
+// once, with the copy it was done with.
+TEST_F(GameAssetsControllerTest, AFixedPackageTakenFromItsShippedCopyIsNotTakenAgainWhenTheRetrySucceeds)
+{
+    using Step = void (GameAssetsController::*)(GameAssetsController::DoneCallback);
+    using Property = const GameAssetsController::FactoryPtr& (GameAssetsController::*)() const;
+    const struct {
+        std::int32_t id;
+        const char* shippedFolder;
+        Step step;
+        Property property;
+    } cases[] = {
+        {GameAssetsController::MAIN_UI_BUNDLE_ID, "bundles_ui_main", &GameAssetsController::PreloadMainUi,
+         &GameAssetsController::MainUi},
+        {GameAssetsController::MAIN_M3_BUNDLE_ID, "bundles_m3_main", &GameAssetsController::PreloadMainM3,
+         &GameAssetsController::MainM3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shippedFolder);
+        assets.reset();
+        Core::AssetsHelper::ResetForTests();
+        Core::BundleLibItem* record = Core::BundleLibrary::Instance()->GetItem(c.id);
+        ASSERT_NE(record, nullptr);
+        record->file.binary = std::string("bundles/newer/") + c.shippedFolder + "-7777";
+        const auto packed = Engine::PackageArchive::Pack(Engine::DataPaths::ContentPath() / c.shippedFolder);
+        const std::string bytes(packed.begin(), packed.end());
+        record->crc = TestSupport::CrcOf(bytes);
+        record->file.size = static_cast<std::uint32_t>(bytes.size());
+        PutFile(record->file.binary, bytes);
+        SetFault(record->file.binary, Fault::NotFound);
+        // The host is back for the controller's second attempt.
+        const std::string firstFailure = "Download error: uri=" + record->file.binary;
+        const auto handle = Engine::Log::MessageReceived().Add(
+            [this, record, firstFailure](const std::string& message, const std::string&, Engine::LogType) {
+                if (message.find(firstFailure) != std::string::npos)
+                    SetFault(record->file.binary, Fault::None);
+            });
+        Begin();
+        int done = 0;
+        GameAssetsController::FactoryPtr doneWith;
+        ((*assets).*c.step)([&] {
+            ++done;
+            doneWith = ((*assets).*c.property)();
+        });
+        ASSERT_TRUE(PumpFramesUntil([&] {
+            const auto web = assets->TryGetFactoryInCache(record);
+            return done > 0 && web && web->BundleIsReady();
+        }));
+        app->StepFrames(5, 0.0f);
+        Engine::Log::MessageReceived().Remove(handle);
+        EXPECT_EQ(done, 1);
+        ASSERT_NE(doneWith, nullptr);
+        EXPECT_EQ(((*assets).*c.property)(), doneWith);
+        EXPECT_EQ(doneWith->Name(), c.shippedFolder) << "the shipped copy served the step";
+    }
+}
+
 TEST_F(GameAssetsControllerTest, AMainUiAlreadyRequestedCompletesItsStepAtOnceAndStaysUnset)
 {
     Begin();
