@@ -538,12 +538,15 @@ TEST_F(TicketPartLayoutTest, ThePassShowsTheStageTheBigPrizeOrTheGoldTicketAsItS
     // Over the fixture's five 10-ticket stages with 14 tickets before the level.
     const Case cases[] = {
         {"inside stage 2", 3, false, false, BattlePassTicketPart::Ticket},
-        {"past the last stage", 40, false, false, BattlePassTicketPart::BigPrize},
+        {"past the last stage, bought", 40, false, true, BattlePassTicketPart::BigPrize},
+        // Big prizes are for a bought pass only.
+        {"past the last stage, not bought", 40, false, false, BattlePassTicketPart::Ticket},
         {"all collected, not bought", 3, true, false, BattlePassTicketPart::GoldTicket},
         {"all collected, bought", 3, true, true, BattlePassTicketPart::Ticket},
         {"all collected at the last stage, bought", 40, true, true, BattlePassTicketPart::BigPrize},
         // The largest count a script's "set battlePass.standIn" takes.
-        {"the largest count", std::numeric_limits<int>::max(), false, false, BattlePassTicketPart::BigPrize},
+        {"the largest count, bought", std::numeric_limits<int>::max(), false, true, BattlePassTicketPart::BigPrize},
+        {"the largest count, not bought", std::numeric_limits<int>::max(), false, false, BattlePassTicketPart::Ticket},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

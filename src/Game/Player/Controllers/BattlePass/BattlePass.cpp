@@ -138,7 +138,9 @@ BattlePassTicketPart BattlePass::ChooseTicketPart() const
 {
     if (!HasNotCollectedItems(true, false) && !IsPurchased)
         return BattlePassTicketPart::GoldTicket;
-    if (!RewardsByStep.empty() && CurrentStage >= static_cast<int>(RewardsByStep.size()) - 1)
+    // Big prizes are for a bought pass: an unbought one at its last stage
+    // counts into that stage.
+    if (IsPurchased && !RewardsByStep.empty() && CurrentStage >= static_cast<int>(RewardsByStep.size()) - 1)
         return BattlePassTicketPart::BigPrize;
     return BattlePassTicketPart::Ticket;
 }

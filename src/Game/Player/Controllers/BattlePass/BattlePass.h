@@ -298,8 +298,8 @@ public:
     // nullResultAllowed).
     BattlePassWinTransition* CreateTicketsTransition(Engine::Transform* parent, bool nullResultAllowed);
     // With nothing left to collect and the pass not bought, the gold ticket
-    // offers it; at the last stage the tickets go to the big prize; else
-    // they count into the stage.
+    // offers it; at the last stage of a bought pass the tickets go to the
+    // big prize; else they count into the stage.
     BattlePassTicketPart ChooseTicketPart() const;
     // What builds the parts from the pass's UI package.
     using TicketsTransitionFactory = std::function<BattlePassWinTransition*(BattlePass& pass, Engine::Transform* parent)>;
