@@ -1,11 +1,16 @@
 #include "App/App.h"
+#include "Assets/AssetBundleCache.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/App.h"
 #include "Game/AppScenePrefab.h"
+#include "Game/Assets/AssetsManager.h"
 #include "Game/Debugging/SkipperWidget.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
@@ -24,12 +29,15 @@
 #include "Storage/DataPaths.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
+#include "Support/TempDir.h"
 #include "Support/TestApp.h"
 #include "Ui/Canvas.h"
 #include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -274,6 +282,61 @@ TEST_F(StartingWorld, ARestartKeepsNoDownloadListEntryOfTheReplacedLibrary)
         listed[firstLevel()] = LevelImporterFactory::TO_DOWNLOAD;
     }
     listed.clear();
+}
+
+// Each finalisation leaves a download manager that follows the network and
+// the chapters of the current player: a restart clears the manager it had,
+// and one that reloads the library makes a new player.
+TEST_F(StartingWorld, AfterARestartTheNetworkAndACompletedChapterReachTheDownloadManager)
+{
+    struct Network final : Norvellan::Core::OnlineCheckService {
+        bool IsInternetAvailable() const override { return false; }
+    };
+    Network network;
+    TestSupport::CopyShippedPackages();
+    TestSupport::TempDir cache;
+    Engine::AssetBundleCache::SetFolder(cache.Path());
+    TestSupport::LogCapture log;
+    // Not the pre-finalisation's line.
+    const auto finalisations
+        = [&log] { return std::count(log.Messages.begin(), log.Messages.end(), "FinalizePlayerLoad end"); };
+    const auto reached = [&] {
+        AssetsManager* manager = AssetsManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        // The network's return starts a pass, which ends at once over no plan.
+        int passes = 0;
+        const Engine::EventSubscription passEnd = manager->OnAllAssetsLoaded().Subscribe([&passes](bool) { ++passes; });
+        network.OnStatusChanged().Raise(true);
+        EXPECT_EQ(passes, 1) << "the network's return did not reach the manager";
+        // The last chapter keeps its package in the cache, and says so.
+        Player* player = Player::Instance();
+        ASSERT_TRUE(player && player->Quests);
+        const QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
+        const QuestChapterLibItem* last = nullptr;
+        for (const QuestChapterLibItem* chapter : chapters->EnumerateItems())
+            if (chapter->AssetBundle()
+                && chapters->GetItemOrder(chapter) + 1 == ControlLibrary::Instance()->Client()->lastChapter)
+                last = chapter;
+        ASSERT_NE(last, nullptr);
+        const int kept = log.Count(Engine::LogType::Log, "Prevent delete last chapter bundle cache");
+        player->Quests->OnChapterComplete().Raise(*last);
+        EXPECT_EQ(log.Count(Engine::LogType::Log, "Prevent delete last chapter bundle cache"), kept + 1)
+            << "the completed chapter did not reach the manager";
+    };
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    app->StepFrames(20, 0.02f);
+    ASSERT_EQ(finalisations(), 1);
+    reached();
+    for (const bool reloadLibrary : {false, true}) {
+        SCOPED_TRACE(reloadLibrary);
+        // What the game UI's deactivation does on a restart; this world starts no UI.
+        AssetsManager::Instance()->Clear();
+        const auto before = finalisations();
+        shell->TryReloadGame(reloadLibrary, true);
+        app->StepFrames(20, 0.02f);
+        ASSERT_EQ(finalisations(), before + 1);
+        reached();
+    }
 }
 
 // A storage key that cannot be read stops the start with the alert before

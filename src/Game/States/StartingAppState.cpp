@@ -794,7 +794,10 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
         if (Player* live = Player::Instance())
             process->AddItem(live->CreateFinalizationProcess());
         process->AddSyncAction([op, firstStart] {
-            if (!op->assetsManager && !AssetsManager::Instance())
+            // Made anew each time: a restart cleared the one before from the
+            // network and the chapters, and a library reload made a new player.
+            op->assetsManager.reset();
+            if (!AssetsManager::Instance())
                 op->assetsManager = std::make_unique<AssetsManager>();
             StartingLogEnd("FinalizePlayerLoad");
             SessionsData session(firstStart ? SessionsData::START : SessionsData::RETURN);
