@@ -88,6 +88,10 @@ void PingController::Initialize()
     if (const ControlClient* client = PingClient(); client && client->pingSyncTime > 0)
         statics.syncTime = client->pingSyncTime;
     statics.isInitialized = true;
+    // A restart rebuilds the controller: its Dispose must work again, or the
+    // second restart would keep this one listening to a request controller
+    // that is gone while the clock no reply corrects runs on.
+    statics.isDisposed = false;
     _lastReceivedServerTime = 0;
     _lastServerTimeSyncTimestamp = 0;
     _clientDelta = 0;
@@ -167,7 +171,8 @@ std::uint64_t PingController::GetTimeStamp(bool inSeconds)
 void PingController::Dispose()
 {
     PingStatics& statics = Statics();
-    if (statics.isDisposed)
+    // A retired controller is disposed already; the routine is its successor's.
+    if (statics.isDisposed || statics.instance.get() != this)
         return;
     statics.isDisposed = true;
     if (statics.syncRoutine)
@@ -179,8 +184,7 @@ void PingController::Dispose()
         Core::Juggler::RemoveUpdateHandler(this);
     _addedOnUpdateHandler = false;
     _systemSubscription.Reset();
-    if (statics.instance.get() == this)
-        statics.retired.push_back(std::move(statics.instance));
+    statics.retired.push_back(std::move(statics.instance));
 }
 
 } // namespace Norvellan::Game::Server

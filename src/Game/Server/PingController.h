@@ -26,8 +26,8 @@ public:
     void Initialize();
     void OnSystemGet(const Core::Response::SystemData& system);
     void Update() override;
-    // Stops the ping loop and the per-frame update; a second call in the same
-    // run does nothing.
+    // Stops the ping loop and the per-frame update; a second call without an
+    // Initialize between does nothing.
     void Dispose();
 
     std::uint64_t ApproximateServerTimeMs();

@@ -128,6 +128,34 @@ TEST_F(PingControllerTest, TheIntervalIsTheControlValueWhenPositiveAndDisposeSto
     EXPECT_EQ(PingController::Instance().ApproximateServerTimeMs(), 0u);
 }
 
+// Each restart that reloads the library disposes both controllers and
+// builds them again; the rebuilt ping controller takes the server time of the
+// rebuilt request controller's replies, also from the second restart on.
+TEST_F(PingControllerTest, EveryRestartsRebuiltControllerFollowsTheNewRequestController)
+{
+    for (std::uint64_t restart = 0; restart < 3; ++restart) {
+        SCOPED_TRACE(restart);
+        BeginSession();
+        if (!PingController::IsInitialized())
+            PingController::Instance().Initialize();
+        EXPECT_TRUE(PingController::IsInitialized());
+        controller->OnSystemGet.Raise(At(T + restart * 1000));
+        EXPECT_EQ(PingController::Instance().ApproximateServerTimeMs(), T + restart * 1000);
+
+        PingController& disposed = PingController::Instance();
+        controller->Dispose();
+        EndSession();
+        if (PingController::IsInitialized())
+            PingController::Instance().Dispose();
+        EXPECT_FALSE(PingController::IsInitialized());
+        // Disposing the retired one again leaves its successor alone.
+        PingController::Instance().Initialize();
+        disposed.Dispose();
+        EXPECT_TRUE(PingController::IsInitialized());
+        PingController::Instance().Dispose();
+    }
+}
+
 } // namespace
 
 } // namespace PingControllerTests
