@@ -345,6 +345,14 @@ const LiveController* GameWindowManagerLives()
     return player && player->Lives && player->Lives->Slice() ? player->Lives.get() : nullptr;
 }
 
+// The location's offers held back since a quest was paid show again: the
+// windows a level start ends in without a level (all played, no lives) let them.
+void GameWindowManagerLetHeldBackOffersShow()
+{
+    if (GameUIController* ui = GameUIController::Instance())
+        ui->SpecialOfferShowIsForbidden = false;
+}
+
 } // namespace
 
 GameWindowManager::GameWindowManager() : GameWindowManager(nullptr, nullptr) {}
@@ -806,6 +814,7 @@ void GameWindowManager::OpenLastLevelWindow(std::function<void()> callback, bool
     request.title = LocaleLibrary::Or(texts.title, "All levels played");
     request.text = subtitle.empty() ? std::string("You have played every level") : subtitle;
     request.okLabel = LocaleLibrary::Or(texts.okBtn, "OK");
+    GameWindowManagerLetHeldBackOffersShow();
     OpenNamed(std::move(request), std::move(callback));
 }
 
@@ -840,6 +849,7 @@ void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, boo
     request.text = lives ? GameWindowManagerLivesText(*lives) : "No lives left";
     request.title = LocaleLibrary::Or(LocaleLibrary::Texts().windows.lives.title, "Lives");
     request.icon = ICON_LIFE;
+    GameWindowManagerLetHeldBackOffersShow();
     OpenNamed(std::move(request), [onComplete = std::move(onComplete)] {
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::Lives, onComplete);
     });

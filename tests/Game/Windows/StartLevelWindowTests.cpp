@@ -37,6 +37,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -271,6 +272,32 @@ TEST_F(StartLevelWindowTest, ClosingLetsTheLocationsHeldBackOffersShowAgain)
         Frames(20);
         EXPECT_NE(window->State(), Game::WindowState::Open);
         EXPECT_FALSE(game->SpecialOfferShowIsForbidden);
+    }
+}
+
+// A level start that ends in no level (every level played, no lives left)
+// lets those offers show again as well.
+TEST_F(StartLevelWindowTest, TheWindowsOfALevelStartWithoutALevelLetTheHeldBackOffersShowAgain)
+{
+    const std::unique_ptr<Game::GameUIController> game = CreateGameUi();
+    const struct {
+        const char* window;
+        std::function<void()> open;
+    } cases[] = {
+        {Game::GameWindowManager::LAST_LEVEL_WINDOW, [this] { windows->OpenLastLevelWindow(nullptr, false, {}); }},
+        {Game::GameWindowManager::LIVES_BUY_WINDOW, [this] { windows->OpenLivesBuyWindow(nullptr, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        game->SpecialOfferShowIsForbidden = true;
+        c.open();
+        Frames(20);
+        Game::PlaceholderWindow* window = windows->CachedWindow(c.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->State(), Game::WindowState::Open);
+        EXPECT_FALSE(game->SpecialOfferShowIsForbidden);
+        window->Close();
+        Frames(20);
     }
 }
 
