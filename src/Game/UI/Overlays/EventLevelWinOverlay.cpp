@@ -6,8 +6,6 @@
 #include "Game/Library/Catalogues/LevelHardnessLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/LevelLibItem.h"
-#include "Game/Player/Controllers/BattlePass/BattlePass.h"
-#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Player.h"
@@ -75,9 +73,7 @@ void EventLevelWinOverlay::PayWin()
         _finalLightbulbs
             = Amount(main, CurrencyLibrary::LIGHTBUMB_ID) + Amount(additional, CurrencyLibrary::LIGHTBUMB_ID);
     }
-    const BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
-    if (const BattlePass* regular = passes ? passes->RegularBattlePass() : nullptr; regular && regular->IsReadyToShow())
-        _finalCoins = static_cast<int>(regular->GoldCoefficient() * static_cast<float>(_finalCoins));
+    _finalCoins = GoldPassCoins(_finalCoins);
     if (debug || !player || !player->Money)
         return;
     _paid = true;

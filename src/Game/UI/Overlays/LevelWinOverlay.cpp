@@ -117,12 +117,8 @@ void LevelWinOverlay::PayCoins()
 {
     Player* player = Player::Instance();
     _wonCoins = WinCoins(player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr);
-    _finalCoins = _wonCoins;
     const bool debug = DebugScene();
-    const BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
-    if (const BattlePass* regular = passes && !debug ? passes->RegularBattlePass() : nullptr;
-        regular && regular->IsReadyToShow() && regular->GoldCoefficient() > 1.0f)
-        _finalCoins = static_cast<int>(regular->GoldCoefficient() * static_cast<float>(_wonCoins));
+    _finalCoins = debug ? _wonCoins : GoldPassCoins(_wonCoins);
     // A level played from the debug tools pays no coins.
     if (player && player->Money && !debug)
         player->Money->ChangeRealMoneyData(CurrencyLibrary::HARD_ID, _finalCoins);

@@ -3,6 +3,9 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Player.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransitionBase.h"
@@ -97,6 +100,16 @@ Engine::Vector2 LevelWinOverlayBase::HalfSize() const
 {
     const Engine::Rect rect = static_cast<Engine::RectTransform&>(GetTransform()).GetRect();
     return {rect.width * 0.5f, rect.height * 0.5f};
+}
+
+int LevelWinOverlayBase::GoldPassCoins(int coins)
+{
+    const Player* player = Player::Instance();
+    const BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
+    const BattlePass* regular = passes ? passes->RegularBattlePass() : nullptr;
+    if (!regular || !regular->IsReadyToShow() || regular->GoldCoefficient() <= 1.0f)
+        return coins;
+    return static_cast<int>(regular->GoldCoefficient() * static_cast<float>(coins));
 }
 
 void LevelWinOverlayBase::KillFlights()

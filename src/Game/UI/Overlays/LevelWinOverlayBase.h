@@ -56,6 +56,9 @@ protected:
     void FlyTicketPart(BattlePassWinTransition* part, Engine::Vector3 target);
     // The overlay's half size, to aim at the counters in its corners.
     Engine::Vector2 HalfSize() const;
+    // Won coins times the running regular pass's gold coefficient; as they
+    // are without one.
+    static int GoldPassCoins(int coins);
     // At the start of the hide, before the flights; on disposal instead when
     // the hide never started.
     virtual void OnHideStarts() {}
