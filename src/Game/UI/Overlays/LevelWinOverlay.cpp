@@ -64,6 +64,7 @@ void LevelWinOverlay::Load(Done onDone)
         for (const auto& boost : level->GetDrops().boosts)
             if (boost)
                 _levelBoosts.emplace_back(boost->id, boost->value);
+    _rewardPending = true;
     // Without the screen the card's tap hides it at once: nothing to wait for,
     // and no flier brings the counters their amounts.
     if (!_winTransition) {
@@ -74,7 +75,7 @@ void LevelWinOverlay::Load(Done onDone)
 
 void LevelWinOverlay::GrantLevelBoosts()
 {
-    if (_levelBoosts.empty())
+    if (!std::exchange(_rewardPending, false))
         return;
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> counts;

@@ -73,8 +73,8 @@ private:
     // The level's season currency (main and additional drop) while the
     // season event runs, paid at once unless played from the debug tools.
     void PaySeason();
-    // The level's boost rewards, once a showing: given and logged as the
-    // hide starts (or now, where no screen hides).
+    // The level's boost rewards and the win's reward record, once a
+    // showing: as the hide starts (or now, where no screen hides).
     void GrantLevelBoosts();
     void ShowWonCounts();
 
@@ -83,6 +83,8 @@ private:
     Engine::Transform* _hardPanel = nullptr;
     Engine::Transform* _screenRoot = nullptr;
     std::vector<std::pair<std::int32_t, std::int32_t>> _levelBoosts;
+    // The win's reward is logged once a showing, with or without boosts.
+    bool _rewardPending = false;
     int _finalKeys = 0;
     int _finalCoins = 0;
     // The coins before the gold pass's coefficient.

@@ -683,6 +683,12 @@ TEST_F(LevelEndOverlayShotTest, TheBonusPhasesCoinCounterStartsAtTheLevelsCoins)
 TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
 {
     WinKeysOnline online;
+    // Each win's reward record, by the boosts it names.
+    std::vector<std::vector<std::int32_t>> rewardsLogged;
+    TestSupport::AnalyticsRecorder::Install([&rewardsLogged](Core::EventData& data) {
+        if (auto* drop = dynamic_cast<Game::DropChangedMetaData*>(&data); drop && drop->place_tag == "reward_level")
+            rewardsLogged.push_back(drop->boost_id);
+    });
     Game::LevelLibItem level = *Game::LevelLibrary::Instance()->GetItem(101);
     level.drop
         = {nlohmann::json::parse(R"({"id":2,"data":{"boost":[{"boostID":1,"count":2},{"boostID":2,"count":1}]}})")
@@ -701,7 +707,9 @@ TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
     EXPECT_EQ(done, 1);
     EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers + 2);
     EXPECT_EQ(player->Boosts->GetBoostCount(2), gloves + 1);
-    // The next win, of a level that gives none, gives nothing again.
+    EXPECT_EQ(rewardsLogged, (std::vector<std::vector<std::int32_t>>{{1, 2}}));
+    // The next win, of a level that gives none, gives nothing again but
+    // still logs its reward.
     player->Levels->SetCurrentPlayedUsualLevel(Game::LevelLibrary::Instance()->GetItem(101));
     controller->OverlayManager().ShowLevelWinOverlay([&] { ++done; });
     Frames(60);
@@ -709,7 +717,9 @@ TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
     Frames(240);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers + 2);
+    EXPECT_EQ(rewardsLogged, (std::vector<std::vector<std::int32_t>>{{1, 2}, {}}));
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+    Game::GameAnalyticsController::Reset();
 }
 
 // Every word the win screens show: the title and the tap hint in the
