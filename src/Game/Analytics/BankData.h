@@ -25,9 +25,8 @@ public:
     std::int32_t bank_id;
 };
 
-// A store purchase of a bank item: the place, the item, its price and what
-// the store reported of it. Its name tells where it was bought
-// ("MAIN_LOCATION_IN_APP", "BATTLE_PASS_IN_APP", ...).
+// A store purchase of a bank item (table "payments"). Its name tells where
+// it was bought ("MAIN_LOCATION_IN_APP", "BATTLE_PASS_IN_APP", ...).
 class BankPurchaseData final : public Core::EventData {
 public:
     explicit BankPurchaseData(std::string name, EBroadcastChannel channel = EBroadcastChannel::Default)
@@ -36,12 +35,23 @@ public:
     }
 
     std::string place;
-    std::int32_t bank_id = 0;
-    double price = 0.0;
-    std::string store_id;
-    std::string transaction_id;
-    std::string currency;
+    std::string type;
     std::string subtype;
+    std::string transaction_id;
+    std::uint32_t bank_id = 0;
+    double net = 0.0;
+    double gross = 0.0;
+    std::string product_id;
+    std::string purchase_token;
+    float localizedPrice = 0.0f;
+    std::string purchase_id;
+    float local_gross_value = 0.0f;
+    std::string local_gross_currency;
+    // The bank item's bank type.
+    std::int16_t bank_id_type = 0;
+    // Kept with the record but never written into its row.
+    std::string isoCurrencyCode;
+    std::string receipt;
 };
 
 // What became of a special offer: its place tag, offer type, the activity

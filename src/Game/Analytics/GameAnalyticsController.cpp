@@ -3,15 +3,26 @@
 #include "CommonCore/Analytics/AnalyticsController.h"
 #include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Debugging/Syslog.h"
 #include "CommonCore/Purchasing/PurchasedProductInfo.h"
 #include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Player.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Norvellan::Game {
 
@@ -23,9 +34,15 @@ std::unique_ptr<Core::AnalyticsController>& BaseAnalytics()
     return controller;
 }
 
+// What a payment row's type and subtype columns hold for its place.
+enum class PaymentType { Meta, LevelType, BattlePass, BattlePassStep, ShortPass };
+enum class PaymentSubtype { Empty, Argument, LevelSubtype };
+
 struct BankEventPlace {
     const char* tag;
     const char* eventName;
+    PaymentType type;
+    PaymentSubtype subtype = PaymentSubtype::Empty;
 };
 
 constexpr const char* BATTLE_PASS_IN_APP = "BATTLE_PASS_IN_APP";
@@ -34,33 +51,100 @@ constexpr const char* BATTLE_PASS_SHORT_IN_APP = "BATTLE_PASS_SHORT_IN_APP";
 constexpr std::string_view SHORT_PASS_TAG_PREFIX = "bpw_";
 
 constexpr std::array<BankEventPlace, 26> BANK_EVENT_PLACES{{
-    {"main_location", "MAIN_LOCATION_IN_APP"},
-    {"start_level", "START_LEVEL_IN_APP"},
-    {"inside_level", "INSIDE_LEVEL_IN_APP"},
-    {"fail_level", "FAIL_LEVEL_IN_APP"},
-    {"quest_window", "QUEST_WINDOW_IN_APP"},
-    {"withImage_offer", "WITH_IMAGE_OFFER_IN_APP"},
-    {"event_location", "EVENT_LOCATION_IN_APP"},
-    {"lives_window", "LIVES_WINDOW_IN_APP"},
-    {"mystery_case", "MYSTERY_CASE_IN_APP"},
-    {"decor_panel", "DECOR_PANEL_META"},
-    {"skin_window", "SKIN_WINDOW_IN_APP"},
-    {"level_start", BATTLE_PASS_IN_APP},
-    {"bank", BATTLE_PASS_IN_APP},
-    {"event_start", BATTLE_PASS_IN_APP},
-    {"meta", BATTLE_PASS_IN_APP},
-    {"battlepass_level_auto", BATTLE_PASS_IN_APP},
-    {"failed", BATTLE_PASS_IN_APP},
-    {"session_start", BATTLE_PASS_IN_APP},
-    {"bp_window", BATTLE_PASS_IN_APP},
-    {"bpw_event_start", BATTLE_PASS_SHORT_IN_APP},
-    {"bpw_level_start", BATTLE_PASS_SHORT_IN_APP},
-    {"bpw_battlepass_level_auto", BATTLE_PASS_SHORT_IN_APP},
-    {"bpw_failed", BATTLE_PASS_SHORT_IN_APP},
-    {"bpw_session_start", BATTLE_PASS_SHORT_IN_APP},
-    {"bpw_bank", BATTLE_PASS_SHORT_IN_APP},
-    {"bpw_meta", BATTLE_PASS_SHORT_IN_APP},
+    {"main_location", "MAIN_LOCATION_IN_APP", PaymentType::Meta, PaymentSubtype::Argument},
+    {"start_level", "START_LEVEL_IN_APP", PaymentType::LevelType, PaymentSubtype::LevelSubtype},
+    {"inside_level", "INSIDE_LEVEL_IN_APP", PaymentType::LevelType, PaymentSubtype::LevelSubtype},
+    {"fail_level", "FAIL_LEVEL_IN_APP", PaymentType::LevelType, PaymentSubtype::LevelSubtype},
+    {"quest_window", "QUEST_WINDOW_IN_APP", PaymentType::LevelType},
+    {"withImage_offer", "WITH_IMAGE_OFFER_IN_APP", PaymentType::LevelType},
+    {"event_location", "EVENT_LOCATION_IN_APP", PaymentType::Meta},
+    {"lives_window", "LIVES_WINDOW_IN_APP", PaymentType::Meta},
+    {"mystery_case", "MYSTERY_CASE_IN_APP", PaymentType::Meta},
+    {"decor_panel", "DECOR_PANEL_META", PaymentType::Meta},
+    {"skin_window", "SKIN_WINDOW_IN_APP", PaymentType::Meta},
+    {"level_start", BATTLE_PASS_IN_APP, PaymentType::BattlePass},
+    {"bank", BATTLE_PASS_IN_APP, PaymentType::BattlePass},
+    {"event_start", BATTLE_PASS_IN_APP, PaymentType::BattlePass},
+    {"meta", BATTLE_PASS_IN_APP, PaymentType::BattlePass},
+    {"battlepass_level_auto", BATTLE_PASS_IN_APP, PaymentType::BattlePass},
+    {"failed", BATTLE_PASS_IN_APP, PaymentType::BattlePass},
+    {"session_start", BATTLE_PASS_IN_APP, PaymentType::BattlePass},
+    {"bp_window", BATTLE_PASS_IN_APP, PaymentType::BattlePassStep},
+    {"bpw_event_start", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
+    {"bpw_level_start", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
+    {"bpw_battlepass_level_auto", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
+    {"bpw_failed", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
+    {"bpw_session_start", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
+    {"bpw_bank", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
+    {"bpw_meta", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
 }};
+
+// The level library's item of the level being (or next) played: the planned
+// one, else the one at the current order. An event level has no item here.
+const LevelLibItem* CurrentLevelItem()
+{
+    const Player* player = Player::Instance();
+    const LevelController* levels = player ? player->Levels.get() : nullptr;
+    if (!levels)
+        return nullptr;
+    const auto* planned = levels->PlannedLevel();
+    if (!planned || planned->LevelId == 0)
+        return levels->CurrentUsualLevel();
+    if (planned->LevelType != LevelType::Usual)
+        return nullptr;
+    LevelLibrary* library = LevelLibrary::Instance();
+    return library ? library->GetItem(static_cast<std::int32_t>(planned->LevelId)) : nullptr;
+}
+
+std::string CurrentLevelTypeText()
+{
+    const LevelLibItem* level = CurrentLevelItem();
+    if (!level)
+        return {};
+    try {
+        switch (level->Type()) {
+        case LevelType::Usual:
+            return "level";
+        case LevelType::AutoEvent:
+            return "exhibition_level";
+        case LevelType::Hardcore:
+            return "snowboard_level";
+        }
+    } catch (const std::out_of_range&) {
+        // A level of no known hardness has no type.
+    }
+    return {};
+}
+
+std::string PaymentTypeText(PaymentType type)
+{
+    switch (type) {
+    case PaymentType::Meta:
+        return "meta";
+    case PaymentType::LevelType:
+        return CurrentLevelTypeText();
+    case PaymentType::BattlePass:
+        return "battlepass";
+    case PaymentType::BattlePassStep:
+        return "bp_buy_step";
+    case PaymentType::ShortPass:
+        return "bpw";
+    }
+    return {};
+}
+
+// Halves go to the even cent, as the store's prices are rounded.
+double RoundToCents(double value)
+{
+    return std::nearbyint(value * 100.0) / 100.0;
+}
+
+float DecimalText(const std::string& text)
+{
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : 0.0f;
+}
 
 } // namespace
 
@@ -80,20 +164,36 @@ void GameAnalyticsController::LogBankEvent(const std::string& place, const Core:
 {
     if (!bankItem)
         return;
+    // The store's transaction id; the desktop stores have no order id of their own.
+    const std::string& transactionId = productInfo.TransactionId;
     const auto known = std::ranges::find(BANK_EVENT_PLACES, place, &BankEventPlace::tag);
     if (known == BANK_EVENT_PLACES.end()) {
         Core::Debug::LogError("LogBankEvent unknown place tag!");
+        Core::Syslog::LogWarning("Purchase " + transactionId + " success");
         return;
     }
     BankPurchaseData data(known->eventName);
     data.place = place.starts_with(SHORT_PASS_TAG_PREFIX) ? place.substr(SHORT_PASS_TAG_PREFIX.size()) : place;
-    data.bank_id = bankItem->id;
-    data.price = bankItem->price;
-    data.store_id = productInfo.StoreId.empty() ? bankItem->StoreIdentifier() : productInfo.StoreId;
-    data.transaction_id = productInfo.TransactionId;
-    data.currency = productInfo.IsoCurrencyCode;
-    data.subtype = subtype;
+    data.type = PaymentTypeText(known->type);
+    // No winstreak-garden event runs on this build, so a level's subtype is empty.
+    data.subtype = known->subtype == PaymentSubtype::Argument ? subtype : std::string();
+    data.transaction_id = transactionId;
+    data.bank_id = static_cast<std::uint32_t>(bankItem->id);
+    data.bank_id_type = static_cast<std::int16_t>(bankItem->type);
+    data.product_id = bankItem->identificator;
+    data.gross = bankItem->usdPrice > 0.0 ? bankItem->usdPrice : RoundToCents(bankItem->price);
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    data.net = data.gross * (client ? static_cast<double>(client->netMarketRevenue) : 0.0);
+    data.purchase_token = productInfo.PurchaseToken;
+    data.isoCurrencyCode = productInfo.IsoCurrencyCode;
+    data.localizedPrice = DecimalText(productInfo.LocalizedPrice);
+    data.local_gross_value = data.localizedPrice;
+    data.local_gross_currency = productInfo.IsoCurrencyCode;
+    data.receipt = productInfo.Receipt;
+    data.purchase_id = productInfo.PurchaseId;
     LogEvent(data);
+    Core::Syslog::LogWarning("Purchase " + transactionId + " success");
 }
 
 void GameAnalyticsController::LogOfferActivityEvent(const std::string& place, BankType offerType,

@@ -30,8 +30,11 @@ public:
     // Dropped before InitializeServices.
     static void AddService(std::unique_ptr<Core::AnalyticsService> service);
     static void LogEvent(Core::EventData& eventData);
-    // A bank item bought in the store, under the name of the place it was
-    // bought at; nothing without an item, and an error for an unknown place.
+    // A bank item bought in the store: a payment row named by the place it
+    // was bought at, its kind and price from the place and the item, its
+    // store columns from the product info; then the success line in the
+    // application log. Nothing without an item; an unknown place logs an
+    // error and no row.
     static void LogBankEvent(const std::string& place, const Core::PurchasedProductInfo& productInfo,
                              const BankLibItem* bankItem, const std::string& subtype);
     // A special offer's activity ("bank_miss": it ended unbought), default channel.

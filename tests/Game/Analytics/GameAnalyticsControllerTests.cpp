@@ -1,12 +1,17 @@
 #include "CommonCore/Analytics/AnalyticsController.h"
 #include "CommonCore/Analytics/EventData.h"
+#include "CommonCore/Debugging/Syslog.h"
 #include "CommonCore/Purchasing/PurchasedProductInfo.h"
 #include "Game/Analytics/AnalyticsServices.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/LoadingProgressData.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Player.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
@@ -197,6 +202,89 @@ TEST_F(GameAnalyticsControllerTest, APurchaseIsNamedByThePlaceItWasBoughtAt)
         EXPECT_EQ(received, c.logged);
         EXPECT_EQ(log.Count(Engine::LogType::Error, "LogBankEvent unknown place tag!"), c.logged.empty() ? 1 : 0);
     }
+}
+
+TEST_F(GameAnalyticsControllerTest, APaymentRowTakesItsKindPriceAndStoreColumnsFromThePlace)
+{
+    // A usual level at the current order; the payments' net share is 0.7.
+    const std::string order = std::to_string(player->Levels->CurrentLevelOrder());
+    const std::shared_ptr<Game::LibrariesData> document
+        = Game::LibrariesData::FromJson(R"({"control":{"client":{"netMarketRevenue":0.7}},"level":[{"id":501,"order":)"
+                                        + order + R"(,"file":"l501","hardness":1}]})");
+    Game::ControlLibrary::Instance()->Load(*document);
+    Game::LevelLibrary::Instance()->Load(*document);
+    std::vector<Game::BankPurchaseData> rows;
+    TestSupport::AnalyticsRecorder::Install([&rows](Core::EventData& event) {
+        if (const auto* purchase = dynamic_cast<const Game::BankPurchaseData*>(&event))
+            rows.push_back(*purchase);
+    });
+    Game::BankLibItem item;
+    item.id = 40;
+    item.type = 22;
+    item.price = 1.125;
+    item.identificator = "coins_300";
+    Core::PurchasedProductInfo info;
+    info.TransactionId = "T-1";
+    info.PurchaseToken = "token";
+    info.IsoCurrencyCode = "EUR";
+    info.LocalizedPrice = "4.49";
+    info.PurchaseId = "P-1";
+    info.Receipt = "receipt";
+    struct Case {
+        std::string tag;
+        std::string subtype;
+        double usdPrice;
+        std::string name, place, type, loggedSubtype;
+        double gross;
+    };
+    const std::vector<Case> cases = {
+        {"main_location", "first", 0.0, "MAIN_LOCATION_IN_APP", "main_location", "meta", "first", 1.12},
+        {"fail_level", "manual", 5.0, "FAIL_LEVEL_IN_APP", "fail_level", "level", "", 5.0},
+        {"start_level", "", 0.0, "START_LEVEL_IN_APP", "start_level", "level", "", 1.12},
+        {"quest_window", "x", 0.0, "QUEST_WINDOW_IN_APP", "quest_window", "level", "", 1.12},
+        {"lives_window", "x", 0.0, "LIVES_WINDOW_IN_APP", "lives_window", "meta", "", 1.12},
+        {"skin_window", "", 0.0, "SKIN_WINDOW_IN_APP", "skin_window", "meta", "", 1.12},
+        {"meta", "", 0.0, "BATTLE_PASS_IN_APP", "meta", "battlepass", "", 1.12},
+        {"bp_window", "", 0.0, "BATTLE_PASS_IN_APP", "bp_window", "bp_buy_step", "", 1.12},
+        {"bpw_meta", "", 0.0, "BATTLE_PASS_SHORT_IN_APP", "meta", "bpw", "", 1.12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        rows.clear();
+        item.usdPrice = c.usdPrice;
+        GameAnalyticsController::LogBankEvent(c.tag, info, &item, c.subtype);
+        ASSERT_EQ(rows.size(), 1u);
+        const Game::BankPurchaseData& row = rows[0];
+        EXPECT_EQ(row.Name(), c.name);
+        EXPECT_EQ(row.place, c.place);
+        EXPECT_EQ(row.type, c.type);
+        EXPECT_EQ(row.subtype, c.loggedSubtype);
+        EXPECT_EQ(row.transaction_id, "T-1");
+        EXPECT_EQ(row.bank_id, 40u);
+        EXPECT_EQ(row.bank_id_type, 22);
+        EXPECT_DOUBLE_EQ(row.gross, c.gross);
+        EXPECT_NEAR(row.net, c.gross * 0.7, 1e-6);
+        EXPECT_EQ(row.product_id, "coins_300");
+        EXPECT_EQ(row.purchase_token, "token");
+        EXPECT_FLOAT_EQ(row.localizedPrice, 4.49f);
+        EXPECT_FLOAT_EQ(row.local_gross_value, 4.49f);
+        EXPECT_EQ(row.local_gross_currency, "EUR");
+        EXPECT_EQ(row.purchase_id, "P-1");
+        EXPECT_EQ(row.receipt, "receipt");
+        EXPECT_TRUE(Core::Syslog::AppLog().ends_with("Purchase T-1 success\n"));
+    }
+    // No level at the current order: a level place's type is empty. An
+    // unknown place still writes the success line.
+    const std::shared_ptr<Game::LibrariesData> noLevel = Game::LibrariesData::FromJson(R"({"level":[]})");
+    Game::LevelLibrary::Instance()->Load(*noLevel);
+    rows.clear();
+    GameAnalyticsController::LogBankEvent("inside_level", info, &item, "");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].type, "");
+    info.TransactionId = "T-2";
+    GameAnalyticsController::LogBankEvent("bank_main_location", info, &item, "");
+    EXPECT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(Core::Syslog::AppLog().ends_with("Purchase T-2 success\n"));
 }
 
 } // namespace

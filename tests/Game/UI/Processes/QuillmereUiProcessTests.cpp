@@ -128,7 +128,7 @@ constexpr const char* CHAIN_LIBRARY = R"({
   "daily": [{"id": 3, "typeId": 1, "priority": 1, "targeting": [],
              "days": [{"dayDrop": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 50}]}}]}]}],
   "bank": [
-    {"id": 40, "type": 10, "price": 1.99, "priceTargeting": 2.5,
+    {"id": 40, "type": 10, "identificator": "coins_300", "price": 1.99, "priceTargeting": 2.5,
      "drop": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 300}]}}]},
     {"id": 41, "type": 18, "price": 4.99, "drop": []},
     {"id": 42, "type": 10, "price": 0.99, "drop": []}
@@ -462,7 +462,7 @@ public:
         if (const auto* bought = dynamic_cast<const Game::BankBuyLevelData*>(&eventData))
             line += " " + bought->place + " " + std::to_string(bought->bank_id);
         if (const auto* purchase = dynamic_cast<const Game::BankPurchaseData*>(&eventData))
-            line += " " + purchase->place + " " + std::to_string(purchase->bank_id) + " " + purchase->store_id;
+            line += " " + purchase->place + " " + std::to_string(purchase->bank_id) + " " + purchase->product_id;
         _received.push_back(line);
     }
 
