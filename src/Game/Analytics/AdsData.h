@@ -9,12 +9,23 @@
 
 namespace Norvellan::Game {
 
+class Drops;
+
 // An advert fact (table "ads"): the place and the advert type by their
-// lower-case names, with a status text; the reward and revenue columns stay
+// lower-case names, with a status; the reward and revenue columns stay
 // zero and empty until an advert's result fills them.
 class AdsData final : public Core::EventData {
 public:
+    // A status text: no mediation is named.
     AdsData(EAdsPlace adsPlace, std::string adsStatus, EAdType adType, std::int32_t channel, std::string name);
+    // An advert status: the ad controller's current mediator is named.
+    AdsData(EAdsPlace adsPlace, EAdStatus adsStatus, EAdType adType, std::int32_t channel, std::string name);
+    // The same under a place text of its own, written in lower case.
+    AdsData(const std::string& adsPlace, EAdStatus adsStatus, EAdType adType, std::int32_t channel, std::string name);
+
+    // The advert's reward: its spinners, rocket bombs, bees, hammers, mauls
+    // and gloves, its lives and its coins.
+    void FillReward(const Drops& reward);
 
     std::string place;
     std::string type;
@@ -39,6 +50,8 @@ public:
     // The status's name in lower case ("watched", "notavailable").
     static std::string StatusName(EAdStatus status);
     static std::string LowerCase(std::string text);
+    // The mediator's name as the ad controller holds it ("AdMob").
+    static std::string MediatorName(EAdMediator mediator);
 };
 
 } // namespace Norvellan::Game

@@ -146,6 +146,29 @@ float DecimalText(const std::string& text)
     return error == std::errc{} && end == text.data() + text.size() ? value : 0.0f;
 }
 
+// An advert's "ADS" record; with a reward it carries the reward, and a
+// start or an availability goes out once more under its own name to the
+// engine's and Firebase's services.
+template <class MakeRecord>
+void LogAdvert(const Drops* reward, EAdStatus status, const MakeRecord& make)
+{
+    AdsData record = make("ADS", EBroadcastChannel::Default);
+    if (!reward) {
+        GameAnalyticsController::LogEvent(record);
+        return;
+    }
+    record.FillReward(*reward);
+    GameAnalyticsController::LogEvent(record);
+    const char* second = status == EAdStatus::Started     ? "AD_PROMPT"
+                         : status == EAdStatus::Available ? "AD_REWARD_IMPRESSION"
+                                                          : nullptr;
+    if (!second)
+        return;
+    AdsData again = make(second, EBroadcastChannel::Firebase);
+    again.FillReward(*reward);
+    GameAnalyticsController::LogEvent(again);
+}
+
 } // namespace
 
 void GameAnalyticsController::InitializeServices(std::vector<std::unique_ptr<Core::AnalyticsService>> services)
@@ -209,16 +232,19 @@ void GameAnalyticsController::LogAdsEvent(EAdsPlace place, EAdType adType, const
     LogEvent(data);
 }
 
-void GameAnalyticsController::LogAdsEvent(EAdsPlace place, EAdType adType, EAdStatus status)
+void GameAnalyticsController::LogAdsEvent(const Drops* reward, EAdsPlace place, EAdType adType, EAdStatus status)
 {
-    LogAdsEvent(place, adType, AdsData::StatusName(status));
+    LogAdvert(reward, status, [&](const char* name, EBroadcastChannel channel) {
+        return AdsData(place, status, adType, ToInt(channel), name);
+    });
 }
 
-void GameAnalyticsController::LogAdsBattlePassEvent(const std::string& place, EAdType adType, EAdStatus status)
+void GameAnalyticsController::LogAdsBattlePassEvent(const Drops* reward, const std::string& place, EAdType adType,
+                                                    EAdStatus status)
 {
-    AdsData data(EAdsPlace::None, AdsData::StatusName(status), adType, ToInt(EBroadcastChannel::Default), "ADS");
-    data.place = AdsData::LowerCase(place);
-    LogEvent(data);
+    LogAdvert(reward, status, [&](const char* name, EBroadcastChannel channel) {
+        return AdsData(place, status, adType, ToInt(channel), name);
+    });
 }
 
 void GameAnalyticsController::LogEvent(Core::EventData& eventData)

@@ -16,6 +16,7 @@ struct PurchasedProductInfo;
 namespace Norvellan::Game {
 
 class BankLibItem;
+class Drops;
 enum class EAdsPlace : std::int32_t;
 enum class EAdType : std::int32_t;
 enum class EAdStatus : std::int32_t;
@@ -42,10 +43,13 @@ public:
                                       std::int32_t bankId);
     // An advert fact of a place with a status text ("ADS", default channel).
     static void LogAdsEvent(EAdsPlace place, EAdType adType, const std::string& status);
-    // The same with an advert status, by its lower-case name ("watched").
-    static void LogAdsEvent(EAdsPlace place, EAdType adType, EAdStatus status);
+    // The same with an advert status, by its lower-case name ("watched"),
+    // and the advert's reward when it has one: the record carries it, and a
+    // start ("AD_PROMPT") or an availability ("AD_REWARD_IMPRESSION") is
+    // logged a second time on the Firebase channel.
+    static void LogAdsEvent(const Drops* reward, EAdsPlace place, EAdType adType, EAdStatus status);
     // The same for a battle pass's advert, under a place text of its own.
-    static void LogAdsBattlePassEvent(const std::string& place, EAdType adType, EAdStatus status);
+    static void LogAdsBattlePassEvent(const Drops* reward, const std::string& place, EAdType adType, EAdStatus status);
     // The channels a record's flags target: each channel value whose bits
     // are all set in the flags, in ascending order.
     static std::vector<std::int32_t> TargetChannels(std::int32_t flags);

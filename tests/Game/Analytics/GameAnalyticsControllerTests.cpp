@@ -2,6 +2,7 @@
 #include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Debugging/Syslog.h"
 #include "CommonCore/Purchasing/PurchasedProductInfo.h"
+#include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/AnalyticsServices.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
@@ -10,7 +11,10 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Player.h"
 #include "Support/AnalyticsRecorder.h"
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -285,6 +290,90 @@ TEST_F(GameAnalyticsControllerTest, APaymentRowTakesItsKindPriceAndStoreColumnsF
     GameAnalyticsController::LogBankEvent("bank_main_location", info, &item, "");
     EXPECT_EQ(rows.size(), 1u);
     EXPECT_TRUE(Core::Syslog::AppLog().ends_with("Purchase T-2 success\n"));
+}
+
+TEST_F(GameAnalyticsControllerTest, AnAdvertWithARewardCarriesItAndAStartOrAnOfferGoesOutTwice)
+{
+    // Name@channel place status mediation, then the reward columns: spinner,
+    // rocket bomb, bee, hammer, maul, glove, life, hard.
+    using Row = std::string;
+    std::vector<Row> rows;
+    // On the Firebase channel the recorder hears the default records and the Firebase ones.
+    TestSupport::AnalyticsRecorder::Install(
+        [&rows](Core::EventData& event) {
+            if (const auto* ad = dynamic_cast<const Game::AdsData*>(&event)) {
+                Row row = event.Name() + "@" + std::to_string(event.BroadcastChannel()) + " " + ad->place + " "
+                          + ad->status + " " + ad->mediation;
+                for (const std::int32_t value : {ad->boost_by_ads_spinner, ad->boost_by_ads_rocket_bomb,
+                                                 ad->boost_by_ads_bee, ad->boost_by_ads_hammer, ad->boost_by_ads_maul,
+                                                 ad->boost_by_ads_glove, ad->life_by_ads, ad->hard_by_ads})
+                    row += " " + std::to_string(value);
+                rows.push_back(row);
+            }
+        },
+        Game::ToInt(EBroadcastChannel::Firebase));
+    const Game::EAdMediator mediator = Game::GameAdsController::CurrentMediator;
+    Game::GameAdsController::CurrentMediator = Game::EAdMediator::YandexMobile;
+    Game::Drops reward = Game::Drops::CreateMoneyDrop(0, 15, 0, 0);
+    reward.AddBoostDrop(std::make_shared<Game::BoostDropItem>(4, 2));
+    reward.AddBoostDrop(std::make_shared<Game::BoostDropItem>(3, 1));
+    reward.lives->value = 1;
+    const std::string given = " 0 1 0 2 0 0 1 15";
+    const std::string none = " 0 0 0 0 0 0 0 0";
+    struct Case {
+        const char* what;
+        const Game::Drops* reward;
+        Game::EAdStatus status;
+        bool battlePass;
+        std::vector<Row> rows;
+    };
+    const std::vector<Case> cases = {
+        {"watched with a reward",
+         &reward,
+         Game::EAdStatus::Watched,
+         false,
+         {"ADS@1 bank watched YandexMobile" + given}},
+        {"started with a reward",
+         &reward,
+         Game::EAdStatus::Started,
+         false,
+         {"ADS@1 bank started YandexMobile" + given, "AD_PROMPT@296 bank started YandexMobile" + given}},
+        {"available with a reward",
+         &reward,
+         Game::EAdStatus::Available,
+         false,
+         {"ADS@1 bank available YandexMobile" + given, "AD_REWARD_IMPRESSION@296 bank available YandexMobile" + given}},
+        {"started without a reward",
+         nullptr,
+         Game::EAdStatus::Started,
+         false,
+         {"ADS@1 bank started YandexMobile" + none}},
+        {"a pass's advert started with a reward",
+         &reward,
+         Game::EAdStatus::Started,
+         true,
+         {"ADS@1 bpw_step_ads started YandexMobile" + given,
+          "AD_PROMPT@296 bpw_step_ads started YandexMobile" + given}},
+        {"a pass's advert watched without a reward",
+         nullptr,
+         Game::EAdStatus::Watched,
+         true,
+         {"ADS@1 bpw_step_ads watched YandexMobile" + none}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows.clear();
+        if (c.battlePass)
+            GameAnalyticsController::LogAdsBattlePassEvent(c.reward, "BPW_step_ads", Game::EAdType::Rewarded, c.status);
+        else
+            GameAnalyticsController::LogAdsEvent(c.reward, Game::EAdsPlace::Bank, Game::EAdType::Rewarded, c.status);
+        EXPECT_EQ(rows, c.rows);
+    }
+    // A status text names no mediation.
+    rows.clear();
+    GameAnalyticsController::LogAdsEvent(Game::EAdsPlace::Bank, Game::EAdType::Rewarded, "not_ads");
+    EXPECT_EQ(rows, std::vector<Row>{"ADS@1 bank not_ads " + none});
+    Game::GameAdsController::CurrentMediator = mediator;
 }
 
 } // namespace

@@ -180,7 +180,7 @@ AdCheckResult GameAdsController::CanShowAds(EAdsPlace place, bool logAdStatus)
         const EAdType logged = result.IsAvailable()                       ? result.AdType
                                : placeType == REWARDED_ELSE_INTERSTITIAL ? EAdType::Rewarded
                                                                          : placeType;
-        GameAnalyticsController::LogAdsEvent(place, logged,
+        GameAnalyticsController::LogAdsEvent(nullptr, place, logged,
                                              result.IsAvailable() ? EAdStatus::Available : EAdStatus::NotAvailable);
     }
     return result;
@@ -324,12 +324,12 @@ bool GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion o
             if (result.Status == EAdStatus::Failed || result.Status == EAdStatus::Skipped)
                 AddShowCount(place, -1);
             if (passPlace)
-                GameAnalyticsController::LogAdsBattlePassEvent(passPlace, result.AdType, result.Status);
+                GameAnalyticsController::LogAdsBattlePassEvent(nullptr, passPlace, result.AdType, result.Status);
         } else {
             if (result.Status == EAdStatus::Watched)
                 AddShowCount(place, 1);
             DispatchInternalDataChanged();
-            GameAnalyticsController::LogAdsEvent(place, result.AdType, result.Status);
+            GameAnalyticsController::LogAdsEvent(nullptr, place, result.AdType, result.Status);
         }
     };
     auto closed = [onHidden = std::move(onHidden)] {
