@@ -61,16 +61,13 @@ public:
     static constexpr const char* EVENT_NAME = "OFFER_ACTIVITY_META";
 
     OfferActivityMetaData(std::string place, std::int32_t offerType, std::string type, std::int32_t bankId)
-        : EventData(EVENT_NAME, ToInt(EBroadcastChannel::Default))
-        , place(std::move(place))
-        , offer_type(offerType)
-        , type(std::move(type))
-        , bank_id(bankId)
+        : EventData(EVENT_NAME, ToInt(EBroadcastChannel::Default)), place(std::move(place)),
+          bank_id_type(static_cast<std::int16_t>(offerType)), type(std::move(type)), bank_id(bankId)
     {
     }
 
     std::string place;
-    std::int32_t offer_type;
+    std::int16_t bank_id_type;
     std::string type;
     std::int32_t bank_id;
 };

@@ -129,7 +129,7 @@ protected:
         };
         TestSupport::AnalyticsRecorder::Install([this](Core::EventData& event) {
             if (const auto* activity = dynamic_cast<const Game::OfferActivityMetaData*>(&event))
-                misses.push_back({activity->offer_type, activity->bank_id});
+                misses.push_back({activity->bank_id_type, activity->bank_id});
         });
     }
     void TearDown() override
