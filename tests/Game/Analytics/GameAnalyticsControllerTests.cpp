@@ -5,6 +5,7 @@
 #include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/AnalyticsServices.h"
 #include "Game/Analytics/BankData.h"
+#include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/LoadingProgressData.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GameAnalyticsControllerTests {
@@ -374,6 +376,70 @@ TEST_F(GameAnalyticsControllerTest, AnAdvertWithARewardCarriesItAndAStartOrAnOff
     GameAnalyticsController::LogAdsEvent(Game::EAdsPlace::Bank, Game::EAdType::Rewarded, "not_ads");
     EXPECT_EQ(rows, std::vector<Row>{"ADS@1 bank not_ads " + none});
     Game::GameAdsController::CurrentMediator = mediator;
+}
+
+TEST_F(GameAnalyticsControllerTest, AChangeOfGoodsIsWrittenIntoTheColumnOfEachCurrencyBoostAndSkin)
+{
+    // spinner, rocket bomb, bee, hammer, maul, glove, then their times for the first three, then turns.
+    const auto boosts = [](const Game::DropChangedMetaData& row) {
+        return std::vector<std::int32_t>{row.boost_spinner_update,      row.boost_rocket_bomb_update,
+                                         row.boost_bee_update,          row.boost_hammer_update,
+                                         row.boost_maul_update,         row.boost_glove_update,
+                                         row.boost_spinner_time_update, row.boost_rocket_bomb_time_update,
+                                         row.boost_bee_time_update,     row.turn_update};
+    };
+    // From values: counts of the same boost add up, an unknown id is left out.
+    const Game::DropChangedMetaData values("boost_buy_place", EBroadcastChannel::Default, -10, -20, {4, 9, 4, 7, 1},
+                                           {1, 5, 2, 3, 2}, {5}, {6}, 1, 2, 3, 4, "boost_buy");
+    EXPECT_EQ(values.Name(), "DROP_CHANGED_META");
+    EXPECT_EQ(values.place, "boost_buy_place");
+    EXPECT_EQ(values.type, "boost_buy");
+    EXPECT_EQ(values.soft_update, -10);
+    EXPECT_EQ(values.hard_update, -20);
+    EXPECT_EQ(values.event_currency_update, 3);
+    EXPECT_EQ(boosts(values), (std::vector<std::int32_t>{2, 0, 0, 3, 0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(values.decor_skin_update, std::vector<std::int32_t>{5});
+    EXPECT_EQ(values.character_skin_update, std::vector<std::int32_t>{6});
+    EXPECT_EQ(values.life_update, 1);
+    EXPECT_EQ(values.hardcore_ticket_update, 2);
+    EXPECT_EQ(values.showroom_points_update, 4);
+
+    // From a bundle: money by currency, boosts and their unlimited time,
+    // lives and their infinite time; a pass's tickets are no hardcore tickets.
+    Game::Drops drops;
+    drops.money = {std::make_shared<Game::MoneyDropItem>(1, 100), std::make_shared<Game::MoneyDropItem>(1, 50),
+                   std::make_shared<Game::MoneyDropItem>(2, 7), std::make_shared<Game::MoneyDropItem>(3, 4)};
+    drops.boosts = {std::make_shared<Game::BoostDropItem>(2, 1), std::make_shared<Game::BoostDropItem>(6, 2),
+                    std::make_shared<Game::BoostDropItem>(7, 5), std::make_shared<Game::BoostDropItem>(8, 9)};
+    drops.unlimitedBoosts = {std::make_shared<Game::BoostUnlimitedDropItem>(3, 30),
+                             std::make_shared<Game::BoostUnlimitedDropItem>(4, 60)};
+    drops.lives->value = 2;
+    drops.infiniteLives->value = 45;
+    drops.tickets->value = 8;
+    drops.decorSkins = {11, 12};
+    drops.npcSkins = {std::make_shared<Game::NpcSkinDropItem>(3, 21)};
+    const Game::DropChangedMetaData bundle("daily_bonus", EBroadcastChannel::Default, drops, 40, "reward", 6);
+    EXPECT_EQ(bundle.place, "daily_bonus");
+    EXPECT_EQ(bundle.soft_update, 150);
+    EXPECT_EQ(bundle.hard_update, 7);
+    EXPECT_EQ(bundle.event_currency_update, 4);
+    EXPECT_EQ(boosts(bundle), (std::vector<std::int32_t>{0, 0, 1, 0, 0, 2, 0, 30, 0, 5}));
+    EXPECT_EQ(bundle.life_update, 2);
+    EXPECT_EQ(bundle.life_time_update, 45);
+    EXPECT_EQ(bundle.hardcore_ticket_update, 0);
+    EXPECT_EQ(bundle.decor_skin_update, (std::vector<std::int32_t>{11, 12}));
+    EXPECT_EQ(bundle.character_skin_update, std::vector<std::int32_t>{21});
+    EXPECT_EQ(bundle.bank_id, 40);
+    EXPECT_EQ(bundle.showroom_points_update, 6);
+
+    // Activation: past the fourteenth level.
+    for (const auto& [order, activation] : {std::pair{14u, 0}, std::pair{15u, 1}}) {
+        SCOPED_TRACE(order);
+        player->Levels->Slice()->currentLevelOrder = order;
+        const Game::DropChangedMetaData row("lives_spent", EBroadcastChannel::Default, 0, 0, {}, {}, {}, {}, -1, 0, 0,
+                                            0, "spend");
+        EXPECT_EQ(row.activation, activation);
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
     void LogEvent(Core::EventData& eventData) override
     {
         if (const auto* data = dynamic_cast<const Game::DropChangedMetaData*>(&eventData))
-            _events.push_back(data->place_tag + " " + std::to_string(data->life) + " " + data->type);
+            _events.push_back(data->place + " " + std::to_string(data->life_update) + " " + data->type);
     }
 
 private:

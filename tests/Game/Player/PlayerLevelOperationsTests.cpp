@@ -75,7 +75,7 @@ protected:
     {
         TestSupport::AnalyticsRecorder::Install([this](Norvellan::Core::EventData& eventData) {
             if (const auto* drop = dynamic_cast<DropChangedMetaData*>(&eventData))
-                drops.push_back({drop->place_tag, drop->type, drop->soft, drop->hard});
+                drops.push_back({drop->place, drop->type, drop->soft_update, drop->hard_update});
         });
         auto showroomEvent = std::make_unique<PlayerLevelOperationsShowroom>();
         showroom = showroomEvent.get();

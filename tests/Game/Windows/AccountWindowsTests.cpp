@@ -400,7 +400,7 @@ TEST_F(AccountWindowsTest, TheFacebookRewardIsMarkedAndGrantedTogetherOnOk)
     std::vector<std::string> drops;
     TestSupport::AnalyticsRecorder::Install([&drops](Norvellan::Core::EventData& data) {
         if (auto* drop = dynamic_cast<DropChangedMetaData*>(&data))
-            drops.push_back(drop->place_tag + ":" + drop->type + ":" + std::to_string(drop->hard));
+            drops.push_back(drop->place + ":" + drop->type + ":" + std::to_string(drop->hard_update));
     });
     ASSERT_EQ(FbSubscriptionSuccessWindow::FbRewardAmount(), 20);
     player->GetData()->fbRewardReceived = false;

@@ -581,8 +581,8 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsTimesTheGoldPassAndTheSeasonCu
     WinKeysOnline online;
     std::vector<std::pair<int, int>> rewardsLogged; // coins and season currency
     TestSupport::AnalyticsRecorder::Install([&rewardsLogged](Core::EventData& data) {
-        if (auto* drop = dynamic_cast<Game::DropChangedMetaData*>(&data); drop && drop->place_tag == "reward_level")
-            rewardsLogged.emplace_back(drop->hard, drop->event_currency);
+        if (auto* drop = dynamic_cast<Game::DropChangedMetaData*>(&data); drop && drop->place == "reward_level")
+            rewardsLogged.emplace_back(drop->hard_update, drop->event_currency_update);
     });
     // An easy hardness of a key, 10 coins and 3 season currency; the level's
     // own drop adds 5 coins, 2 more and a boost, whose gift logs the win.
@@ -683,11 +683,11 @@ TEST_F(LevelEndOverlayShotTest, TheBonusPhasesCoinCounterStartsAtTheLevelsCoins)
 TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
 {
     WinKeysOnline online;
-    // Each win's reward record, by the boosts it names.
-    std::vector<std::vector<std::int32_t>> rewardsLogged;
+    // Each win's reward record, by its spinners and bees.
+    std::vector<std::pair<std::int32_t, std::int32_t>> rewardsLogged;
     TestSupport::AnalyticsRecorder::Install([&rewardsLogged](Core::EventData& data) {
-        if (auto* drop = dynamic_cast<Game::DropChangedMetaData*>(&data); drop && drop->place_tag == "reward_level")
-            rewardsLogged.push_back(drop->boost_id);
+        if (auto* drop = dynamic_cast<Game::DropChangedMetaData*>(&data); drop && drop->place == "reward_level")
+            rewardsLogged.emplace_back(drop->boost_spinner_update, drop->boost_bee_update);
     });
     Game::LevelLibItem level = *Game::LevelLibrary::Instance()->GetItem(101);
     level.drop
@@ -707,7 +707,7 @@ TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
     EXPECT_EQ(done, 1);
     EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers + 2);
     EXPECT_EQ(player->Boosts->GetBoostCount(2), gloves + 1);
-    EXPECT_EQ(rewardsLogged, (std::vector<std::vector<std::int32_t>>{{1, 2}}));
+    EXPECT_EQ(rewardsLogged, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 1}}));
     // The next win, of a level that gives none, gives nothing again but
     // still logs its reward.
     player->Levels->SetCurrentPlayedUsualLevel(Game::LevelLibrary::Instance()->GetItem(101));
@@ -717,7 +717,7 @@ TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
     Frames(240);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers + 2);
-    EXPECT_EQ(rewardsLogged, (std::vector<std::vector<std::int32_t>>{{1, 2}, {}}));
+    EXPECT_EQ(rewardsLogged, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 1}, {0, 0}}));
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
     Game::GameAnalyticsController::Reset();
 }
