@@ -8,18 +8,15 @@
 #include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
+#include "Game/Analytics/LevelResultData.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
-#include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Items/BankLibItem.h"
-#include "Game/Player/Controllers/LevelController.h"
-#include "Game/Player/Player.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -79,50 +76,13 @@ constexpr std::array<BankEventPlace, 26> BANK_EVENT_PLACES{{
     {"bpw_meta", BATTLE_PASS_SHORT_IN_APP, PaymentType::ShortPass},
 }};
 
-// The level library's item of the level being (or next) played: the planned
-// one, else the one at the current order. An event level has no item here.
-const LevelLibItem* CurrentLevelItem()
-{
-    const Player* player = Player::Instance();
-    const LevelController* levels = player ? player->Levels.get() : nullptr;
-    if (!levels)
-        return nullptr;
-    const auto* planned = levels->PlannedLevel();
-    if (!planned || planned->LevelId == 0)
-        return levels->CurrentUsualLevel();
-    if (planned->LevelType != LevelType::Usual)
-        return nullptr;
-    LevelLibrary* library = LevelLibrary::Instance();
-    return library ? library->GetItem(static_cast<std::int32_t>(planned->LevelId)) : nullptr;
-}
-
-std::string CurrentLevelTypeText()
-{
-    const LevelLibItem* level = CurrentLevelItem();
-    if (!level)
-        return {};
-    try {
-        switch (level->Type()) {
-        case LevelType::Usual:
-            return "level";
-        case LevelType::AutoEvent:
-            return "exhibition_level";
-        case LevelType::Hardcore:
-            return "snowboard_level";
-        }
-    } catch (const std::out_of_range&) {
-        // A level of no known hardness has no type.
-    }
-    return {};
-}
-
 std::string PaymentTypeText(PaymentType type)
 {
     switch (type) {
     case PaymentType::Meta:
         return "meta";
     case PaymentType::LevelType:
-        return CurrentLevelTypeText();
+        return LevelRecordTexts::GetCurrentType();
     case PaymentType::BattlePass:
         return "battlepass";
     case PaymentType::BattlePassStep:
@@ -198,8 +158,9 @@ void GameAnalyticsController::LogBankEvent(const std::string& place, const Core:
     BankPurchaseData data(known->eventName);
     data.place = place.starts_with(SHORT_PASS_TAG_PREFIX) ? place.substr(SHORT_PASS_TAG_PREFIX.size()) : place;
     data.type = PaymentTypeText(known->type);
-    // No winstreak-garden event runs on this build, so a level's subtype is empty.
-    data.subtype = known->subtype == PaymentSubtype::Argument ? subtype : std::string();
+    data.subtype = known->subtype == PaymentSubtype::Argument       ? subtype
+                   : known->subtype == PaymentSubtype::LevelSubtype ? LevelRecordTexts::GetCurrentSubtype()
+                                                                    : std::string();
     data.transaction_id = transactionId;
     data.bank_id = static_cast<std::uint32_t>(bankItem->id);
     data.bank_id_type = static_cast<std::int16_t>(bankItem->type);

@@ -5,8 +5,19 @@
 #include "Game/Scenes/Match3/LevelStatistics.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Norvellan::Game {
+
+// The texts every level record carries, and a level place's payment row.
+class LevelRecordTexts {
+public:
+    // The current level's kind: "level", "exhibition_level" or
+    // "snowboard_level"; empty without a level of the level library.
+    static std::string GetCurrentType();
+    // "winstreak_garden" while that event shows, else empty.
+    static std::string GetCurrentSubtype();
+};
 
 // A won level: the round's collection counters, whether the magic time was
 // skipped, and the attempt (the fail streak before this result).
@@ -21,7 +32,9 @@ public:
     {
     }
 
-    const char* type = "complete";
+    std::string type = LevelRecordTexts::GetCurrentType();
+    std::string subtype = LevelRecordTexts::GetCurrentSubtype();
+    const char* status = "complete";
     LevelStatistics statistics;
     unsigned magic_time_skip;
     std::uint32_t attempt;
@@ -38,7 +51,9 @@ public:
     {
     }
 
-    const char* type = "failed";
+    std::string type = LevelRecordTexts::GetCurrentType();
+    std::string subtype = LevelRecordTexts::GetCurrentSubtype();
+    const char* status = "failed";
     LevelStatistics statistics;
     std::uint32_t attempt;
 };

@@ -208,6 +208,37 @@ TEST_F(LevelControllerTest, APlannedLevelIsKeptWithoutMarkingTheSave)
     player->Levels->RemoveOnInternalDataChanged(handle);
 }
 
+TEST_F(LevelControllerTest, AResultsRecordNamesItsStatusAndTheKindOfLevelPlayed)
+{
+    std::vector<std::string> rows; // name type status
+    TestSupport::AnalyticsRecorder::Install([&rows](Norvellan::Core::EventData& eventData) {
+        if (const auto* complete = dynamic_cast<CompleteLevelData*>(&eventData))
+            rows.push_back(eventData.Name() + " " + complete->type + " " + complete->status);
+        else if (const auto* failed = dynamic_cast<FailedLevelData*>(&eventData))
+            rows.push_back(eventData.Name() + " " + failed->type + " " + failed->status);
+    });
+    const std::uint32_t pastTheEnd = static_cast<std::uint32_t>(LevelLibrary::Instance()->LevelsByOrder().size());
+    struct Case {
+        const char* what;
+        bool win;
+        bool planned;
+        std::uint32_t order;
+        std::string row;
+    };
+    for (const Case& c : {Case{"a won planned level", true, true, pastTheEnd, "COMPLETE_LEVEL level complete"},
+                          Case{"a lost level at the order", false, false, 4, "FAILED_LEVEL level failed"},
+                          Case{"no level of the library", false, false, pastTheEnd, "FAILED_LEVEL  failed"}}) {
+        SCOPED_TRACE(c.what);
+        rows.clear();
+        Levels().plannedLevel.reset();
+        if (c.planned)
+            player->Levels->SetPlannedLevel(*LevelAt(3));
+        Levels().currentLevelOrder = c.order;
+        player->Levels->FinishLevel(c.win, LevelType::Hardcore);
+        EXPECT_EQ(rows, std::vector<std::string>{c.row});
+    }
+}
+
 } // namespace
 
 } // namespace LevelControllerTests
