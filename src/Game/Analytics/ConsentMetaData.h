@@ -16,13 +16,14 @@ public:
 
     IDFAWindowOurMetaData(std::string windowStatus, std::int32_t id, std::string name = EVENT_NAME,
                           EBroadcastChannel channel = EBroadcastChannel::Default)
-        : EventData(std::move(name), ToInt(channel)), status(std::move(windowStatus)), windowId(id)
+        : EventData(std::move(name), ToInt(channel)), status(std::move(windowStatus)), counter(id)
     {
     }
 
     std::string type = "idfa_window_our";
     std::string status;
-    std::int32_t windowId = 0;
+    // The window's id.
+    std::int32_t counter = 0;
 };
 
 // The system's tracking prompt ("idfa_window"): "open", then "accept" or "refused".

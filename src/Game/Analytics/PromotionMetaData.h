@@ -72,6 +72,7 @@ public:
     {
     }
 
+    std::string type = "cat_box";
     std::string status;
 };
 

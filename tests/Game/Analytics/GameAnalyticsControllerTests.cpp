@@ -5,10 +5,12 @@
 #include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/AnalyticsServices.h"
 #include "Game/Analytics/BankData.h"
+#include "Game/Analytics/ConsentMetaData.h"
 #include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/LoadingProgressData.h"
+#include "Game/Analytics/PromotionMetaData.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -439,6 +441,27 @@ TEST_F(GameAnalyticsControllerTest, AChangeOfGoodsIsWrittenIntoTheColumnOfEachCu
         const Game::DropChangedMetaData row("lives_spent", EBroadcastChannel::Default, 0, 0, {}, {}, {}, {}, -1, 0, 0,
                                             0, "spend");
         EXPECT_EQ(row.activation, activation);
+    }
+}
+
+TEST_F(GameAnalyticsControllerTest, TheSmallMetaRecordsFillTheTypeAndCounterColumnsOfTheirKind)
+{
+    const Game::IDFAWindowOurMetaData ours("open", 3);
+    const Game::PackagePrizeMetaData prize("tap_icon");
+    struct Case {
+        std::string name, type, status;
+        std::int32_t counter;
+    };
+    const std::vector<std::pair<Case, Case>> cases = {
+        {{ours.Name(), ours.type, ours.status, ours.counter}, {"IDFA_OUR_WINDOW_META", "idfa_window_our", "open", 3}},
+        {{prize.Name(), prize.type, prize.status, 0}, {"PACKAGE_PRIZE_META", "cat_box", "tap_icon", 0}},
+    };
+    for (const auto& [row, expected] : cases) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(row.name, expected.name);
+        EXPECT_EQ(row.type, expected.type);
+        EXPECT_EQ(row.status, expected.status);
+        EXPECT_EQ(row.counter, expected.counter);
     }
 }
 

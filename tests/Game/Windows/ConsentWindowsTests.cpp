@@ -50,7 +50,7 @@ protected:
             return;
         TestSupport::AnalyticsRecorder::Install([this](Norvellan::Core::EventData& data) {
             if (auto* ours = dynamic_cast<IDFAWindowOurMetaData*>(&data))
-                records.push_back("our:" + ours->status + ":" + std::to_string(ours->windowId));
+                records.push_back("our:" + ours->status + ":" + std::to_string(ours->counter));
             else if (auto* prompt = dynamic_cast<IDFAWindowMetaData*>(&data))
                 records.push_back("prompt:" + prompt->status);
         });
