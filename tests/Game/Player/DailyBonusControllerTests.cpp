@@ -2,7 +2,9 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
@@ -311,6 +313,34 @@ TEST_F(DailyBonusPackageTest, TheShippedPackageServesAsShippedAndAnotherIdComesF
     EXPECT_EQ(Fetches(), 1);
     EXPECT_STREQ(bonus->WindowName(), "DailyRewardWindow");
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Cant find bundle for DailyBonus"), 0);
+}
+
+TEST_F(DailyBonusPackageTest, ALoadRunningWhenAnOfflineReloadDropsThePackageLeavesItToALaterLoad)
+{
+    SetLibrary();
+    bonus = std::make_unique<DailyBonusController>();
+    bonus->ReloadData(player->GetData());
+    bonus->Init();
+    ASSERT_FALSE(bonus->IsReadyToShow()) << "the load has to outlast the reload";
+    // The player data reloads offline while the package still loads.
+    Core::InternetChecker::SetDebugInternetIsOn(false);
+    bonus->Clear();
+    bonus->ReloadData(player->GetData());
+    bonus->Init();
+    Core::InternetChecker::SetDebugInternetIsOn(true);
+
+    // Another load of the same package: once it hears, the first load has ended too.
+    Game::PromotionPackage other;
+    ASSERT_NE(other.Find(703), nullptr);
+    bool otherReady = false;
+    other.Load([&otherReady](bool success) { otherReady = success; });
+    ASSERT_TRUE(PumpFramesUntil([&otherReady] { return otherReady; }));
+    EXPECT_FALSE(bonus->IsReadyToShow());
+    EXPECT_EQ(bonus->Factory(), nullptr);
+
+    // Back online, the package loads again: the dropped load did not mark it loaded.
+    bonus->OnOnlineStatusChange(true);
+    EXPECT_TRUE(PumpFramesUntil([this] { return bonus->IsReadyToShow(); }));
 }
 
 } // namespace

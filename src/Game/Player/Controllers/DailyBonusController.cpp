@@ -51,8 +51,12 @@ void DailyBonusController::Init()
     if (Core::InternetChecker::IsConnectionAvailable()) {
         PreloadFactory();
     } else {
+        // A load still running is dropped with its source: it must neither mark
+        // the package loaded nor keep a later online event from loading it.
+        ++_drops;
         _factory.reset();
         _factoryGot = false;
+        _factoryGetInProcess = false;
     }
     _onlineSubscription.Reset();
     if (Core::OnlineCheckService* checker = Core::OnlineCheckService::Instance())
@@ -123,7 +127,9 @@ void DailyBonusController::PreloadFactory()
     if (_factoryGetInProcess || !_bundle)
         return;
     _factoryGetInProcess = true;
-    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _alive, [this](bool success) {
+    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _alive, [this, drops = _drops](bool success) {
+        if (drops != _drops)
+            return;
         _factoryGetInProcess = false;
         if (success)
             _factoryGot = true;

@@ -76,6 +76,8 @@ private:
     std::shared_ptr<Core::IAssetFactory> _factory;
     bool _factoryGetInProcess = false;
     bool _factoryGot = false;
+    // Counts the dropped sources, so a load can tell it was started before the last drop.
+    std::uint32_t _drops = 0;
     std::uint64_t _serverTime = 0;
     // The device's milliseconds when _serverTime arrived.
     std::int64_t _serverTimeDeviceStamp = 0;
