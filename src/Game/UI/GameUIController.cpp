@@ -95,6 +95,12 @@ GameUIController::~GameUIController()
         GameUIControllerCurrent() = nullptr;
 }
 
+void GameUIController::LetHeldBackOffersShow()
+{
+    if (GameUIController* ui = Instance())
+        ui->SpecialOfferShowIsForbidden = false;
+}
+
 GameUIController* GameUIController::Instance()
 {
     return GameUIControllerCurrent();

@@ -134,6 +134,8 @@ public:
     Engine::Event<int> OnWindowsChainEnd;
     bool ShowTapEffect = false;
     bool SpecialOfferShowIsForbidden = false;
+    // Offers held back (a quest was paid) may show again; nothing without a UI controller.
+    static void LetHeldBackOffersShow();
     bool ShowedSomeWindowInQuillmereScene = false;
     bool BattlePassMainWindowShowIsForbidden = false;
     // How the application quits after the quit window's confirm; none: the engine's.

@@ -345,14 +345,6 @@ const LiveController* GameWindowManagerLives()
     return player && player->Lives && player->Lives->Slice() ? player->Lives.get() : nullptr;
 }
 
-// The location's offers held back since a quest was paid show again: the
-// windows a level start ends in without a level (all played, no lives) let them.
-void GameWindowManagerLetHeldBackOffersShow()
-{
-    if (GameUIController* ui = GameUIController::Instance())
-        ui->SpecialOfferShowIsForbidden = false;
-}
-
 } // namespace
 
 GameWindowManager::GameWindowManager() : GameWindowManager(nullptr, nullptr) {}
@@ -814,7 +806,8 @@ void GameWindowManager::OpenLastLevelWindow(std::function<void()> callback, bool
     request.title = LocaleLibrary::Or(texts.title, "All levels played");
     request.text = subtitle.empty() ? std::string("You have played every level") : subtitle;
     request.okLabel = LocaleLibrary::Or(texts.okBtn, "OK");
-    GameWindowManagerLetHeldBackOffersShow();
+    // A level start ends here without a level: held-back offers may show.
+    GameUIController::LetHeldBackOffersShow();
     OpenNamed(std::move(request), std::move(callback));
 }
 
@@ -849,7 +842,8 @@ void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, boo
     request.text = lives ? GameWindowManagerLivesText(*lives) : "No lives left";
     request.title = LocaleLibrary::Or(LocaleLibrary::Texts().windows.lives.title, "Lives");
     request.icon = ICON_LIFE;
-    GameWindowManagerLetHeldBackOffersShow();
+    // A level start ends here without a level: held-back offers may show.
+    GameUIController::LetHeldBackOffersShow();
     OpenNamed(std::move(request), [onComplete = std::move(onComplete)] {
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::Lives, onComplete);
     });
@@ -1062,8 +1056,8 @@ void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)
     Open(std::move(request), Once([onDone = std::move(onDone)](int choice) {
              const bool play = choice == CHOICE_OK;
              // Offers held back for this window may show again, unless a level starts.
-             if (GameUIController* ui = GameUIController::Instance(); ui && !play)
-                 ui->SpecialOfferShowIsForbidden = false;
+             if (!play)
+                 GameUIController::LetHeldBackOffersShow();
              if (onDone)
                  onDone();
              if (App* app = App::Instance(); app && play)

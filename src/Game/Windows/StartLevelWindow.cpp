@@ -192,8 +192,7 @@ std::string StartLevelWindow::TitleText() const { return _title ? _title->GetTex
 void StartLevelWindow::Close()
 {
     // Offers held back while a quest was paid for show again once a level is chosen or left.
-    if (GameUIController* ui = GameUIController::Instance())
-        ui->SpecialOfferShowIsForbidden = false;
+    GameUIController::LetHeldBackOffersShow();
     Window::Close();
 }
 
