@@ -112,8 +112,9 @@ void BattlePassProcess::TryShowBattlePassAddTickets(DoneCallback onDone)
     WaitForSidePanelItemsShown(
         items,
         [this, alive = WatchLife(), onDone = std::move(onDone)]() mutable {
-            // A chain killed while the items showed has nothing left to do.
-            if (alive.expired())
+            // A chain killed while the items showed has nothing left to do:
+            // the window manager keeps a killed chain until the next one.
+            if (alive.expired() || CurrentState() == State::Aborted)
                 return;
             GameUIController* current = GameUIController::Instance();
             if (!current || !current->HasOverlayManager()) {

@@ -47,8 +47,9 @@ void HoneyRacingProcess::TryShowHoneyRacingAddPointsOverlay(DoneCallback onDone)
     WaitForSidePanelItemsShown(
         {item},
         [this, alive = WatchLife(), onDone = std::move(onDone)]() mutable {
-            // A chain killed while the item showed has nothing left to do.
-            if (alive.expired())
+            // A chain killed while the item showed has nothing left to do:
+            // the window manager keeps a killed chain until the next one.
+            if (alive.expired() || CurrentState() == State::Aborted)
                 return;
             Tournament* current = HoneyRacingProcessTournament();
             GameUIController* now = GameUIController::Instance();

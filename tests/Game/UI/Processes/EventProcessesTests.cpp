@@ -239,6 +239,38 @@ TEST_F(EventProcessesTest, AChainGoneWhileTheItemsShowOpensNoOverlay)
     EXPECT_EQ(regular.EarnedTicketsCount, 2) << "kept for the next chain";
 }
 
+TEST_F(EventProcessesTest, AChainKilledWhileItsSideItemShowsOpensNoOverlayAndKeepsWhatItWouldShow)
+{
+    // The window manager kills a chain and keeps it until the next one takes its place.
+    Game::BattlePass& regular = AddPass(BattlePassType::Base);
+    regular.EarnedTicketsCount = 2;
+    auto& race = SetTournament<Game::HoneyRacingTournament>(Game::TournamentKind::HoneyRacing);
+    race.NeedToShowAddPointsOverlay = true;
+    struct Case {
+        const char* name;
+        Game::SidePanelItem& item;
+        std::function<Run()> start;
+        std::function<bool()> kept;
+    };
+    const std::vector<Case> cases = {
+        {"tickets", SidePanel().AddItem<Game::BattlePassRegularSidePanelItem>(), [this] { return BattlePassChain(); },
+         [&regular] { return regular.EarnedTicketsCount == 2; }},
+        {"race points", SidePanel().AddItem<Game::HoneyRacingTournamentIconItem>(),
+         [this] { return HoneyRacingChain(); }, [&race] { return race.NeedToShowAddPointsOverlay; }},
+    };
+    for (const Case& c : cases) {
+        c.item.State = SidePanelState::Showing;
+        Run run = c.start();
+        ASSERT_FALSE(run.Done()) << c.name;
+        run.process->KillIfIncomplete();
+        c.item.FinishShowAnimation();
+        Settle();
+        EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr) << c.name;
+        EXPECT_TRUE(c.kept()) << c.name << ": kept for the next chain";
+        EXPECT_FALSE(run.Done()) << c.name;
+    }
+}
+
 TEST_F(EventProcessesTest, MainWindowTagsFollowFirstShowSessionAndNewStage)
 {
     struct Case {
