@@ -67,6 +67,9 @@ void LevelDoneAdTransition::OnDestroy()
 {
     OverlayTransition::OnDestroy();
     _routines.reset();
+    // The box's fade writes to its images, which go with this screen.
+    for (Engine::Image* image : _boxRenderers)
+        Engine::Tweens::Kill(image);
 }
 
 bool LevelDoneAdTransition::CloseButtonPending() const

@@ -7,6 +7,7 @@
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Support/WindowTestKit.h"
+#include "Tween/Tweens.h"
 #include "Ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,24 @@ TEST_F(LevelDoneAdTransitionTest, AHideFadesTheBoxAndEndsHalfASecondLaterWhateve
         Engine::Object::Destroy(root);
         Frames(1);
     }
+}
+
+TEST_F(LevelDoneAdTransitionTest, AScreenTakenDownWhileItsBoxFadesLeavesTheFadeBehind)
+{
+    SetCloseDelay("1");
+    LevelDoneAdTransition* transition = Make();
+    transition->Show();
+    Seconds(0.2f);
+    transition->Hide();
+    Seconds(0.1f);
+    ASSERT_TRUE(Engine::Tweens::IsTweening(boxImage));
+    // A restart takes the overlay down mid-hide: its images are freed at the frame's end.
+    const Engine::Image* image = boxImage;
+    Engine::Object::Destroy(root);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(image)) << "the fade would write to a freed image";
+    Frames(1);
+    Seconds(0.6f);
+    EXPECT_EQ(hidden, 1) << "the hide it was finishing still reaches the overlay, once";
 }
 
 TEST_F(LevelDoneAdTransitionTest, HidesThatCannotRunTheirRoutineStillEndTheOverlay)
