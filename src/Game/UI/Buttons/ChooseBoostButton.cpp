@@ -130,6 +130,7 @@ void ChooseBoostButton::ChangeState()
         SetTutorialState();
         return;
     }
+    RefreshUnlimitedRecord();
     if (_unlBoost && _unlBoost->unlimited && _unlBoost->endTimestamp > TimeUtil::GetTimestamp()) {
         SetUnlimitedState();
         return;
@@ -338,8 +339,19 @@ void ChooseBoostButton::PerformOnClick()
     }
 }
 
+// The player's record as it stands now: time added while the window is open
+// moves the end. A record the controller has dropped keeps its last copy,
+// which has run out.
+void ChooseBoostButton::RefreshUnlimitedRecord()
+{
+    const BoostsController* boosts = StartBoostButtonBoosts();
+    if (const BoostData::BoostItem* record = boosts && _boost ? boosts->GetUnlimitedBoost(_boost->id) : nullptr)
+        _unlBoost = *record;
+}
+
 void ChooseBoostButton::UpdateTimer()
 {
+    RefreshUnlimitedRecord();
     if (!_unlBoost)
         return;
     const std::int32_t left = std::max(0, _unlBoost->endTimestamp - TimeUtil::GetTimestamp());

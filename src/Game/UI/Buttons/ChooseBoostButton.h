@@ -102,6 +102,7 @@ private:
     // mark: the sprite of the mark to show; none hides it.
     void SetCount(float alpha, bool label, const std::shared_ptr<const Engine::Sprite>* mark);
     void SetUnlimitedShown(bool shown);
+    void RefreshUnlimitedRecord();
     void AddToChosen();
     void RemoveFromChosen();
     int Count() const;

@@ -248,6 +248,25 @@ TEST_F(StartBoostButtonTest, UnlimitedShowsTheCountdownAndEndsAtZero)
     EXPECT_EQ(window.Ids(), (std::vector<int>{}));
 }
 
+TEST_F(StartBoostButtonTest, UnlimitedTimeAddedWhileShownMovesTheCountdown)
+{
+    Set("level.order", "12");
+    const TestSupport::FixedTimeSource clock(Core::TimeUtil::GetTimestampInMilliseconds());
+    player->Boosts->AddUnlimitedBoost(1, 90);
+    Load();
+    ASSERT_EQ(At(0).GetState(), State::unlimited);
+    // A reward taken while the window is open adds ten minutes.
+    player->Boosts->AddUnlimitedBoost(1, 600);
+    Frames(60);
+    EXPECT_EQ(At(0).GetParts().timer->GetText(), Game::TimeUtil::SecondsToTimeString(690));
+    const TestSupport::DebugToolsOn debug;
+    data->timeHack += 91;
+    Frames(60);
+    EXPECT_EQ(At(0).GetState(), State::unlimited) << "the first 90 seconds are over, not the added time";
+    EXPECT_EQ(At(0).GetParts().timer->GetText(), Game::TimeUtil::SecondsToTimeString(599));
+    EXPECT_EQ(window.Ids(), (std::vector<int>{1}));
+}
+
 TEST_F(StartBoostButtonTest, ReplayLocksAllAndShowsWhichWereUsed)
 {
     Set("level.order", "12");
