@@ -3,7 +3,9 @@
 #include "Animation/Animator.h"
 #include "Animation/AnimatorController.h"
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/Buttons/ChooseLevelBoostButton.h"
@@ -58,8 +60,13 @@ Engine::Image* LevelBoostPanelImage(Engine::Transform& parent, const char* name,
 
 bool LevelBoostPanelCanClick()
 {
-    const Match3Scene* scene = Match3Scene::Instance();
-    return scene && scene->M3RoundInteractionsAllowed() && !scene->Replay();
+    Match3Scene* scene = Match3Scene::Instance();
+    if (!scene || !scene->M3RoundInteractionsAllowed() || scene->Replay())
+        return false;
+    // While the round holds its input (a shuffle, the start boosts landing)
+    // a boost can be neither chosen nor bought.
+    const Match3::InputMech* input = scene->LevelRound().FindMech<Match3::InputMech>();
+    return input && input->IsInputEnabled();
 }
 
 } // namespace

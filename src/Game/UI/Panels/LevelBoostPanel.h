@@ -43,7 +43,8 @@ public:
         std::function<void(std::int32_t boostId)> openBuyWindow;
         std::function<void()> showLockOverlay;
         // The round takes the player's input now; by default the match-3
-        // scene's interactions, and no replay playing.
+        // scene's interactions, no replay playing and the round's input
+        // mech not holding its input.
         std::function<bool()> canClick;
     };
 

@@ -9,12 +9,16 @@
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
+#include "Game/UI/Buttons/ChooseLevelBoostButton.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
+#include "Ui/Button.h"
 #include "Ui/EventSystem.h"
+#include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +257,44 @@ TEST_F(BoostActionViewTest, AWindowOrTheOutOfTurnsQuestionDropsTheChoice)
     prolong->OnProlongDecisionRequested();
     EXPECT_FALSE(boosts->BoostIsActive());
     EXPECT_FALSE(panel->HiderShown());
+}
+
+// The game's boost panel over this round answers a tap only while the round
+// takes the player's input: not under a window, nor while the round's own
+// input is held (a shuffle, the start boosts landing). Without a player
+// every button is locked by progress, so an answered tap shows the lock.
+TEST_F(BoostActionViewTest, TheBoostPanelIgnoresTapsWhileTheRoundTakesNoInput)
+{
+    Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
+    int answered = 0;
+    Game::LevelBoostPanel::Actions actions;
+    actions.openBuyWindow = [&answered](std::int32_t) { ++answered; };
+    actions.showLockOverlay = [&answered] { ++answered; };
+    auto real = std::make_unique<Game::LevelBoostPanel>();
+    real->Init(hud->GetTransform(), {0.0f, 0.0f}, nullptr, std::move(actions));
+    Frames(0.1f);
+    Game::ChooseLevelBoostButton& hammer = *real->GetBoostButton(0);
+    ASSERT_TRUE(hammer.IsDisabled());
+    struct Case {
+        const char* what;
+        bool windowOver;
+        bool inputHeld;
+        int answered;
+    };
+    for (const Case& c : {Case{"the round takes input", false, false, 1}, Case{"a window is over it", true, false, 0},
+                          Case{"its input is held", false, true, 0}}) {
+        answered = 0;
+        if (c.windowOver)
+            scene->AddM3RoundInteractionsLock();
+        if (c.inputHeld)
+            inputMech->AddLockCount();
+        hammer.Button()->OnClick().Raise();
+        EXPECT_EQ(answered, c.answered) << c.what;
+        if (c.windowOver)
+            scene->RemoveM3RoundInteractionsLock();
+        if (c.inputHeld)
+            inputMech->RemoveLockCount();
+    }
 }
 
 // The glove frames its source and marks the four neighbours it may swap
