@@ -184,7 +184,8 @@ void LevelBoostPanel::Show()
 
 void LevelBoostPanel::Hide()
 {
-    _hiderShown = false;
+    // A boost chosen and not used goes back to its look by count.
+    ClearState();
     for (ChooseLevelBoostButton* button : _buttons)
         button->Hide();
 }

@@ -266,6 +266,16 @@ TEST_F(LevelBoostButtonTest, ClicksChooseBuyOrShowTheLockByState)
     EXPECT_EQ(Label(0), "1");
     EXPECT_FALSE(hammer.GetParts().particles->ActiveSelf());
     EXPECT_FALSE(hammer.GetParts().canvas->OverrideSorting());
+    // Hidden while chosen (the level ends): the hider goes and the button
+    // returns to its look by count, its sparkles off.
+    Frames(40);
+    Click(0);
+    ASSERT_EQ(hammer.GetState(), State::chosen);
+    panel->Hide();
+    EXPECT_FALSE(panel->HiderShown());
+    EXPECT_EQ(hammer.GetState(), State::normal);
+    EXPECT_FALSE(hammer.GetParts().particles->ActiveSelf());
+    EXPECT_FALSE(hammer.GetParts().canvas->OverrideSorting());
 }
 
 TEST_F(LevelBoostButtonTest, NormalLookUnlocksHalfASecondLaterInUnscaledTime)
