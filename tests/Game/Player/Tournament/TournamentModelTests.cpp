@@ -281,6 +281,32 @@ TEST_F(TournamentModelTest, BotsGainByPositionLagAndTheBeesLastDay)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "CalculatePoints for bot 11 is called before InitStartPoints"), 1);
 }
 
+// Points won before any server reply (the approximate time is 0 then) make
+// the bots; they start their run at the first update with a time.
+TEST_F(TournamentModelTest, BotsMadeBeforeAServerTimeRunFromTheFirstOne)
+{
+    HiverTournament& bees = Running<HiverTournament>();
+    const int first = now + 10;
+    now = 0;
+    bees.TryUpdateUserPoints(3);
+    const auto& bots = bees.Data()->Bots;
+    ASSERT_EQ(bots.size(), 3u);
+    bees.Update(first);
+    for (const auto& bot : bots)
+        EXPECT_EQ(bot->LastChangeStamp, first);
+    EXPECT_EQ(Data().tournaments.tournament->bots.front().lastChangeStamp, first) << "saved";
+    statuses.clear();
+    bees.Update(first + 599);
+    EXPECT_TRUE(statuses.empty()) << "no bot is due before a whole interval";
+    bees.Update(first + 600);
+    for (const auto& bot : bots) {
+        EXPECT_GT(bot->PointsValue, 3.0f);
+        EXPECT_EQ(bot->LastChangeStamp, first + 600);
+    }
+    EXPECT_EQ(statuses, (std::vector<std::string>{"update:3"}));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "is called before InitStartPoints"), 0);
+}
+
 TEST_F(TournamentModelTest, RaceBotsAndThePlayerTakeTheirPlacesAtTheGoal)
 {
     HoneyRacingTournament& race = Running<HoneyRacingTournament>();

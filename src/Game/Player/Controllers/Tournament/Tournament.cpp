@@ -538,11 +538,18 @@ void Tournament::UpdateBots(int time)
     }
     bool calculated = false;
     bool shown = false;
+    bool stamped = false;
     for (const auto& bot : _localPlayerData->Bots) {
+        // Bots made before any server reply got the approximate time 0 as
+        // their start: their run starts at the first known time instead.
+        if (bot->LastChangeStamp == 0) {
+            bot->LastChangeStamp = time;
+            stamped = true;
+        }
         calculated = bot->ProcessUpdate(time) || calculated;
         shown = bot->ProcessUpdateShownPoints(time) || shown;
     }
-    if (!calculated && !shown)
+    if (!calculated && !shown && !stamped)
         return;
     if (calculated)
         LogStatus("update", 3);
