@@ -13,7 +13,9 @@ namespace {
 void BattlePassStandInRenewQuests(BattlePassShortQuest& quest)
 {
     quest.LoadQuestsFromLibrary();
-    if (!quest.NoobQuestsCompleted())
+    // The renewals are timed by the server clock, which reads 0 before any
+    // reply: a next renewal counted from then would be due again at once.
+    if (!quest.NoobQuestsCompleted() || BattlePass::ServerTime() == 0)
         return;
     if (quest.IsDailyQuestAvailable()) {
         if (!quest.DailyQuests().empty())

@@ -17,6 +17,7 @@
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Match3/LevelStatistics.h"
+#include "Game/Windows/BattlePassWindowStandIn.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/PlayerWorld.h"
@@ -262,6 +263,22 @@ TEST_F(BattlePassQuestPurchaseTest, LongQuestsAccrueByDayAndDailyRenewalIsTheLas
     ASSERT_EQ(grows.GetAndUpdateAvailableLongQuests(), 2);
     grows.AddQuests(five, list, BattlePassShortQuest::QuestType::Long, static_cast<int>(list.size()) + 2);
     EXPECT_EQ(list.size(), 4u);
+}
+
+// Before any server reply the server time reads 0: the window's renewals
+// wait for a known time instead of counting their next one from 1970.
+TEST_F(BattlePassQuestPurchaseTest, TheQuestWindowRenewsOnlyOnAKnownServerTime)
+{
+    BattlePassShortQuest& quest = QuestPass(false);
+    now = 0;
+    BattlePassWindowStandIn::Prepare(quest);
+    EXPECT_EQ(quest.Data()->nextDailyQuestUpdateTimestamp, 0);
+    EXPECT_EQ(quest.Data()->nextLongQuestUpdateTimestamp, 0);
+
+    now = JANUARY_10;
+    BattlePassWindowStandIn::Prepare(quest);
+    EXPECT_EQ(quest.Data()->nextDailyQuestUpdateTimestamp, JANUARY_10 + 12 * 3600 - 1);
+    EXPECT_EQ(quest.Data()->nextLongQuestUpdateTimestamp, JANUARY_10 + DAY);
 }
 
 TEST_F(BattlePassQuestPurchaseTest, BuyingThePassBillsAppliesTheEffectsAndRaisesItsEventsInOrder)
