@@ -6,6 +6,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -181,14 +182,21 @@ void Animator::Advance(Playing& playing, float seconds, bool fireEvents)
     const float length = playing.state->length;
     const bool fromStart = _eventsFromStart;
     _eventsFromStart = false;
+    auto passed = [&](double t) { return t > before || (fromStart && t == before); };
     for (const AnimatorState::Marker& marker : playing.state->events) {
-        // Every pass over the marker's time, once per round of a loop.
-        for (float t = marker.time; t <= playing.time; t += length) {
-            if (t > before || (fromStart && t == before))
+        if (!playing.state->loop) {
+            if (marker.time <= playing.time && passed(marker.time))
                 _animationEvent.Raise(marker.name);
-            if (!playing.state->loop)
-                break;
+            continue;
         }
+        // Every pass over the marker's time, once per round of a loop: only
+        // the rounds this step covers, counted rather than summed, so a long
+        // play neither slows the walk nor stalls it on float rounding.
+        auto at = [&](double round) { return static_cast<double>(marker.time) + round * length; };
+        double round = std::max(0.0, std::ceil((before - static_cast<double>(marker.time)) / length) - 1.0);
+        for (; at(round) <= playing.time; round += 1.0)
+            if (passed(at(round)))
+                _animationEvent.Raise(marker.name);
     }
 }
 

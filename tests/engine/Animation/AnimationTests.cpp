@@ -88,6 +88,23 @@ TEST_F(AnimatorTest, PlayAtNormalisedTimeAndLoopEventsEveryRound)
     EXPECT_EQ(events, (std::vector<std::string>{"tick", "tick"}));
 }
 
+TEST_F(AnimatorTest, ATinyLoopLongPlayedRaisesItsEventOncePerRound)
+{
+    // A round of 3/16384 s, shorter than a float's step at 3000 s (4/16384).
+    animator->SetController(AnimatorController::Parse(R"({"states": [
+      {"name": "tiny", "length": 0.00018310546875, "loop": true, "events": [{"time": 0, "name": "tick"}]}]})",
+                                                      "tiny"));
+    animator->Play("tiny", 0, 16384000.0f); // 3000 s in
+    animator->Update(0.0f);
+    EXPECT_EQ(events.size(), 1u); // the round it starts on
+    events.clear();
+    animator->Update(0.75f);
+    EXPECT_EQ(events.size(), 4096u);
+    events.clear();
+    animator->Update(0.75f);
+    EXPECT_EQ(events.size(), 4096u);
+}
+
 TEST_F(AnimatorTest, CrossFadeReportsItsNextStateUntilItEnds)
 {
     animator->CrossFadeInFixedTime("idle", 0.2f);
