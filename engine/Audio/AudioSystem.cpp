@@ -33,6 +33,9 @@ IAudioBackend& AudioSystem::Backend()
 IAudioBackend& AudioSystem::Open(EAudioBackend preferred)
 {
     if (preferred == EAudioBackend::Mixer) {
+        // There is one device: an open mixer lets go of it before the next
+        // opens it, or its close takes the device from under the new one.
+        Use(nullptr);
         auto mixer = std::make_unique<MixerAudioBackend>();
         if (mixer->Open()) {
             Use(std::move(mixer));

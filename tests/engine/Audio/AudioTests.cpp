@@ -281,6 +281,19 @@ TEST_F(AudioTest, OpeningTheMixerFallsBackToSilentWithoutADevice)
     EXPECT_STREQ(AudioSystem::Backend().Name(), "silent");
 }
 
+TEST_F(MixerOnTheDummyDevice, OpeningTheMixerAgainKeepsTheNewOneSounding)
+{
+    AudioSystem::Open(EAudioBackend::Mixer);
+    if (std::string(AudioSystem::Backend().Name()) != "sdl2_mixer")
+        GTEST_SKIP() << "no dummy audio device";
+    IAudioBackend& backend = AudioSystem::Open(EAudioBackend::Mixer);
+    ASSERT_STREQ(backend.Name(), "sdl2_mixer");
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the old mixer's close took the device with it";
+    auto clip = AudioClip::CreateTone("tone", 440.0f, 0.5f, 22050);
+    EXPECT_NE(backend.Play(*clip, 0.2f, 1.0f, true), 0u);
+    backend.ReleaseClip(*clip);
+}
+
 TEST_F(MixerOnTheDummyDevice, PlaysAGeneratedClip)
 {
     if (!mixer.Open())
