@@ -20,7 +20,7 @@ struct BobbinTraits {
     static constexpr bool TURNS_INTO_SIMPLE_TILE = false;
     static constexpr int GOAL_PRIORITY = 4;
     // Sub id 1 the colourless level 1, then level by level one per colour.
-    static constexpr int SourceIndex(int subId) { return subId - 1; }
+    static constexpr int SourceIndex(int subId) { return SourceIndexFromOne(subId); }
 };
 
 using BobbinMech = LevelledTileMech<BobbinTraits>;

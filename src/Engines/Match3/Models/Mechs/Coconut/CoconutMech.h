@@ -20,7 +20,7 @@ struct CoconutTraits {
     static constexpr bool TURNS_INTO_SIMPLE_TILE = false;
     static constexpr int GOAL_PRIORITY = 3;
     // The index of the generator sub id's source (level - 1).
-    static constexpr int SourceIndex(int subId) { return subId - 1; }
+    static constexpr int SourceIndex(int subId) { return SourceIndexFromOne(subId); }
 };
 
 using CoconutMech = LevelledTileMech<CoconutTraits>;

@@ -21,7 +21,7 @@ struct FilmReelTraits {
     static constexpr bool TURNS_INTO_SIMPLE_TILE = false;
     static constexpr int GOAL_PRIORITY = 3;
     // The index of the generator sub id's source (level - 1).
-    static constexpr int SourceIndex(int subId) { return subId - 1; }
+    static constexpr int SourceIndex(int subId) { return SourceIndexFromOne(subId); }
 };
 
 using FilmReelMech = LevelledTileMech<FilmReelTraits>;

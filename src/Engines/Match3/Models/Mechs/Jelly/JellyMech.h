@@ -21,7 +21,7 @@ struct JellyTraits {
     static constexpr bool TURNS_INTO_SIMPLE_TILE = true;
     static constexpr int GOAL_PRIORITY = 4;
     // Sub id colour + colour count * (level - 1).
-    static constexpr int SourceIndex(int subId) { return subId - 1; }
+    static constexpr int SourceIndex(int subId) { return SourceIndexFromOne(subId); }
 };
 
 using JellyMech = LevelledTileMech<JellyTraits>;

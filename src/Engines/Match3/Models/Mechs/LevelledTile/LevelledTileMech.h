@@ -50,6 +50,13 @@ enum class LevelledTileHitRule {
     StrongOrWeakAtLastLevel,
 };
 
+// The source index of a generator sub id counted from 1: none (-1) below 1,
+// so no number a level file holds runs past the int.
+constexpr int SourceIndexFromOne(int subId)
+{
+    return subId >= 1 ? subId - 1 : -1;
+}
+
 template <class TTraits>
 class LevelledTileMech;
 
