@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ TEST_F(BoostsControllerTest, CountsNeverGoBelowZeroAndOnlyAskedChangesAreAnnounc
         {"spent down to 0", 2, -2, true, 0},
         {"spent past 0", 1, -5, false, 0},
         {"added to a record", 4, 1, true, 5},
+        {"added past the largest count stops there", INT32_MAX - 1, 5, true, INT32_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +78,8 @@ TEST_F(BoostsControllerTest, CountsNeverGoBelowZeroAndOnlyAskedChangesAreAnnounc
     data->boosts = {{4, 2}, {4, 7}, {5, 1}};
     EXPECT_EQ(Boosts().GetBoostCount(4), 2);
     EXPECT_EQ(Boosts().GetTotalBoostsCount(), 10);
+    data->boosts = {{4, INT32_MAX}, {5, 1}};
+    EXPECT_EQ(Boosts().GetTotalBoostsCount(), INT32_MAX);
 }
 
 TEST_F(BoostsControllerTest, PeriodsStackFromTheFirstStartAndReadInWholeMinutes)
@@ -104,6 +108,30 @@ TEST_F(BoostsControllerTest, PeriodsStackFromTheFirstStartAndReadInWholeMinutes)
         Boosts().AddUnlimitedBoost(5, duration);
     EXPECT_EQ(data->boosts.size(), before.size());
     EXPECT_EQ(Boosts().GetUnlimitedBoostDurationInMinutes(5), 0);
+}
+
+TEST_F(BoostsControllerTest, StampsPastTheLargestStopThereAndSavedOnesLongPastAreOver)
+{
+    Boosts().AddUnlimitedBoost(1, INT32_MAX);
+    Boosts().AddUnlimitedBoost(1, 60);
+    Boosts().AddUnlimitedBoost(2, 60);
+    Boosts().AddUnlimitedBoost(2, INT32_MAX);
+    for (const std::int32_t id : {1, 2}) {
+        const BoostData::BoostItem* record = Boosts().GetUnlimitedBoost(id);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->endTimestamp, INT32_MAX) << id;
+    }
+    EXPECT_TRUE(Boosts().IsUnlimited());
+
+    data->boosts = {{6, true, INT32_MIN}, {7, true, INT32_MIN}};
+    data->boosts.back().count = 2;
+    EXPECT_EQ(Boosts().GetUnlimitedBoostDurationInMinutes(6), 0);
+    player->ReloadSubcontrollers();
+    data = &player->GetData()->boostData;
+    ASSERT_EQ(data->boosts.size(), 1u);
+    EXPECT_EQ(data->boosts[0].id, 7);
+    EXPECT_FALSE(data->boosts[0].unlimited);
+    EXPECT_EQ(data->boosts[0].count, 2);
 }
 
 TEST_F(BoostsControllerTest, TheTickEndsPeriodsThatAreOverKeepingOwnedCounts)

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +132,21 @@ TEST_F(DropControllerTest, InfiniteLivesExtendByTheMinutesFillTheLivesAndTheirPa
     // Its coins close the transaction: the infinite lives are delivered, not owed for ever.
     Drop().ApplyDropPart(MoneyDropItem(HARD, 20), id);
     EXPECT_TRUE(Drop().Transactions().empty());
+}
+
+TEST_F(DropControllerTest, MinutesPastWhatAStampHoldsEndAtTheLargestStamp)
+{
+    data->lives.infiniteLivesEndStamp = 0;
+    Lives().SyncDatas();
+    Drops drops;
+    drops.AddInfiniteLivesDrop(INT32_MAX / 30);
+    drops.AddUnlimitedBoostDrop(std::make_shared<BoostUnlimitedDropItem>(4, INT32_MAX / 30));
+    Drop().ApplyInstantDrop(drops);
+    EXPECT_EQ(data->lives.infiniteLivesEndStamp, INT32_MAX);
+    EXPECT_TRUE(Lives().IsInfinite());
+    const BoostData::BoostItem* boost = player->Boosts->GetUnlimitedBoost(4);
+    ASSERT_NE(boost, nullptr);
+    EXPECT_EQ(boost->endTimestamp, INT32_MAX);
 }
 
 TEST_F(DropControllerTest, ASeasonRewardOutsideItsEventOnlyShowsUntilTheNextSync)

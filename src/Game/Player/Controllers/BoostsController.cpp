@@ -10,9 +10,23 @@
 #include "Helpers/NVExtension.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Norvellan::Game {
+
+namespace {
+
+// Counts and stamps from a save or a reward stop at what an int holds
+// instead of wrapping round (a wrapped count is floored to 0).
+std::int32_t BoostsControllerClamp(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
 
 BoostsController::~BoostsController()
 {
@@ -63,7 +77,7 @@ void BoostsController::ChangeBoostData(std::int32_t boostId, std::int32_t delta,
     if (!data)
         return;
     if (BoostData::BoostItem* record = FirstRecord(boostId))
-        record->count = std::max(0, record->count + delta);
+        record->count = std::max(0, BoostsControllerClamp(std::int64_t{record->count} + delta));
     else
         data->boosts.emplace_back(boostId, std::max(0, delta));
     DispatchInternalDataChanged();
@@ -84,11 +98,11 @@ std::int32_t BoostsController::GetBoostCount(std::int32_t boostId) const
 
 std::int32_t BoostsController::GetTotalBoostsCount() const
 {
-    std::int32_t total = 0;
+    std::int64_t total = 0;
     if (const BoostData* data = Slice())
         for (const BoostData::BoostItem& boost : data->boosts)
             total += boost.count;
-    return total;
+    return BoostsControllerClamp(total);
 }
 
 BoostLibItem* BoostsController::GetHintBoost() const
@@ -153,8 +167,8 @@ std::int32_t BoostsController::GetUnlimitedBoostDurationInMinutes(std::int32_t b
     const BoostData::BoostItem* record = FirstRecord(boostId);
     if (!record)
         return 0;
-    const std::int32_t left = record->endTimestamp - TimeUtil::GetTimestamp();
-    return left < 60 ? 0 : left / 60;
+    const std::int64_t left = std::int64_t{record->endTimestamp} - TimeUtil::GetTimestamp();
+    return left < 60 ? 0 : static_cast<std::int32_t>(left / 60);
 }
 
 void BoostsController::CheckIsTimeEnd()
@@ -164,7 +178,7 @@ void BoostsController::CheckIsTimeEnd()
         return;
     const std::int32_t now = TimeUtil::GetTimestamp();
     for (auto it = data->boosts.begin(); it != data->boosts.end();) {
-        if (!it->unlimited || it->endTimestamp - now >= 1) {
+        if (!it->unlimited || std::int64_t{it->endTimestamp} - now >= 1) {
             ++it;
         } else if (it->count < 1) {
             it = data->boosts.erase(it);
@@ -183,12 +197,13 @@ void BoostsController::AddUnlimitedBoost(std::int32_t boostId, std::int32_t dura
         return;
     const std::int32_t now = TimeUtil::GetTimestamp();
     BoostData::BoostItem* record = FirstRecord(boostId);
+    const std::int32_t end = BoostsControllerClamp(std::int64_t{now} + durationSeconds);
     if (!record) {
-        data->boosts.emplace_back(boostId, true, now + durationSeconds);
+        data->boosts.emplace_back(boostId, true, end);
     } else if (record->unlimited) {
-        record->endTimestamp += durationSeconds;
+        record->endTimestamp = BoostsControllerClamp(std::int64_t{record->endTimestamp} + durationSeconds);
     } else {
-        record->endTimestamp = now + durationSeconds;
+        record->endTimestamp = end;
         record->unlimited = true;
     }
     GetUnlimitedBoostTimeStamp();

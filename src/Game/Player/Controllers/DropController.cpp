@@ -17,6 +17,9 @@
 #include "Game/Player/Player.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -24,6 +27,14 @@ namespace Norvellan::Game {
 namespace {
 
 constexpr std::int32_t DropControllerSecondsPerMinute = 60;
+
+// A reward's minutes as seconds, held to what an int holds rather than wrapped.
+std::int32_t DropControllerSeconds(std::int32_t minutes)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{minutes} * DropControllerSecondsPerMinute,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 } // namespace
 
@@ -82,7 +93,7 @@ void DropController::ApplyRealDrops(const Drops& drops)
     }
     if (_livesController) {
         _livesController->ChangeRealLivesData(drops.lives->value, false);
-        _livesController->AddInfiniteLives(drops.infiniteLives->value * DropControllerSecondsPerMinute);
+        _livesController->AddInfiniteLives(DropControllerSeconds(drops.infiniteLives->value));
         _livesController->ChangeInfiniteLivesData();
     }
     if (_showroomLivesController)
@@ -97,7 +108,7 @@ void DropController::ApplyRealDrops(const Drops& drops)
         for (const auto& item : drops.boosts)
             _boostsController->ChangeBoostData(item->id, item->value, true);
         for (const auto& item : drops.unlimitedBoosts)
-            _boostsController->AddUnlimitedBoost(item->id, item->value * DropControllerSecondsPerMinute);
+            _boostsController->AddUnlimitedBoost(item->id, DropControllerSeconds(item->value));
     }
     if (_npcController && !drops.npcSkins.empty()) {
         for (const auto& item : drops.npcSkins)

@@ -8,6 +8,8 @@
 #include "Game/Server/PingController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Norvellan::Game {
 
@@ -215,7 +217,10 @@ void LiveController::AddInfiniteLives(std::int32_t durationSeconds)
     LivesData* lives = Slice();
     if (!lives || durationSeconds <= 0)
         return;
-    lives->infiniteLivesEndStamp = (IsInfinite() ? lives->infiniteLivesEndStamp : Now()) + durationSeconds;
+    // A period past what a stamp holds ends there instead of wrapping into the past.
+    const std::int64_t end = std::int64_t{IsInfinite() ? lives->infiniteLivesEndStamp : Now()} + durationSeconds;
+    lives->infiniteLivesEndStamp
+        = static_cast<std::int32_t>(std::min<std::int64_t>(end, std::numeric_limits<std::int32_t>::max()));
     _lastInfiniteLives = true;
     if (!_isTimerActive)
         ActivateTimer();
