@@ -6,6 +6,7 @@
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Norvellan::Game {
 
@@ -13,11 +14,14 @@ namespace {
 
 ImmobileUIController* immobileUIControllerInstance = nullptr;
 
-// The decor object's world position; the origin when the scene has no such object.
+// Where the decor shows: its focus point or its drawn parts. A decor with
+// neither, or hidden with its location behind a level, by its own position.
 Engine::Vector3 ImmobileDecorPosition(const SceneDecor& decor)
 {
-    const Engine::GameObject* object = Engine::GameObject::Find(decor.ScenePath);
-    return object ? object->GetTransform().Position() : Engine::Vector3{};
+    const Engine::Vector3 position = decor.GetPosition();
+    if (!std::isinf(position.x))
+        return position;
+    return decor.HasGameObject() ? decor.GetTransform().Position() : Engine::Vector3{};
 }
 
 } // namespace

@@ -204,6 +204,38 @@ TEST_F(ImmobileWorld, IconsAreRegisteredOnceFirstOnTheLayerAndShowWhenTheyMay)
     EXPECT_TRUE(controller.Panels().empty());
 }
 
+TEST_F(ImmobileWorld, AnIconFloatsOverTheDecorsFocusPointElseOverTheDecorItself)
+{
+    auto* mainCamera = Engine::GameObject::Create("Main")->AddComponent<Engine::SceneCamera>();
+    controller.Load(layer, nullptr, mainCamera);
+    const struct {
+        const char* name;
+        bool focusPoint;
+        bool roomShown;
+        Engine::Vector3 point;
+    } cases[] = {
+        {"focus point", true, true, {2.5f, 2.5f, 0.0f}},
+        // The parcel may come while its location is hidden behind a level.
+        {"hidden room", false, false, {2.0f, 1.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* room = Engine::GameObject::Create(std::string("Room ") + c.name);
+        Engine::GameObject* decorObject = Engine::GameObject::Create("Decor", &room->GetTransform());
+        auto* decor = decorObject->AddComponent<Norvellan::Game::SceneDecor>();
+        decor->ScenePath = room->Name() + "/Decor";
+        decorObject->GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
+        if (c.focusPoint)
+            Engine::GameObject::Create("Setup_halper", &decorObject->GetTransform())
+                ->GetTransform()
+                .SetLocalPosition({0.5f, 1.5f, 0.0f});
+        room->SetActive(c.roomShown);
+        CountingIco* icon = MakeIcon(c.name);
+        controller.AddImmobilePackagePrizePanel(*decor, c.name, icon);
+        EXPECT_EQ(icon->WorldPoint(), c.point);
+    }
+}
+
 TEST_F(ImmobileWorld, ThePackagePrizeIconShowsOnlyOnLocationOne)
 {
     auto* icon = Engine::GameObject::CreateWith<Engine::RectTransform>("Prize")->AddComponent<ImmobilePackagePrizePanel>();
