@@ -13,6 +13,7 @@
 #include "Input/GestureInput.h"
 #include "Platform/Screen.h"
 #include "Scene/GameObject.h"
+#include "Scene/Scene.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -28,6 +29,17 @@ namespace Norvellan::Game {
 namespace {
 
 constexpr const char* CameraControllerEditDecorState = "EditDecor";
+
+// The bounds of the main camera's own scene first: a location left for
+// another stays loaded beside it, its bounds with it.
+CameraBounds* CameraControllerFindBounds(const Engine::SceneCamera* camera)
+{
+    if (const Engine::Scene* scene = camera ? camera->GetGameObject().GetScene() : nullptr)
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            if (auto* bounds = root->GetComponentInChildren<CameraBounds>(true))
+                return bounds;
+    return Engine::SceneManager::FindObjectOfType<CameraBounds>(true);
+}
 
 } // namespace
 
@@ -73,7 +85,7 @@ void CameraController::Load(Engine::SceneCamera* mainCamera, Engine::SceneCamera
 CameraBounds* CameraController::cameraBounds()
 {
     if (!_cameraBounds.Get())
-        _cameraBounds = Engine::SceneManager::FindObjectOfType<CameraBounds>(true);
+        _cameraBounds = CameraControllerFindBounds(MainCamera());
     return _cameraBounds.Get();
 }
 
@@ -104,7 +116,7 @@ void CameraController::Activate()
         return;
     if (Engine::GestureInput* gestures = Gestures())
         _fingerDownSubscription = gestures->OnFingerDown().Subscribe([this](const Engine::GestureFinger&) { OnFingerDown(); });
-    _cameraBounds = Engine::SceneManager::FindObjectOfType<CameraBounds>(true);
+    _cameraBounds = CameraControllerFindBounds(MainCamera());
     // Edges built after the bounds' own object are found now.
     if (CameraBounds* bounds = _cameraBounds.Get())
         bounds->FindMissingEdges();

@@ -5,6 +5,7 @@
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
 #include "Scene/GameObject.h"
+#include "Scene/Scene.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -208,6 +209,51 @@ TEST_F(CameraControllerTest, AViewLargerThanTheBoundsLinesUpWithTheLeftAndBottom
         EXPECT_NEAR(At().x, 10.0f + halfWidth, 1e-3f) << "from " << from.x << ", " << from.y;
         EXPECT_NEAR(At().y, 18.0f + 6.5f, 1e-3f) << "from " << from.x << ", " << from.y;
     }
+}
+
+TEST_F(CameraControllerTest, TheViewKeepsToItsOwnLocationsBoundsWithAnotherLocationLoadedBeside)
+{
+    // Two locations' scenes side by side, the first one left hidden, built
+    // as their packages build them: the bounds before their named edges.
+    // Each has its main camera; the second lies 100 units away.
+    struct Location {
+        Engine::SceneCamera* camera = nullptr;
+        CameraBounds* bounds = nullptr;
+        const Engine::Scene* scene = nullptr;
+    };
+    Location locations[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "location_" + std::to_string(i + 1);
+        const float x = 100.0f * static_cast<float>(i);
+        Location& built = locations[i];
+        Engine::SceneManager::RegisterScene(name, [&built, x](Engine::Scene&) {
+            built.camera = Camera("MainCamera", 6.5f);
+            built.camera->GetTransform().SetPosition({x + 18.0f, 23.0f, 22.0f});
+            built.bounds = Engine::GameObject::Create("CameraBounds")->AddComponent<CameraBounds>();
+            const auto edge = [&built](const char* edgeName, float ex, float ey) {
+                Engine::GameObject::Create(edgeName, &built.bounds->GetTransform())
+                    ->GetTransform()
+                    .SetPosition({ex, ey, 0.0f});
+            };
+            edge("Left", x - 20.0f, 23.0f);
+            edge("Right", x + 60.0f, 23.0f);
+            edge("Bottom", x + 18.0f, 0.0f);
+            edge("Top", x + 18.0f, 50.0f);
+        });
+        built.scene = Engine::SceneManager::LoadScene(name, Engine::ELoadSceneMode::Additive);
+        ASSERT_NE(built.scene, nullptr);
+    }
+    locations[0].camera->GetGameObject().SetActive(false);
+    controller->Load(locations[1].camera, cutscene);
+    controller->Activate();
+    CameraBounds* bounds = controller->cameraBounds();
+    ASSERT_EQ(bounds, locations[1].bounds);
+    for (const Engine::Ref<Engine::Transform>* edge : {&bounds->Left, &bounds->Right, &bounds->Bottom, &bounds->Top}) {
+        ASSERT_NE(edge->Get(), nullptr);
+        EXPECT_EQ(edge->Get()->GetGameObject().GetScene(), locations[1].scene) << edge->Get()->GetGameObject().Name();
+    }
+    EXPECT_EQ(locations[1].camera->GetTransform().Position(), (Engine::Vector3{118.0f, 23.0f, 22.0f}))
+        << "inside its own bounds the view stays where it was";
 }
 
 TEST_F(CameraControllerTest, TheScrollToTheCutsceneCameraTakesDistanceOverSpeedWithinHalfASecondAndThree)
