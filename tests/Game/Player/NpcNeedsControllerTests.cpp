@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,15 @@ protected:
         player->GetData()->quests.currentQuests = std::move(current);
         player->GetData()->quests.completedQuests = std::move(completed);
         Reload(*player->Quests);
+    }
+    // Every character shown, quest 1 (character 1's fact) about to complete.
+    void ShownCharactersBeforeQuestOne()
+    {
+        Reload(Npc());
+        for (NpcData::NpcStateItem& npc : Saved())
+            npc.enabled = true;
+        Npc().AddSkin(1, 2);
+        LoadQuests(0, {{1, State::After}}, {{10, State::After}});
     }
 };
 
@@ -154,11 +164,7 @@ TEST_F(NpcControllerTest, AFactAppearsForAShownWardrobeCharacterWithABoughtSkin)
 
 TEST_F(NpcControllerTest, TheLocationsCharactersFollowCompletedQuests)
 {
-    Reload(Npc());
-    for (NpcData::NpcStateItem& npc : Saved())
-        npc.enabled = true;
-    Npc().AddSkin(1, 2);
-    LoadQuests(0, {{1, State::After}}, {{10, State::After}});
+    ShownCharactersBeforeQuestOne();
     NpcsManager npcs;
     player->Quests->AddCompletedQuest(*QuestLibrary::Instance()->GetItem(1));
     EXPECT_TRUE(Npc().HasNewFact(1));
@@ -168,6 +174,20 @@ TEST_F(NpcControllerTest, TheLocationsCharactersFollowCompletedQuests)
     Npc().RemoveNewFactNpc(1);
     player->Quests->AddCompletedQuest(*QuestLibrary::Instance()->GetItem(2));
     EXPECT_EQ(Npc().NewFactsForReminder().size(), 1u) << "no longer followed: the last list stays";
+}
+
+TEST_F(NpcControllerTest, AManagerMadeBeforeThePlayersQuestsFollowsThemOnceTheLocationLoadsIt)
+{
+    ShownCharactersBeforeQuestOne();
+    // The start-up makes the manager before the player has set up its quests.
+    std::unique_ptr<QuestController> quests = std::move(player->Quests);
+    NpcsManager npcs;
+    player->Quests = std::move(quests);
+    npcs.Load(player->Npc.get(), nullptr);
+    player->Quests->AddCompletedQuest(*QuestLibrary::Instance()->GetItem(1));
+    EXPECT_TRUE(Npc().HasNewFact(1));
+    EXPECT_EQ(Npc().NewFactsForReminder().size(), 1u);
+    npcs.Dispose();
 }
 
 // The shipped first chapter: chain 0 [10, 1, 2], chain 1 [4] after it.

@@ -33,11 +33,8 @@ public:
     void Dispose();
 
     // The location's characters' root; no character is placed under it yet.
-    void Load(NpcController* npcController, Engine::Transform* charsRoot)
-    {
-        _npcController = npcController;
-        _charsRoot = charsRoot;
-    }
+    // Subscribes the character controller to completed quests, once.
+    void Load(NpcController* npcController, Engine::Transform* charsRoot);
     Engine::Transform* CharsRoot() const { return _charsRoot; }
     // With no characters placed, there is nothing to bring back or to save.
     void RestorePreviousSession(const std::function<void()>& onDone)
@@ -48,6 +45,8 @@ public:
     void Save() {}
 
 private:
+    void FollowQuests(NpcController* npc);
+
     Engine::EventSubscription _questComplete;
     NpcController* _npcController = nullptr;
     Engine::Transform* _charsRoot = nullptr;
