@@ -359,6 +359,79 @@ TEST_F(BattlePassQuestPurchaseTest, TheSaveWrittenForAPassPaymentHoldsWhatItBoug
     }
 }
 
+// A restart keeping the player reloads the library while the store still
+// asks: its answer, before or after the next set-up, goes to the pass built
+// again from the new library. A success is applied and settled once; a
+// payment the store holds back stays pending for the restore to give.
+TEST_F(BattlePassQuestPurchaseTest, AStoreAnswerOverARestartKeepingThePlayerGoesToTheRebuiltPass)
+{
+    const struct {
+        const char* what;
+        int bankId;
+        const char* storeId;
+        std::function<void(BattlePass&)> buy;
+        std::function<bool(const BattlePass&)> bought;
+    } purchases[] = {
+        {"the pass", 1801, "bp_gold_ticket", [](BattlePass& pass) { pass.BuyBattlePass("bpw"); },
+         [](const BattlePass& pass) { return pass.IsPurchased; }},
+        {"a stage", 2301, "bp_stages_1", [](BattlePass& pass) { pass.BuyBattlePassStage(1); },
+         [](const BattlePass& pass) { return pass.TicketsCount == 10; }},
+    };
+    BattlePassController& controller = *player->BattlePassController;
+    for (const auto& c : purchases)
+        for (const Outcome outcome : {Outcome::Success, Outcome::Pending})
+            for (const bool duringHold : {true, false}) {
+                const bool success = outcome == Outcome::Success;
+                SCOPED_TRACE(std::string(c.what) + (success ? ", paid" : ", held back by the store")
+                             + (duringHold ? ", answered while held" : ", answered after the set-up"));
+                // A payment of the same item at the same moment is recorded once.
+                clock.nowMs += 1000;
+                player->GetData()->battlePass.regularBattlePass.reset();
+                controller.Clear();
+                controller.ReloadData(player->GetData());
+                controller.Init();
+                BattlePass* pass = controller.GetBattlePassById(1);
+                ASSERT_NE(pass, nullptr);
+                Norvellan::Core::PendingPayment payment;
+                payment.bankId = c.bankId;
+                payment.storeId = c.storeId;
+                player->SetPendingPayment(payment);
+                c.buy(*pass);
+                ASSERT_TRUE(store->open.has_value());
+                const std::size_t billed = player->GetData()->billing.items.size();
+                store->confirmed.clear();
+
+                player->HoldTillNextFinalization();
+                library->LoadDataFromLocal(*player->Settings(), [] {});
+                if (duringHold)
+                    store->Answer(outcome);
+                finalization = player->CreateFinalizationProcess();
+                ASSERT_TRUE(Run(*finalization));
+                if (!duringHold)
+                    store->Answer(outcome);
+
+                BattlePass* rebuilt = controller.GetBattlePassById(1);
+                ASSERT_NE(rebuilt, nullptr);
+                EXPECT_EQ(rebuilt->LibItem(), BattlePassLibrary::Instance()->GetItemByID(1));
+                EXPECT_EQ(c.bought(*rebuilt), success);
+                EXPECT_FALSE(rebuilt->IsPurchaseUnderWay());
+                const BillingData& billing = player->GetData()->billing;
+                ASSERT_EQ(billing.items.size(), billed + (success ? 1 : 0)) << "the payment is recorded once";
+                if (success) {
+                    EXPECT_EQ(billing.items.back().bankId, c.bankId);
+                    EXPECT_FALSE(billing.pendingPayment) << "settled: the restore has nothing to give again";
+                    EXPECT_EQ(store->confirmed, std::vector<std::string>{c.storeId});
+                } else {
+                    ASSERT_TRUE(billing.pendingPayment);
+                    EXPECT_EQ(billing.pendingPayment->bankId, c.bankId);
+                    ASSERT_TRUE(PurchasingService::Instance().PendingProductInfo())
+                        << "the restore gives it from these";
+                    EXPECT_EQ(PurchasingService::Instance().PendingProductInfo()->StoreId, c.storeId);
+                    EXPECT_TRUE(store->confirmed.empty());
+                }
+            }
+}
+
 TEST_F(BattlePassQuestPurchaseTest, StagesBuyTheirCountsTicketsAtTheStoresWordAndRestoreAfterARestart)
 {
     BattlePass& pass = Regular();

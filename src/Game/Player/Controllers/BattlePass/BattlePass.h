@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonCore/Purchasing/PurchasingResult.h"
 #include "Core/Event.h"
 #include "Core/EventSubscription.h"
 #include "Game/Assets/AssetsLoadingHelper.h"
@@ -22,7 +23,6 @@ class Transform;
 } // namespace Engine
 
 namespace Norvellan::Core {
-struct PurchasingResult;
 class PurchasingService;
 } // namespace Norvellan::Core
 
@@ -258,6 +258,23 @@ public:
     void BuyBattlePass(const std::string& openedFromTag);
     void BuyBattlePassStage(int openingStage);
     bool IsPurchaseUnderWay() const { return _purchase.IsSubscribed(); }
+    // A purchase the store still asks about when the pass is let go for a
+    // reload of the library: the pass built again (same id) takes it up, with
+    // the answer if it came meanwhile.
+    struct PurchaseWait {
+        std::int32_t passId = 0;
+        void (BattlePass::*done)(const Core::PurchasingResult&) = nullptr;
+        std::string storeId;
+        std::int32_t bankId = 0;
+        std::string openedFromTag;
+        int openingStage = 0;
+        std::optional<Core::PurchasingResult> answer;
+        Engine::EventSubscription subscription;
+    };
+    // The purchase under way, which this pass no longer follows; none when none.
+    std::unique_ptr<PurchaseWait> TakePurchaseWait();
+    // Follows the purchase again, or completes it with the answer it got.
+    void ResumePurchase(PurchaseWait& wait);
     // The prices of the stages after the current one up to openingStage.
     int CalculateTicketsForOpenStage(int openingStage) const;
     void AddTicketsByStagePurchase(int openingStage);
@@ -371,6 +388,7 @@ private:
     bool StartPurchase(const Game::BankLibItem& item, void (BattlePass::*done)(const Core::PurchasingResult&));
     // The result is the one this pass waits for (not another product's).
     bool IsOwnResult(const Core::PurchasingResult& result) const;
+    void WaitForResult(void (BattlePass::*done)(const Core::PurchasingResult&));
     void OnCompleted_PurchaseProcess(const Core::PurchasingResult& result);
     void OnCompleted_PurchaseStage(const Core::PurchasingResult& result);
     void ApplyBought();
@@ -389,6 +407,8 @@ private:
     // The store purchase under way; its product's store id.
     Engine::EventSubscription _purchase;
     std::string _purchaseStoreId;
+    std::int32_t _purchaseBankId = 0;
+    void (BattlePass::*_purchaseDone)(const Core::PurchasingResult&) = nullptr;
     std::string _openedFromTag;
     const Game::BankLibItem* _stageBankLibItem = nullptr;
     int _openingStage = 0;

@@ -1,5 +1,6 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 
+#include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Drops/Drops.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Norvellan::Game {
 
@@ -85,6 +87,16 @@ void BattlePassController::Init()
     const std::vector<BattlePass*> active = _activeBattlePasses;
     for (BattlePass* pass : active)
         PrepareBattlePassForActivation(*pass);
+    // A purchase the store still asked about when Clear let its pass go is
+    // taken up by the pass of that id built now; with none left in the
+    // library its payment stays pending.
+    for (const auto& wait : std::exchange(_carriedPurchases, {})) {
+        if (BattlePass* pass = GetBattlePassById(wait->passId))
+            pass->ResumePurchase(*wait);
+        else
+            Core::Debug::LogWarningFormat("BattlePassController: no pass {0} to complete its purchase of {1}",
+                                          wait->passId, wait->storeId);
+    }
     if (!_isTimerActive) {
         Core::Juggler::AddUpdateHandler(this);
         _isTimerActive = true;
@@ -106,6 +118,11 @@ bool BattlePassController::IsLoading(const BattlePass* pass) const
 void BattlePassController::Clear()
 {
     Unregister();
+    // The passes are built again from the library, which may be reloaded
+    // first: a purchase under way waits for them apart from its pass.
+    for (const auto& pass : _battlePasses)
+        if (auto wait = pass->TakePurchaseWait())
+            _carriedPurchases.push_back(std::move(wait));
     for (BattlePass* pass : _activeBattlePasses)
         pass->Clear();
     _activeBattlePasses.clear();

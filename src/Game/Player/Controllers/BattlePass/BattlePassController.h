@@ -81,6 +81,8 @@ private:
     std::vector<BattlePass*> _loading;
     // Passes added from outside the library, owned here.
     std::vector<std::unique_ptr<BattlePass>> _addedPasses;
+    // Purchases of passes let go by Clear, for the passes the next Init has.
+    std::vector<std::unique_ptr<BattlePass::PurchaseWait>> _carriedPurchases;
     mutable std::vector<DropData> _pendingDropsWithoutSlice;
     ActivatedHandler _onBattlePassActivated;
     int _skipFrameCount = 0;

@@ -128,18 +128,77 @@ bool BattlePass::StartPurchase(const Game::BankLibItem& item, void (BattlePass::
     builder.WithBankLibItem(item);
     builder.SetType(static_cast<int>(Core::EProductType::Consumable));
     _purchaseStoreId = item.StoreIdentifier();
-    _purchase = purchasing->OnCompleted_PurchaseProcess.Subscribe(
-        [this, done](const Core::PurchasingResult& result) { (this->*done)(result); });
+    _purchaseBankId = item.id;
+    WaitForResult(done);
     purchasing->InitiatePurchase(builder.product);
     return true;
 }
 
+void BattlePass::WaitForResult(void (BattlePass::*done)(const Core::PurchasingResult&))
+{
+    _purchaseDone = done;
+    if (Core::PurchasingService* purchasing = Purchasing())
+        _purchase = purchasing->OnCompleted_PurchaseProcess.Subscribe(
+            [this, done](const Core::PurchasingResult& result) { (this->*done)(result); });
+}
+
+namespace {
+
+// A report of another product belongs to another buyer; one that names no
+// product (a store failing before it knew one) ends this purchase.
+bool BattlePassResultIsFor(const Core::PurchasingResult& result, const std::string& purchaseStoreId)
+{
+    const std::string& storeId = result.ProductInfo.StoreId;
+    return storeId.empty() || storeId == purchaseStoreId;
+}
+
+} // namespace
+
 bool BattlePass::IsOwnResult(const Core::PurchasingResult& result) const
 {
-    // A report of another product belongs to another buyer; one that names
-    // no product (a store failing before it knew one) ends this purchase.
-    const std::string& storeId = result.ProductInfo.StoreId;
-    return storeId.empty() || storeId == _purchaseStoreId;
+    return BattlePassResultIsFor(result, _purchaseStoreId);
+}
+
+std::unique_ptr<BattlePass::PurchaseWait> BattlePass::TakePurchaseWait()
+{
+    if (!IsPurchaseUnderWay())
+        return nullptr;
+    _purchase.Reset();
+    auto wait = std::make_unique<PurchaseWait>();
+    wait->passId = ID();
+    wait->done = _purchaseDone;
+    wait->storeId = _purchaseStoreId;
+    wait->bankId = _purchaseBankId;
+    wait->openedFromTag = _openedFromTag;
+    wait->openingStage = _openingStage;
+    // The library this pass reads may be gone before the answer: it is kept
+    // for the pass built again, so the payment is neither lost nor read freed.
+    if (Core::PurchasingService* purchasing = Purchasing())
+        wait->subscription = purchasing->OnCompleted_PurchaseProcess.Subscribe(
+            [kept = wait.get()](const Core::PurchasingResult& result) {
+                if (!BattlePassResultIsFor(result, kept->storeId))
+                    return;
+                kept->answer = result;
+                kept->subscription.Reset();
+            });
+    return wait;
+}
+
+void BattlePass::ResumePurchase(PurchaseWait& wait)
+{
+    wait.subscription.Reset();
+    if (!wait.done)
+        return;
+    _purchaseStoreId = wait.storeId;
+    _purchaseBankId = wait.bankId;
+    _openedFromTag = wait.openedFromTag;
+    _openingStage = wait.openingStage;
+    if (wait.done == &BattlePass::OnCompleted_PurchaseStage)
+        _stageBankLibItem = BattlePassBankItem(wait.bankId);
+    if (wait.answer)
+        (this->*wait.done)(*wait.answer);
+    else
+        WaitForResult(wait.done);
 }
 
 namespace {
