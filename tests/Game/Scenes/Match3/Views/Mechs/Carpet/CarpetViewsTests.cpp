@@ -1,5 +1,6 @@
 #include "Animation/Animator.h"
 #include "App/App.h"
+#include "Assets/Assets.h"
 #include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -391,6 +393,58 @@ TEST_F(BlanketViewsTest, TheRollHidesTheClothHalfARowAtATime)
     EXPECT_TRUE(cloth.IsDisposed());
     EXPECT_EQ(Blankets().RollingViewCount(), 0);
 }
+
+// A carpet's piece for two cells that meet only at its node (the picture's
+// centre): each cell's corner is rounded off there, and nothing is drawn in
+// the two quarters between them.
+struct DiagonalPiece {
+    const char* sprite;
+    bool upLeftAndDownRight; // the two covered quarters; else up-right and down-left
+};
+
+class CarpetDiagonalPieceTest : public ::testing::TestWithParam<DiagonalPiece> {};
+
+TEST_P(CarpetDiagonalPieceTest, OnlyTheTwoCellsQuartersAreDrawn)
+{
+    Engine::Assets assets;
+    ASSERT_TRUE(assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"));
+    const auto sprite = assets.GetSprite(GetParam().sprite, true);
+    ASSERT_NE(sprite, nullptr);
+    const Engine::RectInt rect = sprite->TextureRect();
+    // The cells' outlines may reach a pixel past the node's lines.
+    const int quarter = rect.width / 2 - 2;
+    const auto drawnIn = [&](bool right, bool down) {
+        int drawn = 0;
+        for (int y = 0; y < quarter; ++y)
+            for (int x = 0; x < quarter; ++x) {
+                const int px = rect.x + (right ? rect.width - 1 - x : x);
+                const int py = rect.y + (down ? rect.height - 1 - y : y);
+                drawn += sprite->Texture()->GetPixel(px, py).a > 0 ? 1 : 0;
+            }
+        return drawn;
+    };
+    const bool mainDiagonal = GetParam().upLeftAndDownRight;
+    EXPECT_GT(drawnIn(!mainDiagonal, false), 0) << "the upper cell's quarter";
+    EXPECT_GT(drawnIn(mainDiagonal, true), 0) << "the lower cell's quarter";
+    EXPECT_EQ(drawnIn(mainDiagonal, false), 0) << "the open upper quarter";
+    EXPECT_EQ(drawnIn(!mainDiagonal, true), 0) << "the open lower quarter";
+}
+
+// Node codes 6 (up-right and down-left) and 9 (up-left and down-right); the
+// foliage's third picture is the pair up-right and down-left.
+INSTANTIATE_TEST_SUITE_P(Carpets, CarpetDiagonalPieceTest,
+                         ::testing::Values(DiagonalPiece{"grass-lvl1-6", false}, DiagonalPiece{"grass-lvl1-9", true},
+                                           DiagonalPiece{"grass-lvl2-6", false}, DiagonalPiece{"grass-lvl2-9", true},
+                                           DiagonalPiece{"jam-6", false}, DiagonalPiece{"jam-9", true},
+                                           DiagonalPiece{"blanket-6", false}, DiagonalPiece{"blanket-9", true},
+                                           DiagonalPiece{"wallpaper-6", false}, DiagonalPiece{"wallpaper-9", true},
+                                           DiagonalPiece{"bush-back-6", false}, DiagonalPiece{"bush-back-9", true},
+                                           DiagonalPiece{"foliage-back-3", false}),
+                         [](const ::testing::TestParamInfo<DiagonalPiece>& info) {
+                             std::string name = info.param.sprite;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace
 
