@@ -97,14 +97,17 @@ std::size_t SpecialOffersPresenter::PendingShowCount() const
     return _showAutoSpecialOfferTweenSequences ? _showAutoSpecialOfferTweenSequences->size() : 0;
 }
 
-void SpecialOffersPresenter::OpenAfterDelay(std::function<void()> open)
+void SpecialOffersPresenter::OpenAfterDelay(std::function<void()> open, StillWanted wanted)
 {
     if (!_showAutoSpecialOfferTweenSequences)
         _showAutoSpecialOfferTweenSequences.emplace();
     Engine::SequencePtr sequence = Engine::Tweens::NewSequence();
     Engine::Sequence* raw = sequence.get();
     sequence->AppendInterval(SHOW_DELAY);
-    sequence->AppendCallback(std::move(open));
+    sequence->AppendCallback([open = std::move(open), wanted = std::move(wanted)] {
+        if (!wanted || wanted())
+            open();
+    });
     sequence->OnComplete([this, raw] {
         if (_showAutoSpecialOfferTweenSequences)
             std::erase_if(*_showAutoSpecialOfferTweenSequences,
@@ -134,7 +137,7 @@ bool SpecialOffersPresenter::OpenSpecialOfferWindow(GameWindowManager& windows, 
     return true;
 }
 
-void SpecialOffersPresenter::TryShowAutoSpecialOfferWindow(BankType offerType, Done onDone)
+void SpecialOffersPresenter::TryShowAutoSpecialOfferWindow(BankType offerType, Done onDone, StillWanted wanted)
 {
     if (!SpecialOffersPresenterStoreReady() || SpecialOffersPresenterForbidden()
         || !Core::InternetChecker::IsConnectionAvailable()) {
@@ -162,16 +165,18 @@ void SpecialOffersPresenter::TryShowAutoSpecialOfferWindow(BankType offerType, D
         onDone();
         return;
     }
-    OpenAfterDelay([offerType, onDone]() mutable {
-        GameWindowManager* current = GameWindowManager::Instance();
-        if (!current || !OpenSpecialOfferWindow(*current, offerType, true, onDone))
-            onDone();
-    });
+    OpenAfterDelay(
+        [offerType, onDone]() mutable {
+            GameWindowManager* current = GameWindowManager::Instance();
+            if (!current || !OpenSpecialOfferWindow(*current, offerType, true, onDone))
+                onDone();
+        },
+        std::move(wanted));
     if (GameUIController* ui = GameUIController::Instance())
         ui->ShowedSomeWindowInQuillmereScene = true;
 }
 
-void SpecialOffersPresenter::TryShowSubscriptionWindow(Done onDone)
+void SpecialOffersPresenter::TryShowSubscriptionWindow(Done onDone, StillWanted wanted)
 {
     auto* offer
         = dynamic_cast<SubscriptionOfferController*>(SpecialOffersPresenterOffer(BankType::SubscriptionDisposable));
@@ -180,12 +185,14 @@ void SpecialOffersPresenter::TryShowSubscriptionWindow(Done onDone)
         onDone();
         return;
     }
-    OpenAfterDelay([onDone]() mutable {
-        if (GameWindowManager* windows = GameWindowManager::Instance())
-            windows->OpenSubscriptionOfferWindow(true, std::move(onDone));
-        else
-            onDone();
-    });
+    OpenAfterDelay(
+        [onDone]() mutable {
+            if (GameWindowManager* windows = GameWindowManager::Instance())
+                windows->OpenSubscriptionOfferWindow(true, std::move(onDone));
+            else
+                onDone();
+        },
+        std::move(wanted));
 }
 
 } // namespace Norvellan::Game

@@ -22,6 +22,9 @@ class GameWindowManager;
 class SpecialOffersPresenter {
 public:
     using Done = std::function<void()>;
+    // Asked when the delay ends: a caller gone meanwhile (its window chain
+    // killed by a level starting) gets no window. None: always wanted.
+    using StillWanted = std::function<bool()>;
     static constexpr float SHOW_DELAY = 0.25f;
 
     SpecialOffersPresenter() = default;
@@ -37,10 +40,10 @@ public:
 
     // The subscription offer's window when the offer wants to show and has a
     // daily reward; onDone once it has closed, or at once.
-    void TryShowSubscriptionWindow(Done onDone);
+    void TryShowSubscriptionWindow(Done onDone, StillWanted wanted = {});
     // The automatic window of the offer of that type; onDone once it has
     // closed, or at once when it does not open.
-    void TryShowAutoSpecialOfferWindow(BankType offerType, Done onDone);
+    void TryShowAutoSpecialOfferWindow(BankType offerType, Done onDone, StillWanted wanted = {});
 
     // Opens the window of an offer type; false (nothing opened, onClose
     // dropped) for a type without a window.
@@ -51,7 +54,7 @@ public:
     std::size_t PendingShowCount() const;
 
 private:
-    void OpenAfterDelay(std::function<void()> open);
+    void OpenAfterDelay(std::function<void()> open, StillWanted wanted);
 
     std::optional<std::vector<std::shared_ptr<Engine::Sequence>>> _showAutoSpecialOfferTweenSequences;
 };

@@ -150,10 +150,12 @@ QuillmereUiProcess::QuillmereUiProcess() : SerialProcess(false, std::string())
     step(&QuillmereUiProcess::TryGivePendingPurchase);
     overlays(&OverlayManager::TryShowPendingBattlePassDrops);
     overlays(&OverlayManager::TryShowReturnRewardOverlay);
-    AddAsyncAction([](DoneCallback onDone) {
+    AddAsyncAction([this](DoneCallback onDone) {
         GameUIController* ui = GameUIController::Instance();
         if (ui && ui->HasSpecialOffersPresenter())
-            ui->SpecialOffersPresenter().TryShowSubscriptionWindow(std::move(onDone));
+            ui->SpecialOffersPresenter().TryShowSubscriptionWindow(std::move(onDone), [this, alive = WatchLife()] {
+                return !alive.expired() && CurrentState() != State::Aborted;
+            });
         else
             QuillmereUiDone(onDone);
     });

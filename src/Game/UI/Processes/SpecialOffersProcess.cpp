@@ -71,11 +71,16 @@ SpecialOffersProcess::SpecialOffersProcess(SpecialOffersPresenter& presenter)
                                             BankType::TicketMultiplier}
 {
     for (const BankType type : _offerTypes)
-        AddAsyncAction([&presenter, type](DoneCallback onDone) {
-            presenter.TryShowAutoSpecialOfferWindow(type, std::move(onDone));
+        AddAsyncAction([this, &presenter, type](DoneCallback onDone) {
+            presenter.TryShowAutoSpecialOfferWindow(type, std::move(onDone), StillRunning());
         });
     AddAsyncAction(
         [this, &presenter](DoneCallback onDone) { TryShowSpecialOfferToRemind(presenter, std::move(onDone)); });
+}
+
+std::function<bool()> SpecialOffersProcess::StillRunning() const
+{
+    return [this, alive = WatchLife()] { return !alive.expired() && CurrentState() != State::Aborted; };
 }
 
 bool SpecialOffersProcess::TransitionTypeMatches()
@@ -153,7 +158,7 @@ void SpecialOffersProcess::TryShowSpecialOfferToRemind(SpecialOffersPresenter& p
     }
     const BankType drawn = candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))];
     offers->GetOffer(drawn)->IsGoingToShowInRemindSequence = true;
-    presenter.TryShowAutoSpecialOfferWindow(drawn, std::move(onDone));
+    presenter.TryShowAutoSpecialOfferWindow(drawn, std::move(onDone), StillRunning());
 }
 
 } // namespace Norvellan::Game

@@ -3,6 +3,7 @@
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Game/Player/Data/SpecialOfferData.h"
 
+#include <functional>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -25,6 +26,9 @@ public:
 private:
     // Whether the last scene transition is the one the reminder follows.
     static bool TransitionTypeMatches();
+    // An offer's delayed window is wanted only while this chain runs: the
+    // window manager keeps a killed chain until the next one.
+    std::function<bool()> StillRunning() const;
 
     std::vector<BankType> _offerTypes;
 };

@@ -3,6 +3,7 @@
 #include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
 #include "Game/UI/Presenters/SpecialOffersPresenter.h"
+#include "Game/UI/Processes/QuillmereUiProcess.h"
 #include "Game/UI/Processes/SpecialOffersProcess.h"
 #include "Support/LogCapture.h"
 #include "Support/ScriptedRandom.h"
@@ -10,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SpecialOffersProcessTests {
@@ -204,6 +206,34 @@ TEST_F(SpecialOffersProcessTest, AfterDisposeNoPendingOfferOpens)
     EXPECT_TRUE(requests.empty());
     EXPECT_FALSE(done);
     EXPECT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 0u);
+}
+
+TEST_F(SpecialOffersProcessTest, AChainKilledWhileAnOfferWaitsForItsDelayOpensNoWindow)
+{
+    // The window manager kills a chain (a level starts) and keeps it until the next one.
+    Reminder(1, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<Run()> start;
+    };
+    const std::vector<Case> cases = {
+        {"automatic offer", [this] { AddOffer(BankType::Cascade); }, [this] { return Chain(); }},
+        {"reminder", [this] { ShownThisSession(); }, [this] { return Chain(); }},
+        {"subscription", [this] { AddSubscription().DailyRewardDue(true); },
+         [this] { return Start(std::make_unique<Game::QuillmereUiProcess>()); }},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        const std::size_t before = requests.size();
+        Run run = c.start();
+        ASSERT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 1u) << c.name;
+        run.process->KillIfIncomplete();
+        Frames(1, 0.5f);
+        EXPECT_TRUE(RequestsFrom(before).empty()) << c.name;
+        EXPECT_FALSE(run.Done()) << c.name;
+        EXPECT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 0u) << c.name;
+    }
 }
 
 TEST_F(SpecialOffersProcessTest, ReminderDrawsOnlyOffersNotYetShownInTheCycle)
