@@ -116,6 +116,11 @@ std::string Process::GetDebugInfo() const
     return text;
 }
 
+std::function<bool()> Process::StillRunning() const
+{
+    return [this, alive = WatchLife()] { return !alive.expired() && _currentState != State::Aborted; };
+}
+
 Process::DoneCallback Process::MakeCompletionCallback()
 {
     return [this, alive = WatchLife()] {

@@ -83,6 +83,10 @@ protected:
     // A callback that completes this process; it does nothing once the process
     // is gone, so it may safely be handed to work that outlives the process.
     DoneCallback MakeCompletionCallback();
+    // Whether this process still runs: false once it is gone or aborted. The
+    // window manager keeps a killed chain until the next one, so a step's
+    // delayed continuation asks this before it opens anything.
+    std::function<bool()> StillRunning() const;
 
 private:
     State _currentState = State::Standby;

@@ -111,10 +111,9 @@ void BattlePassProcess::TryShowBattlePassAddTickets(DoneCallback onDone)
     }
     WaitForSidePanelItemsShown(
         items,
-        [this, alive = WatchLife(), onDone = std::move(onDone)]() mutable {
-            // A chain killed while the items showed has nothing left to do:
-            // the window manager keeps a killed chain until the next one.
-            if (alive.expired() || CurrentState() == State::Aborted)
+        [this, alive = WatchLife(), running = StillRunning(), onDone = std::move(onDone)]() mutable {
+            // A chain killed while the items showed has nothing left to do.
+            if (!running())
                 return;
             GameUIController* current = GameUIController::Instance();
             if (!current || !current->HasOverlayManager()) {

@@ -46,10 +46,9 @@ void HoneyRacingProcess::TryShowHoneyRacingAddPointsOverlay(DoneCallback onDone)
         = ui->HasPanelManager() ? ui->PanelManager().MainSidePanel.GetItem<HoneyRacingTournamentIconItem>() : nullptr;
     WaitForSidePanelItemsShown(
         {item},
-        [this, alive = WatchLife(), onDone = std::move(onDone)]() mutable {
-            // A chain killed while the item showed has nothing left to do:
-            // the window manager keeps a killed chain until the next one.
-            if (alive.expired() || CurrentState() == State::Aborted)
+        [this, running = StillRunning(), onDone = std::move(onDone)]() mutable {
+            // A chain killed while the item showed has nothing left to do.
+            if (!running())
                 return;
             Tournament* current = HoneyRacingProcessTournament();
             GameUIController* now = GameUIController::Instance();

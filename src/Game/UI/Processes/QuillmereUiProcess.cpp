@@ -153,9 +153,7 @@ QuillmereUiProcess::QuillmereUiProcess() : SerialProcess(false, std::string())
     AddAsyncAction([this](DoneCallback onDone) {
         GameUIController* ui = GameUIController::Instance();
         if (ui && ui->HasSpecialOffersPresenter())
-            ui->SpecialOffersPresenter().TryShowSubscriptionWindow(std::move(onDone), [this, alive = WatchLife()] {
-                return !alive.expired() && CurrentState() != State::Aborted;
-            });
+            ui->SpecialOffersPresenter().TryShowSubscriptionWindow(std::move(onDone), StillRunning());
         else
             QuillmereUiDone(onDone);
     });
@@ -204,8 +202,8 @@ QuillmereUiProcess::~QuillmereUiProcess()
 
 void QuillmereUiProcess::AfterWindowDelay(std::function<void()> action)
 {
-    _delays.push_back(Engine::Tweens::DelayedCall(WINDOW_DELAY, [this, alive = WatchLife(), action = std::move(action)] {
-        if (!alive.expired() && CurrentState() != State::Aborted)
+    _delays.push_back(Engine::Tweens::DelayedCall(WINDOW_DELAY, [running = StillRunning(), action = std::move(action)] {
+        if (running())
             action();
     }));
 }

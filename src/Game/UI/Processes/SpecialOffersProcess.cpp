@@ -78,11 +78,6 @@ SpecialOffersProcess::SpecialOffersProcess(SpecialOffersPresenter& presenter)
         [this, &presenter](DoneCallback onDone) { TryShowSpecialOfferToRemind(presenter, std::move(onDone)); });
 }
 
-std::function<bool()> SpecialOffersProcess::StillRunning() const
-{
-    return [this, alive = WatchLife()] { return !alive.expired() && CurrentState() != State::Aborted; };
-}
-
 bool SpecialOffersProcess::TransitionTypeMatches()
 {
     const ControlClient::RandomSpecialOfferReminder reminder = SpecialOffersProcessReminder();

@@ -3,7 +3,6 @@
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Game/Player/Data/SpecialOfferData.h"
 
-#include <functional>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -26,9 +25,6 @@ public:
 private:
     // Whether the last scene transition is the one the reminder follows.
     static bool TransitionTypeMatches();
-    // An offer's delayed window is wanted only while this chain runs: the
-    // window manager keeps a killed chain until the next one.
-    std::function<bool()> StillRunning() const;
 
     std::vector<BankType> _offerTypes;
 };
