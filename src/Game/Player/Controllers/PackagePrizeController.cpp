@@ -245,6 +245,12 @@ void PackagePrizeController::TryMoveAndShowWindow()
     GameUIController* ui = GameUIController::Instance();
     if (!_isFirstShowWindow || !windows || windows->HasOpenedWindows() || !ui)
         return;
+    // The package may finish loading during a level or while the location is
+    // being left: its UI and chain would come up over the board. The parcel
+    // waits for the chain of the location's next idle show.
+    const LocationScene* location = SceneController::CurrentLocation();
+    if (!location || location->GetCurrentState() != LocationScene::IDLE_STATE)
+        return;
     ui->ShowQuillmereUI(false);
 }
 

@@ -57,6 +57,8 @@ public:
     void OnPackageClick(std::function<void(bool)> onDone, LogStatus logStatus);
     // The window's pick-up: onDone(true) and the reward granted once.
     void TakeDrop(std::function<void(bool)> onDone);
+    // The parcel's first show: the location's UI and chain, whose step opens
+    // the window; only on the idle location with no window open.
     void TryMoveAndShowWindow();
     // The window chain's step: the first show of the parcel opens the window
     // by itself; onDone once it has answered, else at once. With no current

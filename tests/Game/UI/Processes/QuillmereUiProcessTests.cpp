@@ -449,6 +449,47 @@ TEST_F(QuillmereUiProcessTest, AChainBuiltOfflineHasNoPackagePrizeAndOneWithoutA
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "no location"), 1);
 }
 
+// The parcel's package may finish loading while a level is played or the
+// location is being left: nothing of the location shows then, and the
+// parcel's first window waits for the idle location.
+TEST_F(QuillmereUiProcessTest, AParcelLoadedAwayFromTheIdleLocationOpensItsWindowOnlyThere)
+{
+    LoadLibrary(R"({"control": {"client": {}}})");
+    Set("packagePrize.ready", "true");
+    Game::PackagePrizeController& prize = *player->PackagePrize;
+    ChainLocation location;
+    ChainScene level("Match3");
+    ASSERT_EQ(ui->ShowQuillmereUIParallelProcess(), nullptr);
+    const struct {
+        const char* where;
+        Game::BaseScene* current;
+        const char* locationState;
+    } away[] = {{"a level", &level, ChainLocation::IDLE_STATE}, {"the location being left", &location, "lockedIdle"}};
+    for (const auto& c : away) {
+        SCOPED_TRACE(c.where);
+        location.state = c.locationState;
+        Game::SceneController::ActivateScene(c.current);
+        prize.TryMoveAndShowWindow();
+        Frames(5);
+        EXPECT_EQ(ui->ShowQuillmereUIParallelProcess(), nullptr) << "no location UI";
+        EXPECT_FALSE(windows->HasWindowsChain);
+        EXPECT_TRUE(requests.empty());
+        EXPECT_TRUE(prize.IsFirstShowWindow());
+        Game::SceneController::DeactivateScene(c.current);
+    }
+
+    location.state = ChainLocation::IDLE_STATE;
+    Game::SceneController::ActivateScene(&location);
+    prize.TryMoveAndShowWindow();
+    Frames(5);
+    ASSERT_EQ(requests, Strings{"PackagePrizeWindow"});
+    EXPECT_FALSE(prize.IsFirstShowWindow());
+    Answer(0);
+    Frames(5);
+    EXPECT_FALSE(windows->HasWindowsChain);
+    EXPECT_NE(ui->ShowQuillmereUIParallelProcess(), nullptr);
+}
+
 // The analytics records that reach the default channel.
 class PendingPurchaseAnalytics final : public Core::AnalyticsService {
 public:
