@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +244,43 @@ TEST_F(LiveControllerTest, InfiniteMinutesAreWholeMinutesLeft)
         Data().infiniteLivesEndStamp = Now() + c.secondsLeft;
         EXPECT_EQ(Lives().GetInfinityLiveDurationInMinutes(), c.minutes) << c.secondsLeft << " s left";
     }
+}
+
+// Stamps from a save as far from now as an int goes: the times left are read
+// without wrapping, and a tick restores from a stamp long past.
+TEST_F(LiveControllerTest, SavedStampsAtTheEndsOfAnIntReadWithoutWrapping)
+{
+    StartLives();
+    const std::int32_t now = Now();
+    const struct {
+        std::int32_t endStamp, secondsLeft;
+    } ends[] = {{INT32_MIN, 0}, {INT32_MAX, INT32_MAX - now}};
+    for (const auto& c : ends) {
+        Data().infiniteLivesEndStamp = c.endStamp;
+        EXPECT_EQ(Lives().InfiniteLivesTimeLeft(), c.secondsLeft) << "ends at " << c.endStamp;
+        EXPECT_EQ(Lives().GetInfinityLiveDurationInMinutes(), c.secondsLeft / 60) << "ends at " << c.endStamp;
+    }
+    Data().infiniteLivesEndStamp = 0;
+
+    const struct {
+        std::int32_t stamp, left, leftOrNegative;
+    } stamps[] = {
+        {INT32_MIN, 0, INT32_MIN},
+        {INT32_MAX - 10, INT32_MAX - now + (PERIOD - 10), INT32_MAX - now + (PERIOD - 10)},
+    };
+    for (const auto& c : stamps) {
+        SCOPED_TRACE("stamp " + std::to_string(c.stamp));
+        Data().count = 2;
+        Data().lastAutoIncrementStamp = c.stamp;
+        EXPECT_EQ(Lives().GetTimeToAutoIncrement(false), c.left);
+        EXPECT_EQ(Lives().GetTimeToAutoIncrement(true), c.leftOrNegative);
+    }
+    Data().lastAutoIncrementStamp = INT32_MIN;
+    Lives().ActivateTimer();
+    Frames(1);
+    EXPECT_EQ(Data().count, 5);
+    EXPECT_LE(Data().lastAutoIncrementStamp, now);
+    EXPECT_GT(Data().lastAutoIncrementStamp, now - PERIOD);
 }
 
 TEST_F(LiveControllerTest, OnlyATickRestoringExactlyOneLifeLogsTheOnlineRestore)

@@ -22,6 +22,19 @@ const ControlRecords::LivesControls* LiveControllerControls()
     return client && client->lives ? &*client->lives : nullptr;
 }
 
+// A saved stamp far from now is a difference no int holds: taken wide, and
+// held to what an int holds where it is handed on.
+std::int32_t LiveControllerClamp(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t LiveControllerTimeToIncrement(const LivesData& lives, std::int32_t period)
+{
+    return std::int64_t{lives.lastAutoIncrementStamp} + period - LiveController::Now();
+}
+
 void LiveControllerLog(const char* placeTag, std::int32_t life, const char* type)
 {
     DropChangedMetaData data(placeTag, EBroadcastChannel::Default, 0, 0, {}, {}, {}, {}, life, 0, 0, 0, type);
@@ -62,7 +75,7 @@ void LiveController::Init()
     if (!lives)
         return;
     const std::int32_t period = _autoIncrementPeriod;
-    const std::int64_t left = static_cast<std::int64_t>(lives->lastAutoIncrementStamp) + period - Now();
+    const std::int64_t left = LiveControllerTimeToIncrement(*lives, period);
     if (period > 0 && left <= 0) {
         const std::int64_t restored = -left / period + 1;
         lives->lastAutoIncrementStamp = static_cast<std::int32_t>(lives->lastAutoIncrementStamp + period * restored);
@@ -127,7 +140,9 @@ bool LiveController::IsInfinite() const { return Slice() && Now() < Slice()->inf
 
 std::int32_t LiveController::InfiniteLivesTimeLeft() const
 {
-    return Slice() ? std::max(0, Slice()->infiniteLivesEndStamp - Now()) : 0;
+    return Slice()
+               ? LiveControllerClamp(std::max<std::int64_t>(0, std::int64_t{Slice()->infiniteLivesEndStamp} - Now()))
+               : 0;
 }
 
 std::int32_t LiveController::GetInfinityLiveDurationInMinutes() const { return InfiniteLivesTimeLeft() / 60; }
@@ -148,8 +163,8 @@ std::int32_t LiveController::GetTimeToAutoIncrement(bool allowNegative) const
     if (!lives || lives->count == lives->maxCount)
         return 0;
     const std::int32_t period = _autoIncrementPeriod > 0 ? _autoIncrementPeriod : Period();
-    const std::int32_t left = lives->lastAutoIncrementStamp + period - Now();
-    return allowNegative ? left : std::max(left, 0);
+    const std::int64_t left = LiveControllerTimeToIncrement(*lives, period);
+    return LiveControllerClamp(allowNegative ? left : std::max<std::int64_t>(left, 0));
 }
 
 void LiveController::ChangeRealLivesData(std::int32_t delta, bool forced)
@@ -282,16 +297,15 @@ std::int32_t LiveController::RestoreLives(bool)
         lives->lastAutoIncrementStamp = now;
         DispatchInternalDataChanged();
     }
-    const std::int32_t left = GetTimeToAutoIncrement(true);
+    const std::int64_t left = LiveControllerTimeToIncrement(*lives, period);
     if (left >= 1)
         return 0;
-    std::int32_t restored = -left / period + 1;
-    if (restored < 1)
-        return 0;
+    const std::int64_t periods = -left / period + 1;
     // The stamp moves by whole periods only: what ran of the current one
     // stays in it, so the next life comes one period after the new stamp.
-    lives->lastAutoIncrementStamp += period * restored;
-    restored = std::min(restored, lives->maxCount - lives->count);
+    lives->lastAutoIncrementStamp = LiveControllerClamp(lives->lastAutoIncrementStamp + period * periods);
+    const std::int32_t restored
+        = LiveControllerClamp(std::min<std::int64_t>(periods, std::int64_t{lives->maxCount} - lives->count));
     ChangeRealLivesData(restored, false);
     ChangeFakeLivesData(restored, false);
     return restored;
