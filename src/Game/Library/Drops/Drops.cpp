@@ -4,6 +4,8 @@
 #include "Core/Random.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -11,13 +13,22 @@ namespace Norvellan::Game {
 
 namespace {
 
+// Repeated entries of a library reward or a saved drop add up to what an int
+// holds instead of wrapping round to a negative reward.
+std::int32_t DropsSum(std::int32_t value, std::int32_t amount)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{value} + amount,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 // Adds the amount to the first item with the id, or appends a new item.
 template <typename TItem>
 void AddById(std::vector<std::shared_ptr<TItem>>& items, std::int32_t id, std::int32_t amount)
 {
     for (auto& item : items)
         if (item->id == id) {
-            item->value += amount;
+            item->value = DropsSum(item->value, amount);
             return;
         }
     items.push_back(std::make_shared<TItem>(id, amount));
@@ -28,7 +39,7 @@ void AddItemById(std::vector<std::shared_ptr<TItem>>& items, std::shared_ptr<TIt
 {
     for (auto& item : items)
         if (item->id == added->id) {
-            item->value += added->value;
+            item->value = DropsSum(item->value, added->value);
             return;
         }
     items.push_back(std::move(added));
@@ -133,13 +144,13 @@ void Drops::AddToDrops(const std::vector<DropData>& data)
             AddUnlimitedBoostDrop(record);
             break;
         case DropItem::LIVES_DROP:
-            lives->value += content.lives;
+            lives->value = DropsSum(lives->value, content.lives);
             break;
         case DropItem::SHOWROOM_LIVES_DROP:
-            showroomLives->value += content.showroomLives;
+            showroomLives->value = DropsSum(showroomLives->value, content.showroomLives);
             break;
         case DropItem::INFINITE_LIVES_DROP:
-            infiniteLives->value += content.unlLives;
+            infiniteLives->value = DropsSum(infiniteLives->value, content.unlLives);
             break;
         case DropItem::DECOR_SKIN:
             AddDecorSkinDrop(record);
@@ -296,7 +307,7 @@ void Drops::AddTicketDrop(std::int32_t count)
 
 void Drops::AddInfiniteLivesDrop(std::int32_t duration)
 {
-    infiniteLives->value += duration;
+    infiniteLives->value = DropsSum(infiniteLives->value, duration);
 }
 
 void Drops::ChangeDecorItems(std::int32_t decorId)

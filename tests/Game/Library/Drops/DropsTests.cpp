@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +90,46 @@ TEST(DropsTests, EachCodeFillsItsKind)
     EXPECT_EQ(drops.bpTicketMultiplierDrop->value, 3); // replaced, not added
     // boost + unlimited boost + 2 character skins + 2 decor skins + lives, infinite and showroom lives
     EXPECT_EQ(drops.GetAllDropsCount(), 9);
+}
+
+// Repeated entries of one kind (a library's reward, a saved drop) add up to
+// the largest count, or the smallest, rather than wrapping round.
+TEST(DropsTests, RepeatedEntriesStopAtTheEndsOfAnInt)
+{
+    const std::string big = std::to_string(INT32_MAX - 5);
+    const std::string low = std::to_string(INT32_MIN + 5);
+    Drops drops(Records({
+        R"({"id":1,"data":{"currency":[{"currencyID":2,"count":)" + big + R"(},{"currencyID":2,"count":10}]}})",
+        R"({"id":2,"data":{"boost":[{"boostID":4,"count":)" + low + R"(},{"boostID":4,"count":-10}]}})",
+        R"({"id":23,"data":{"unlBoost":[{"boostID":4,"count":)" + big + R"(}]}})",
+        R"({"id":23,"data":{"unlBoost":[{"boostID":4,"count":)" + big + R"(}]}})",
+        R"({"id":3,"data":{"lives":)" + big + R"(}})",
+        R"({"id":3,"data":{"lives":)" + big + R"(}})",
+        R"({"id":5,"data":{"unlLives":)" + big + R"(}})",
+        R"({"id":5,"data":{"unlLives":)" + big + R"(}})",
+        R"({"id":7,"data":{"showroomLives":)" + big + R"(}})",
+        R"({"id":7,"data":{"showroomLives":)" + big + R"(}})",
+    }));
+    ASSERT_EQ(drops.money.size(), 1u);
+    EXPECT_EQ(drops.money[0]->value, INT32_MAX);
+    EXPECT_EQ(drops.GetBoostDropCount(4), INT32_MIN);
+    ASSERT_EQ(drops.unlimitedBoosts.size(), 1u);
+    EXPECT_EQ(drops.unlimitedBoosts[0]->value, INT32_MAX);
+    EXPECT_EQ(drops.lives->value, INT32_MAX);
+    EXPECT_EQ(drops.infiniteLives->value, INT32_MAX);
+    EXPECT_EQ(drops.showroomLives->value, INT32_MAX);
+
+    // Parts handed out add up the same way.
+    Drops parts;
+    for (int i = 0; i < 2; ++i) {
+        parts.AddUpDropPart(BoostDropItem(4, INT32_MAX - 5));
+        parts.AddUpDropPart(BoostUnlimitedDropItem(4, INT32_MAX - 5));
+        parts.AddUpDropPart(InfiniteLivesDropItem(INT32_MAX - 5));
+    }
+    EXPECT_EQ(parts.GetBoostDropCount(4), INT32_MAX);
+    ASSERT_EQ(parts.unlimitedBoosts.size(), 1u);
+    EXPECT_EQ(parts.unlimitedBoosts[0]->value, INT32_MAX);
+    EXPECT_EQ(parts.infiniteLives->value, INT32_MAX);
 }
 
 TEST(DropsTests, UnknownCodesFailKeepingWhatCameBefore)
