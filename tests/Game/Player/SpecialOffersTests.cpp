@@ -323,6 +323,45 @@ TEST_F(SpecialOffersTest, AnExpiryIsReportedOnceAcrossRestarts)
     }
 }
 
+// A start before the server's clock is known (its time reads 0) tells an
+// ended offer from an active one only once that clock is known, and a miss
+// already reported stays reported.
+TEST_F(SpecialOffersTest, AStartWithoutServerTimeReportsAnExpiryOnceTheTimeIsKnown)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"duration":100,"cdTimeout":100000)")));
+    const struct {
+        const char* what;
+        bool endsInPlay;
+    } cases[] = {
+        {"ends while closed", false},
+        {"ends in play, then a start without server time", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record(BankType::Animated) = Game::SpecialOfferData::SpecialOfferItem(BankType::Animated);
+        Cooldowns().clear();
+        misses.clear();
+        server = 1000;
+        stamp = 0;
+        Begin();
+        ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Animated}));
+        server = 1100;
+        if (c.endsInPlay)
+            Tick();
+        server = 0;
+        stamp = 1200;
+        Begin();
+        Tick();
+        server = 1200;
+        stamp = 0;
+        Tick();
+        EXPECT_EQ(misses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{13, 2}}));
+        server = 1300;
+        Begin();
+        EXPECT_EQ(misses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{13, 2}})) << "after a restart";
+    }
+}
+
 // Without a slot cooldown the miss's own mark is all the expiry changes: it
 // must reach the stored save, or a start from that save reports it again.
 TEST_F(SpecialOffersTest, AnExpiryInPlayLeavingNoSlotCooldownIsNotReportedAgainAfterAQuit)

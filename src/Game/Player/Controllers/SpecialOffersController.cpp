@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace Norvellan::Game {
 
@@ -110,6 +111,7 @@ void SpecialOffersController::Clear()
         offer->Dispose();
     _orderedActiveOffers.clear();
     _inactiveOffers.clear();
+    _missesToCheck.clear();
     _offersByType.clear();
     _playerSpecialOffersData = nullptr;
     SliceSubcontroller::Clear();
@@ -126,6 +128,7 @@ void SpecialOffersController::Init()
     SliceSubcontroller::Init();
     _orderedActiveOffers.clear();
     _inactiveOffers.clear();
+    _missesToCheck.clear();
     _offersByType.clear();
     SetCurrentActiveOfferCount(MaxSlotsOffer());
     const std::int32_t timeStamp = BaseSpecialOfferController::TimeStamp();
@@ -168,11 +171,14 @@ void SpecialOffersController::SortActive()
 
 void SpecialOffersController::InitActiveAndInactiveOffers(std::int32_t timeStamp)
 {
+    const bool serverTimeKnown = BaseSpecialOfferController::ServerSeconds() != 0;
     for (auto& [type, offer] : _offersByType) {
         if (offer->IsActive(timeStamp))
             _orderedActiveOffers.push_back(offer.get());
-        else
+        else if (serverTimeKnown)
             offer->CheckMissedOffer();
+        else
+            _missesToCheck.push_back(offer.get());
     }
     SortActive();
     // A forced end would cost an offer still paying out its bought days those
@@ -209,6 +215,8 @@ void SpecialOffersController::Update()
     // Nothing is timed before the server's clock is known.
     if (serverTime == 0)
         return;
+    for (BaseSpecialOfferController* offer : std::exchange(_missesToCheck, {}))
+        offer->CheckMissedOffer();
     if (--_skipFrameCount >= 0)
         return;
     _skipFrameCount = UPDATE_SKIP_FRAME_COUNT;
@@ -346,6 +354,7 @@ void SpecialOffersController::Detach(BaseSpecialOfferController* offer)
 {
     std::erase(_orderedActiveOffers, offer);
     std::erase(_inactiveOffers, offer);
+    std::erase(_missesToCheck, offer);
 }
 
 void SpecialOffersController::SetOffer(BankType bankType, std::unique_ptr<BaseSpecialOfferController> offer, bool active)

@@ -93,6 +93,9 @@ private:
     int _currentActiveOfferCount = 0;
     int _skipFrameCount = 0;
     bool _isTimerActive = false;
+    // Inactive at a start before the server's clock was known: whether they
+    // ended unbought is told at its first known time.
+    std::vector<BaseSpecialOfferController*> _missesToCheck;
 };
 
 } // namespace Norvellan::Game
