@@ -75,8 +75,12 @@ void BoostActionClearPanel()
 void BoostActionTrigger(std::shared_ptr<Match3Core::BaseInputAction> action)
 {
     if (Match3Scene* scene = Match3Scene::Instance()) {
+        // A refused action spends nothing: it must not count as a boost used
+        // when the round's loss is told.
+        const bool usedBefore = scene->inGameBoostUsedInLastRound;
         scene->inGameBoostUsedInLastRound = true;
-        scene->LevelRound().TryTriggerInputAction(std::move(action));
+        if (!scene->LevelRound().TryTriggerInputAction(std::move(action)))
+            scene->inGameBoostUsedInLastRound = usedBefore;
     }
 }
 } // namespace

@@ -297,6 +297,33 @@ TEST_F(BoostActionViewTest, TheBoostPanelIgnoresTapsWhileTheRoundTakesNoInput)
     }
 }
 
+// A blow the round refuses (here while it holds its input) spends nothing,
+// so the round is not one in which a boost was used, nor does it clear the
+// mark of one that was.
+TEST_F(BoostActionViewTest, ARefusedBlowLeavesTheRoundsBoostUseAsItWas)
+{
+    for (const bool usedBefore : {false, true}) {
+        SCOPED_TRACE(usedBefore ? "after a blow" : "first");
+        if (usedBefore) {
+            panel->Choose(HAMMER);
+            Press({4, 4});
+            ASSERT_TRUE(Logged("hammer boost at (4,4)"));
+            EXPECT_TRUE(scene->inGameBoostUsedInLastRound);
+            Frames(2.5f);
+        }
+        const std::size_t before = Actions().size();
+        const int stock = spending.GetBoostCount(HAMMER);
+        panel->Choose(HAMMER);
+        inputMech->AddLockCount();
+        Press({5, 5});
+        inputMech->RemoveLockCount();
+        Frames(0.5f);
+        EXPECT_EQ(Actions().size(), before);
+        EXPECT_EQ(spending.GetBoostCount(HAMMER), stock);
+        EXPECT_EQ(scene->inGameBoostUsedInLastRound, usedBefore);
+    }
+}
+
 // The glove frames its source and marks the four neighbours it may swap
 // with; a press on a diagonal cell moves the source there; a press on a
 // marked neighbour swaps, the sweep turned toward the target, and the
