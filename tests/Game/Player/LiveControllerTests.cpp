@@ -376,6 +376,23 @@ TEST_F(LiveControllerTest, ALowerMaximumCutsTheCountAndTheDisplayFollowsTheClamp
     EXPECT_TRUE(Lives().HasEnough(0));
 }
 
+// A reward of lives as large as an int holds fills the stock; the smallest
+// empties it.
+TEST_F(LiveControllerTest, ChangesAtTheEndsOfAnIntStopAtTheStocksBounds)
+{
+    StartLives();
+    const struct {
+        std::int32_t delta, count;
+    } cases[] = {{INT32_MAX, 5}, {INT32_MIN, 0}};
+    for (const auto& c : cases) {
+        Data().count = 2;
+        Lives().SyncDatas();
+        Lives().ChangeLiveDatas(c.delta, true);
+        EXPECT_EQ(Data().count, c.count) << c.delta;
+        EXPECT_EQ(Lives().FakeData().count, c.count) << c.delta;
+    }
+}
+
 // Online, lives run on the server's clock (here the loopback server's), not
 // on the device's; offline again, on the device's.
 class LiveControllerOnlineTest : public LivesFixture<TestSupport::GameSessionWorld> {

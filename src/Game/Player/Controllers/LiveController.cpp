@@ -175,7 +175,8 @@ void LiveController::ChangeRealLivesData(std::int32_t delta, bool forced)
     // The first life taken from a full stock starts the restore period.
     if (delta < 0 && lives->count == lives->maxCount)
         lives->lastAutoIncrementStamp = Now();
-    lives->count = std::clamp(lives->count + delta, 0, std::max(lives->maxCount, 0));
+    lives->count = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{lives->count} + delta, 0, std::max(lives->maxCount, 0)));
     if (delta != 0)
         DispatchInternalDataChanged();
     if ((lives->count < lives->maxCount || IsInfinite()) && !_isTimerActive)
@@ -187,7 +188,8 @@ void LiveController::ChangeFakeLivesData(std::int32_t delta, bool forced)
     if (!Slice() || !(forced || CanChange(delta)))
         return;
     LivesData& fake = MutableFakeData();
-    fake.count = std::clamp(fake.count + delta, 0, std::max(Slice()->maxCount, 0));
+    fake.count = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{fake.count} + delta, 0, std::max(Slice()->maxCount, 0)));
     if (delta != 0)
         _onFakeChanged.Raise();
 }
