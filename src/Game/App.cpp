@@ -97,6 +97,15 @@ Engine::GameObject* AppFindNamed(Engine::Transform& transform, const std::string
     return nullptr;
 }
 
+// The root, unless the game is (re)starting.
+App* AppOutOfRestart()
+{
+    App* app = App::Instance();
+    if (!app || (app->HasStateMachine() && app->StateMachine().IsStartingState()))
+        return nullptr;
+    return app;
+}
+
 // The scene's side of the shell, forwarding to the root.
 class AppMatch3Shell final : public IMatch3Shell {
 public:
@@ -104,19 +113,25 @@ public:
     void SetTimeScale(float defaultTimeScale, bool isMatch3) override { _app.SetTimeScale(defaultTimeScale, isMatch3); }
     void ChangeOrthographicSizeUICamera(bool isChange) override { _app.ChangeOrthographicSizeUICamera(isChange); }
     // Asked from inside the round's update: done on the next frame, out of it.
+    // A restart begun in between has disposed the level: nothing is left to
+    // leave or to play again, and a switch would cut the start-up short.
     void OnMatch3ScreenDone() override
     {
-        Core::Juggler::InvokeAfterWaitFrame([] {
-            if (App* app = App::Instance())
-                app->OnMatch3ScreenDone();
-        }, 1);
+        Core::Juggler::InvokeAfterWaitFrame(
+            [] {
+                if (App* app = AppOutOfRestart())
+                    app->OnMatch3ScreenDone();
+            },
+            1);
     }
     void TryStartLevel(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts) override
     {
-        Core::Juggler::InvokeAfterWaitFrame([level, startBoosts = std::move(startBoosts)]() mutable {
-            if (App* app = App::Instance())
-                app->TryStartLevel(level, std::move(startBoosts));
-        }, 1);
+        Core::Juggler::InvokeAfterWaitFrame(
+            [level, startBoosts = std::move(startBoosts)]() mutable {
+                if (App* app = AppOutOfRestart())
+                    app->TryStartLevel(level, std::move(startBoosts));
+            },
+            1);
     }
     void OnMatch3PreparationFailed(const std::string& message) override { _app.OnMatch3PreparationFailed(message); }
     void PlayAppClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type) override
