@@ -8,6 +8,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/States/Match3SceneTransitionAppState.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
@@ -26,6 +27,8 @@ namespace {
 // The scene on a UI canvas of width by height units.
 void FitScene(Match3Scene& scene, int width, int height)
 {
+    if (GameUIController* ui = GameUIController::Instance(); ui && ui->HasPanelManager())
+        ui->PanelManager().FitLevelPanels(static_cast<float>(width));
     scene.FitScreen({width, height, 1.0f, 1.0f},
                     Match3SceneHost::ScreenLayout(static_cast<float>(width), static_cast<float>(height)));
 }
@@ -62,15 +65,17 @@ Match3ScreenLayout Match3SceneHost::ScreenLayout(float w, float h)
     // which stands out over the field's edge, and lies right of the goal
     // panel, so a page as wide as the framed board never runs under it.
     // The panels keep their distance from the canvas's centre, so on a
-    // canvas wider than the reference the area keeps its place beside them.
+    // canvas wider than the reference the area keeps its place beside them;
+    // on a narrower one they keep to its edges, and the area with them.
     // The board is centred on the area, so the area is narrowed about its
     // centre to keep the boost buttons clear: on a screen narrower than
     // 16:9 the width, not the height, decides the board's size.
-    const float areaLeft = w * 0.5f + PanelManager::CONDITION_PANEL_POSITION.x + LevelConditionPanel::WIDTH * 0.5f
-                           + BOARD_AREA_GAP;
+    const float areaLeft = w * 0.5f + PanelManager::LevelPanelPosition(PanelManager::CONDITION_PANEL_POSITION, w).x
+                           + LevelConditionPanel::WIDTH * 0.5f + BOARD_AREA_GAP;
     const auto reference = static_cast<float>(Match3SceneTransitionAppState::LAYOUT_WIDTH);
     const float areaRight = std::min(w, (w + reference) * 0.5f) - BOARD_AREA_GAP;
-    const float boostsLeft = w * 0.5f + PanelManager::BOOST_BUTTONS_POSITION.x - LevelBoostPanel::BUTTON_SIZE * 0.5f;
+    const float boostsLeft = w * 0.5f + PanelManager::LevelPanelPosition(PanelManager::BOOST_BUTTONS_POSITION, w).x
+                             - LevelBoostPanel::BUTTON_SIZE * 0.5f;
     const float centre = (areaLeft + areaRight) * 0.5f;
     const float areaWidth = std::max(0.0f, std::min(areaRight - areaLeft, 2.0f * (boostsLeft - BOARD_AREA_GAP - centre)));
     return {w, h, areaWidth, h * 0.94f, {areaLeft, 0.0f}, {areaRight - w, 0.0f}};

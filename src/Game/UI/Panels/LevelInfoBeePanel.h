@@ -43,6 +43,7 @@ public:
     void UnlockClick();
     bool ClickLocked() const;
     Engine::Button* InfoButton() const { return _button.Get(); }
+    Engine::GameObject* Root() const { return _root.Get(); }
 
 private:
     Engine::Ref<Engine::GameObject> _root;

@@ -13,6 +13,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/States/Match3SceneTransitionAppState.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/Hud/GameHudDropController.h"
@@ -33,6 +34,8 @@
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -333,6 +336,29 @@ void PanelManager::TryShowMapPanel(const Done& onDone)
 {
     if (onDone)
         onDone();
+}
+
+Engine::Vector2 PanelManager::LevelPanelPosition(Engine::Vector2 position, float canvasWidth)
+{
+    const float layoutHalf = static_cast<float>(Match3SceneTransitionAppState::LAYOUT_WIDTH) * 0.5f;
+    const float fromCentre = std::abs(position.x);
+    const float fromEdge = layoutHalf - fromCentre;
+    const float fitted = std::clamp(canvasWidth * 0.5f - fromEdge, 0.0f, fromCentre);
+    return {std::copysign(fitted, position.x), position.y};
+}
+
+void PanelManager::FitLevelPanels(float canvasWidth)
+{
+    if (levelConditionPanel)
+        levelConditionPanel->Root().SetAnchoredPosition(LevelPanelPosition(CONDITION_PANEL_POSITION, canvasWidth));
+    // The boost buttons stand on the boost panel, laid out from its centre.
+    if (levelBoostPanel)
+        levelBoostPanel->Rect().SetAnchoredPosition(
+            {LevelPanelPosition(BOOST_BUTTONS_POSITION, canvasWidth).x - BOOST_BUTTONS_POSITION.x, 0.0f});
+    if (levelInfoBeePanel)
+        if (Engine::GameObject* root = levelInfoBeePanel->Root())
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(&root->GetTransform()))
+                rect->SetAnchoredPosition(LevelPanelPosition(INFO_BEE_PANEL_POSITION, canvasWidth));
 }
 
 void PanelManager::ShowLevelUI(bool idInfoPanel, bool isShowroom)

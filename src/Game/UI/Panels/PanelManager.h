@@ -45,6 +45,11 @@ public:
     static constexpr Engine::Vector2 BOOST_BUTTONS_POSITION{555.0f, 110.0f};
     // The double-jet plate's centre: under the boost buttons.
     static constexpr Engine::Vector2 INFO_BEE_PANEL_POSITION{555.0f, -250.0f};
+    // Where a level panel laid out at position (from the layer's centre, on
+    // the layout's width) stands on a canvas this wide: on a wider one it
+    // keeps its distance from the centre, beside the board; on a narrower
+    // one its distance from the nearer edge, so it stays on the screen.
+    static Engine::Vector2 LevelPanelPosition(Engine::Vector2 position, float canvasWidth);
 
     using Done = std::function<void()>;
     static constexpr const char* PLAY_LEVEL_BUTTON = "playLevelBtn";
@@ -77,6 +82,9 @@ public:
     void TryShowMapPanel(const Done& onDone);
 
     void ShowLevelUI(bool idInfoPanel, bool isShowroom);
+    // Places the goal panel, the boost buttons and the double-jet plate for a
+    // canvas this wide (LevelPanelPosition).
+    void FitLevelPanels(float canvasWidth);
     void HideLevelUI();
     // The double-jet plate, its click locked; hidden again with the level's UI.
     void ShowLevelInfoBeePanel();
