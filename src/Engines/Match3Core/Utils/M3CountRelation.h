@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Norvellan::Match3Core {
@@ -36,7 +39,14 @@ public:
     void Increment(int delta) { CurrentCount += delta; }
     void Decrement(int delta) { CurrentCount -= delta; }
     void ResetCurrentCount(int currentCount) { CurrentCount = currentCount; }
-    void ShiftTotalCount(int delta) { TotalCount += delta; }
+    // Held at what an int holds: a total from a level file may already sit at
+    // the top when extra turns or elements are added to it.
+    void ShiftTotalCount(int delta)
+    {
+        const std::int64_t total = std::int64_t{TotalCount} + delta;
+        TotalCount = static_cast<int>(
+            std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     void SetComplete() { CurrentCount = TotalCount; }
 
     // 1 when the total is 0.

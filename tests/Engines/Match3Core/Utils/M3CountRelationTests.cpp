@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace M3CountRelationTests {
 
 namespace {
@@ -59,6 +61,23 @@ TEST(M3CountRelationTest, RatiosAndCompletion)
     M3CountRelation restored;
     restored.LoadState(state);
     EXPECT_EQ(restored.ToString(), "(1/10;0.1)");
+}
+
+TEST(M3CountRelationTest, ShiftedTotalStopsAtTheIntLimits)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    struct Case {
+        int total, delta, expectedTotal;
+    };
+    const Case cases[] = {
+        {MAX, 255, MAX}, {MAX - 3, 5, MAX}, {MAX - 5, 5, MAX}, {MIN, -1, MIN}, {MIN + 2, -127, MIN}, {25, -30, -5},
+    };
+    for (const Case& c : cases) {
+        M3CountRelation relation(c.total, 0, false);
+        relation.ShiftTotalCount(c.delta);
+        EXPECT_EQ(relation.TotalCount, c.expectedTotal) << c.total << " + " << c.delta;
+    }
 }
 
 } // namespace
