@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
@@ -16,7 +18,13 @@ public:
     BoardCell& Cell() const { return *_cell; }
     int Level() const { return _level; }
 
-    void DecrementLevel() { --_level; }
+    // A level from the file may sit at the int minimum; below 1 a hit takes
+    // the blocker off alike.
+    void DecrementLevel()
+    {
+        if (_level > std::numeric_limits<int>::min())
+            --_level;
+    }
     void ChangeCell(BoardCell& cell) { _cell = &cell; }
     void Load(BoardCell& cell, int level)
     {

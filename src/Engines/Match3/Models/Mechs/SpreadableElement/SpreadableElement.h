@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
@@ -15,7 +17,13 @@ public:
         _cell = &cell;
         _level = level;
     }
-    void DecrementLevel() { --_level; }
+    // A level from the file may sit at the int minimum; below 1 a hit takes
+    // the element off alike.
+    void DecrementLevel()
+    {
+        if (_level > std::numeric_limits<int>::min())
+            --_level;
+    }
     void IncrementLevel() { ++_level; }
 
     SpreadableElementMech* ParentMech() const { return _parentMech; }
