@@ -17,6 +17,7 @@
 #include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Norvellan::Match3 {
 
@@ -62,8 +63,9 @@ int CasketMech::TryGenerateExtraRings()
     const int rings =
         static_cast<int>(std::count_if(_caskets.begin(), _caskets.end(), [](const CasketTile* c) { return c->HasRing; }));
     int needed = 0;
+    // Wide: a goal count from the file may be near the int minimum.
     for (const Goal* goal : _goalMech->EnumerateGoalsOfProvider(*this))
-        needed = std::max(needed, goal->Progress.TotalCount - rings);
+        needed = static_cast<int>(std::max<std::int64_t>(needed, std::int64_t{goal->Progress.TotalCount} - rings));
     if (needed == 0)
         return 0;
     if (static_cast<int>(_ringMarkedCaskets.size()) < needed)

@@ -20,6 +20,7 @@
 #include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Norvellan::Match3 {
 
@@ -87,9 +88,10 @@ int GiftMech::TryGenerateExtraFlowers()
 {
     const int flowers = FlowerCount();
     int need = 0;
+    // Wide: a goal count from the file may be near the int minimum.
     if (_goalMech)
         for (const Goal* goal : _goalMech->EnumerateGoalsOfProvider(*this))
-            need = std::max(need, goal->Progress.TotalCount - flowers);
+            need = static_cast<int>(std::max<std::int64_t>(need, std::int64_t{goal->Progress.TotalCount} - flowers));
     if (need == 0)
         return 0;
     if (static_cast<int>(_flowerMarkCells.size()) < need)
