@@ -87,6 +87,8 @@ TEST_F(RulerMechTest, BadRulersDoNotLoad)
          "RulerMechBlockImporterV42"},
         {"a ruler of one cell", 44, R"({"rulers":[{"p":5,"d":1,"l":1}]})", 2, "Ruler at (1,1) is 1 cells long"},
         {"no main direction", 55, R"({"rulers":[{"p":5,"d":5,"l":2}]})", 2, "Ruler at (1,1) has no main direction"},
+        {"a ruler as long as an int reaches", 55, R"({"rulers":[{"p":5,"d":1,"l":2147483647}]})", 2,
+         "Ruler at (1,1) is 2147483647 cells long, out of the board area"},
     };
     for (const LoadCase& entry : cases) {
         const LoadOutcome outcome = LoadLevel(FloorLevelText(

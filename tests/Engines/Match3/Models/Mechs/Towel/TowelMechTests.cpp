@@ -80,6 +80,8 @@ TEST_F(TowelMechTest, BadTowelsDoNotLoad)
         {"two towels on one cell", R"({"towels":[{"p":0,"d":1,"l":2,"c":1},{"p":1,"d":2,"l":2,"c":2}]})",
          "TowelMechBlockImporterV68"},
         {"a towel of no cells", R"({"towels":[{"p":5,"d":1,"l":0,"c":1}]})", "Towel at (1,1) is 0 cells long"},
+        {"a towel as long as an int reaches", R"({"towels":[{"p":5,"d":3,"l":2147483647,"c":1}]})",
+         "Towel at (1,1) is 2147483647 cells long, out of the board area"},
         {"a colour the engine lacks", R"({"towels":[{"p":5,"d":1,"l":2,"c":9}]})", "TowelMechBlockImporterV68"},
     };
     for (const LoadCase& entry : cases) {

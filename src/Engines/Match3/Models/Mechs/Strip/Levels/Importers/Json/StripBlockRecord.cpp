@@ -5,6 +5,9 @@
 #include "Engines/Match3/Models/Levels/Importers/Json/BlockObjectCells.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Norvellan::Match3 {
 
 void StripBlockRecord::ReadFields(std::string_view text, const Fields& fields)
@@ -39,6 +42,11 @@ void StripBlockRecord::Check(const std::string& importerName, const Match3Core::
         if (strip.l < minLength)
             cells.Fail(name + " at " + head.ToString() + " is " + std::to_string(strip.l) + " cells long, under "
                        + std::to_string(minLength) + "!");
+        // Longer than the board's longer side it leaves the board whatever its
+        // direction; told before its end is summed, which would overflow.
+        if (strip.l > std::max(boardArea.rowCount, boardArea.colCount))
+            cells.Fail(name + " at " + head.ToString() + " is " + std::to_string(strip.l)
+                       + " cells long, out of the board area " + boardArea.ToString() + "!");
         const Match3Core::GridVector step = Match3Core::GridDir::FromId(strip.d).Vector();
         const Match3Core::GridCell end(head.row + step.deltaRow * (strip.l - 1), head.col + step.deltaCol * (strip.l - 1));
         cells.Claim(kind, Match3Core::GridRect(head, end));
