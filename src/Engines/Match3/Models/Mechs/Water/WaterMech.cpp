@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace Norvellan::Match3 {
 
@@ -67,6 +68,12 @@ void WaterMech::Load(Match3Core::BaseLevel& level)
     _maxWaterRow = (*maxCell)->Pos().row + 1;
 
     const auto& levelMech = level.GetMech<WaterLevelMech>(Id());
+    // Off the enabled rows the water could never be reached nor moved in step.
+    if (levelMech.WaterRow < _minWaterRow || levelMech.WaterRow > _maxWaterRow)
+        throw Match3Core::M3Exception(*this,
+                                      "water row " + std::to_string(levelMech.WaterRow) + " is outside rows "
+                                          + std::to_string(_minWaterRow) + ".." + std::to_string(_maxWaterRow) + "!",
+                                      {}, 2);
     _currentWaterRow = _targetWaterRow = levelMech.WaterRow;
     _canHelper->Load(*api, levelMech.MaxCansOnBoard);
     _spongeHelper->Load(*api, levelMech.MaxSpongesOnBoard);

@@ -15,6 +15,7 @@
 #include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
 #include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
 #include "Engines/Match3Core/Models/BaseLevelRoundState.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -436,6 +437,28 @@ TEST_F(WaterMechTest, LegacyGoalsCountRowsFromTheStartRow)
         EXPECT_EQ(mech.MainGoal()->SubId, c.subId);
         EXPECT_EQ(mech.MainGoal()->Progress.TotalCount, c.total);
         EXPECT_EQ(mech.MainGoalWaterRow(), c.goalRow);
+    }
+}
+
+TEST_F(WaterMechTest, AWaterRowOffTheEnabledRowsIsRefused)
+{
+    // Enabled rows 0 to 8: the water lies on a row boundary from 0 to 9.
+    PlainLevel plain;
+    plain.board = StripedBoard(9, 5);
+    plain.generatorData = GeneratorsBothWays(plain);
+    plain.withGoalBlock = false;
+    for (const int row : {0, 9, -1, 10, 2147483647, -2147483647 - 1}) {
+        SCOPED_TRACE(::testing::Message() << "row " << row);
+        const nlohmann::json data = {{"goal", 1}, {"goalDir", 4}, {"row", row}};
+        const bool onTheRows = row >= 0 && row <= 9;
+        try {
+            PlainRound round(ElementLevelText(plain, {{"water", 52, data.dump()}}, {}));
+            EXPECT_TRUE(onTheRows) << "loaded";
+        } catch (const Norvellan::Match3Core::M3Exception& fault) {
+            EXPECT_FALSE(onTheRows) << fault.what();
+            EXPECT_EQ(fault.Code(), 2);
+            EXPECT_NE(std::string(fault.what()).find("is outside rows 0..9"), std::string::npos) << fault.what();
+        }
     }
 }
 
