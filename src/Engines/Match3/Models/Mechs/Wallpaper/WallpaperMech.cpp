@@ -10,8 +10,10 @@
 #include "Engines/Match3/Models/Mechs/Wallpaper/WallpaperMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Norvellan::Match3 {
 
@@ -31,8 +33,12 @@ int WallpaperMech::TryPostLoad(Match3Core::BaseLevel& level)
                                           LevelLoadingResultCode::PARTIAL_MULTI_CELL_OBJECT_UNDER_WALLPAPER))
         return code;
     if (const Goal* mainGoal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
-        mainGoal && mainGoal->Progress.TotalCount == static_cast<int>(_covers.size()))
-        _accurateMainGoalProgress = Match3Core::M3CountRelation(SumOfLeftInnerCounts(), 0, false);
+        mainGoal && mainGoal->Progress.TotalCount == static_cast<int>(_covers.size())) {
+        // Inner counts come from the level file; a sum past an int keeps the
+        // goal's own progress.
+        if (const std::optional<int> sum = SumOfLeftInnerCounts())
+            _accurateMainGoalProgress = Match3Core::M3CountRelation(*sum, 0, false);
+    }
     return 0;
 }
 
@@ -50,12 +56,10 @@ void WallpaperMech::BindInnerGoals()
     }
 }
 
-int WallpaperMech::SumOfLeftInnerCounts() const
+std::optional<int> WallpaperMech::SumOfLeftInnerCounts() const
 {
-    int sum = 0;
-    for (const Wallpaper* wallpaper : _covers)
-        sum += wallpaper->InnerGoal->Progress.LeftCount();
-    return sum;
+    return Match3Core::M3Math::IntSum(
+        _covers, [](const Wallpaper* wallpaper) { return wallpaper->InnerGoal->Progress.LeftCount(); });
 }
 
 std::unique_ptr<Match3Core::BaseMechState> WallpaperMech::CreateState()
@@ -117,7 +121,8 @@ void WallpaperMech::OnGoalProgressChanged(Goal& changedGoal)
     Wallpaper& wallpaper = **found;
     listeners.Notify(&IWallpaperMechListener::OnWallpaperGoalProgressChanged, wallpaper);
     if (_accurateMainGoalProgress)
-        _accurateMainGoalProgress->CurrentCount = _accurateMainGoalProgress->TotalCount - SumOfLeftInnerCounts();
+        if (const std::optional<int> sum = SumOfLeftInnerCounts())
+            _accurateMainGoalProgress->CurrentCount = _accurateMainGoalProgress->TotalCount - *sum;
     if (changedGoal.IsComplete())
         RemoveCover(wallpaper);
 }

@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Wallpaper/Wallpaper.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -81,7 +82,7 @@ protected:
 
 private:
     void BindInnerGoals();
-    int SumOfLeftInnerCounts() const;
+    std::optional<int> SumOfLeftInnerCounts() const;
 };
 
 } // namespace Norvellan::Match3
