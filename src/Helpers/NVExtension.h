@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -32,6 +34,14 @@ public:
 
     // min(input, to), then raised to from (so from wins when from > to).
     static float ToLimited(float input, float from, float to);
+
+    // A count or stamp worked out wide, held to what an int holds instead of
+    // wrapping round.
+    static constexpr std::int32_t ClampToInt32(std::int64_t value)
+    {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
+    }
 
     static float Pow(float input, float n);
     static float Pow(float input, int n);

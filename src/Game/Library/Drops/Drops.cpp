@@ -2,10 +2,10 @@
 
 #include "Core/Log.h"
 #include "Core/Random.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -17,9 +17,7 @@ namespace {
 // holds instead of wrapping round to a negative reward.
 std::int32_t DropsSum(std::int32_t value, std::int32_t amount)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{value} + amount,
-                                                              std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{value} + amount);
 }
 
 // Adds the amount to the first item with the id, or appends a new item.

@@ -11,22 +11,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace Norvellan::Game {
-
-namespace {
-
-// Counts and stamps from a save or a reward stop at what an int holds
-// instead of wrapping round (a wrapped count is floored to 0).
-std::int32_t BoostsControllerClamp(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 BoostsController::~BoostsController()
 {
@@ -77,7 +64,7 @@ void BoostsController::ChangeBoostData(std::int32_t boostId, std::int32_t delta,
     if (!data)
         return;
     if (BoostData::BoostItem* record = FirstRecord(boostId))
-        record->count = std::max(0, BoostsControllerClamp(std::int64_t{record->count} + delta));
+        record->count = std::max(0, Helpers::NVExtension::ClampToInt32(std::int64_t{record->count} + delta));
     else
         data->boosts.emplace_back(boostId, std::max(0, delta));
     DispatchInternalDataChanged();
@@ -102,7 +89,7 @@ std::int32_t BoostsController::GetTotalBoostsCount() const
     if (const BoostData* data = Slice())
         for (const BoostData::BoostItem& boost : data->boosts)
             total += boost.count;
-    return BoostsControllerClamp(total);
+    return Helpers::NVExtension::ClampToInt32(total);
 }
 
 BoostLibItem* BoostsController::GetHintBoost() const
@@ -197,11 +184,11 @@ void BoostsController::AddUnlimitedBoost(std::int32_t boostId, std::int32_t dura
         return;
     const std::int32_t now = TimeUtil::GetTimestamp();
     BoostData::BoostItem* record = FirstRecord(boostId);
-    const std::int32_t end = BoostsControllerClamp(std::int64_t{now} + durationSeconds);
+    const std::int32_t end = Helpers::NVExtension::ClampToInt32(std::int64_t{now} + durationSeconds);
     if (!record) {
         data->boosts.emplace_back(boostId, true, end);
     } else if (record->unlimited) {
-        record->endTimestamp = BoostsControllerClamp(std::int64_t{record->endTimestamp} + durationSeconds);
+        record->endTimestamp = Helpers::NVExtension::ClampToInt32(std::int64_t{record->endTimestamp} + durationSeconds);
     } else {
         record->endTimestamp = end;
         record->unlimited = true;

@@ -16,10 +16,9 @@
 #include "Game/Player/Controllers/TransactionParts.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/Hud/GameHudDropController.h"
+#include "Helpers/NVExtension.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -31,9 +30,7 @@ constexpr std::int32_t DropControllerSecondsPerMinute = 60;
 // A reward's minutes as seconds, held to what an int holds rather than wrapped.
 std::int32_t DropControllerSeconds(std::int32_t minutes)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{minutes} * DropControllerSecondsPerMinute,
-                                                              std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{minutes} * DropControllerSecondsPerMinute);
 }
 
 } // namespace

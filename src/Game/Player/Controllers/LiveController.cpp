@@ -6,10 +6,10 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Prices/PriceItem.h"
 #include "Game/Server/PingController.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace Norvellan::Game {
 
@@ -24,12 +24,6 @@ const ControlRecords::LivesControls* LiveControllerControls()
 
 // A saved stamp far from now is a difference no int holds: taken wide, and
 // held to what an int holds where it is handed on.
-std::int32_t LiveControllerClamp(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 std::int64_t LiveControllerTimeToIncrement(const LivesData& lives, std::int32_t period)
 {
     return std::int64_t{lives.lastAutoIncrementStamp} + period - LiveController::Now();
@@ -140,9 +134,9 @@ bool LiveController::IsInfinite() const { return Slice() && Now() < Slice()->inf
 
 std::int32_t LiveController::InfiniteLivesTimeLeft() const
 {
-    return Slice()
-               ? LiveControllerClamp(std::max<std::int64_t>(0, std::int64_t{Slice()->infiniteLivesEndStamp} - Now()))
-               : 0;
+    return Slice() ? Helpers::NVExtension::ClampToInt32(
+               std::max<std::int64_t>(0, std::int64_t{Slice()->infiniteLivesEndStamp} - Now()))
+                   : 0;
 }
 
 std::int32_t LiveController::GetInfinityLiveDurationInMinutes() const { return InfiniteLivesTimeLeft() / 60; }
@@ -164,7 +158,7 @@ std::int32_t LiveController::GetTimeToAutoIncrement(bool allowNegative) const
         return 0;
     const std::int32_t period = _autoIncrementPeriod > 0 ? _autoIncrementPeriod : Period();
     const std::int64_t left = LiveControllerTimeToIncrement(*lives, period);
-    return LiveControllerClamp(allowNegative ? left : std::max<std::int64_t>(left, 0));
+    return Helpers::NVExtension::ClampToInt32(allowNegative ? left : std::max<std::int64_t>(left, 0));
 }
 
 void LiveController::ChangeRealLivesData(std::int32_t delta, bool forced)
@@ -236,8 +230,7 @@ void LiveController::AddInfiniteLives(std::int32_t durationSeconds)
         return;
     // A period past what a stamp holds ends there instead of wrapping into the past.
     const std::int64_t end = std::int64_t{IsInfinite() ? lives->infiniteLivesEndStamp : Now()} + durationSeconds;
-    lives->infiniteLivesEndStamp
-        = static_cast<std::int32_t>(std::min<std::int64_t>(end, std::numeric_limits<std::int32_t>::max()));
+    lives->infiniteLivesEndStamp = Helpers::NVExtension::ClampToInt32(end);
     _lastInfiniteLives = true;
     if (!_isTimerActive)
         ActivateTimer();
@@ -305,9 +298,10 @@ std::int32_t LiveController::RestoreLives(bool)
     const std::int64_t periods = -left / period + 1;
     // The stamp moves by whole periods only: what ran of the current one
     // stays in it, so the next life comes one period after the new stamp.
-    lives->lastAutoIncrementStamp = LiveControllerClamp(lives->lastAutoIncrementStamp + period * periods);
-    const std::int32_t restored
-        = LiveControllerClamp(std::min<std::int64_t>(periods, std::int64_t{lives->maxCount} - lives->count));
+    lives->lastAutoIncrementStamp
+        = Helpers::NVExtension::ClampToInt32(lives->lastAutoIncrementStamp + period * periods);
+    const std::int32_t restored = Helpers::NVExtension::ClampToInt32(
+        std::min<std::int64_t>(periods, std::int64_t{lives->maxCount} - lives->count));
     ChangeRealLivesData(restored, false);
     ChangeFakeLivesData(restored, false);
     return restored;

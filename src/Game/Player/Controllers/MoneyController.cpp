@@ -4,10 +4,10 @@
 #include "Game/Library/Prices/PriceItem.h"
 #include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Player.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace Norvellan::Game {
 
@@ -33,9 +33,7 @@ std::int32_t MoneyControllerLast(const MoneyCounts& counts, std::int32_t currenc
 // wrapping round to a negative count, which the floor of 0 then empties.
 std::int32_t MoneyControllerAdd(std::int32_t count, std::int32_t delta)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{count} + delta,
-                                                              std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{count} + delta);
 }
 
 bool MoneyControllerSeasonReady()
