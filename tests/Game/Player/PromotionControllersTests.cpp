@@ -399,6 +399,19 @@ protected:
         Load(R"({"packagePrize":{"timer":3600,"targeting":[],"drop":[{"id":1,"data":{"currency":[{"currencyID":1,"count":500}]}}]}})");
     }
 
+    // The countdown panel with its title and timer texts, bound to the controller.
+    static Game::ImmobilePackagePrizePanel* Panel(Engine::GameObject*& panelObject)
+    {
+        panelObject = Engine::GameObject::CreateWith<Engine::RectTransform>("ImmobilePackagePrizePanel");
+        Engine::GameObject::CreateWith<Engine::RectTransform>("title", &panelObject->GetTransform())
+            ->AddComponent<Engine::Text>();
+        Engine::GameObject::CreateWith<Engine::RectTransform>("timer", &panelObject->GetTransform())
+            ->AddComponent<Engine::Text>();
+        auto* panel = panelObject->AddComponent<Game::ImmobilePackagePrizePanel>();
+        panel->Init(nullptr, nullptr, 0.0f);
+        return panel;
+    }
+
     PackagePrizeController* prize = nullptr;
 };
 
@@ -492,13 +505,8 @@ TEST_F(PackagePrizeTest, TheCountdownPanelShowsTheTimeLeftThenTheTakeItCall)
     prize->TrySetShowTime();
     Engine::GameObject* decorObject = Engine::GameObject::Create("Decor_10");
     prize->SetTimerPanel(*decorObject->AddComponent<Game::SceneDecor>());
-    Engine::GameObject* panelObject = Engine::GameObject::CreateWith<Engine::RectTransform>("ImmobilePackagePrizePanel");
-    Engine::GameObject::CreateWith<Engine::RectTransform>("title", &panelObject->GetTransform())
-        ->AddComponent<Engine::Text>();
-    Engine::GameObject::CreateWith<Engine::RectTransform>("timer", &panelObject->GetTransform())
-        ->AddComponent<Engine::Text>();
-    auto* panel = panelObject->AddComponent<Game::ImmobilePackagePrizePanel>();
-    panel->Init(nullptr, nullptr, 0.0f);
+    Engine::GameObject* panelObject = nullptr;
+    Game::ImmobilePackagePrizePanel* panel = Panel(panelObject);
     EXPECT_EQ(panel->TimerText(), "1:00:00");
     ServerTime(1010);
     Tick(*prize);
@@ -509,6 +517,43 @@ TEST_F(PackagePrizeTest, TheCountdownPanelShowsTheTimeLeftThenTheTakeItCall)
     EXPECT_EQ(panel->TimerText(), "");
     EXPECT_FALSE(prize->IsTicking()) << "the panel ended the tick";
     EXPECT_EQ(prizeStatus, (std::vector<std::string>{"start", "complete"}));
+    Engine::Object::Destroy(panelObject);
+    Engine::Object::Destroy(decorObject);
+}
+
+// A stamp from an earlier run waits for a server time before it counts down:
+// until then the panel and the tick show the whole timer, and the stamp stays.
+TEST_F(PackagePrizeTest, ASavedStampCountsDownOnlyOnceAServerTimeIsKnown)
+{
+    constexpr std::int32_t STAMP = 1'700'000'000;
+    data->packagePrizeData.firstShowStamp = STAMP;
+    prize->DebugSetReady(std::make_shared<TestSupport::EmptyAssetFactory>());
+    ASSERT_EQ(Game::Server::PingController::Instance().ApproximateServerTimeSec(), 0);
+    std::vector<std::int32_t> left;
+    prize->OnUpdate().Add([&left](std::int32_t seconds) { left.push_back(seconds); });
+    Engine::GameObject* decorObject = Engine::GameObject::Create("Decor_10");
+    prize->SetTimerPanel(*decorObject->AddComponent<Game::SceneDecor>());
+    Engine::GameObject* panelObject = nullptr;
+    Game::ImmobilePackagePrizePanel* panel = Panel(panelObject);
+
+    const struct {
+        std::int32_t now;
+        std::int32_t left;
+        const char* shown;
+    } steps[] = {{0, 3600, "1:00:00"}, {STAMP + 10, 3590, "59:50"}};
+    for (const auto& step : steps) {
+        if (step.now != 0)
+            ServerTime(step.now);
+        Tick(*prize);
+        EXPECT_EQ(prize->GetTimeToPickUpPrize(), step.left) << step.now;
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left.back(), step.left) << step.now;
+        EXPECT_EQ(panel->TimerText(), step.shown) << step.now;
+        EXPECT_FALSE(prize->IsCooldownDone()) << step.now;
+        EXPECT_EQ(data->packagePrizeData.firstShowStamp, STAMP) << step.now;
+    }
+    EXPECT_TRUE(prize->IsTicking());
+    EXPECT_TRUE(prizeStatus.empty()) << "the earlier run logged the start";
     Engine::Object::Destroy(panelObject);
     Engine::Object::Destroy(decorObject);
 }

@@ -146,8 +146,10 @@ std::int32_t PackagePrizeController::GetTimeToPickUpPrize() const
     const ControlRecords::Package* controls = PackagePrizeControls();
     const std::int32_t timer = controls ? controls->timer : 0;
     const std::int64_t stamp = Slice() ? Slice()->firstShowStamp : 0;
-    // Not counting down before the first show has its stamp.
-    return stamp == 0 ? timer : static_cast<std::int32_t>(timer + stamp - Now());
+    const std::int64_t now = Now();
+    // Not counting down before the first show has its stamp, nor before a
+    // server time is known: a saved stamp against a time of 0 reads as decades.
+    return stamp == 0 || now == 0 ? timer : static_cast<std::int32_t>(timer + stamp - now);
 }
 
 bool PackagePrizeController::IsCooldownDone() const
