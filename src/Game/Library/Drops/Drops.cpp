@@ -534,16 +534,18 @@ std::vector<std::shared_ptr<MoneyDropItem>> Drops::CreateSeparateHardCurrencyMon
 
 std::int32_t Drops::GetLootboxRewardsWeight() const
 {
-    std::int32_t sum = 0;
+    // Library weights may add up past an int: summed wide, held to an int.
+    std::int64_t sum = 0;
     for (const auto& entry : lootboxDrop)
         sum += entry->weight;
-    return sum;
+    return Helpers::NVExtension::ClampToInt32(sum);
 }
 
 Drops& Drops::GetLootboxReward()
 {
-    const std::int32_t r = Engine::Random::Range(1, GetLootboxRewardsWeight() + 1);
-    std::int32_t running = 0;
+    const std::int32_t r = Engine::Random::Range(
+        1, Helpers::NVExtension::ClampToInt32(static_cast<std::int64_t>(GetLootboxRewardsWeight()) + 1));
+    std::int64_t running = 0;
     for (const auto& entry : lootboxDrop) {
         running += entry->weight;
         if (running >= r)

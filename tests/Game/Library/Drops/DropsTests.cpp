@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -295,6 +296,23 @@ TEST_F(LootboxDrawTests, DrawPicksTheEntryWhoseRunningWeightReachesTheDraw)
         EXPECT_EQ(drops.boosts[0]->id, boost) << r;
     }
     EXPECT_EQ(random.intBounds.back(), std::make_pair(1, 5));
+}
+
+// Weights that add up past an int draw within what an int holds, and every
+// entry can still be reached.
+TEST_F(LootboxDrawTests, WeightsAddingUpPastAnIntDrawWithoutWrapping)
+{
+    const auto records = Records({R"({"id":18,"data":{"boostsCategory":[{"weight":2000000000,"boostID":1,"count":1},)"
+                                  R"({"weight":2000000000,"boostID":2,"count":1}]}})"});
+    for (const auto& [r, boost] : std::vector<std::pair<int, int>>{{2'000'000'000, 1}, {2'000'000'001, 2}}) {
+        Drops drops(records);
+        ASSERT_EQ(drops.GetLootboxRewardsWeight(), std::numeric_limits<std::int32_t>::max());
+        random.ints = {r};
+        drops.GetLootboxReward();
+        ASSERT_EQ(drops.boosts.size(), 1u) << r;
+        EXPECT_EQ(drops.boosts[0]->id, boost) << r;
+        EXPECT_EQ(random.intBounds.back(), std::make_pair(1, std::numeric_limits<std::int32_t>::max()));
+    }
 }
 
 TEST_F(LootboxDrawTests, DrawingTwiceFromOneBundleAddsUpWithoutChangingTheEntry)
