@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -270,6 +272,26 @@ TEST_F(BattlePassModelTest, APassPastItsEndFinishesOnItsFirstTick)
     EXPECT_EQ(pass.State(), BattlePassState::Complete);
     EXPECT_EQ(data.battlePass.regularBattlePass->state, BattlePassState::Complete);
     EXPECT_EQ(data.battlePass.currentBaseBattlePassOrder, 1);
+}
+
+TEST_F(BattlePassModelTest, TheTimeLeftHoldsToAnIntInsteadOfWrapping)
+{
+    BattlePass& pass = Running();
+    std::vector<int> reported;
+    pass.AddOnUpdate(&reported, [&reported](int timeLeft) { reported.push_back(timeLeft); });
+    const_cast<BattlePassLocalPlayerData*>(pass.Data())->endStamp = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        int serverTime;
+        int left;
+    } cases[]
+        = {{-1000, std::numeric_limits<std::int32_t>::max()}, {1000, std::numeric_limits<std::int32_t>::max() - 1000}};
+    for (const auto& c : cases) {
+        pass.Update(c.serverTime);
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(reported.back(), c.left) << c.serverTime;
+        EXPECT_EQ(pass.TimeLeft(), c.left) << c.serverTime;
+        EXPECT_EQ(pass.State(), BattlePassState::Active) << c.serverTime;
+    }
 }
 
 TEST_F(BattlePassModelTest, ASavedPassLoadsItsRecordAndAnOldRegularTypeLoadsAsBase)

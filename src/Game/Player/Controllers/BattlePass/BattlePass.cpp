@@ -23,9 +23,11 @@
 #include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -320,7 +322,8 @@ void BattlePass::Update(int serverTime)
         _timeLeft = 0;
         Finish(false);
     } else {
-        _timeLeft = EndStamp() - serverTime;
+        // A saved end against a server time that wrapped below 0 must not wrap too.
+        _timeLeft = Helpers::NVExtension::ClampToInt32(static_cast<std::int64_t>(EndStamp()) - serverTime);
     }
     // A copy: a handler may unsubscribe.
     const auto handlers = _onUpdate;
