@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
+#include "Engines/Match3Core/Utils/M3Math.h"
+
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace Norvellan::Match3Core {
@@ -41,12 +41,7 @@ public:
     void ResetCurrentCount(int currentCount) { CurrentCount = currentCount; }
     // Held at what an int holds: a total from a level file may already sit at
     // the top when extra turns or elements are added to it.
-    void ShiftTotalCount(int delta)
-    {
-        const std::int64_t total = std::int64_t{TotalCount} + delta;
-        TotalCount = static_cast<int>(
-            std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
+    void ShiftTotalCount(int delta) { TotalCount = M3Math::ClampToInt(std::int64_t{TotalCount} + delta); }
     void SetComplete() { CurrentCount = TotalCount; }
 
     // 1 when the total is 0.

@@ -31,6 +31,11 @@ public:
     {
         return value < minValue ? minValue : (value > maxValue ? maxValue : value);
     }
+    // A count worked out wide, held to what an int holds instead of wrapping.
+    static constexpr int ClampToInt(std::int64_t value)
+    {
+        return value < INT_MIN ? INT_MIN : (value > INT_MAX ? INT_MAX : static_cast<int>(value));
+    }
 
     // Nearest integer, exact halves to the even one (2.5 -> 2, -3.5 -> -4).
     static int Round(float x);

@@ -13,10 +13,10 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace Norvellan::Match3 {
 
@@ -70,9 +70,7 @@ void AquariumMech::Load(Match3Core::BaseLevel& level)
         counterSum += levelAquarium.Counter;
     }
     ReceiverGroupOrder::Order(_aquariums, api->Random());
-    _receiver.Load(*api, levelMech.MaxFishFoodsOnBoard,
-                   static_cast<int>(std::clamp<std::int64_t>(counterSum, std::numeric_limits<int>::min(),
-                                                             std::numeric_limits<int>::max())));
+    _receiver.Load(*api, levelMech.MaxFishFoodsOnBoard, Match3Core::M3Math::ClampToInt(counterSum));
     for (const Match3Core::GridCell& pos : levelMech.FishFoodPoses)
         api->LoadTileInCell(CreateTile(), pos);
 }
