@@ -2,6 +2,7 @@
 
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Processes/ParallelProcess.h"
+#include "CommonCore/Processes/SerialProcess.h"
 #include "Core/Log.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
@@ -16,6 +17,7 @@
 #include "Game/States/Match3SceneTransitionAppState.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialUiElement.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/LevelConditionPanel.h"
@@ -25,6 +27,7 @@
 #include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/LevelInfoBeePanel.h"
 #include "Game/UI/Panels/SpecialOffersSidePanelView.h"
+#include "Game/UI/Presenters/SpecialOffersPresenter.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
@@ -36,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -69,6 +73,40 @@ void PanelManagerHide(HudPanel* panel)
     if (panel)
         panel->Hide(nullptr);
 }
+
+bool PanelManagerIdleLocation(const GameUIController* ui)
+{
+    return ui && ui->IsActive() && ui->UIState() == GameUIController::EUIState::location
+           && ui->HasSpecialOffersPresenter();
+}
+
+// One offer's automatic window; the presenter's marks keep it from showing
+// twice in a session.
+class PanelManagerOfferChain final : public Core::SerialProcess {
+public:
+    explicit PanelManagerOfferChain(BankType type)
+    {
+        AddAsyncAction([this, type](DoneCallback onDone) {
+            // A level or a restart may have come while the chain waited its turn.
+            GameUIController* ui = GameUIController::Instance();
+            if (!PanelManagerIdleLocation(ui)) {
+                onDone();
+                return;
+            }
+            ui->SpecialOffersPresenter().TryShowAutoSpecialOfferWindow(
+                type, onDone, [running = StillRunning(), onDone] {
+                    if (!running())
+                        return false;
+                    if (PanelManagerIdleLocation(GameUIController::Instance()))
+                        return true;
+                    // Left during the delay without the chain killed: no
+                    // window, and the chain ends so the next ones run.
+                    onDone();
+                    return false;
+                });
+        });
+    }
+};
 
 } // namespace
 
@@ -141,7 +179,7 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     // The special offers' buttons stand down the right edge, the first highest.
     mainRightSidePanel
         = make("MainRightSidePanel", {nullptr, nullptr, nullptr, {}, {112.0f, 112.0f}, {-86.0f, 160.0f}, {1.0f, 0.5f}});
-    SpecialOffersSidePanelView::Create(mainRightSidePanel->Rect(), ui);
+    _specialOffersView = SpecialOffersSidePanelView::Create(mainRightSidePanel->Rect(), ui);
     questPanel = make("QuestPanel", {});
     levelBoostPanel = make("LevelBoostPanel", {});
     if (makeLevelBoosts) {
@@ -195,6 +233,9 @@ void PanelManager::RegisterListeners()
             if (GameWindowManager* windows = GameWindowManager::Instance())
                 windows->OpenMainSettingsWindow(true, &settingsPanel->Button()->GetGameObject());
         });
+    if (_specialOffersView && !_offerVisible.IsSubscribed())
+        _offerVisible = _specialOffersView->OfferBecameVisibleEvent.Subscribe(
+            [this](BankType type) { TryShowSpecialOfferWindowByPanelItem(type); });
     if (_playClickHandle || !levelStartPanel || !levelStartPanel->Button())
         return;
     _playClickHandle = levelStartPanel->Button()->OnClick().Add([this] { OnPlayPressed(); });
@@ -216,10 +257,25 @@ void PanelManager::OnPlayPressed()
     OnPlayLevelClicked.Raise();
 }
 
+void PanelManager::TryShowSpecialOfferWindowByPanelItem(BankType type)
+{
+    GameUIController* ui = GameUIController::Instance();
+    const Core::ParallelProcess* hud = ui ? ui->ShowQuillmereUIParallelProcess() : nullptr;
+    WindowManager* windows = WindowManager::Instance();
+    // The idle location only: its HUD fully up (not a level's, nor one
+    // going down for a restart) and nothing in front of it.
+    if (!hud || hud->CurrentState() != Core::Process::State::Complete || !PanelManagerIdleLocation(ui)
+        || !mainRightSidePanel || mainRightSidePanel->State() != PanelState::Shown || !windows
+        || windows->HasOpenedWindows())
+        return;
+    windows->BeginWindowChainProcess(std::make_shared<PanelManagerOfferChain>(type), nullptr);
+}
+
 void PanelManager::RemoveListeners()
 {
     _counterSubscriptions.clear();
     _settingsClick.Reset();
+    _offerVisible.Reset();
     if (_playClickHandle && levelStartPanel && levelStartPanel->Button())
         levelStartPanel->Button()->OnClick().Remove(_playClickHandle);
     _playClickHandle = 0;
@@ -237,6 +293,7 @@ void PanelManager::Dispose()
     for (HudPanel* panel : _panels)
         panel->Dispose();
     _panels.clear();
+    _specialOffersView = nullptr;
     levelConditionPanel.reset();
     levelInfoBeePanel.reset();
     ActiveOverlayPanels.clear();

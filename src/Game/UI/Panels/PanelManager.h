@@ -31,6 +31,8 @@ class LevelBoostPanel;
 class LevelConditionPanel;
 class LevelInfoBeePanel;
 class OverlayPanel;
+class SpecialOffersSidePanelView;
+enum class BankType : std::int32_t;
 
 // Owns the HUD panels on the lower UI layer: the location's (lives, keys,
 // coins and the level start button) and the level's (the goal and turn
@@ -135,12 +137,17 @@ private:
     void RegisterHudReceivers() const;
 
     void OnPlayPressed();
+    // An offer's button came onto the right panel: on the idle location,
+    // its offer's automatic window in a chain of its own.
+    void TryShowSpecialOfferWindowByPanelItem(BankType type);
 
     std::vector<HudPanel*> _panels;
     Engine::EventHandle _playClickHandle = 0;
     bool _playPressed = false;
     std::shared_ptr<Engine::Sequence> _playPressedReset;
     Engine::EventSubscription _settingsClick;
+    SpecialOffersSidePanelView* _specialOffersView = nullptr;
+    Engine::EventSubscription _offerVisible;
     std::vector<Engine::EventSubscription> _counterSubscriptions;
     bool _initialized = false;
 };

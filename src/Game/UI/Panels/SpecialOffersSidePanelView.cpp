@@ -11,6 +11,7 @@
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Norvellan::Game {
@@ -73,6 +74,10 @@ void SpecialOffersSidePanelView::Refresh()
     if (!changed)
         return;
     _built = true;
+    std::vector<BankType> arrived;
+    for (const BankType type : types)
+        if (std::find(_types.begin(), _types.end(), type) == _types.end())
+            arrived.push_back(type);
     _types = types;
     for (std::size_t i = 0; i < _types.size(); ++i) {
         Engine::GameObject* button = ButtonAt(i);
@@ -92,6 +97,8 @@ void SpecialOffersSidePanelView::Refresh()
         offers->SetListPanelInSlots(_types);
         offers->IsBoughtORTimeIsOverOREndCooldownSlot = false;
     }
+    for (const BankType type : arrived)
+        OfferBecameVisibleEvent.Raise(type);
 }
 
 void SpecialOffersSidePanelView::OnClick(BankType type)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Event.h"
 #include "Core/EventSubscription.h"
 #include "Scene/Component.h"
 
@@ -35,6 +36,9 @@ public:
     void Refresh();
     const std::vector<BankType>& Types() const { return _types; }
     void OnClick(BankType type);
+
+    // An offer's button came onto the panel, after the layout and the slots.
+    Engine::Event<BankType> OfferBecameVisibleEvent;
 
 protected:
     void Update() override { Refresh(); }

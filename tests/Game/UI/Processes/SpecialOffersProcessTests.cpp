@@ -2,6 +2,8 @@
 #include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/UI/Presenters/SpecialOffersPresenter.h"
 #include "Game/UI/Processes/QuillmereUiProcess.h"
 #include "Game/UI/Processes/SpecialOffersProcess.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -424,6 +427,75 @@ TEST_F(SpecialOffersProcessTest, TheDoggyBankWantsItsWindowOnceBelowItsMinimumOn
         if (step.wantsAuto || step.wantsRemind)
             doggyBank->OnShowSpecialWindow();
     }
+}
+
+// An offer's button that comes onto the idle location's right panel opens its
+// offer by itself, once; not while a window is up, in a level, or while the
+// HUD goes down for a restart.
+TEST_F(SpecialOffersProcessTest, AnOfferButtonArrivingOnTheIdleLocationOpensItsOfferOnce)
+{
+    Game::LocationScene location(1);
+    Game::SceneController::ActivateScene(&location);
+    ui->SwitchToLocation();
+    Settle();
+    ASSERT_NE(ui->ShowQuillmereUIParallelProcess(), nullptr);
+    ASSERT_EQ(ui->ShowQuillmereUIParallelProcess()->CurrentState(), Core::Process::State::Complete);
+    ASSERT_TRUE(requests.empty());
+    auto count = [this](const std::string& window) { return std::count(requests.begin(), requests.end(), window); };
+
+    AddOffer(BankType::Cascade);
+    Settle();
+    ASSERT_EQ(requests, (std::vector<std::string>{"CascadeOfferWindow"}));
+    EXPECT_TRUE(windows->Opened().back().useQueue);
+    EXPECT_TRUE(ui->ShowedSomeWindowInQuillmereScene);
+
+    // Arriving under that open window: the location's own chain offers it
+    // once the window has closed.
+    AddOffer(BankType::SimpleOffer);
+    Settle();
+    EXPECT_EQ(count("SimpleSpecialOfferWindow"), 0);
+    AnswerNext();
+    Settle();
+    EXPECT_EQ(count("SimpleSpecialOfferWindow"), 1);
+    AnswerNext();
+    Settle();
+
+    // An offer that has shown in this session does not again.
+    AddOffer(BankType::KeysBeginners).OnShowSpecialWindow();
+    Settle();
+    EXPECT_EQ(count("KeysBeginnersOfferWindow"), 0);
+    EXPECT_FALSE(windows->HasWindowsChain);
+
+    struct Case {
+        const char* name;
+        BankType type;
+        const char* window;
+        // Leaves the idle location once the chain's delay is running.
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"a level", BankType::WithImage, "WithImageSpecialOfferWindow", [this] { ui->SwitchToLevel(false); }},
+        {"a restart", BankType::Animated, "AnimatedSpecialOfferWindow", [this] { ui->SwitchToEmpty(); }},
+    };
+    for (const Case& c : cases) {
+        ui->SwitchToLocation();
+        Settle();
+        AddOffer(c.type);
+        Frames(3);
+        EXPECT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 1u) << c.name;
+        c.leave();
+        Settle();
+        EXPECT_EQ(count(c.window), 0) << c.name;
+        EXPECT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 0u) << c.name;
+        // Away from the location a button arriving asks nothing.
+        Offers().SetOffer(c.type, nullptr);
+        AddOffer(c.type);
+        Settle();
+        EXPECT_EQ(count(c.window), 0) << c.name;
+        EXPECT_FALSE(windows->HasWindowsChain) << c.name;
+        Offers().SetOffer(c.type, nullptr);
+    }
+    Game::SceneController::DeactivateScene(&location);
 }
 
 } // namespace
