@@ -268,6 +268,10 @@ void PanelManager::TryShowSpecialOfferWindowByPanelItem(BankType type)
         || !mainRightSidePanel || mainRightSidePanel->State() != PanelState::Shown || !windows
         || windows->HasOpenedWindows())
         return;
+    // The subscription's window comes with its daily reward: the automatic
+    // step would only mark it shown for the session.
+    if (!SpecialOffersPresenter::HasSpecialOfferWindow(type))
+        return;
     windows->BeginWindowChainProcess(std::make_shared<PanelManagerOfferChain>(type), nullptr);
 }
 

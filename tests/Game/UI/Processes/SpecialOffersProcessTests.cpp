@@ -465,6 +465,11 @@ TEST_F(SpecialOffersProcessTest, AnOfferButtonArrivingOnTheIdleLocationOpensItsO
     Settle();
     EXPECT_EQ(count("KeysBeginnersOfferWindow"), 0);
     EXPECT_FALSE(windows->HasWindowsChain);
+    // Nor is the subscription, whose window waits for its daily reward, marked shown by its button.
+    const HeldSubscription& subscription = AddSubscription();
+    Settle();
+    EXPECT_FALSE(subscription.SpecialWindowWasShownInCurrentSession());
+    EXPECT_EQ(requests.size(), 2u);
 
     struct Case {
         const char* name;
