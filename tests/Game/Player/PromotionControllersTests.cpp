@@ -23,6 +23,7 @@
 #include "Game/Server/PingController.h"
 #include "Game/UI/Components/BalloonItem.h"
 #include "Game/UI/ImmobilePackagePrizePanel.h"
+#include "Game/UI/Presenters/BalloonItemPresenter.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Scene/GameObject.h"
 #include "Support/AnalyticsRecorder.h"
@@ -384,6 +385,44 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     EXPECT_FALSE(item->IsFlying());
     EXPECT_EQ(data->ballData.countShow, 2);
     balloon->SetItem(nullptr);
+    Engine::Object::Destroy(area);
+}
+
+// A balloon package whose template is a bare rectangle.
+class BalloonPackage final : public TestSupport::EmptyAssetFactory {
+public:
+    Engine::GameObject* InstantiateObject(const std::string& name, Engine::Transform* parent, bool) override
+    {
+        return Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    }
+};
+
+// A data reload forgets the controller's balloon; the package loading again
+// must give it back, or the reward and the cool-down of a flight lose it.
+TEST_F(BalloonTest, AfterADataReloadTheBalloonStillCountsAFlightAtTheEnd)
+{
+    Controls(2, 0, 4, 60);
+    ServerTime(MIDNIGHT);
+    const auto package = std::make_shared<BalloonPackage>();
+    balloon->DebugSetReady(package);
+    Engine::GameObject* area = Engine::GameObject::CreateWith<Engine::RectTransform>("Location");
+    Game::BalloonItemPresenter presenter(&area->GetTransform());
+    presenter.Init();
+    ASSERT_NE(presenter.Item(), nullptr);
+    EXPECT_EQ(balloon->Item(), presenter.Item());
+
+    player->ReloadSubcontrollers();
+    ASSERT_EQ(player->BalloonController.get(), balloon);
+    EXPECT_EQ(balloon->Item(), nullptr);
+    balloon->DebugSetReady(package);
+    presenter.CreateItem();
+    EXPECT_EQ(balloon->Item(), presenter.Item()) << "the same balloon, not a second one";
+
+    presenter.Item()->SetFlying(true);
+    balloon->Dispose();
+    EXPECT_EQ(data->ballData.countShow, 1);
+    EXPECT_EQ(data->ballData.cooldownStamp, MIDNIGHT + 60);
+    presenter.Dispose();
     Engine::Object::Destroy(area);
 }
 

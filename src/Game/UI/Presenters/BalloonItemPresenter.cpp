@@ -27,7 +27,14 @@ BalloonController* BalloonItemPresenterController()
 void BalloonItemPresenter::Init()
 {
     BalloonController* controller = BalloonItemPresenterController();
-    if (!controller || !controller->UiBundleFactory() || _balloonItem)
+    if (!controller)
+        return;
+    // A data reload made the controller forget the balloon: it is the same one.
+    if (_balloonItem) {
+        controller->SetItem(_balloonItem);
+        return;
+    }
+    if (!controller->UiBundleFactory())
         return;
     Engine::GameObject* object = nullptr;
     try {

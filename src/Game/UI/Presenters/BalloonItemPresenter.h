@@ -17,7 +17,7 @@ public:
     BalloonItemPresenter& operator=(const BalloonItemPresenter&) = delete;
 
     // The balloon from the balloon controller's package, once it has loaded;
-    // nothing without a package.
+    // nothing without a package. A balloon made before is handed over again.
     void Init();
     // Makes the balloon and hands it to the controller.
     void CreateItem() { Init(); }
