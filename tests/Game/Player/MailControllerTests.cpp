@@ -4,10 +4,12 @@
 #include "Game/Player/Controllers/MailController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/PingController.h"
+#include "Support/FixedTimeSource.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -218,6 +220,8 @@ protected:
         return uids;
     }
 
+    // The device's time zone: UTC unless a test moves it.
+    TestSupport::FixedTimeSource zone;
     std::shared_ptr<LibrariesData> document;
     PlayerData data;
     FriendsController friends;
@@ -316,6 +320,37 @@ TEST_F(MailControllerTest, TheSameDayOrNoPingRebuildsTheSavedLettersWithoutSavin
         EXPECT_EQ(data.fakeMail.fakeMailInfo.size(), 6u) << c.what << ": the save keeps them";
         EXPECT_EQ(data.fakeMail.lastGenerateTime, MIDNIGHT_MS + 1000) << c.what;
         EXPECT_EQ(saves, 0) << c.what;
+    }
+}
+
+// The day turns at the device's midnight, not at UTC's.
+TEST_F(MailControllerTest, TheDayGapIsCountedBetweenLocalDates)
+{
+    constexpr std::int64_t HOUR_MS = 3'600'000;
+    const struct {
+        const char* what;
+        std::int32_t offsetHours;
+        std::int64_t generated;
+        std::int64_t ping;
+        bool generates;
+    } cases[] = {
+        {"east: two UTC days, one local day", 3, MIDNIGHT_MS - 2 * HOUR_MS, MIDNIGHT_MS + HOUR_MS, false},
+        {"west: one UTC day, two local days", -5, MIDNIGHT_MS + HOUR_MS, MIDNIGHT_MS + 6 * HOUR_MS, true},
+        {"UTC: the day turns at midnight", 0, MIDNIGHT_MS - HOUR_MS, MIDNIGHT_MS + HOUR_MS, true},
+        // A save may hold any stamp.
+        {"a stamp at the lowest end", 3, std::numeric_limits<std::int64_t>::min(), MIDNIGHT_MS, true},
+        {"a stamp at the highest end", 3, std::numeric_limits<std::int64_t>::max(), MIDNIGHT_MS, false},
+    };
+    for (const auto& c : cases) {
+        zone.offset = c.offsetHours * 3600;
+        Norvellan::Game::Server::PingController::ResetForTests();
+        Norvellan::Game::Server::PingController::OnPing_Done(static_cast<std::uint64_t>(c.ping));
+        data.fakeMail = {};
+        data.fakeMail.lastGenerateTime = c.generated;
+        data.fakeMail.fakeMailInfo.push_back({1, 11, "n2"});
+        mail->Init();
+        EXPECT_EQ(data.fakeMail.lastGenerateTime, c.generates ? c.ping : c.generated) << c.what;
+        EXPECT_EQ(mail->LettersCount(), c.generates ? 5 : 1) << c.what;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Game/Player/Controllers/MailController.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Utils/ITimeSource.h"
+#include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/FakeMailLibrary.h"
@@ -11,15 +13,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 namespace Norvellan::Game {
 
 namespace {
 
 constexpr std::int64_t MAIL_DAY_MS = 86'400'000;
+constexpr std::int64_t MAIL_STAMP_LIMIT_MS = std::numeric_limits<std::int64_t>::max() / 4;
 
-std::int64_t MailDayOf(std::int64_t milliseconds)
+// The device's calendar day of a UTC stamp: a new day starts at local midnight.
+std::int64_t MailDayOf(std::int64_t utcMilliseconds)
 {
+    // A saved stamp may be anything: held far from the ends, the offset cannot overflow it.
+    const std::int64_t utc = std::clamp(utcMilliseconds, -MAIL_STAMP_LIMIT_MS, MAIL_STAMP_LIMIT_MS);
+    const std::int64_t milliseconds = utc + std::int64_t{Core::TimeUtil::TimeSource().UtcOffsetSeconds(utc)} * 1000;
     // Floor, so a stamp before 1970 falls on an earlier day.
     return milliseconds >= 0 ? milliseconds / MAIL_DAY_MS : -((-milliseconds + MAIL_DAY_MS - 1) / MAIL_DAY_MS);
 }

@@ -15,8 +15,9 @@ class FriendsController;
 struct FakeMailData;
 
 // The mail: letters from friends made of the "fakeMail" templates, a new set
-// at most once a server day, kept in "fakeMail" of the save so that the same
-// day's letters come back after a restart.
+// at most once a day of the device's calendar (on server time), kept in
+// "fakeMail" of the save so that the same day's letters come back after a
+// restart.
 class MailController : public BasicSubcontroller {
 public:
     using TargetingCheck = std::function<bool(const std::vector<Server::ResponseTargeting>&)>;
