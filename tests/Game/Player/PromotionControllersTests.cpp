@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +287,30 @@ TEST_F(BalloonTest, NothingTicksOfflineOffTheLocationOrWithoutAdvertsOrServerTim
         EXPECT_EQ(data->ballData.resetTimeStamp, 0) << c.what;
         EXPECT_EQ(data->ballData.firstShowStamp, 0) << c.what;
     }
+}
+
+// Library seconds and saved stamps at an int's ends hold there instead of wrapping.
+TEST_F(BalloonTest, StampsFromLibrarySecondsOrASaveAtAnIntsEndsHoldToAnInt)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    balloon->DebugSetReady(std::make_shared<TestSupport::EmptyAssetFactory>());
+    ServerTime(MIDNIGHT + 10 * HOUR);
+    Controls(2, MAX, MAX, MAX);
+    Tick(*balloon);
+    EXPECT_EQ(data->ballData.firstShowStamp, MAX) << "the first balloon's delay";
+    EXPECT_EQ(data->ballData.resetTimeStamp, MAX) << "the reset hour";
+    data->ballData.countShow = MAX;
+    balloon->UpdateCooldownStamp();
+    EXPECT_EQ(data->ballData.cooldownStamp, MAX);
+    EXPECT_EQ(data->ballData.countShow, MAX);
+
+    Controls(2, 0, MIN, 60);
+    balloon->UpdateResetTimeStamp();
+    EXPECT_EQ(data->ballData.resetTimeStamp, MIN + DAY) << "a reset hour far in the past";
+    data->ballData.cooldownStamp = MIN;
+    EXPECT_TRUE(balloon->IsCooldownDone());
+    EXPECT_EQ(balloon->CurrentCooldownTime(), MIN);
 }
 
 TEST_F(BalloonTest, TheBalloonCarriesTheBalloonAdvertsDropOrLogsThatThereIsNone)

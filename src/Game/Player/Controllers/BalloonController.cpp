@@ -15,6 +15,7 @@
 #include "Game/UI/Components/BalloonItem.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/Presenters/BalloonItemPresenter.h"
+#include "Helpers/NVExtension.h"
 
 #include <string>
 #include <utility>
@@ -94,7 +95,7 @@ bool BalloonController::IsCooldownDone()
         _isCompletedPath = true;
     else if (!_isCompletedPath)
         return false;
-    _currentCooldownTime = data->cooldownStamp - Now();
+    _currentCooldownTime = Helpers::NVExtension::ClampToInt32(std::int64_t{data->cooldownStamp} - Now());
     return _currentCooldownTime < 0;
 }
 
@@ -104,8 +105,9 @@ void BalloonController::UpdateCooldownStamp()
     const ControlRecords::Balloon* controls = BalloonControls();
     if (!data)
         return;
-    data->cooldownStamp = Now() + (controls ? controls->cooldown : 0);
-    ++data->countShow;
+    // Library seconds and saved counts may sit at an int's ends: summed wide, held to an int.
+    data->cooldownStamp = Helpers::NVExtension::ClampToInt32(std::int64_t{Now()} + (controls ? controls->cooldown : 0));
+    data->countShow = Helpers::NVExtension::ClampToInt32(std::int64_t{data->countShow} + 1);
     if (Player* player = Player::Instance())
         player->ForcedSave();
 }
@@ -170,8 +172,9 @@ void BalloonController::UpdateResetTimeStamp()
         return;
     const ControlRecords::Balloon* controls = BalloonControls();
     const std::int32_t now = Now();
-    std::int32_t reset = now / BALLOON_SECONDS_PER_DAY * BALLOON_SECONDS_PER_DAY
-                         + (controls ? controls->resetTime : 0) * BALLOON_SECONDS_PER_HOUR;
+    std::int32_t reset = Helpers::NVExtension::ClampToInt32(
+        std::int64_t{now / BALLOON_SECONDS_PER_DAY * BALLOON_SECONDS_PER_DAY}
+        + std::int64_t{controls ? controls->resetTime : 0} * BALLOON_SECONDS_PER_HOUR);
     if (reset < now)
         reset += BALLOON_SECONDS_PER_DAY;
     Slice()->resetTimeStamp = reset;
@@ -211,7 +214,7 @@ void BalloonController::Act()
         return;
     }
     if (data->firstShowStamp == 0)
-        data->firstShowStamp = now + controls->delayShow;
+        data->firstShowStamp = Helpers::NVExtension::ClampToInt32(std::int64_t{now} + controls->delayShow);
     if (now >= data->firstShowStamp && !data->wasFirstShow && !_tryFirstShow) {
         _tryFirstShow = true;
         _onShowBalloon.Raise();
