@@ -8,6 +8,9 @@
 #include "Core/Log.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -200,8 +203,8 @@ void PromotionPackage::Load(std::function<void(bool)> onDone)
     if (_ready || !Core::InternetChecker::IsConnectionAvailable() || _loading || !_bundle)
         return;
     _loading = true;
-    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(
-        *_bundle, _life.Watch(), [this, resets = _resets, onDone = std::move(onDone)](bool success) {
+    auto finish = std::make_shared<std::function<void(bool)>>(
+        [this, resets = _resets, onDone = std::move(onDone)](bool success) {
             if (resets != _resets)
                 return;
             _loading = false;
@@ -209,8 +212,24 @@ void PromotionPackage::Load(std::function<void(bool)> onDone)
             if (onDone)
                 onDone(success);
         });
-    if (!_factory)
+    // A package loaded before answers within the call: its answer waits until
+    // the factory is kept, so the caller can make things from it.
+    auto inCall = std::make_shared<bool>(true);
+    auto early = std::make_shared<std::optional<bool>>();
+    _factory
+        = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _life.Watch(), [finish, inCall, early](bool success) {
+              if (*inCall)
+                  *early = success;
+              else
+                  (*finish)(success);
+          });
+    *inCall = false;
+    if (!_factory) {
         _loading = false;
+        return;
+    }
+    if (*early)
+        (*finish)(**early);
 }
 
 void PromotionPackage::Reset()

@@ -75,7 +75,8 @@ public:
     // The library's package of that id, kept for the load; none when absent.
     const Core::BundleLibItem* Find(std::int32_t bundleId);
     // Starts the found package's load unless it is ready, loading, offline
-    // or not found; onDone (may be none) gets whether it loaded.
+    // or not found; onDone (may be none) gets whether it loaded, the factory
+    // kept by then.
     void Load(std::function<void(bool)> onDone);
     // The factory forgotten: neither ready nor loading.
     void Reset();

@@ -53,6 +53,34 @@ TEST_F(PromotionPackageTest, ALoadThatEndsAfterAResetSetsNoFlagAndCallsNobody)
     EXPECT_NE(package.Factory(), nullptr);
 }
 
+// A package another load has made ready answers within the call: the caller
+// may already make things from the factory then (the balloon does).
+TEST_F(PromotionPackageTest, APackageLoadedBeforeIsHeardWithItsFactoryKept)
+{
+    PromotionPackage first;
+    ASSERT_NE(first.Find(SHIPPED_PACKAGE_ID), nullptr);
+    bool firstReady = false;
+    first.Load([&firstReady](bool success) { firstReady = success; });
+    ASSERT_TRUE(PumpFramesUntil([&firstReady] { return firstReady; }));
+
+    PromotionPackage package;
+    ASSERT_NE(package.Find(SHIPPED_PACKAGE_ID), nullptr);
+    int heard = 0;
+    bool factoryWhenHeard = false;
+    bool readyWhenHeard = false;
+    package.Load([&](bool success) {
+        ++heard;
+        factoryWhenHeard = success && package.Factory() != nullptr;
+        readyWhenHeard = package.Ready();
+    });
+    ASSERT_TRUE(PumpFramesUntil([&heard] { return heard > 0; }));
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(factoryWhenHeard);
+    EXPECT_TRUE(readyWhenHeard);
+    EXPECT_FALSE(package.Loading());
+    EXPECT_EQ(package.Factory(), first.Factory());
+}
+
 } // namespace
 
 } // namespace PromotionPackageTests
