@@ -106,6 +106,14 @@ void BaseWindow::Hide()
         return;
     _state = WindowState::Closing;
     OnClosing.Raise(this);
+    // Its show waits for the end of its frame: nothing is on screen to
+    // animate out, and that show would bring the closed window back.
+    if (_showRoutine) {
+        Core::Juggler::StopCoroutine(_showRoutine);
+        _showRoutine = {};
+        OnHideDone();
+        return;
+    }
     LockInteraction();
     RunStep([this](Done done) { AnimateHide(std::move(done)); }, [this] { OnHideDone(); });
 }

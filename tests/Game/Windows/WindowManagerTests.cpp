@@ -271,37 +271,50 @@ TEST_F(WindowManagerTest, DroppedWindowsLeaveThePendingList)
     }
 }
 
-// A window closed while its content still loads is closed: it never shows,
-// its closed event fires once, and the queue and the dim go on without it.
-TEST_F(WindowManagerTest, AWindowClosedBeforeItsContentIsReadyClosesAndNeverShows)
+// A window closed while its content still loads, or in the frame it was
+// opened before its show began, is closed at once: it never shows (no show
+// comes later to bring it back), its closed event fires once, and the queue
+// and the dim go on without it.
+TEST_F(WindowManagerTest, AWindowClosedBeforeItShowsClosesAndNeverShows)
 {
-    for (const bool queued : {true, false}) {
-        SCOPED_TRACE(queued ? "queued" : "unqueued");
-        events.clear();
-        TestWindow* late = MakeWindow("Late");
-        TestWindow* next = MakeWindow("Next");
-        late->deferLoad = true;
-        int closed = 0;
-        late->OnClosed.Add([&closed](BaseWindow*) { ++closed; });
-        manager->Open(late, queued);
-        manager->Open(next, true);
-        Frames(2);
-        manager->Close(late);
-        EXPECT_EQ(closed, 1);
-        EXPECT_EQ(late->performClosed, 1) << "its own close step runs, as for any closed window";
-        EXPECT_TRUE(manager->HasPending("Late"));
-        EXPECT_FALSE(late->GetGameObject().ActiveSelf()) << "parked";
-        late->FinishLoad();
-        Frames(30);
-        EXPECT_EQ(late->beginShow + late->animateShow, 0) << "a closed window never shows";
-        EXPECT_EQ(next->State(), WindowState::Open);
-        manager->Close(next);
-        Frames(30);
-        EXPECT_EQ(manager->OpenedWindowsAmount(), 0);
-        EXPECT_EQ(closed, 1);
-        EXPECT_EQ(manager->Hider()->State(), Norvellan::Game::WindowsHiderState::Hide);
-        manager->CloseAllWindows(true, true);
-    }
+    for (const bool loading : {true, false})
+        for (const bool queued : {true, false}) {
+            SCOPED_TRACE(std::string(loading ? "its content still loads" : "its show has not begun") + ", "
+                         + (queued ? "queued" : "unqueued"));
+            events.clear();
+            TestWindow* late = MakeWindow("Late");
+            TestWindow* next = MakeWindow("Next");
+            late->deferLoad = loading;
+            // Its hide would animate, were there anything shown to hide.
+            late->deferHide = !loading;
+            int closed = 0;
+            late->OnClosed.Add([&closed](BaseWindow*) { ++closed; });
+            manager->Open(late, queued);
+            manager->Open(next, true);
+            if (loading)
+                Frames(2);
+            else
+                ASSERT_EQ(late->State(), WindowState::Opening);
+            manager->Close(late);
+            EXPECT_EQ(closed, 1);
+            EXPECT_EQ(late->State(), WindowState::Closed);
+            EXPECT_EQ(late->performClosed, 1) << "its own close step runs, as for any closed window";
+            EXPECT_TRUE(manager->HasPending("Late"));
+            EXPECT_FALSE(late->GetGameObject().ActiveSelf()) << "parked";
+            if (loading)
+                late->FinishLoad();
+            Frames(30);
+            EXPECT_EQ(late->beginShow + late->animateShow, 0) << "a closed window never shows";
+            EXPECT_EQ(late->State(), WindowState::Closed);
+            EXPECT_NE(manager->ActiveWindow(), late);
+            EXPECT_EQ(next->State(), WindowState::Open);
+            manager->Close(next);
+            Frames(30);
+            EXPECT_EQ(manager->OpenedWindowsAmount(), 0);
+            EXPECT_EQ(closed, 1);
+            EXPECT_EQ(manager->Hider()->State(), Norvellan::Game::WindowsHiderState::Hide);
+            manager->CloseAllWindows(true, true);
+        }
 }
 
 // A window opened again from its own closed event (a second opening that
