@@ -416,8 +416,14 @@ void GameWindowManager::DisposeAssets()
     const WindowManager* manager = WindowManager::Instance();
     const Engine::Transform* layer = manager ? manager->WindowsLayer() : nullptr;
     for (auto& [name, object] : std::exchange(WindowsAssets(), {}))
-        if (Engine::GameObject* alive = object.Get(); alive && !GameWindowManagerIsUnder(alive->GetTransform(), layer))
+        if (Engine::GameObject* alive = object.Get();
+            alive && !GameWindowManagerIsUnder(alive->GetTransform(), layer)) {
+            // A window parked elsewhere (the quit window over the interface)
+            // goes through its own dispose: destroyed bare, it is an error.
+            if (auto* window = alive->GetComponentInChildren<BaseWindow>(true))
+                window->Dispose(true);
             Engine::Object::Destroy(alive);
+        }
 }
 
 bool GameWindowManager::TryDisposeWindowAsset(const std::string& objectName)

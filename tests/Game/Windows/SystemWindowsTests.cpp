@@ -309,6 +309,33 @@ TEST_F(SystemWindowsTest, AQuestionClosedWithoutAnAnswerIsANoAndSwappedColoursLa
     }
 }
 
+// The quit window shows over the interface's upper layer and is parked there
+// once answered; the manager's dispose (a restart) disposes it with the rest
+// instead of destroying it bare.
+TEST_F(SystemWindowsTest, TheQuitWindowParkedOverTheInterfaceIsDisposedWithTheManager)
+{
+    TestSupport::LogCapture log;
+    const std::unique_ptr<Norvellan::Game::GameUIController> game = CreateGameUi();
+    int stays = 0;
+    windows->OpenQuitWindow([&stays] { ++stays; }, nullptr, false);
+    Frames(20);
+    ConfirmWindow* quit = Cached<ConfirmWindow>(ConfirmWindow::PREFAB);
+    ASSERT_NE(quit, nullptr);
+    Click(quit->CancelButton());
+    Frames(20);
+    ASSERT_EQ(stays, 1);
+    ASSERT_EQ(quit->State(), WindowState::Closed);
+    ASSERT_EQ(quit->GetTransform().Parent(), game->uiUpperLayer());
+    Engine::Ref<Engine::GameObject> object = &quit->GetGameObject();
+    windows->Dispose();
+    windows.reset();
+    Frames(2);
+    EXPECT_FALSE(object.IsAlive());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception,
+                        "Window error: dispose method must be called before destroy, but it wasn't (ConfirmWindow)"),
+              0);
+    game->Dispose();
+}
 
 // The server's texts of the two save windows; words are the accepted confirmations.
 ControlData SystemWindowsControl(std::vector<std::string> words)
