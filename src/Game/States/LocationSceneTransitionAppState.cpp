@@ -33,7 +33,14 @@ void LocationSceneTransitionAppState::Finish(BaseScene&)
         HideCurtains([] {});
         return;
     }
-    Core::Juggler::Invoke(CURTAIN_OPEN_DELAY, [] { LoaderOverlayManager::Instance().OpenLoader([] {}); });
+    // A restart (which disposes the curtain) or a transition started within
+    // the delay has the curtain by then.
+    const LoaderOverlayManager& curtain = LoaderOverlayManager::Instance();
+    Core::Juggler::Invoke(CURTAIN_OPEN_DELAY, [alive = curtain.Watch(), closes = curtain.CloseRequests()] {
+        if (alive.expired() || LoaderOverlayManager::Instance().CloseRequests() != closes)
+            return;
+        LoaderOverlayManager::Instance().OpenLoader([] {});
+    });
 }
 
 } // namespace Norvellan::Game

@@ -163,6 +163,7 @@ void LoaderOverlayManager::CloseLoader(EClosePlace closePlace, Done onDone)
     _closePlace = closePlace;
     _onCloseDone = std::move(onDone);
     _closing = true;
+    ++_closeRequests;
     _lastAdsPlace = AdsPlaceOf(closePlace);
     Player* player = Player::Instance();
     GameAdsController* ads = player ? player->Ads.get() : nullptr;

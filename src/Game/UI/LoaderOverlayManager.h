@@ -5,6 +5,7 @@
 #include "Scene/Object.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Norvellan::Game {
@@ -51,6 +52,11 @@ public:
     LoaderOverlayBase* Loader() const { return _loader.Get(); }
     ArchOverlay* Arch() const { return _arch.Get(); }
     bool IsFade() const { return _isFade; }
+    // The closes asked of this manager so far, and a watch on it: a delayed
+    // open that holds both can tell a later close, or a new manager, took
+    // the curtain over.
+    int CloseRequests() const { return _closeRequests; }
+    std::weak_ptr<const void> Watch() const { return _life.Watch(); }
 
 private:
     LoaderOverlayManager();
@@ -64,6 +70,7 @@ private:
     Done _onCloseDone;
     // Whether the advert of this close already closed the curtain.
     bool _closing = false;
+    int _closeRequests = 0;
     // The advert service may end a showing after the manager is gone.
     Core::LifeToken _life;
 };

@@ -275,6 +275,30 @@ TEST_F(CurtainedTransitionTest, TheCurtainOpensAtOnceOnLocationOneAndASecondLate
     ExpectOnlyTheLibrariesGaps(log, 0);
 }
 
+// The second's delayed open belongs to the curtain it was asked of: a
+// restart (which disposes the curtain) or another transition within it has
+// the curtain by then.
+TEST_F(CurtainedTransitionTest, ALocationsDelayedOpenLeavesTheCurtainToARestartOrATransitionWithinIt)
+{
+    ASSERT_NE(LoaderOverlayManager::Instance().Loader(), nullptr) << "the curtain is drawn";
+    GoTo(2);
+    ASSERT_EQ(StateType(), ScenePlayingAppState::TYPE);
+    Frames(30, FRAME);
+    // What the restart's start-up does to the curtain, half a second in.
+    LoaderOverlayManager::Dispose();
+    Frames(60, FRAME);
+    EXPECT_FALSE(LoaderOverlayManager::IsInitialized()) << "the restart's disposed curtain was made again";
+
+    LoaderOverlayManager::Instance();
+    GoTo(2);
+    ASSERT_EQ(StateType(), ScenePlayingAppState::TYPE);
+    Frames(30, FRAME);
+    // Back to the same location within the delay: its own second counts.
+    GoTo(2);
+    ASSERT_EQ(StateType(), ScenePlayingAppState::TYPE);
+    EXPECT_NEAR(SecondsUntilUncovered(), 1.0f + LoaderOverlayManager::FADE_SECONDS, 3.0f * FRAME);
+}
+
 } // namespace
 
 } // namespace SceneTransitionTests
