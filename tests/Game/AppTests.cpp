@@ -13,6 +13,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/LocationSceneStorage.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/GameRequestController.h"
@@ -336,6 +337,40 @@ TEST_F(StartingWorld, AfterARestartTheNetworkAndACompletedChapterReachTheDownloa
         app->StepFrames(20, 0.02f);
         ASSERT_EQ(finalisations(), before + 1);
         reached();
+    }
+}
+
+// Every start hands the location scenes the dialogue and bubble layers,
+// though a restart's disposal of the stored scenes drops them from a
+// storage it keeps.
+TEST_F(StartingWorld, EachStartHandsTheLocationScenesTheDialogueAndBubbleLayers)
+{
+    shell->internalData.dialogueLayer = &Engine::GameObject::Create("DialogueLayer")->GetTransform();
+    shell->internalData.bubblesLayer
+        = Engine::GameObject::Create("BubblesLayer")->AddComponent<Engine::RectTransform>();
+    // The start-up reads its assets from the shipped packages.
+    TestSupport::CopyShippedPackages();
+    TestSupport::TempDir cache;
+    Engine::AssetBundleCache::SetFolder(cache.Path());
+    TestSupport::LogCapture log;
+    const auto layersHanded = [this] {
+        const LocationSceneStorage* storage = SceneController::GetLocationSceneStorage();
+        ASSERT_NE(storage, nullptr);
+        EXPECT_EQ(storage->DialogueLayer(), shell->internalData.dialogueLayer);
+        EXPECT_EQ(storage->BubblesLayer(), shell->internalData.bubblesLayer);
+    };
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    app->StepFrames(20, 0.02f);
+    ASSERT_GE(log.Count(Engine::LogType::Log, "FinalizePlayerLoad end"), 1);
+    layersHanded();
+    // A restart from a level keeps the storage of the location scenes.
+    for (const bool reloadLocations : {false, true}) {
+        SCOPED_TRACE(reloadLocations);
+        const int finalised = log.Count(Engine::LogType::Log, "FinalizePlayerLoad end");
+        shell->TryReloadGame(true, reloadLocations);
+        app->StepFrames(20, 0.02f);
+        ASSERT_GT(log.Count(Engine::LogType::Log, "FinalizePlayerLoad end"), finalised);
+        layersHanded();
     }
 }
 

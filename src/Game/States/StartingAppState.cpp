@@ -831,9 +831,9 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
     });
     tutorialPost.AddRequirements(ui);
     // 35
+    // On a restart too: the restart's disposal of the storage dropped its layers.
     Item& sceneController = sync("sceneControllerInitItem", "InitSceneController", [data] {
-        if (!SceneController::GetLocationSceneStorage())
-            SceneController::Initialize(data ? data->dialogueLayer : nullptr, data ? data->bubblesLayer : nullptr);
+        SceneController::Initialize(data ? data->dialogueLayer : nullptr, data ? data->bubblesLayer : nullptr);
     });
     sceneController.AddRequirements(finalize);
     // 36

@@ -43,6 +43,9 @@ public:
     std::unique_ptr<Core::Process> GetLoadSceneProcess(int locationId);
     // Drops the layers, disposes every stored scene and empties the store.
     void Dispose();
+    // The layers handed to the scenes it stores; null after Dispose.
+    Engine::Transform* DialogueLayer() const { return _dialogueLayer; }
+    Engine::RectTransform* BubblesLayer() const { return _bubblesLayer; }
 
 private:
     // A failed package shows the internet alert; 0.5 s of real time after it
