@@ -124,6 +124,11 @@ void ParticleSystem::Simulate(float seconds)
                 Emit(burst.count);
         const float emitting = std::max(0.0f, std::min(after, _settings.duration) - before);
         _emitCarry += emitting * _settings.rateOverTime;
+        // Emit holds any count to the room left: a rate from content too
+        // large for an int fills the system rather than overflow the cast,
+        // and one that is no number (an infinite rate times no time) emits none.
+        constexpr float MOST = 2147483520.0f; // the largest float below 2^31
+        _emitCarry = std::isnan(_emitCarry) ? 0.0f : std::clamp(_emitCarry, -MOST, MOST);
         const int whole = static_cast<int>(_emitCarry);
         _emitCarry -= whole;
         Emit(whole);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -316,6 +317,24 @@ TEST_F(ParticleTest, APlayOnAwakeSystemStartsAgainEachTimeItIsEnabled)
     object.SetActive(true);
     ps->Simulate(0.1f);
     EXPECT_EQ(ps->ParticleCount(), 3);
+}
+
+// A content mistake of a rate past what an int counts fills the system to
+// its limit, frame after frame, as any rate above what it holds does.
+TEST_F(ParticleTest, ARateTooLargeToCountFillsTheSystemToItsLimit)
+{
+    for (const float rate : {1e12f, std::numeric_limits<float>::infinity()}) {
+        SceneManager::Reset();
+        ParticleSystem* ps = Make("ps");
+        ps->Settings().rateOverTime = rate;
+        ps->Settings().maxParticles = 10;
+        ps->Settings().loop = true;
+        ps->Play();
+        ps->Simulate(0.1f);
+        EXPECT_EQ(ps->ParticleCount(), 10) << rate;
+        ps->Simulate(0.6f); // the first ones gone, the next ones in their place
+        EXPECT_EQ(ps->ParticleCount(), 10) << rate;
+    }
 }
 
 } // namespace
