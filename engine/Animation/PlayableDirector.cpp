@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Engine {
 
@@ -340,6 +341,10 @@ void PlayableDirector::Advance(double seconds)
     _pendingJump = false;
     _timeMoved = false;
     // A loop plays out each round it passes; a zero-length one holds still.
+    // One far shorter than the step (a tiny duration from content) skips
+    // the rounds past the limit, which would otherwise hold the frame.
+    if (_wrap == EDirectorWrapMode::Loop && duration > 0.0 && target / duration > MAX_LOOP_ROUNDS)
+        target = std::fmod(target, duration) + MAX_LOOP_ROUNDS * duration;
     while (_wrap == EDirectorWrapMode::Loop && duration > 0.0 && target >= duration) {
         Apply(_time, duration, inclusive, jump);
         if (_timeMoved || !_playing)

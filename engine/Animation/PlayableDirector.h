@@ -33,6 +33,10 @@ enum class EDirectorWrapMode { Hold, Loop, None };
 // binding its output lacks.
 class PlayableDirector : public Component {
 public:
+    // A loop passed more often than this in one step plays this many rounds
+    // of it; the whole rounds past them are skipped.
+    static constexpr double MAX_LOOP_ROUNDS = 1000.0;
+
     PlayableDirector();
     ~PlayableDirector() override;
 

@@ -372,6 +372,31 @@ TEST_F(DirectorTest, SignalsReachOnlyReceiversRegisteredByCode)
     EXPECT_EQ(director->Time(), 0.0);
 }
 
+// A loop of content far shorter than a frame plays a bounded number of its
+// rounds in one step, not one for every duration the step holds.
+TEST_F(DirectorTest, ATinyLoopPlaysABoundedNumberOfRoundsInAStep)
+{
+    director->SetPlayableAsset(TimelineAsset::Parse(R"({"duration": 1e-5, "tracks": [{"type": "signal",
+        "name": "Signals", "markers": [{"time": 0, "name": "round"}]}]})"));
+    int rounds = 0;
+    director->SignalRaised().Add([&rounds](const std::string&) { ++rounds; });
+    director->SetExtrapolationMode(EDirectorWrapMode::Loop);
+    director->Play();
+    director->Advance(1.0);
+    EXPECT_GE(rounds, static_cast<int>(PlayableDirector::MAX_LOOP_ROUNDS));
+    // With the round it starts in and the one it ends in, give or take a rounding.
+    EXPECT_LE(rounds, static_cast<int>(PlayableDirector::MAX_LOOP_ROUNDS) + 3);
+    EXPECT_TRUE(director->IsPlaying());
+    EXPECT_LT(director->Time(), 1e-5);
+    // A loop that fits the step as often as the limit still plays every round.
+    director->SetPlayableAsset(TimelineAsset::Parse(R"({"duration": 0.5, "tracks": [{"type": "signal",
+        "name": "Signals", "markers": [{"time": 0.25, "name": "round"}]}]})"));
+    rounds = 0;
+    director->Play();
+    director->Advance(0.5 * PlayableDirector::MAX_LOOP_ROUNDS);
+    EXPECT_EQ(rounds, static_cast<int>(PlayableDirector::MAX_LOOP_ROUNDS));
+}
+
 TEST_F(DirectorTest, MalformedContentIsLoggedAndSkipped)
 {
     auto parsed = TimelineAsset::Parse(R"({"tracks": [
