@@ -1,6 +1,7 @@
 #include "Animation/TimelineAsset.h"
 
 #include "Core/Log.h"
+#include "Json/CheckedValue.h"
 #include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -111,7 +112,7 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Parse(std::string_view text, std::
                     const json& oj = (*outputs)[o];
                     Output output{oj.at("stream").get<std::string>(), -1};
                     const json& source = oj.at("track");
-                    output.track = source.is_number_integer() ? source.get<int>()
+                    output.track = source.is_number_integer() ? Json::WholeNumber<int>(source, "track")
                                                               : asset->FindTrack(source.get<std::string>());
                     if (output.track < 0 || output.track >= static_cast<int>(asset->_tracks.size()))
                         throw Json::JsonException("no such track");

@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -501,7 +502,8 @@ void Assets::ReadTagAndLayer(GameObject& object, const json& node, const std::st
             Log::Error("prefab '" + prefab + "': the tag of '" + object.Name() + "' is not a name; left untagged");
     }
     if (const auto layer = node.find("layer"); layer != node.end()) {
-        if (layer->is_number_integer() && layer->get<int>() >= 0 && layer->get<int>() < 32)
+        // Compared whole: a number past an int would wrap into the range.
+        if (layer->is_number_integer() && layer->get<std::int64_t>() >= 0 && layer->get<std::int64_t>() < 32)
             object.SetLayer(layer->get<int>());
         else
             Log::Error("prefab '" + prefab + "': the layer of '" + object.Name() + "' is not 0 to 31; left at 0");

@@ -2,6 +2,7 @@
 
 #include "Assets/EngineComponentReaders.h"
 #include "Core/Log.h"
+#include "Json/CheckedValue.h"
 #include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -81,11 +82,13 @@ AssetEntry ReadEntry(const json& j)
         throw Json::JsonException("pixelsPerUnit must be positive");
     if (const auto rect = j.find("rect"); rect != j.end()) {
         entry.hasRect = true;
-        entry.rect = {rect->at(0).get<int>(), rect->at(1).get<int>(), rect->at(2).get<int>(), rect->at(3).get<int>()};
+        entry.rect = {Json::WholeNumber<int>(rect->at(0), "rect[0]"), Json::WholeNumber<int>(rect->at(1), "rect[1]"),
+                      Json::WholeNumber<int>(rect->at(2), "rect[2]"), Json::WholeNumber<int>(rect->at(3), "rect[3]")};
     }
     if (const auto border = j.find("border"); border != j.end()) {
-        entry.border = {border->at(0).get<int>(), border->at(1).get<int>(), border->at(2).get<int>(),
-            border->at(3).get<int>()};
+        entry.border
+            = {Json::WholeNumber<int>(border->at(0), "border[0]"), Json::WholeNumber<int>(border->at(1), "border[1]"),
+               Json::WholeNumber<int>(border->at(2), "border[2]"), Json::WholeNumber<int>(border->at(3), "border[3]")};
         if (entry.border.left < 0 || entry.border.bottom < 0 || entry.border.right < 0 || entry.border.top < 0)
             throw Json::JsonException("a border is not negative");
     }
@@ -144,7 +147,7 @@ std::unique_ptr<ContentPackage> ContentPackage::Open(const std::filesystem::path
     try {
         Json::Read(text.str(), [&](const json& j) {
             package->_name = j.at("name").get<std::string>();
-            package->_version = j.value("version", 0);
+            package->_version = Json::WholeNumberOr(j, "version", 0);
             const json& assets = j.at("assets");
             if (!assets.is_array())
                 throw Json::JsonException("\"assets\" is not a list");

@@ -4,19 +4,20 @@
 #include "Animation/ParticleSystem.h"
 #include "Animation/PlayableDirector.h"
 #include "Animation/TimelinePlayer.h"
-#include "Input/GestureInput.h"
-#include "Physics/BoxCollider2D.h"
-#include "Scene/NavMeshAgent.h"
-#include "Ui/PhysicsRaycaster2D.h"
 #include "Assets/Assets.h"
 #include "Core/Log.h"
-#include "Json/Json.h"
+#include "Input/GestureInput.h"
+#include "Physics/BoxCollider2D.h"
 #include "Render/LineRenderer.h"
 #include "Render/SortingGroup.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/TextRenderer.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
+#include "Scene/NavMeshAgent.h"
+#include "Scene/SceneCamera.h"
+#include "Ui/PhysicsRaycaster2D.h"
+#include "Json/CheckedValue.h"
+#include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,8 +44,8 @@ void ReadRenderer(Renderer& renderer, const json& j)
     if (const auto c = j.find("color"); c != j.end())
         renderer.SetColor(EngineComponentReaders::ReadColor(*c));
     renderer.SetSortingLayerName(j.value("sortingLayer", std::string(Renderer::DEFAULT_SORTING_LAYER)));
-    renderer.SetSortingOrder(j.value("order", 0));
-    renderer.SetRenderingLayer(j.value("renderingLayer", 0));
+    renderer.SetSortingOrder(Json::WholeNumberOr(j, "order", 0));
+    renderer.SetRenderingLayer(Json::WholeNumberOr(j, "renderingLayer", 0));
 }
 
 } // namespace
@@ -87,7 +88,7 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
     assets.RegisterComponent("SortingGroup", [](GameObject& object, const json& j, Assets&) {
         auto* group = object.AddComponent<SortingGroup>();
         group->SetSortingLayerName(j.value("sortingLayer", std::string(Renderer::DEFAULT_SORTING_LAYER)));
-        group->SetSortingOrder(j.value("order", 0));
+        group->SetSortingOrder(Json::WholeNumberOr(j, "order", 0));
     });
     assets.RegisterComponent("TextRenderer", [](GameObject& object, const json& j, Assets&) {
         auto* text = object.AddComponent<TextRenderer>();
@@ -192,7 +193,7 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
         s.playOnAwake = j.value("playOnAwake", s.playOnAwake);
         s.rateOverTime = j.value("rate", s.rateOverTime);
         for (const json& b : j.value("bursts", json::array()))
-            s.bursts.push_back({b.at("time").get<float>(), b.at("count").get<int>()});
+            s.bursts.push_back({b.at("time").get<float>(), Json::WholeNumber<int>(b.at("count"), "count")});
         ReadRange(j, "lifetime", s.lifetimeMin, s.lifetimeMax);
         ReadRange(j, "speed", s.speedMin, s.speedMax);
         ReadRange(j, "size", s.sizeMin, s.sizeMax);
@@ -211,8 +212,8 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
                 s.colorOverLifetime.alphaKeys.push_back({key.at(0).get<float>(), key.at(1).get<float>()});
         }
         s.gravity = j.value("gravity", s.gravity);
-        s.seed = j.value("seed", s.seed);
-        s.maxParticles = j.value("maxParticles", s.maxParticles);
+        s.seed = Json::WholeNumberOr(j, "seed", s.seed);
+        s.maxParticles = Json::WholeNumberOr(j, "maxParticles", s.maxParticles);
         // "textureSheet": the sprite names of its frames, in order.
         for (const json& frame : j.value("textureSheet", json::array()))
             ps->TextureSheetAnimation().AddSprite(ReadSprite({{"sprite", frame}}, a, object));

@@ -2,7 +2,6 @@
 
 #include "Assets/Assets.h"
 #include "Assets/EngineComponentReaders.h"
-#include "Json/Json.h"
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 #include "Ui/Canvas.h"
@@ -13,6 +12,8 @@
 #include "Ui/ScrollRect.h"
 #include "Ui/Text.h"
 #include "Ui/Toggle.h"
+#include "Json/CheckedValue.h"
+#include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +56,7 @@ void UiComponentReaders::RegisterAll(Assets& assets)
         auto* canvas = object.AddComponent<Canvas>();
         canvas->SetOverrideSorting(j.value("overrideSorting", false));
         canvas->SetSortingLayerName(j.value("sortingLayer", std::string("Default")));
-        canvas->SetSortingOrder(j.value("order", 0));
+        canvas->SetSortingOrder(Json::WholeNumberOr(j, "order", 0));
     });
     assets.RegisterComponent("CanvasScaler", [](GameObject& object, const json& j, Assets&) {
         auto* scaler = object.AddComponent<CanvasScaler>();
@@ -79,12 +80,12 @@ void UiComponentReaders::RegisterAll(Assets& assets)
         auto* text = object.AddComponent<Text>();
         ReadGraphic(*text, j);
         text->SetText(j.value("text", ""));
-        text->SetFontSize(j.value("fontSize", text->FontSize()));
+        text->SetFontSize(Json::WholeNumberOr(j, "fontSize", text->FontSize()));
         if (const auto a = j.find("alignment"); a != j.end())
             text->SetAlignment(ReadAnchor(a->get<std::string>()));
         text->SetWrap(j.value("wrap", true));
         text->SetRichText(j.value("richText", true));
-        text->SetMinFontSize(j.value("minFontSize", 0));
+        text->SetMinFontSize(Json::WholeNumberOr(j, "minFontSize", 0));
     });
     assets.RegisterComponent("Button", [](GameObject& object, const json& j, Assets&) {
         ReadSelectable(*object.AddComponent<Button>(), object, j);
@@ -97,7 +98,7 @@ void UiComponentReaders::RegisterAll(Assets& assets)
     assets.RegisterComponent("InputField", [](GameObject& object, const json& j, Assets&) {
         auto* field = object.AddComponent<InputField>();
         ReadSelectable(*field, object, j);
-        field->SetCharacterLimit(j.value("characterLimit", 0));
+        field->SetCharacterLimit(Json::WholeNumberOr(j, "characterLimit", 0));
     });
     assets.RegisterComponent("ScrollRect", [](GameObject& object, const json& j, Assets&) {
         auto* scroll = object.AddComponent<ScrollRect>();

@@ -59,6 +59,24 @@ void ReadWholeNumber(const J& json, T& out, const FieldPath& path)
     }
 }
 
+// The whole number of a content value that a plain conversion would cast
+// out of range (undefined for a float) or wrap; key names it in errors.
+template <std::integral T, typename J>
+requires(!std::same_as<T, bool>) T WholeNumber(const J& json, std::string key)
+{
+    T value{};
+    ReadWholeNumber(json, value, FieldPath{"", std::move(key)});
+    return value;
+}
+
+// The same of the value under key, or fallback when the object has none.
+template <std::integral T, typename J>
+requires(!std::same_as<T, bool>) T WholeNumberOr(const J& json, const char* key, T fallback)
+{
+    const auto found = json.find(key);
+    return found == json.end() ? fallback : WholeNumber<T>(*found, key);
+}
+
 // A float field: any finite or infinite JSON number; doubles too large for a
 // float are refused rather than cast.
 template <std::floating_point T, typename J>

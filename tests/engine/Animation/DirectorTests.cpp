@@ -409,14 +409,14 @@ TEST_F(DirectorTest, MalformedContentIsLoggedAndSkipped)
             {"start": 1, "duration": 1, "data": {"value": 7}}]},
         {"type": "nosuchkind", "name": "N"}],
         "outputs": [{"stream": "A", "track": "A"}, {"stream": "gone", "track": 42}, {"stream": "P", "track": "P"},
-            {"stream": "N", "track": "N"}]})");
+            {"stream": "N", "track": "N"}, {"stream": "wrapped", "track": 4294967296}]})");
     ASSERT_EQ(parsed->Tracks().size(), 5u);
     EXPECT_EQ(parsed->Tracks()[0].clips.size(), 1u);
     EXPECT_EQ(parsed->Tracks()[1].clips.size(), 0u);
     EXPECT_EQ(parsed->Tracks()[2].markers.size(), 1u);
     EXPECT_EQ(parsed->Tracks()[3].parent, -1);
     EXPECT_EQ(parsed->Outputs().size(), 3u);
-    EXPECT_EQ(logged.size(), 8u);
+    EXPECT_EQ(logged.size(), 9u);
 
     // At play, the probe clip without its value and the unknown kind are left out.
     director->SetPlayableAsset(parsed);
@@ -424,7 +424,7 @@ TEST_F(DirectorTest, MalformedContentIsLoggedAndSkipped)
     director->SetTime(1.5);
     director->Evaluate();
     EXPECT_EQ(seen.values, (std::vector<int>{7}));
-    EXPECT_EQ(logged.size(), 10u);
+    EXPECT_EQ(logged.size(), 11u);
     for (const char* text : {"[]", "12", "not json"})
         EXPECT_THROW(TimelineAsset::Parse(text), Json::JsonException) << text;
 }

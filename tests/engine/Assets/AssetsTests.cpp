@@ -1,6 +1,6 @@
 #include "Animation/AnimationClip.h"
-#include "Animation/ParticleSystem.h"
 #include "Animation/Animator.h"
+#include "Animation/ParticleSystem.h"
 #include "Animation/Timeline.h"
 #include "Animation/TimelinePlayer.h"
 #include "App/App.h"
@@ -8,15 +8,16 @@
 #include "Assets/Assets.h"
 #include "Assets/Prefab.h"
 #include "ContentBuilder.h"
+#include "Render/LineRenderer.h"
 #include "Render/Material.h"
 #include "Render/Shader.h"
+#include "Render/SortingGroup.h"
 #include "Render/Sprite.h"
-#include "Render/LineRenderer.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
 #include "Support/LogCapture.h"
@@ -270,6 +271,48 @@ TEST_F(AssetsTest, PrefabInstantiatesItsTreeWithComponentsAndNestedPrefabs)
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->ChildCount(), 0u);
     EXPECT_EQ(log.Count(LogType::Error, "prefab 'loop' nests itself"), 1);
+}
+
+// A number of content an int cannot hold, or one with a fraction, is told
+// and refused where it would have been cast (or wrapped) into another value.
+TEST_F(AssetsTest, NumbersAnIntCannotHoldAreRefusedNotCast)
+{
+    TestSupport::TempDir more;
+    Write(more / "numbers.json", R"({"children": [
+        {"name": "Order", "components": [{"type": "SpriteRenderer", "order": 2.5}]},
+        {"name": "Many", "components": [{"type": "ParticleSystem", "maxParticles": 1e10}]},
+        {"name": "Burst", "components": [{"type": "ParticleSystem", "bursts": [{"time": 0, "count": 1e20}]}]},
+        {"name": "Seed", "components": [{"type": "ParticleSystem", "seed": -1}]},
+        {"name": "Huge", "components": [{"type": "SortingGroup", "order": 4294967297}]},
+        {"name": "Layer", "layer": 4294967301},
+        {"name": "Fine", "layer": 4, "components": [{"type": "SortingGroup", "order": 7.0}]}]})");
+    Write(more / "manifest.json", R"({"name": "more", "version": 1, "assets": [
+        {"name": "numbers", "type": "prefab", "file": "numbers.json"},
+        {"name": "far", "type": "sprite", "file": "dot.png", "rect": [0, 0, 1e20, 4]}]})");
+    std::filesystem::copy_file(dir / "dot.png", more / "dot.png");
+    ASSERT_TRUE(assets.Mount(more.Path()));
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 1 skipped: key \"rect[2]\": number is not an integer"), 1);
+    GameObject* numbers = assets.Instantiate("numbers");
+    ASSERT_NE(numbers, nullptr);
+    const struct {
+        const char* object;
+        const char* logged;
+    } cases[] = {
+        {"Order", "component 'SpriteRenderer' on 'Order': key \"order\": number is not an integer"},
+        {"Many", "component 'ParticleSystem' on 'Many': key \"maxParticles\": number is not an integer"},
+        {"Burst", "component 'ParticleSystem' on 'Burst': key \"count\": number is not an integer"},
+        {"Seed", "component 'ParticleSystem' on 'Seed': key \"seed\": number out of range for an unsigned integer"},
+        {"Huge", "component 'SortingGroup' on 'Huge': key \"order\": number out of range for an integer"},
+        {"Layer", "the layer of 'Layer' is not 0 to 31"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(log.Count(LogType::Error, c.logged), 1) << c.object;
+    ASSERT_EQ(numbers->ChildCount(), 7u);
+    EXPECT_EQ(numbers->GetChildAt(5)->Layer(), 0);
+    GameObject* fine = numbers->GetChildAt(6);
+    EXPECT_EQ(fine->Layer(), 4);
+    EXPECT_EQ(fine->GetComponent<SortingGroup>()->SortingOrder(), 7);
+    EXPECT_EQ(log.Count(LogType::Error, "'Fine'"), 0);
 }
 
 // What goes wrong on a reference to a nested prefab, once the nested one is
