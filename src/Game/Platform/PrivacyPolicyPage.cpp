@@ -39,8 +39,10 @@ bool PrivacyPolicyPage::OpenOffline()
                 throw;
             }
         }
-        WebView::OpenLocalPage(std::filesystem::absolute(stored));
-        return true;
+        if (WebView::OpenLocalPage(std::filesystem::absolute(stored)))
+            return true;
+        Engine::Log::Warning("PrivacyPolicyPage: the offline page cannot be shown: nothing opened it");
+        return false;
     } catch (const std::exception& error) {
         Engine::Log::Warning(std::string("PrivacyPolicyPage: the offline page cannot be shown: ") + error.what());
         return false;

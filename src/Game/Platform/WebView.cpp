@@ -22,12 +22,12 @@ void WebView::OpenUrl(const std::string& url)
     Engine::Platform::OpenUrl(url);
 }
 
-void WebView::OpenLocalPage(const std::filesystem::path& page)
+bool WebView::OpenLocalPage(const std::filesystem::path& page)
 {
     const std::string url = "file://" + page.string();
     Engine::Log::Info("WebView: open " + url);
     WebViewOpened().push_back(url);
-    Engine::Platform::OpenLocalPage(page);
+    return Engine::Platform::OpenLocalPage(page);
 }
 
 const std::vector<std::string>& WebView::OpenedUrls() { return WebViewOpened(); }

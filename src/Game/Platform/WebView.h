@@ -16,8 +16,9 @@ class WebView {
 public:
     // A web page (or mail link) from wherever it is named.
     static void OpenUrl(const std::string& url);
-    // A page the game wrote itself, kept as its "file://" address.
-    static void OpenLocalPage(const std::filesystem::path& page);
+    // A page the game wrote itself, kept as its "file://" address; false
+    // when nothing showed it (no display, or the system would not).
+    static bool OpenLocalPage(const std::filesystem::path& page);
     static const std::vector<std::string>& OpenedUrls();
     static void ResetOpenedForTests();
 

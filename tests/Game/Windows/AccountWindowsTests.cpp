@@ -29,6 +29,7 @@
 #include "Game/Windows/RestorePurchaseWindow.h"
 #include "Game/Windows/SignInAppleWindow.h"
 #include "Platform/Platform.h"
+#include "Platform/UrlOpener.h"
 #include "Storage/DataPaths.h"
 #include "Storage/File.h"
 #include "Support/AnalyticsRecorder.h"
@@ -174,6 +175,12 @@ TEST_F(AccountWindowsTest, ThePolicyOpensOnlineOrAsTheShippedPageCopiedAgainWhen
     const std::filesystem::path stored = PrivacyPolicyPage::StoredPage();
     ASSERT_FALSE(Engine::File::Exists(stored));
     const std::string fileUrl = "file://" + std::filesystem::absolute(stored).string();
+    // The system's handler, as a display has one.
+    std::vector<std::string> shown;
+    Engine::Platform::SetUrlHandler([&shown](const std::string& url) {
+        shown.push_back(url);
+        return true;
+    });
     const struct {
         const char* what;
         const char* storedBefore; // none: no stored copy
@@ -186,7 +193,18 @@ TEST_F(AccountWindowsTest, ThePolicyOpensOnlineOrAsTheShippedPageCopiedAgainWhen
         EXPECT_EQ(Engine::File::ReadAllText(stored), shipped) << c.what;
         EXPECT_EQ(WebView::OpenedUrls(), std::vector<std::string>{fileUrl}) << c.what;
     }
+    EXPECT_EQ(shown.size(), std::size(cases));
     EXPECT_FALSE(Engine::File::Exists(stored.string() + ".part"));
+
+    // Nothing to show it on (no display) or a system that would not: not shown.
+    for (const bool display : {false, true}) {
+        Engine::Platform::SetUrlHandler(display ? Engine::Platform::UrlHandler([](const std::string&) { return false; })
+                                                : nullptr);
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(PrivacyPolicyPage::OpenOffline()) << display;
+        EXPECT_TRUE(log.Mentions("the offline page cannot be shown")) << display;
+    }
+    Engine::Platform::SetUrlHandler(nullptr);
 
     // A copy that cannot be written opens nothing.
     Engine::File::Delete(stored);
