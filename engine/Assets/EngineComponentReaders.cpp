@@ -45,7 +45,9 @@ void ReadRenderer(Renderer& renderer, const json& j)
         renderer.SetColor(EngineComponentReaders::ReadColor(*c));
     renderer.SetSortingLayerName(j.value("sortingLayer", std::string(Renderer::DEFAULT_SORTING_LAYER)));
     renderer.SetSortingOrder(Json::WholeNumberOr(j, "order", 0));
-    renderer.SetRenderingLayer(Json::WholeNumberOr(j, "renderingLayer", 0));
+    // A renderer's layer is its object's: only one it names replaces the node's own.
+    if (j.contains("renderingLayer"))
+        renderer.SetRenderingLayer(Json::WholeNumber<int>(j.at("renderingLayer"), "renderingLayer"));
 }
 
 } // namespace

@@ -315,6 +315,25 @@ TEST_F(AssetsTest, NumbersAnIntCannotHoldAreRefusedNotCast)
     EXPECT_EQ(log.Count(LogType::Error, "'Fine'"), 0);
 }
 
+// A renderer keeps the layer its node gives, unless it names one itself.
+TEST_F(AssetsTest, ARendererKeepsItsNodesLayerUnlessItNamesOne)
+{
+    TestSupport::TempDir more;
+    Write(more / "layers.json", R"({"children": [
+        {"name": "Drawn", "layer": 6, "components": [{"type": "SpriteRenderer"}]},
+        {"name": "Named", "layer": 6, "components": [{"type": "ParticleSystem", "renderingLayer": 3}]},
+        {"name": "Plain", "components": [{"type": "LineRenderer", "renderingLayer": 2}]}]})");
+    Write(more / "manifest.json",
+          R"({"name": "more", "version": 1, "assets": [{"name": "layers", "type": "prefab", "file": "layers.json"}]})");
+    ASSERT_TRUE(assets.Mount(more.Path()));
+    GameObject* layers = assets.Instantiate("layers");
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->ChildCount(), 3u);
+    const int expected[] = {6, 3, 2};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(layers->GetChildAt(i)->Layer(), expected[i]) << layers->GetChildAt(i)->Name();
+}
+
 // What goes wrong on a reference to a nested prefab, once the nested one is
 // built, is told against the prefab being instantiated.
 TEST_F(AssetsTest, AReferenceToANestedPrefabLogsItsFaultsUnderThePrefabInstantiated)
