@@ -194,7 +194,9 @@ void Animator::Advance(Playing& playing, float seconds, bool fireEvents)
         // play neither slows the walk nor stalls it on float rounding.
         auto at = [&](double round) { return static_cast<double>(marker.time) + round * length; };
         double round = std::max(0.0, std::ceil((before - static_cast<double>(marker.time)) / length) - 1.0);
-        for (; at(round) <= playing.time; round += 1.0)
+        // A state far shorter than the step (a tiny length from content) would
+        // hold the frame round after round: its rounds past the limit go unraised.
+        for (int rounds = 0; rounds < MAX_EVENT_ROUNDS && at(round) <= playing.time; ++rounds, round += 1.0)
             if (passed(at(round)))
                 _animationEvent.Raise(marker.name);
     }

@@ -35,6 +35,9 @@ struct AnimatorStateInfo {
 class Animator : public Component {
 public:
     using SpriteResolver = std::function<std::shared_ptr<const Sprite>(const std::string&)>;
+    // A looping state's event is raised for at most this many of its rounds
+    // in one step, however short the state.
+    static constexpr int MAX_EVENT_ROUNDS = 10000;
 
     // Starts in the controller's default state at time 0.
     void SetController(std::shared_ptr<const AnimatorController> controller);

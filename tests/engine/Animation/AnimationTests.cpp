@@ -106,6 +106,24 @@ TEST_F(AnimatorTest, ATinyLoopLongPlayedRaisesItsEventOncePerRound)
     EXPECT_EQ(events.size(), 4096u);
 }
 
+// A state of content far shorter than a frame raises its event for a bounded
+// number of rounds a step, not for each of the many the step holds.
+TEST_F(AnimatorTest, ATinyLoopRaisesItsEventForABoundedNumberOfRoundsAStep)
+{
+    animator->SetController(AnimatorController::Parse(R"({"states": [
+      {"name": "tiny", "length": 1e-6, "loop": true, "events": [{"time": 0, "name": "tick"}]}]})",
+                                                      "tiny"));
+    animator->Update(0.0f);
+    events.clear();
+    for (int frame = 0; frame < 2; ++frame) {
+        animator->Update(0.02f);
+        // The round the step starts on was raised by the step before.
+        EXPECT_LE(events.size(), static_cast<std::size_t>(Animator::MAX_EVENT_ROUNDS)) << frame;
+        EXPECT_GE(events.size(), static_cast<std::size_t>(Animator::MAX_EVENT_ROUNDS) - 1) << frame;
+        events.clear();
+    }
+}
+
 TEST_F(AnimatorTest, CrossFadeReportsItsNextStateUntilItEnds)
 {
     animator->CrossFadeInFixedTime("idle", 0.2f);
