@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -519,6 +520,27 @@ TEST_F(PackagePrizeTest, AParcelShownBeforeAServerTimeIsKnownStartsItsCountdownW
     ServerTime(8601);
     EXPECT_TRUE(prize->IsCooldownDone());
     Engine::Object::Destroy(decorObject);
+}
+
+TEST_F(PackagePrizeTest, ADamagedStampAtTheLimitsCountsDownWithinAnInt)
+{
+    constexpr std::int32_t NOW = 1000;
+    constexpr std::int32_t TIMER = 3600;
+    ServerTime(NOW);
+    const struct {
+        std::int64_t stamp;
+        std::int32_t left;
+        bool done;
+    } cases[] = {
+        {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int32_t>::max(), false},
+        {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int32_t>::min() + TIMER - NOW, true},
+    };
+    for (const auto& c : cases) {
+        data->packagePrizeData.firstShowStamp = c.stamp;
+        EXPECT_EQ(prize->GetTimeToPickUpPrize(), c.left) << c.stamp;
+        EXPECT_EQ(prize->IsCooldownDone(), c.done) << c.stamp;
+        EXPECT_EQ(data->packagePrizeData.firstShowStamp, c.stamp) << "the save keeps its value";
+    }
 }
 
 TEST_F(PackagePrizeTest, TheParcelIsOfferedOnlyOnLocationOneUntilTaken)

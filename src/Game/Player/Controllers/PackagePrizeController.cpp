@@ -20,11 +20,13 @@
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/GameWindowManager.h"
-#include "Json/Json.h"
+#include "Helpers/NVExtension.h"
 #include "Scene/GameObject.h"
+#include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <utility>
@@ -54,6 +56,13 @@ Drops PackagePrizeDrops()
         Core::Debug::LogError(std::string("PackagePrizeController: the gift does not read: ") + error.what());
     }
     return Drops();
+}
+
+// The saved stamp is a server time in seconds, so it fits an int; a damaged
+// one at the 64-bit limits is held there so the countdown cannot overflow.
+std::int64_t SavedShowStamp(const PackagePrizeData* data)
+{
+    return data ? Helpers::NVExtension::ClampToInt32(data->firstShowStamp) : 0;
 }
 
 bool PackagePrizeTargetingPasses()
@@ -145,17 +154,17 @@ std::int32_t PackagePrizeController::GetTimeToPickUpPrize() const
 {
     const ControlRecords::Package* controls = PackagePrizeControls();
     const std::int32_t timer = controls ? controls->timer : 0;
-    const std::int64_t stamp = Slice() ? Slice()->firstShowStamp : 0;
+    const std::int64_t stamp = SavedShowStamp(Slice());
     const std::int64_t now = Now();
     // Not counting down before the first show has its stamp, nor before a
     // server time is known: a saved stamp against a time of 0 reads as decades.
-    return stamp == 0 || now == 0 ? timer : static_cast<std::int32_t>(timer + stamp - now);
+    return stamp == 0 || now == 0 ? timer : Helpers::NVExtension::ClampToInt32(timer + stamp - now);
 }
 
 bool PackagePrizeController::IsCooldownDone() const
 {
     const ControlRecords::Package* controls = PackagePrizeControls();
-    const std::int64_t stamp = Slice() ? Slice()->firstShowStamp : 0;
+    const std::int64_t stamp = SavedShowStamp(Slice());
     return stamp != 0 && Now() - stamp > (controls ? controls->timer : 0);
 }
 
