@@ -41,11 +41,13 @@
 #include "Game/Settings/SettingsController.h"
 #include "Game/Storages/GamePrefsStorage.h"
 #include "Game/Storages/GameStorageController.h"
+#include "Helpers/NVExtension.h"
 #include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -591,7 +593,8 @@ void Player::InitLocalData(const std::function<void()>& onDone)
         try {
             _localData = std::make_unique<PlayerData>(PlayerData::FromJson(*text));
             _localData->billing.RoundItems();
-            _localData->sessionId += 1;
+            // A damaged count at the limit stays there instead of wrapping.
+            _localData->sessionId = Helpers::NVExtension::ClampToInt32(std::int64_t{_localData->sessionId} + 1);
             if (_localData->IsAdmin())
                 ++_hooks.debugHudShows;
         } catch (const Engine::Json::JsonException&) {

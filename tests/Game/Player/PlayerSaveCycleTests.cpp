@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +87,14 @@ TEST_F(PlayerSaveCycleTests, AFirstStartStoresANewPlayerWithTheInitialDrops)
         EXPECT_EQ(again.GetData()->moneyData.currencyCounts.at(0).count, 1000) << "no second initial drop";
         again.ForcedSave();
     }
+}
+
+TEST_F(PlayerSaveCycleTests, ASessionCountAtTheLimitStaysThereOnTheNextLoad)
+{
+    Player& player = Start();
+    player.GetData()->sessionId = std::numeric_limits<std::int32_t>::max();
+    player.ForcedSave();
+    EXPECT_EQ(Restart().GetData()->sessionId, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(PlayerSaveCycleTests, MarksWithinOneWindowGiveOneWriteAndForcedSaveWritesAtOnce)
