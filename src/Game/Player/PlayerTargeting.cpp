@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -202,8 +203,9 @@ bool PlayerTargeting::CheckRecord(const Data& data)
     if (!InRange(data.totalBoostsCount, boosts))
         return false;
     // 15, 16, 17
-    if (!InRange(data.daysGone, save->daysGone) || !InRange(data.daysInARow, save->dailyBonus.currentDayIndex + 1) ||
-        !InRange(data.levelsFailedInARow, save->levels.failStreak))
+    if (!InRange(data.daysGone, save->daysGone)
+        || !InRange(data.daysInARow, std::int64_t{save->dailyBonus.currentDayIndex} + 1)
+        || !InRange(data.levelsFailedInARow, save->levels.failStreak))
         return false;
     // 18
     if (data.localeList && !data.localeList->empty()) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,23 @@ TEST_F(PlayerTargetingTests, RangesAndThresholds)
     for (const Case& c : cases) {
         data->quests.currentChapterOrder = c.chapter;
         EXPECT_EQ(Check(std::string(R"([{"data":)") + c.rule + "}]"), c.expected) << c.rule << " at " << c.chapter;
+    }
+}
+
+TEST_F(PlayerTargetingTests, DaysInARowCountTheSavedDayPlusOneWithoutWrapping)
+{
+    const struct {
+        int dayIndex;
+        const char* rule;
+        bool expected;
+    } cases[] = {
+        {2, R"({"daysInARow":{"min":3,"max":3}})", true},
+        {std::numeric_limits<int>::max(), R"({"daysInARow":{"min":1,"max":2147483647}})", false},
+        {std::numeric_limits<int>::max(), R"({"daysInARow":{"min":-2147483648,"max":0}})", false},
+    };
+    for (const auto& c : cases) {
+        data->dailyBonus.currentDayIndex = c.dayIndex;
+        EXPECT_EQ(Check(std::string(R"([{"data":)") + c.rule + "}]"), c.expected) << c.rule << " at " << c.dayIndex;
     }
 }
 
