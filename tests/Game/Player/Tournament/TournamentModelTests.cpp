@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -305,6 +306,44 @@ TEST_F(TournamentModelTest, BotsMadeBeforeAServerTimeRunFromTheFirstOne)
     }
     EXPECT_EQ(statuses, (std::vector<std::string>{"update:3"}));
     EXPECT_EQ(log.Count(Engine::LogType::Error, "is called before InitStartPoints"), 0);
+}
+
+TEST_F(TournamentModelTest, SavedStampsAtTheIntLimitsDoNotWrapIntoThePast)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    const struct {
+        int start;
+        TournamentState state;
+        int left;
+    } starts[] = {{MAX, TournamentState::Active, MAX - (Library::BEGIN + 1010)},
+                  {std::numeric_limits<int>::min(), TournamentState::Complete, 0}};
+    for (const auto& c : starts) {
+        Data().tournaments.tournament.reset();
+        HiverTournament& bees = Running<HiverTournament>();
+        const_cast<TournamentLocalPlayerData*>(bees.Data())->StartStamp = c.start;
+        bees.Update(Library::BEGIN + 1010);
+        EXPECT_EQ(bees.Data()->State, c.state) << c.start;
+        EXPECT_EQ(bees.TimeLeft(), c.left) << c.start;
+    }
+
+    // Bots stamped at the limit are not due and keep their stamps.
+    Data().tournaments.tournament.reset();
+    HiverTournament& bees = Running<HiverTournament>();
+    bees.TryUpdateUserPoints(3);
+    const auto& bots = bees.Data()->Bots;
+    ASSERT_FALSE(bots.empty());
+    for (const auto& bot : bots)
+        bot->LastChangeStamp = bot->LastShowStamp = MAX;
+    for (const auto& bot : bots) {
+        const float points = bot->PointsValue;
+        EXPECT_FALSE(bot->ProcessUpdate(Library::BEGIN + 2000));
+        EXPECT_FALSE(bot->ProcessUpdateShownPoints(Library::BEGIN + 2000));
+        // A time before the stamp whose difference passes what an int holds.
+        bot->CalculatePoints(std::numeric_limits<int>::min() + 1000);
+        EXPECT_EQ(bot->PointsValue, points);
+        EXPECT_EQ(bot->LastChangeStamp, MAX);
+        EXPECT_EQ(bot->LastShowStamp, MAX);
+    }
 }
 
 TEST_F(TournamentModelTest, RaceBotsAndThePlayerTakeTheirPlacesAtTheGoal)

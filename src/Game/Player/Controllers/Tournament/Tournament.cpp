@@ -497,7 +497,7 @@ void Tournament::CheckTime(int time)
         _timeLeft = 0;
         TournamentTimeOver(time);
     } else {
-        _timeLeft = EndStamp() - time;
+        _timeLeft = Helpers::NVExtension::ClampToInt32(std::int64_t{EndStamp()} - time);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Player/Controllers/Tournament/ITournament.h"
 #include "Game/Player/Controllers/Tournament/TournamentContestants.h"
+#include "Helpers/NVExtension.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -90,7 +92,8 @@ public:
     int Cooldown() const;
     int WholeIterationDuration() const { return Duration() + Cooldown(); }
     int StartStamp() const;
-    int EndStamp() const { return StartStamp() + Duration(); }
+    // Wide, then held to an int: a damaged saved start near the limit must not wrap into the past.
+    int EndStamp() const { return Helpers::NVExtension::ClampToInt32(std::int64_t{StartStamp()} + Duration()); }
     bool IsTimeExpired() const { return _timeLeft < 1; }
     int BotUpdateInterval() const;
     int BotsUpdateHack() const;

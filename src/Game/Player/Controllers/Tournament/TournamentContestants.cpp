@@ -9,6 +9,7 @@
 #include "Game/Player/Player.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace Norvellan::Game {
@@ -72,7 +73,8 @@ void TournamentBotContestant::CalculatePoints(int serverTime)
     // A bad interval is the library's fault, reported by the tournament; never loop on it.
     if (!_libItem || !data || interval <= 0)
         return;
-    int elapsed = serverTime - LastChangeStamp;
+    // Wide: a damaged saved stamp at the int limits must not wrap.
+    std::int64_t elapsed = std::int64_t{serverTime} - LastChangeStamp;
     if (elapsed < interval)
         return;
     const int userPoints = data->UserPoints;
@@ -93,7 +95,7 @@ void TournamentBotContestant::CalculatePoints(int serverTime)
 
 bool TournamentBotContestant::ProcessUpdate(int currentTime)
 {
-    const bool due = currentTime >= LastChangeStamp + _tournament.BotUpdateInterval();
+    const bool due = currentTime >= std::int64_t{LastChangeStamp} + _tournament.BotUpdateInterval();
     if (due)
         CalculatePoints(currentTime);
     return due;
@@ -101,7 +103,7 @@ bool TournamentBotContestant::ProcessUpdate(int currentTime)
 
 bool TournamentBotContestant::UpdateShownPoints(int currentTime, bool forced)
 {
-    if (!forced && currentTime < LastShowStamp + _showPointsDelta)
+    if (!forced && currentTime < std::int64_t{LastShowStamp} + _showPointsDelta)
         return false;
     ShownPointsValue = static_cast<int>(PointsValue);
     OnShownPointsUpdated();
