@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -489,6 +491,55 @@ TEST_F(LiveEventTest, ABankIdWithNeitherACurrentNorTheSavedItemAnswersFalse)
     EXPECT_FALSE(keys->SetCurrentBankId());
     EXPECT_TRUE(log.Mentions("no libItem of id 55"));
     EXPECT_EQ(data.doubleKeysEventItem.bankId, 55) << "nothing is chosen in its place";
+}
+
+TEST_F(LiveEventTest, SavedStampsAtTheIntLimitsNeitherWrapNorLoseTheGrid)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t NOW = BEGIN + 100;
+    constexpr std::int32_t DURATION = 3600;
+    constexpr std::int32_t PERIOD = DURATION + 7200;
+    Load(EventItem(4, "doubleKeys", std::int64_t(BEGIN) * 1000, DURATION, PERIOD - DURATION));
+    const struct {
+        const char* what;
+        bool on;
+        std::int32_t last;
+        std::int32_t end;
+    } cases[] = {
+        {"an end far in the past", true, BEGIN, MIN},
+        {"a begin far in the future", true, MAX, BEGIN + DURATION},
+        {"a begin far in the past", false, MIN, BEGIN + DURATION},
+    };
+    for (const auto& c : cases) {
+        PlayerData record;
+        DoubleKeysEventItem& item = record.doubleKeysEventItem;
+        item.bankId = 4;
+        item.isActiveState = c.on;
+        item.beginEventDate = BEGIN;
+        item.beginEventDateLastIteration = c.last;
+        item.stateEndServerTime = c.end;
+        EventsController events;
+        events.ReloadData(&record);
+        events.Init();
+        events.UpdateEvents(NOW);
+        DoubleKeysEventController& keys = *events.DoubleKeys();
+        if (c.last == MAX) {
+            // Without a server time nothing is switched off before its begin.
+            EXPECT_TRUE(item.isActiveState) << c.what;
+            EXPECT_EQ(item.beginEventDateLastIteration, MAX) << c.what;
+        } else if (c.last == MIN) {
+            // The latest point of the saved grid at or before now.
+            const std::int64_t last = item.beginEventDateLastIteration;
+            EXPECT_LE(last, NOW) << c.what;
+            EXPECT_GT(last + PERIOD, NOW) << c.what;
+            EXPECT_EQ((last - MIN) % PERIOD, 0) << c.what;
+            EXPECT_EQ(item.stateEndServerTime, last + DURATION) << c.what;
+        } else {
+            EXPECT_EQ(keys.GetLeftTime(), 0) << c.what;
+            EXPECT_FALSE(keys.IsActive()) << c.what;
+        }
+    }
 }
 
 class ManyBundlesTest : public LiveEventTest {

@@ -13,13 +13,22 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/PingController.h"
 #include "Game/Utils/GameTimeUtil.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace Norvellan::Game {
 
 namespace {
+
+// Stamps and sums of saved stamps, worked out wide and held to an int: a
+// damaged record at the limits must not wrap into the past or the future.
+std::int32_t BaseEventSum(std::int64_t value)
+{
+    return Helpers::NVExtension::ClampToInt32(value);
+}
 
 IEventItem* BaseEventSlot(PlayerData& data, GameEventsManager::EventType type)
 {
@@ -238,7 +247,7 @@ void BaseEventController::FinishDates()
     if (save.BeginEventDateLastIteration() == 0)
         save.SetIsActiveState(false);
     if (save.StateEndServerTime() == 0) {
-        save.SetStateEndServerTime(_beginServerDate + Duration());
+        save.SetStateEndServerTime(BaseEventSum(std::int64_t{_beginServerDate} + Duration()));
         save.SetIsActiveState(false);
     }
 }
@@ -358,7 +367,7 @@ std::int32_t BaseEventController::GetLeftTime() const
 {
     if (!_eventSaveItem)
         return 0;
-    return std::max(0, _eventSaveItem->StateEndServerTime() - Now());
+    return std::max(0, BaseEventSum(std::int64_t{_eventSaveItem->StateEndServerTime()} - Now()));
 }
 
 std::string BaseEventController::UpdateTimer(std::int32_t seconds) const { return TimeUtil::SecondsToTimeString(seconds); }
@@ -418,27 +427,27 @@ bool BaseEventController::TryOn(std::int32_t time)
     if (save.IsOneOffEvent()) {
         if (IsNewbieCompleted())
             return false;
-        if (time >= save.BeginEventDateLastIteration() + Duration())
+        if (time >= std::int64_t{save.BeginEventDateLastIteration()} + Duration())
             save.SetBeginEventDateLastIteration(Now() - 1);
     } else {
-        if (time >= save.BeginEventDateLastIteration() + Duration())
+        if (time >= std::int64_t{save.BeginEventDateLastIteration()} + Duration())
             TryBeginNewIteration(time);
         if (_beginServerDate == 0 && save.BeginEventDate() == 0 && save.BeginEventDateLastIteration() == 0) {
             save.SetBeginEventDateLastIteration(Now() - 1);
             save.SetBeginEventDate(save.BeginEventDateLastIteration());
         }
         const std::int32_t begin = save.BeginEventDateLastIteration();
-        if (time >= begin + Duration() || time < begin)
+        if (time >= std::int64_t{begin} + Duration() || time < begin)
             return false;
     }
-    save.SetStateEndServerTime(save.BeginEventDateLastIteration() + Duration());
+    save.SetStateEndServerTime(BaseEventSum(std::int64_t{save.BeginEventDateLastIteration()} + Duration()));
     return TurnOnEvent();
 }
 
 void BaseEventController::TryBeginNewIteration(std::int32_t time)
 {
     IEventItem& save = *_eventSaveItem;
-    if (!HasIteration() || time < save.BeginEventDateLastIteration() + Duration() + Cooldown())
+    if (!HasIteration() || time < std::int64_t{save.BeginEventDateLastIteration()} + Duration() + Cooldown())
         return;
     const std::int32_t period = Duration() + Cooldown();
     if (period < 0) {
@@ -449,14 +458,15 @@ void BaseEventController::TryBeginNewIteration(std::int32_t time)
     if (_beginServerDate != 0 || save.BeginEventDate() != 0 || save.BeginEventDateLastIteration() != 0) {
         // The latest grid point not after the time; a period of 0 has no grid.
         if (period > 0) {
-            const std::int32_t elapsed = time - save.BeginEventDateLastIteration();
-            save.SetBeginEventDateLastIteration(save.BeginEventDateLastIteration() + elapsed - elapsed % period);
+            const std::int64_t elapsed = std::int64_t{time} - save.BeginEventDateLastIteration();
+            save.SetBeginEventDateLastIteration(
+                BaseEventSum(save.BeginEventDateLastIteration() + elapsed - elapsed % period));
         }
     } else {
         save.SetBeginEventDateLastIteration(Now() - 1);
         save.SetBeginEventDate(save.BeginEventDateLastIteration());
     }
-    save.SetStateEndServerTime(save.BeginEventDateLastIteration() + Duration());
+    save.SetStateEndServerTime(BaseEventSum(std::int64_t{save.BeginEventDateLastIteration()} + Duration()));
     save.SetBankId(0);
     SetCurrentBankId();
     Save();
@@ -479,7 +489,7 @@ bool BaseEventController::TryOff(std::int32_t time)
     const IEventItem& save = *_eventSaveItem;
     if (save.IsOneOffEvent())
         return time >= save.StateEndServerTime() && SwitchOff();
-    if (time < save.BeginEventDateLastIteration() + Duration()) {
+    if (time < std::int64_t{save.BeginEventDateLastIteration()} + Duration()) {
         const bool serverTimeKnown = Server::PingController::Instance().LastReceivedServerTime() != 0;
         return time < save.BeginEventDateLastIteration() && serverTimeKnown && SwitchOff();
     }
@@ -493,9 +503,9 @@ void BaseEventController::ForceDeactivation()
     if (!IsSwitchedOn())
         return;
     IEventItem& save = *_eventSaveItem;
-    const std::int32_t left = std::max(0, save.StateEndServerTime() - Now());
-    save.SetBeginEventDateLastIteration(save.BeginEventDateLastIteration() - left);
-    save.SetStateEndServerTime(save.StateEndServerTime() - left);
+    const std::int32_t left = std::max(0, BaseEventSum(std::int64_t{save.StateEndServerTime()} - Now()));
+    save.SetBeginEventDateLastIteration(BaseEventSum(std::int64_t{save.BeginEventDateLastIteration()} - left));
+    save.SetStateEndServerTime(BaseEventSum(std::int64_t{save.StateEndServerTime()} - left));
     TurnOffEvent();
     ResetSaveData();
 }
