@@ -31,7 +31,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -494,6 +496,43 @@ TEST_F(SpecialOffersTest, AMultiDayOfferBoughtRunsForItsDays)
     for (const auto& [days, active] : std::vector<std::pair<int, bool>>{{0, true}, {6, true}, {7, false}}) {
         record.dailyRewardCounter = days;
         EXPECT_EQ(offer->IsActive(900000), active) << days;
+    }
+}
+
+TEST_F(SpecialOffersTest, ARecordKeptOfflineWithStampsAtTheIntLimitsDoesNotWrap)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"cdShop":86400)") + "," + Item(3, 13, 20, R"(,"countDays":7,"cdShop":86400)")));
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        const char* what;
+        std::int32_t bankId;
+        std::int32_t showTime;
+        std::int32_t buyTime;
+        bool active;
+        std::int32_t left;
+        bool ready;
+    } cases[] = {
+        {"shown at the limit", 2, MAX, 0, true, MAX, false},
+        {"a multi-day item bought at the limit", 3, MAX - 1, MAX, true, MAX, false},
+        {"bought at the bottom", 2, MIN, MIN + 1, false, 0, true},
+    };
+    online = false;
+    for (const auto& c : cases) {
+        auto& record = Record(BankType::Animated);
+        record.bankId = c.bankId;
+        record.beginShowTime = c.showTime;
+        record.beginBuyTime = c.buyTime;
+        record.dailyRewardCounter = 0;
+        auto offer = Alone(BankType::Animated, 1000);
+        ASSERT_EQ(record.beginShowTime, c.showTime) << c.what << ": kept offline";
+        EXPECT_EQ(offer->IsActive(1000), c.active) << c.what;
+        EXPECT_EQ(offer->GetLeftTime(1000), c.left) << c.what;
+        offer->TryPrepareForActivation(1000);
+        EXPECT_EQ(offer->IsReadyForActivation(), c.ready) << c.what;
+        if (c.showTime == MIN) {
+            EXPECT_EQ(offer->TimePassedFromBeginning(), MAX) << c.what;
+        }
     }
 }
 

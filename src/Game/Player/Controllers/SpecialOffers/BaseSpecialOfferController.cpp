@@ -20,6 +20,9 @@
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/PingController.h"
 #include "Game/Utils/GameTimeUtil.h"
+#include "Helpers/NVExtension.h"
+
+#include <cstdint>
 
 namespace Norvellan::Game {
 
@@ -210,7 +213,7 @@ bool BaseSpecialOfferController::IsActive(std::int32_t timeStamp) const
         if (!player || !player->Ads || !player->Ads->CanShowAdsEver(AdsPlace(), true))
             return false;
     }
-    return timeStamp < _data->beginShowTime + _currentDuration;
+    return timeStamp < std::int64_t{_data->beginShowTime} + _currentDuration;
 }
 
 bool BaseSpecialOfferController::IsReadyToShow(std::int32_t timeStamp) const
@@ -244,7 +247,7 @@ std::int32_t BaseSpecialOfferController::TimePassedFromBeginning() const
 {
     if (!_data || _data->beginShowTime == 0)
         return 0;
-    return DeviceSeconds() - _data->beginShowTime;
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{DeviceSeconds()} - _data->beginShowTime);
 }
 
 std::int32_t BaseSpecialOfferController::GetLeftTime(std::int32_t timeStamp) const
@@ -253,19 +256,20 @@ std::int32_t BaseSpecialOfferController::GetLeftTime(std::int32_t timeStamp) con
         return 0;
     if (timeStamp == -1)
         timeStamp = ServerSeconds();
-    std::int32_t end = _data->beginShowTime + _currentDuration;
+    // Wide: a damaged saved stamp at the int limits must not wrap.
+    std::int64_t end = std::int64_t{_data->beginShowTime} + _currentDuration;
     if (_currentCountDays >= 1 && _data->beginBuyTime >= 1)
-        end = _data->beginBuyTime + _currentCountDays * SECONDS_PER_DAY;
-    return end > timeStamp ? end - timeStamp : 0;
+        end = _data->beginBuyTime + std::int64_t{_currentCountDays} * SECONDS_PER_DAY;
+    return end > timeStamp ? Helpers::NVExtension::ClampToInt32(end - timeStamp) : 0;
 }
 
 void BaseSpecialOfferController::TryPrepareForActivation(std::int32_t timeStamp)
 {
     if (_currentMainBankItem && _data) {
         const bool endedUnbought = _data->beginBuyTime < _data->beginShowTime;
-        const std::int32_t next = endedUnbought
-                                      ? _data->beginShowTime + _currentDuration + _currentAfterShowCooldown
-                                      : _data->beginBuyTime + _currentAfterBuyCooldown;
+        const std::int64_t next
+            = endedUnbought ? std::int64_t{_data->beginShowTime} + _currentDuration + _currentAfterShowCooldown
+                            : std::int64_t{_data->beginBuyTime} + _currentAfterBuyCooldown;
         if (timeStamp < next) {
             _preparedMainBankItem = nullptr;
             return;
