@@ -1680,6 +1680,21 @@ TEST_F(SpecialOffersTest, SubscriptionDaysAreCountedOnTheDevicesCalendarUpToItsL
     EXPECT_FALSE(offer.IsActive(stamp));
     stamp = DAY_D + 10 * DAY + 8 * HOUR;
     EXPECT_FALSE(offer.CanGetDailyReward());
+    // A damaged stamp at the 64-bit limits: the bottom is long ago and gives
+    // no more than the days; the top is ahead and gives nothing.
+    const struct {
+        std::int64_t last;
+        bool due;
+    } limits[] = {{std::numeric_limits<std::int64_t>::min(), true}, {std::numeric_limits<std::int64_t>::max(), false}};
+    for (const auto& c : limits) {
+        record.lastDailyRewardTimestamp = c.last;
+        record.dailyRewardCounter = 1;
+        stamp = DAY_D + 3 * DAY;
+        EXPECT_EQ(offer.CanGetDailyReward(), c.due) << c.last;
+        EXPECT_EQ(offer.GetDaysDifference(stamp) > 0, c.due) << c.last;
+        offer.TryGetDailyReward();
+        EXPECT_EQ(record.dailyRewardCounter, c.due ? 7 : 1) << c.last;
+    }
     stamp = 0;
 }
 

@@ -12,8 +12,10 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -27,7 +29,10 @@ constexpr const char* SUBSCRIPTION_PAID_VARIANT = "Var_paid_01";
 // Seconds of the device's wall clock at that moment.
 std::int64_t SubscriptionLocalSeconds(std::int64_t stamp)
 {
-    return stamp + Core::TimeUtil::TimeSource().UtcOffsetSeconds(stamp * 1000);
+    // Stamps are seconds that fit an int; a damaged saved one at the 64-bit
+    // limits is held there so the milliseconds cannot overflow.
+    const std::int64_t held = Helpers::NVExtension::ClampToInt32(stamp);
+    return held + Core::TimeUtil::TimeSource().UtcOffsetSeconds(held * 1000);
 }
 
 std::int64_t SubscriptionDayOf(std::int64_t localSeconds)
@@ -99,9 +104,10 @@ bool SubscriptionOfferController::CanGetDailyReward() const
     if (!data || !_currentMainBankItem)
         return false;
     const std::int64_t now = TimeStamp();
+    // Held like every stamp here: a damaged one past the calendar's years would throw.
+    const std::int64_t last = Helpers::NVExtension::ClampToInt32(data->lastDailyRewardTimestamp);
     return data->dailyRewardCounter < _currentMainBankItem->countDays
-           && !Core::TimeUtil::IsSameDay(static_cast<double>(data->lastDailyRewardTimestamp), static_cast<double>(now))
-           && now >= data->lastDailyRewardTimestamp;
+           && !Core::TimeUtil::IsSameDay(static_cast<double>(last), static_cast<double>(now)) && now >= last;
 }
 
 std::int32_t SubscriptionOfferController::GetDaysDifference(std::int32_t timeStamp) const
@@ -120,7 +126,7 @@ std::int32_t SubscriptionOfferController::GetDaysDifference(std::int32_t timeSta
     const std::int64_t end = SubscriptionLocalSeconds(data->beginBuyTime) + countDays * SUBSCRIPTION_SECONDS_PER_DAY - (now - nowDay * SUBSCRIPTION_SECONDS_PER_DAY);
     const std::int64_t endDay = SubscriptionDayOf(end);
     const std::int64_t days = nowDay <= endDay ? nowDay - lastDay : endDay - lastDay + 1;
-    return static_cast<std::int32_t>(std::max<std::int64_t>(days, 0));
+    return Helpers::NVExtension::ClampToInt32(std::max<std::int64_t>(days, 0));
 }
 
 void SubscriptionOfferController::TryGetDailyReward()
@@ -131,8 +137,9 @@ void SubscriptionOfferController::TryGetDailyReward()
     const std::int32_t now = TimeStamp();
     const std::int32_t countDays = _currentMainBankItem ? _currentMainBankItem->countDays : 0;
     // Never past its days: missed days count at once, up to the last.
-    data->dailyRewardCounter = std::min(data->dailyRewardCounter + GetDaysDifference(now),
-                                        std::max(countDays, data->dailyRewardCounter));
+    data->dailyRewardCounter
+        = static_cast<std::int32_t>(std::min(std::int64_t{data->dailyRewardCounter} + GetDaysDifference(now),
+                                             std::int64_t{std::max(countDays, data->dailyRewardCounter)}));
     data->lastDailyRewardTimestamp = now;
 }
 
