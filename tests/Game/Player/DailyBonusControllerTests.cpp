@@ -25,8 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <memory>
 #include <optional>
@@ -188,6 +190,12 @@ TEST_F(DailyBonusTest, PickupsAdvanceTheDayAndTheFifteenthStartsANewCalendar)
 
     bonus->DebugSetNextDay();
     EXPECT_TRUE(Available()) << "the debug next day opens the same day again";
+
+    // A damaged index at the int limit is past the last day: the calendar ends too.
+    data->dailyBonus = {std::numeric_limits<std::int32_t>::max(), 0, 3, 1};
+    bonus->PickupBonus();
+    EXPECT_EQ(data->dailyBonus.currentDayIndex, 0);
+    EXPECT_EQ(data->dailyBonus.libItemId, 0);
 }
 
 TEST_F(DailyBonusTest, AMissingPackageIsLoggedWithItsId)

@@ -15,8 +15,10 @@
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Player.h"
 #include "Game/Server/Requests/GamePingRequest.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace Norvellan::Game {
@@ -148,7 +150,8 @@ void DailyBonusController::ApplyCurrentDayData()
     if (stamp == 0)
         stamp = static_cast<std::uint64_t>(Core::TimeUtil::GetTimestampInMilliseconds());
     data->lastPickupTime = static_cast<std::int64_t>(stamp);
-    ++data->currentDayIndex;
+    // A damaged index at the int limit stays there, past the last day, so the calendar ends.
+    data->currentDayIndex = Helpers::NVExtension::ClampToInt32(std::int64_t{data->currentDayIndex} + 1);
 }
 
 void DailyBonusController::TryCompleteWeekBonus()
