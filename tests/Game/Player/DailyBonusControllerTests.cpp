@@ -351,6 +351,23 @@ TEST_F(DailyBonusPackageTest, ALoadRunningWhenAnOfflineReloadDropsThePackageLeav
     EXPECT_TRUE(PumpFramesUntil([this] { return bonus->IsReadyToShow(); }));
 }
 
+// A restart keeping the player loads the library again before the player's
+// next set-up: the connection coming back in between finds the package in
+// the library loaded then, not the record that load freed.
+TEST_F(DailyBonusPackageTest, TheConnectionBackBeforeTheSetUpOverAReloadedLibraryLoadsItsPackage)
+{
+    SetLibrary();
+    Core::InternetChecker::SetDebugInternetIsOn(false);
+    bonus = std::make_unique<DailyBonusController>();
+    bonus->ReloadData(player->GetData());
+    bonus->Init();
+    Core::InternetChecker::SetDebugInternetIsOn(true);
+
+    SetLibrary();
+    online.OnStatusChanged().Raise(true);
+    EXPECT_TRUE(PumpFramesUntil([this] { return bonus->IsReadyToShow(); }));
+}
+
 } // namespace
 
 } // namespace DailyBonusControllerTests

@@ -46,9 +46,8 @@ void DailyBonusController::Init()
     SetServerTime();
     const ControlLibrary* control = ControlLibrary::Instance();
     const std::int32_t bundleId = control && control->Client() ? control->Client()->dailyBonusWindowBundle : 0;
-    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
-    _bundle = bundles ? bundles->GetItem(bundleId) : nullptr;
-    if (!_bundle)
+    _bundleId = bundleId;
+    if (!Bundle())
         Core::Debug::LogError("Cant find bundle for DailyBonus with bundleId: " + std::to_string(bundleId));
     if (Core::InternetChecker::IsConnectionAvailable()) {
         PreloadFactory();
@@ -124,12 +123,19 @@ void DailyBonusController::SetShowed()
     _showedDayIndex = CurrentDayIndex();
 }
 
+const Core::BundleLibItem* DailyBonusController::Bundle() const
+{
+    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
+    return bundles && _bundleId ? bundles->GetItem(*_bundleId) : nullptr;
+}
+
 void DailyBonusController::PreloadFactory()
 {
-    if (_factoryGetInProcess || !_bundle)
+    const Core::BundleLibItem* bundle = Bundle();
+    if (_factoryGetInProcess || !bundle)
         return;
     _factoryGetInProcess = true;
-    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _alive, [this, drops = _drops](bool success) {
+    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*bundle, _alive, [this, drops = _drops](bool success) {
         if (drops != _drops)
             return;
         _factoryGetInProcess = false;

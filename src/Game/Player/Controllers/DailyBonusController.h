@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Norvellan::Core {
 class BundleLibItem;
@@ -72,7 +73,12 @@ public:
     void SetFactory(std::shared_ptr<Core::IAssetFactory> factory);
 
 private:
-    const Core::BundleLibItem* _bundle = nullptr;
+    // The library's record of the package; none before the set-up.
+    const Core::BundleLibItem* Bundle() const;
+
+    // The package's id from the set-up: a restart keeping the player loads the
+    // library again, freeing its record, before the next set-up.
+    std::optional<std::int32_t> _bundleId;
     std::shared_ptr<Core::IAssetFactory> _factory;
     bool _factoryGetInProcess = false;
     bool _factoryGot = false;
