@@ -420,7 +420,13 @@ void App::TryShowLevelStart(std::function<void()> callback)
     auto shared = std::make_shared<std::function<void()>>(std::move(callback));
     LevelImporterFactory::CreateImporterFromFileAsync(
         level->file, order,
-        [shared, level](std::unique_ptr<Match3Core::IBaseLevelImporter> importer, const std::string& error) {
+        [shared, level, levelId = level->id](std::unique_ptr<Match3Core::IBaseLevelImporter> importer,
+                                             const std::string& error) {
+            // A restart's library load while the file is on its way frees the
+            // record: the answer is for the game before it and opens nothing.
+            const LevelLibrary* levels = LevelLibrary::Instance();
+            if (!levels || levels->GetFirstItemById(levelId) != level)
+                return;
             GameWindowManager* windows = GameWindowManager::Instance();
             if (!windows)
                 return;

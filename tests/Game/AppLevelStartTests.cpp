@@ -1,4 +1,5 @@
 #include "AppLevelStartRoot.h"
+#include "CommonCore/Storage/UniversalFile.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Game/App.h"
@@ -10,6 +11,7 @@
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Game/Scenes/Match3/Match3SceneStandIns.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/States/ScenePlayingAppState.h"
 #include "Game/Windows/GameWindowManager.h"
@@ -181,6 +183,41 @@ TEST_F(AppLevelStartTest, AFailedStartWhoseRootHasGoneBeforeTheNextFrameTouchesN
     for (int frame = 0; frame < 3; ++frame)
         app->StepFrame(0.02f);
     EXPECT_EQ(player->Lives->Slice()->count, 4) << "no state left to give the start back";
+}
+
+// The level's file is on its way from the content host when a restart loads
+// the library again: the answer is for a level of the game before it, whose
+// record the load freed, and opens nothing in the game started since.
+TEST_F(AppLevelStartTest, ALevelFileAnsweringAfterALibraryLoadOpensNothingForTheLevelBeforeIt)
+{
+    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "AppLevelStartNoLevels";
+    std::filesystem::create_directories(empty);
+    LevelImporterFactory::SetBuildDataPath(empty);
+    const std::string text = Norvellan::Core::UniversalFile::LoadText(std::filesystem::path(QM_SOURCE_DIR)
+                                                                      / "content/levels/small-7x7.json");
+    // The failed file first: the one that arrives is stored.
+    const struct {
+        const char* what;
+        const char* served;
+    } cases[] = {{"the file fails", nullptr}, {"the file arrives", text.c_str()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::FakeRequestController host;
+        host.deferred = true;
+        player->Levels->Slice()->currentLevelOrder = 3;
+        const LevelLibItem* level = LevelLibrary::Instance()->LevelsByOrder()[3];
+        if (c.served)
+            host.files[host.GetFullStaticUrl(level->file)] = c.served;
+        const std::size_t before = windows.Opened().size();
+        root->TryShowLevelStart(nullptr);
+        ASSERT_EQ(host.requests.size(), 1u) << "the file is on its way";
+
+        library->LoadDataFromLocal(*player->Settings(), [] {});
+        host.Flush();
+        app->StepFrames(3, 0.02f);
+        EXPECT_EQ(windows.Opened().size(), before);
+    }
+    LevelImporterFactory::SetBuildDataPath(std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels");
 }
 
 // Short of keys, the player is offered the next level: the window's Play
