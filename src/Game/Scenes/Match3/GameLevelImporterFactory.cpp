@@ -382,11 +382,16 @@ void LevelImporterFactory::UpdateLevels(std::function<void()> onDone)
             pending.push_back(level);
     }
     for (const LevelLibItem* level : pending) {
-        DownloadFromServer(level->file, [level, progress](const std::optional<std::string>& text,
-                                                          const std::string& error, const std::string&) {
-            g_levelsForDownload[level] = text && error.empty() ? DOWNLOADED : DOWNLOAD_FAILED;
-            progress->Count();
-        }, level->size);
+        DownloadFromServer(
+            level->file,
+            [level, progress](const std::optional<std::string>& text, const std::string& error, const std::string&) {
+                // A restart may have emptied the list and freed the record since:
+                // the answer then puts nothing back.
+                if (const auto entry = g_levelsForDownload.find(level); entry != g_levelsForDownload.end())
+                    entry->second = text && error.empty() ? DOWNLOADED : DOWNLOAD_FAILED;
+                progress->Count();
+            },
+            level->size);
     }
 }
 

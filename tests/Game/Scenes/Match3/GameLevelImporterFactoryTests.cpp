@@ -371,6 +371,24 @@ TEST_F(LevelDownloadListTest, UpdateLevelsAnswersOnceAndRetriesOnlyWhatFailed)
     EXPECT_EQ(calls, 3) << "an empty list answers at once";
 }
 
+// A restart empties the list before its library load frees the records: a
+// download of the start it cut short answering after that puts no freed
+// level back for the next pass or the download window to read.
+TEST_F(LevelDownloadListTest, ADownloadAnsweringAfterTheListWasEmptiedLeavesItEmpty)
+{
+    server.deferred = true;
+    auto& levels = LevelImporterFactory::LevelsForDownload();
+    levels[library.byOrder[2]] = LevelImporterFactory::TO_DOWNLOAD;
+    levels[library.byOrder[3]] = LevelImporterFactory::TO_DOWNLOAD;
+    Serve(library.byOrder[3]->file, validLevel);
+    LevelImporterFactory::UpdateLevels([] {});
+    ASSERT_EQ(server.requests.size(), 2u);
+
+    levels.clear();
+    server.Flush();
+    EXPECT_TRUE(levels.empty()) << "failed and downloaded answers alike";
+}
+
 } // namespace
 
 } // namespace LevelImporterFactoryTests
