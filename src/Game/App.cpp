@@ -296,8 +296,9 @@ void App::OnStartingDone(BaseScene* resultScene)
     }
     const ControlLibrary* control = ControlLibrary::Instance();
     const ControlClient* client = control ? control->Client() : nullptr;
-    _timeScale = client ? client->timeScale : 0.0f;
-    _timeScaleM3 = client ? client->timeScaleM3 : 0.0f;
+    // The engine runs at no negative scale: one in the library reads as none.
+    _timeScale = client ? std::max(client->timeScale, 0.0f) : 0.0f;
+    _timeScaleM3 = client ? std::max(client->timeScaleM3, 0.0f) : 0.0f;
     if (Engine::App* engine = Engine::App::Instance())
         engine->SetTimeScale(_timeScale);
     StateMachine().SwitchToScenePlayingState(resultScene);

@@ -167,6 +167,22 @@ TEST_F(AppWorld, TheTimeScaleOfAShellWithoutServerClientStaysAndAZeroScaleIsOne)
     EXPECT_FLOAT_EQ(app->TimeScale(), 2.0f);
 }
 
+// A negative scale in the library is no scale the engine can run at: read as
+// an absent one, so the start ends and the scenes run at the usual speed.
+TEST_F(AppWorld, ANegativeTimeScaleFromTheLibraryReadsAsNone)
+{
+    Control().timeScale = -1.0f;
+    Control().timeScaleM3 = -2.0f;
+    ASSERT_NO_THROW(shell->OnStartingDone(nullptr));
+    EXPECT_FLOAT_EQ(shell->TimeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(shell->TimeScaleM3(), 0.0f);
+    Server::GameRequestController requests(player->PlayerId(), "en", "127.0.0.1:9", {});
+    for (const bool isMatch3 : {false, true}) {
+        ASSERT_NO_THROW(shell->SetTimeScale(1.0f, isMatch3)) << isMatch3;
+        EXPECT_FLOAT_EQ(app->TimeScale(), 1.0f) << isMatch3;
+    }
+}
+
 // The testers' skip button takes handlers for as long as the root lives.
 TEST_F(AppWorld, TheRootHoldsTheSkipButtonsHandlersForTheRun)
 {
