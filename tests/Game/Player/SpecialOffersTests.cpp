@@ -413,6 +413,30 @@ TEST_F(SpecialOffersTest, ALeftSlotCoolsDownForItsPositionsSeconds)
     EXPECT_EQ(offers->CurrentActiveOfferCount(), 0);
 }
 
+// A slot's cool-down at an int's end ends where a stamp does instead of
+// wrapping into the past and freeing the slot at once.
+TEST_F(SpecialOffersTest, ASlotCooldownAtAnIntsEndHoldsTheSlotToTheLastStamp)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    std::string library
+        = Library(2, Item(2, 13, 10, R"(,"duration":10000)") + "," + Item(3, 11, 20, R"(,"duration":100)"));
+    const std::string cooldowns = R"("cooldownSlotsOffer":[600,1200])";
+    library.replace(library.find(cooldowns), cooldowns.size(),
+                    R"("cooldownSlotsOffer":[600,)" + std::to_string(MAX) + "]");
+    Load(library);
+    Begin();
+    server = 1100;
+    Tick();
+    ASSERT_EQ(Cooldowns().size(), 1u);
+    EXPECT_EQ(Cooldowns()[0].CooldownDuration, MAX);
+    EXPECT_EQ(Cooldowns()[0].EndTimeCooldown, MAX);
+    // Before the other offer ends: the slot left is still cooling down.
+    server = 10'000;
+    Tick();
+    EXPECT_EQ(offers->CurrentActiveOfferCount(), 1);
+    EXPECT_EQ(Cooldowns().size(), 1u);
+}
+
 TEST_F(SpecialOffersTest, TheTickWaitsOnlyForAKnownServerTime)
 {
     Load(Library(2, Item(2, 13, 10)));

@@ -12,6 +12,7 @@
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferControllerFactory.h"
 #include "Game/Player/Data/CooldownSlotsData.h"
 #include "Game/Player/Player.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <exception>
@@ -288,7 +289,9 @@ void SpecialOffersController::FindPositionOfferInSlots(int position, BaseSpecial
     Player* player = Player::Instance();
     if (client && player && !cooldowns.empty() && position >= 0 && position < static_cast<int>(cooldowns.size())) {
         const std::int32_t duration = cooldowns[static_cast<std::size_t>(position)];
-        player->SaveCooldownSlots(CooldownSlotItem(position, duration, timeStamp + duration));
+        // A cool-down past what a stamp holds ends there instead of wrapping into the past.
+        player->SaveCooldownSlots(CooldownSlotItem(
+            position, duration, Helpers::NVExtension::ClampToInt32(std::int64_t{timeStamp} + duration)));
     }
     SetCurrentActiveOfferCount(_currentActiveOfferCount - 1);
 }
