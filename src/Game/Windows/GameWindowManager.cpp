@@ -94,6 +94,7 @@
 #include "Game/Windows/WebGLAlertWindow.h"
 #include "Game/Windows/WebInternetAlertWindow.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Helpers/NVExtension.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Image.h"
@@ -101,6 +102,7 @@
 #include "Ui/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -1751,11 +1753,13 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
     if (item && day >= 0 && day < static_cast<std::int32_t>(item->days.size()))
         drops = item->days[static_cast<std::size_t>(day)].GetDrops();
     const std::string windowName = bonus->WindowName();
-    WindowRequest request{windowName, {{"day", std::to_string(day + 1)}}, useQueue};
+    // A damaged index at the int limit shows as the last day an int holds.
+    const std::string dayNumber = std::to_string(Helpers::NVExtension::ClampToInt32(std::int64_t{day} + 1));
+    WindowRequest request{windowName, {{"day", dayNumber}}, useQueue};
     request.package = "daily bonus";
     const Locale::DailyBonus& texts = LocaleLibrary::Texts().windows.dailyBonus;
     request.title = LocaleLibrary::Or(texts.title, "Daily bonus");
-    request.text = LocaleLibrary::Or(texts.dayTitle, "Day") + " " + std::to_string(day + 1) + ": "
+    request.text = LocaleLibrary::Or(texts.dayTitle, "Day") + " " + dayNumber + ": "
                    + LocaleLibrary::Or(texts.todayTitle, "your gift for today");
     request.icon = ICON_CALENDAR;
     request.okLabel = LocaleLibrary::Or(texts.takeBtn, "Collect");

@@ -41,7 +41,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -267,6 +269,18 @@ TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
     Norvellan::Game::DailyLibrary::Instance()->Load(*document);
     // The fifteenth day's pickup ended that calendar.
     EXPECT_EQ(bonus.libItemId, 0);
+    // A damaged day index at the int limit shows as that day, with nothing to give.
+    bonus.libItemId = 1;
+    bonus.currentDayIndex = std::numeric_limits<std::int32_t>::max();
+    windows->OpenDailyBonusWindow(true, {});
+    Frames(20);
+    PlaceholderWindow* damaged = windows->CachedWindow("DailyRewardWindow");
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(windows->Opened().back().texts.at("day"), "2147483647");
+    EXPECT_EQ(damaged->BodyText(), "Day 2147483647: your gift for today");
+    EXPECT_TRUE(shown().empty());
+    damaged->Close();
+    Frames(20);
     bonus.libItemId = 1;
     bonus.currentDayIndex = 0;
     windows->OpenDailyBonusWindow(true, {});
