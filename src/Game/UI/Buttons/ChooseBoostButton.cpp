@@ -11,6 +11,7 @@
 #include "Game/UI/UIElementAnimations/UIGrayscaleShader.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/IStartLevelWindow.h"
+#include "Helpers/NVExtension.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
@@ -19,6 +20,7 @@
 #include "Ui/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -354,7 +356,9 @@ void ChooseBoostButton::UpdateTimer()
     RefreshUnlimitedRecord();
     if (!_unlBoost)
         return;
-    const std::int32_t left = std::max(0, _unlBoost->endTimestamp - TimeUtil::GetTimestamp());
+    // A damaged end at the int limits would wrap the difference.
+    const std::int32_t left = std::max(
+        0, Helpers::NVExtension::ClampToInt32(std::int64_t{_unlBoost->endTimestamp} - TimeUtil::GetTimestamp()));
     if (left > 0) {
         if (_parts.timer)
             _parts.timer->SetText(TimeUtil::SecondsToTimeString(left));

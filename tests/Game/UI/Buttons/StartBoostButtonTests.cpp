@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -265,6 +267,41 @@ TEST_F(StartBoostButtonTest, UnlimitedTimeAddedWhileShownMovesTheCountdown)
     EXPECT_EQ(At(0).GetState(), State::unlimited) << "the first 90 seconds are over, not the added time";
     EXPECT_EQ(At(0).GetParts().timer->GetText(), Game::TimeUtil::SecondsToTimeString(599));
     EXPECT_EQ(window.Ids(), (std::vector<int>{1}));
+}
+
+// A damaged save may stamp a boost's end at an int's ends: each tick of the
+// countdown reads it as long over or far ahead, never wrapping round.
+TEST_F(StartBoostButtonTest, ASavedEndAtTheIntLimitsCountsAsOverOrFarAhead)
+{
+    Set("level.order", "12");
+    const TestSupport::FixedTimeSource clock(Core::TimeUtil::GetTimestampInMilliseconds());
+    struct Case {
+        const char* what;
+        bool unlimited;
+        std::int32_t end;
+        State state;
+    };
+    const std::vector<Case> cases{
+        {"counted, ended at the lowest int", false, std::numeric_limits<std::int32_t>::min(), State::normal},
+        {"unlimited to the highest int", true, std::numeric_limits<std::int32_t>::max(), State::unlimited},
+    };
+    for (const Case& c : cases) {
+        data->boostData = {};
+        Game::BoostData::BoostItem record(1, c.unlimited, c.end);
+        record.count = 2;
+        data->boostData.boosts.push_back(record);
+        // Another boost's time keeps the countdown ticking for every button.
+        player->Boosts->AddUnlimitedBoost(2, 90);
+        Load();
+        EXPECT_EQ(At(0).GetState(), c.state) << c.what;
+        Frames(2);
+        EXPECT_EQ(At(0).GetState(), c.state) << c.what;
+        if (c.unlimited) {
+            EXPECT_EQ(At(0).GetParts().timer->GetText(),
+                      Game::TimeUtil::SecondsToTimeString(c.end - Game::TimeUtil::GetTimestamp()))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(StartBoostButtonTest, ReplayLocksAllAndShowsWhichWereUsed)
