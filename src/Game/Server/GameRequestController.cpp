@@ -12,12 +12,14 @@
 #include "Game/Player/SyncManager.h"
 #include "Game/Server/GameRequestUrlBuilder.h"
 #include "Game/Server/Requests/AuthorizeRequest.h"
-#include "Game/Server/Requests/InitConnectionRequest.h"
 #include "Game/Server/Requests/GamePingRequest.h"
+#include "Game/Server/Requests/InitConnectionRequest.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Helpers/NVExtension.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Norvellan::Game::Server {
@@ -301,7 +303,8 @@ void GameRequestController::OnInitReply(const Core::RequestResult<InitConnection
     if (result.system.time != 0) {
         const auto systemTime = static_cast<std::int64_t>(result.system.time);
         if (player->GetData()->lastTimeSeen > 0)
-            player->SetDaysGone(static_cast<std::int32_t>((systemTime - player->GetData()->lastTimeSeen) / MS_PER_DAY));
+            player->SetDaysGone(
+                Helpers::NVExtension::ClampToInt32((systemTime - player->GetData()->lastTimeSeen) / MS_PER_DAY));
         player->SetLastTimeSeen(systemTime);
     }
     if (settings.MobileId().empty()) {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+
 namespace GameRequestControllerTests {
 
 namespace {
@@ -219,6 +223,20 @@ TEST_F(GameRequestControllerTest, TheInitReplyCountsTheDaysGoneAndMarksTheTimeSe
     EXPECT_EQ(controller->InitResponseControl()->marketUrl, "https://store.invalid/quillmere");
     ASSERT_EQ(controller->InitResponseAb().size(), 1u);
     EXPECT_EQ(controller->InitResponseAb()[0].id, 3);
+}
+
+// A damaged save seen last at the end of time is gone as many days back as an
+// int holds, not a wrapped count of days ahead.
+TEST_F(GameRequestControllerTest, ATimeSeenAtTheLimitCountsTheDaysGoneWithinAnInt)
+{
+    Start();
+    player->SetLastTimeSeen(std::numeric_limits<std::int64_t>::max());
+    BeginSession();
+    bool ok = false;
+    controller->TrySendInitRequest(std::function<void(bool)>([&ok](bool success) { ok = success; }));
+    ASSERT_TRUE(PumpUntil([&] { return ok; }));
+    EXPECT_EQ(player->GetData()->daysGone, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(player->GetData()->lastTimeSeen, 1700000000123LL);
 }
 
 TEST_F(GameRequestControllerTest, AnInitReplyWithoutATimeKeepsTheDaysGoneAndTheTimeSeen)
