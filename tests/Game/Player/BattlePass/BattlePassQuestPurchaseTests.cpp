@@ -27,8 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -263,6 +265,30 @@ TEST_F(BattlePassQuestPurchaseTest, LongQuestsAccrueByDayAndDailyRenewalIsTheLas
     ASSERT_EQ(grows.GetAndUpdateAvailableLongQuests(), 2);
     grows.AddQuests(five, list, BattlePassShortQuest::QuestType::Long, static_cast<int>(list.size()) + 2);
     EXPECT_EQ(list.size(), 4u);
+}
+
+// A damaged save may stamp the renewals at an int's ends, and the server time
+// may read below 0: the counts and times left hold to an int, never wrapping.
+TEST_F(BattlePassQuestPurchaseTest, RenewalStampsAtTheIntLimitsNeitherWrapNorOverflow)
+{
+    BattlePassShortQuest& quest = QuestPass(false);
+    auto* data = const_cast<BattlePassLocalPlayerData*>(quest.Data());
+    data->nextLongQuestUpdateTimestamp = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(quest.GetAndUpdateAvailableLongQuests(), 4) << "long overdue: the most that accrue at once";
+
+    data->nextDailyQuestUpdateTimestamp = std::numeric_limits<std::int32_t>::max();
+    data->nextLongQuestUpdateTimestamp = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        int now;
+        int left;
+    };
+    for (const Case c : {Case{-1000, std::numeric_limits<std::int32_t>::max()},
+                         Case{JANUARY_10, std::numeric_limits<std::int32_t>::max() - JANUARY_10}}) {
+        SCOPED_TRACE(c.now);
+        now = c.now;
+        EXPECT_EQ(quest.GetDailyTimeLeft(), c.left);
+        EXPECT_EQ(quest.GetNextLongQuestTimeLeft(), c.left);
+    }
 }
 
 // Before any server reply the server time reads 0: the window's renewals

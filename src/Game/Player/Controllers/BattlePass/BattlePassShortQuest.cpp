@@ -11,8 +11,10 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/LevelStatistics.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -172,8 +174,10 @@ int BattlePassShortQuest::GetAndUpdateAvailableLongQuests()
     const int now = ServerTime();
     const int next = data->nextLongQuestUpdateTimestamp;
     if (now >= next) {
-        const int delta = now - next;
-        _newLongQuestsAvailable += (delta < 4 * BATTLE_PASS_QUEST_DAY ? delta / BATTLE_PASS_QUEST_DAY : 3) + 1;
+        // Wide: a damaged stamp far in the past would wrap the difference.
+        const std::int64_t delta = std::int64_t{now} - next;
+        _newLongQuestsAvailable
+            += (delta < 4 * BATTLE_PASS_QUEST_DAY ? static_cast<int>(delta / BATTLE_PASS_QUEST_DAY) : 3) + 1;
     }
     return _newLongQuestsAvailable;
 }
@@ -303,7 +307,7 @@ int BattlePassShortQuest::GetDailyTimeLeft() const
     const BattlePassLocalPlayerData* data = Data();
     if (!data || data->nextDailyQuestUpdateTimestamp < 1)
         return 0;
-    return data->nextDailyQuestUpdateTimestamp - ServerTime();
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{data->nextDailyQuestUpdateTimestamp} - ServerTime());
 }
 
 void BattlePassShortQuest::UpdateTimeOfNextLongQuest()
@@ -320,7 +324,7 @@ int BattlePassShortQuest::GetNextLongQuestTimeLeft() const
     const BattlePassLocalPlayerData* data = Data();
     if (!data || data->nextLongQuestUpdateTimestamp < 1)
         return 0;
-    return data->nextLongQuestUpdateTimestamp - ServerTime();
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{data->nextLongQuestUpdateTimestamp} - ServerTime());
 }
 
 void BattlePassShortQuest::CleanDailyQuests()
