@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -155,6 +157,39 @@ TEST_F(LevelControllerTest, ALossCountsByTheLevelsKindAndTheBoostsOfTheRound)
         EXPECT_EQ(events[0].name, "FAILED_LEVEL") << c.name;
         EXPECT_EQ(events[0].attempt, 1u) << c.name;
         LevelAt(5)->hardness = hardness;
+    }
+}
+
+// A damaged save may hold the order and streaks at their limit: a round's end
+// keeps them there instead of wrapping to the first level or a streak of 0.
+TEST_F(LevelControllerTest, AnOrderAndStreaksAtTheLimitStayThereAfterARound)
+{
+    constexpr std::uint32_t MAX = std::numeric_limits<std::uint32_t>::max();
+    struct Case {
+        const char* name;
+        LevelType type;
+        bool win;
+        std::uint32_t failStreak, usualFailStreak, winStreak;
+    };
+    const Case cases[] = {
+        {"usual win", LevelType::Usual, true, 0, 0, MAX},
+        {"usual loss", LevelType::Usual, false, MAX, MAX, 0},
+        {"showroom win", LevelType::AutoEvent, true, 0, MAX, MAX},
+        {"showroom loss", LevelType::AutoEvent, false, MAX, MAX, 0},
+    };
+    for (const Case& c : cases) {
+        Levels().currentLevelOrder = MAX;
+        Levels().failStreak = MAX;
+        Levels().usualFailStreak = MAX;
+        Levels().winStreak = MAX;
+        player->Levels->SetPlayingLevel(c.type);
+
+        player->Levels->FinishLevel(c.win, c.type);
+
+        EXPECT_EQ(Levels().currentLevelOrder, MAX) << c.name;
+        EXPECT_EQ(Levels().failStreak, c.failStreak) << c.name;
+        EXPECT_EQ(Levels().usualFailStreak, c.usualFailStreak) << c.name;
+        EXPECT_EQ(Levels().winStreak, c.winStreak) << c.name;
     }
 }
 

@@ -13,9 +13,23 @@
 #include "Game/Tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace Norvellan::Game {
+
+namespace {
+
+// A saved order or streak at the limit stays there: wrapping to 0 would send
+// the player back to the first level.
+void LevelControllerStepOn(std::uint32_t& count)
+{
+    if (count < std::numeric_limits<std::uint32_t>::max())
+        ++count;
+}
+
+} // namespace
 
 void LevelController::Init()
 {
@@ -151,12 +165,12 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
             UpdateTournamentsAfterWin();
             UpdateQuestBattlePass();
             LogCompleteLevel();
-            ++data->winStreak;
+            LevelControllerStepOn(data->winStreak);
             data->failStreak = 0;
         } else {
             LogFailedLevel();
             data->winStreak = 0;
-            ++data->failStreak;
+            LevelControllerStepOn(data->failStreak);
         }
         if (ShowroomEventController* showroom = player ? player->ShowroomEvent() : nullptr)
             showroom->UpdateLevelOrder(isWin);
@@ -190,11 +204,11 @@ void LevelController::FinishUsualLevel(bool isWin)
         // The step of the won level: the order before it moves on.
         if (tutorial)
             tutorial->TryShowLevelWinStep(static_cast<int>(data->currentLevelOrder));
-        ++data->currentLevelOrder;
+        LevelControllerStepOn(data->currentLevelOrder);
         data->playedRecommendedSeeds.clear();
         data->failStreak = 0;
         data->usualFailStreak = 0;
-        ++data->winStreak;
+        LevelControllerStepOn(data->winStreak);
         RaiseCurrentLevelChanged();
         if (Player* player = Player::Instance())
             player->SetLevelOrderMetadata(data->currentLevelOrder);
@@ -204,14 +218,14 @@ void LevelController::FinishUsualLevel(bool isWin)
             // A lost one-try level is passed all the same.
             data->failStreak = 0;
             data->usualFailStreak = 0;
-            ++data->currentLevelOrder;
+            LevelControllerStepOn(data->currentLevelOrder);
             data->winStreak = 0;
             RaiseCurrentLevelChanged();
         } else {
-            ++data->failStreak;
+            LevelControllerStepOn(data->failStreak);
             const Match3Scene* scene = Match3Scene::Instance();
             if (!scene || !scene->inGameBoostUsedInLastRound)
-                ++data->usualFailStreak;
+                LevelControllerStepOn(data->usualFailStreak);
             data->winStreak = 0;
             if (tutorial)
                 tutorial->TryShowLevelLoseStep(static_cast<int>(data->currentLevelOrder));
