@@ -1,7 +1,9 @@
 #pragma once
 
+#include "../../Support/WindowTestKit.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/LoaderOverlayManager.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/Windows/GameWindowManager.h"
@@ -10,7 +12,6 @@
 #include "Scene/GameObject.h"
 #include "Ui/EventSystem.h"
 #include "Ui/RectTransform.h"
-#include "../../Support/WindowTestKit.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,9 @@ protected:
     void SetUp() override
     {
         WindowWorld::SetUp();
+        // The loader is built over the UI of the world that first asked for
+        // it; one left by an earlier world lies on layers that are gone.
+        Norvellan::Game::LoaderOverlayManager::Dispose();
         auto* canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
         canvas = static_cast<Engine::RectTransform*>(&canvasObject->GetTransform());
         lower = Layer("UILowerLayer");
@@ -45,6 +49,7 @@ protected:
     }
     void TearDown() override
     {
+        Norvellan::Game::LoaderOverlayManager::Dispose();
         ui->Dispose();
         ui.reset();
         windows->Dispose();
