@@ -22,6 +22,7 @@
 #include "Game/States/LocationSceneTransitionAppState.h"
 #include "Game/States/StartingAppState.h"
 #include "Game/Storages/StorageKeyFile.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Input/Input.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
@@ -387,6 +388,42 @@ TEST_F(StartingWorld, EachStartHandsTheLocationScenesTheDialogueAndBubbleLayers)
         app->StepFrames(20, 0.02f);
         ASSERT_GT(log.Count(Engine::LogType::Log, "FinalizePlayerLoad end"), finalised);
         layersHanded();
+    }
+}
+
+// A restart ends the step on screen for good, as the player leaving it
+// would: the record keeps it, so the next start does not show it again, and
+// no tutorial is left playing over what the restart opens.
+TEST_F(StartingWorld, ARestartEndsTheShownTutorialStepAndRecordsIt)
+{
+    TestSupport::CopyShippedPackages();
+    TestSupport::TempDir cache;
+    Engine::AssetBundleCache::SetFolder(cache.Path());
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    app->StepFrames(20, 0.02f);
+    for (const bool reloadLibrary : {false, true}) {
+        SCOPED_TRACE(reloadLibrary);
+        TutorialController* tutorial = TutorialController::Instance();
+        ASSERT_NE(tutorial, nullptr);
+        // A board step shows whether or not the controller was activated.
+        const auto board = std::find_if(tutorial->Steps().begin(), tutorial->Steps().end(), [](const Step& step) {
+            return step.isM3Type && step.trigger.type == TriggerType::LevelStart;
+        });
+        ASSERT_NE(board, tutorial->Steps().end());
+        const int stepId = board->id;
+        int ended = 0;
+        const Engine::EventSubscription end = tutorial->OnTutorialEnd.Subscribe([&ended] { ++ended; });
+        ASSERT_NE(Player::Instance(), nullptr);
+        Player::Instance()->GetData()->tutorialData.lastTutorialStepId = 0;
+        tutorial->ShowStep(&*board, false);
+        ASSERT_TRUE(tutorial->IsTutorialPlaying());
+        shell->TryReloadGame(reloadLibrary, true);
+        app->StepFrames(20, 0.02f);
+        EXPECT_EQ(ended, 1) << "the tutorial did not end with the restart";
+        ASSERT_NE(Player::Instance(), nullptr);
+        EXPECT_EQ(Player::Instance()->GetData()->tutorialData.lastTutorialStepId, stepId);
+        ASSERT_NE(TutorialController::Instance(), nullptr);
+        EXPECT_FALSE(TutorialController::Instance()->IsTutorialPlaying());
     }
 }
 

@@ -1064,7 +1064,10 @@ void StartingAppState::DisposeSomeControllers(bool reloadLibrary, bool reloadQui
     if (AssetsManager* manager = AssetsManager::Instance())
         manager->SetDownloadIsPaused(true);
     Core::AudioController::Dispose();
-    o.tutorial.reset();
+    if (o.tutorial) {
+        o.tutorial->Dispose();
+        o.tutorial.reset();
+    }
     if (LoaderOverlayManager::IsInitialized())
         LoaderOverlayManager::Dispose();
     if (o.ui) {
