@@ -38,6 +38,7 @@ void WriteJson(const std::filesystem::path& path, const json& value)
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << value.dump(2) << '\n';
+    out.close(); // the last of the text reaches the disk only here
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
 }
@@ -808,6 +809,7 @@ int ContentBuilder::BuildHosted(const std::filesystem::path& description, const 
             std::filesystem::create_directories((staging / file).parent_path());
             std::ofstream out(staging / file, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.close();
             if (!out)
                 throw std::runtime_error("cannot write " + (staging / file).string());
             list.push_back({{"id", id},

@@ -609,6 +609,7 @@ void WriteWav(const std::filesystem::path& file, const std::vector<float>& sampl
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close(); // a short file is written only as it closes
     if (!out)
         throw std::runtime_error("cannot write " + file.string());
 }

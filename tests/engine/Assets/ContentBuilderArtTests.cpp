@@ -18,9 +18,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include <sys/resource.h>
 
 namespace ContentBuilderArtTests {
 
@@ -376,6 +379,57 @@ TEST_F(ContentBuilderArtTest, HostedPackagesArePackedAtTheirFileNamesWithTheirSi
         EXPECT_FALSE(std::filesystem::exists(dir / "host.building"));
         EXPECT_FALSE(std::filesystem::exists(dir / "outside"));
     }
+}
+
+// Files of this process may grow to `bytes` only, as on a disk that fills up; a
+// write past it fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previous)(int) = SIG_DFL;
+};
+
+TEST_F(ContentBuilderArtTest, AHostedPackageThatCannotBeWrittenWholePublishesNothing)
+{
+    // Small files: their bytes stay in the stream until it closes.
+    Write(dir / "packages" / "hosted.json", R"({"bundles": [{"id": 1, "fileName": "data-01", "package": "data",
+        "assets": [{"name": "Numbers", "type": "data", "document": {"one": 1, "two": 2, "three": 3}}]}]})");
+    const auto hosted = [&] {
+        errors.str({});
+        return ContentBuilder::BuildHosted(dir / "packages" / "hosted.json", dir / "host", errors, ART);
+    };
+    ASSERT_EQ(hosted(), 0) << errors.str();
+    const std::string listText = ReadAll(dir / "host" / ContentBuilder::HOSTED_LIST);
+    const std::string package = ReadAll(dir / "host" / "data-01");
+    ASSERT_GT(package.size(), 64u);
+
+    int result = 0;
+    {
+        const FileSizeLimit full(64);
+        result = hosted();
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(errors.str().find("cannot write"), std::string::npos) << errors.str();
+    EXPECT_EQ(ReadAll(dir / "host" / ContentBuilder::HOSTED_LIST), listText);
+    EXPECT_EQ(ReadAll(dir / "host" / "data-01"), package);
+    EXPECT_FALSE(std::filesystem::exists(dir / "host.building"));
 }
 
 } // namespace ContentBuilderArtTests

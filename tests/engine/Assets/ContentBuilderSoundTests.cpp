@@ -151,6 +151,14 @@ TEST(ContentBuilderSoundTest, TheSameRecipeDrawsTheSameBytesAndTheSeedPicksTheNo
               Render(R"({"seed": 8, "voices": [{"wave": "saw", "pitch": 300}]})"));
 }
 
+TEST(ContentBuilderSoundTest, AWavThatCannotReachTheDiskIsAnError)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no full device here";
+    // A few samples stay in the stream's buffer until it closes.
+    EXPECT_THROW(Norvellan::Tools::WriteWav("/dev/full", std::vector<float>(8, 0.5f)), std::runtime_error);
+}
+
 TEST(ContentBuilderSoundTest, ABadRecipeFailsNamingTheField)
 {
     const std::string sine = R"({"wave": "sine", "pitch": 440})";
