@@ -58,8 +58,13 @@ EventSystem::~EventSystem()
 
 void EventSystem::OnDisable()
 {
-    for (Pointer& p : _pointers)
+    for (Pointer& p : _pointers) {
+        // The dragged view lets go (a scroll view past its end springs back); presses just drop.
+        if (p.down && p.data.dragging)
+            if (auto* end = HandlerOn<IEndDragHandler>(p.dragTarget.Get()))
+                end->OnEndDrag(p.data);
         p = Pointer{};
+    }
     SetSelectedGameObject(nullptr);
 }
 

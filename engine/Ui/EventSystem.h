@@ -27,7 +27,7 @@ struct InputEvent;
 // keyboard handler. A pointer no canvas takes is cast into the scene by the
 // enabled physics raycasters (PhysicsRaycaster2D) and goes the same way to
 // the handlers above the collider hit. While the system's object is inactive or it is disabled, no UI
-// event is sent and presses in progress are dropped.
+// event is sent and presses in progress are dropped (a drag ends first).
 class EventSystem : public Component {
 public:
     // The input must outlive the event system.

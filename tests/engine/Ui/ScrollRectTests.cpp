@@ -104,17 +104,30 @@ TEST_F(ScrollRectTest, ItSpringsBackWithinItsEnds)
     }
 }
 
-TEST_F(ScrollRectTest, AViewHiddenMidDragSpringsBackOnceShownAgain)
+TEST_F(ScrollRectTest, ADragCutOffBeforeTheReleaseSpringsBack)
 {
-    // Pulled past the top, hidden before the release (a window closed under the finger), shown again.
-    script.Drag(0.02, {200, 200}, {200, 500}, 0.2, 10);
-    app.StepFrames(8, 0.02f);
-    ASSERT_GT(scroll->VerticalNormalizedPosition(), 1.0f);
-    canvas->GetGameObject().SetActive(false);
-    Run(2);
-    canvas->GetGameObject().SetActive(true);
-    app.StepFrames(100, 0.02f);
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3f);
+    // Pulled past the top, then before the release: the view hidden (a window closed under the
+    // finger) and shown again, or the UI no longer taking input (a transition).
+    struct Case {
+        const char* what;
+        GameObject* cut;
+    };
+    const Case cases[] = {
+        {"view hidden", &canvas->GetGameObject()},
+        {"input off", &events->GetGameObject()},
+    };
+    for (const Case& c : cases) {
+        scroll->SetVerticalNormalizedPosition(1.0f);
+        script.Drag(app.RealtimeSinceStartup() + 0.02, {200, 200}, {200, 500}, 0.2, 10);
+        app.StepFrames(8, 0.02f);
+        ASSERT_GT(scroll->VerticalNormalizedPosition(), 1.0f) << c.what;
+        c.cut->SetActive(false);
+        Run(2);
+        canvas->GetGameObject().SetActive(true);
+        app.StepFrames(100, 0.02f);
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3f) << c.what;
+        c.cut->SetActive(true);
+    }
 }
 
 TEST_F(ScrollRectTest, AFlingGlidesOnAndSlowsDown)
