@@ -261,7 +261,9 @@ void AssetBundleCache::ClearExpired()
         for (std::uint32_t version : GetCachedVersions(name)) {
             std::error_code timeError;
             const auto used = std::filesystem::last_write_time(VersionFolder(name, version), timeError);
-            if (!timeError && now - used > delay && !AssetBundle::IsReadingUnder(VersionFolder(name, version))) {
+            // In seconds: the delay (days from the control) would overflow the clock's finer ticks.
+            if (!timeError && std::chrono::duration_cast<std::chrono::seconds>(now - used) > delay
+                && !AssetBundle::IsReadingUnder(VersionFolder(name, version))) {
                 std::filesystem::remove_all(VersionFolder(name, version), timeError);
                 Log::Info("content cache: expired " + name + " version " + std::to_string(version));
             }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <sys/stat.h>
@@ -260,6 +261,18 @@ TEST_F(AssetBundleCacheTest, ReadinessFollowsTheHoldAndExpiredVersionsGo)
     EXPECT_TRUE(AssetBundleCache::HasAnyVersion("fresh"));
     EXPECT_FALSE(std::filesystem::exists(leftover));
     EXPECT_TRUE(std::filesystem::exists(running));
+
+    // Delays of centuries, up to the control's days at the int limit, keep what is two days old.
+    for (const std::int64_t days : {std::int64_t{200'000}, std::int64_t{std::numeric_limits<std::int32_t>::max()}}) {
+        SCOPED_TRACE(days);
+        ASSERT_EQ(AssetBundleCache::Store(Download(bytes), "old", 1, 0, 0), "");
+        std::filesystem::last_write_time(AssetBundleCache::VersionFolder("old", 1),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+        AssetBundleCache::SetExpirationDelay(days * 86400);
+        AssetBundleCache::ClearExpired();
+        EXPECT_TRUE(AssetBundleCache::HasAnyVersion("old"));
+        EXPECT_TRUE(AssetBundleCache::HasAnyVersion("fresh"));
+    }
 }
 
 TEST_F(AssetBundleCacheTest, ABundleLoadsWithoutAnAppAtOnceAndPreloadsItsAtlases)
