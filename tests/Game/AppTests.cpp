@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -119,6 +120,10 @@ TEST_F(AppWorld, ANewSessionStartsOnlyFromThePauseLimitOn)
         EXPECT_EQ(player->GetData()->sessionId, before + c.newSessions) << c.pauseSeconds << " s";
         EXPECT_EQ(returns, c.newSessions) << c.pauseSeconds << " s";
     }
+    // A damaged count at the limit stays there.
+    player->GetData()->sessionId = std::numeric_limits<std::int32_t>::max();
+    PauseFor(1000);
+    EXPECT_EQ(player->GetData()->sessionId, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(AppWorld, AResumeWithNoPauseBeforeItAppliesNoSessionRuleAndNoReload)
