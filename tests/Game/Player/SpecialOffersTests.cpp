@@ -1409,6 +1409,34 @@ TEST_F(SpecialOffersTest, TheBattlePassCompanionIsPreparedOnlyWithItsRunningPass
     }
 }
 
+// The pass's offers last until the pass ends, counted from the show: a
+// record shown at the bottom of what a stamp holds is long over.
+TEST_F(SpecialOffersTest, APassOfferKeptOfflineShownAtTheIntBottomIsOver)
+{
+    Load(Sets({Item(9, 28, 10, std::string(R"(,"linkBattlePass":77)") + COINS),
+               Part(1, 24, 5, 1, std::string(R"(,"linkBattlePass":77)") + COINS)},
+              {}));
+    auto pass = std::make_unique<Game::StandInBattlePass>(Game::BattlePassType::Base);
+    pass->RunAs(77, 50000);
+    player->BattlePassController->AddBattlePass(std::move(pass));
+    const struct {
+        BankType type;
+        std::int32_t bankId;
+    } cases[] = {{BankType::TicketMultiplier, 9}, {BankType::RegularBpCompanion, 1}};
+    online = false;
+    for (const auto& c : cases) {
+        auto& record = Record(c.type);
+        record.bankId = c.bankId;
+        record.bankIds = {c.bankId};
+        record.beginShowTime = std::numeric_limits<std::int32_t>::min();
+        record.beginBuyTime = 0;
+        auto offer = Alone(c.type, 1000);
+        ASSERT_EQ(record.beginShowTime, std::numeric_limits<std::int32_t>::min()) << static_cast<int>(c.type);
+        EXPECT_FALSE(offer->IsActive(1000)) << static_cast<int>(c.type);
+        EXPECT_EQ(offer->GetLeftTime(1000), 0) << static_cast<int>(c.type);
+    }
+}
+
 // X1, X2, X3 of package 4 after Y1, Y2 of package 3; market steps M1, M2 of
 // package 4 and N1 of package 3.
 std::string CascadeLibrary(const std::string& moreX2 = "")

@@ -8,8 +8,10 @@
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Data/AdsData.h"
 #include "Game/Player/Player.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -478,7 +480,7 @@ void RegularBattlePassCompanionSpecialOfferController::SetDuration()
     const BankLibItem* main = CurrentMainBankItem();
     const SpecialOfferItem* data = Data();
     if (data && main && pass && pass->ID() == main->linkBattlePass && pass->EndStamp() >= ServerSeconds())
-        SetCurrentDuration(pass->EndStamp() - data->beginShowTime);
+        SetCurrentDuration(Helpers::NVExtension::ClampToInt32(std::int64_t{pass->EndStamp()} - data->beginShowTime));
     else
         SetCurrentDuration(0);
 }

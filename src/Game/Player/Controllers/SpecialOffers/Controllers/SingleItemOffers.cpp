@@ -6,7 +6,9 @@
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Data/AdsData.h"
 #include "Game/Player/Player.h"
+#include "Helpers/NVExtension.h"
 
+#include <cstdint>
 #include <exception>
 
 namespace Norvellan::Game {
@@ -151,7 +153,7 @@ void TicketMultiplierSpecialOfferController::SetDuration()
     const SpecialOfferItem* data = Data();
     if (data && _currentMainBankItem && pass && pass->ID() == _currentMainBankItem->linkBattlePass
         && !pass->IsTicketMultiplierEnable && pass->EndStamp() >= now)
-        SetCurrentDuration(pass->EndStamp() - data->beginShowTime);
+        SetCurrentDuration(Helpers::NVExtension::ClampToInt32(std::int64_t{pass->EndStamp()} - data->beginShowTime));
     else
         SetCurrentDuration(0);
 }
