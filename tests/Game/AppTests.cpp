@@ -10,6 +10,7 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Items/TutorialLibItem.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -34,12 +35,14 @@
 #include "Support/ShippedPackages.h"
 #include "Support/TempDir.h"
 #include "Support/TestApp.h"
+#include "Tween/TweenDriver.h"
 #include "Ui/Canvas.h"
 #include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -430,6 +433,37 @@ TEST_F(StartingWorld, ARestartEndsTheShownTutorialStepAndRecordsIt)
         ASSERT_NE(TutorialController::Instance(), nullptr);
         EXPECT_FALSE(TutorialController::Instance()->IsTutorialPlaying());
     }
+}
+
+// Closing the app with the bed step on screen ends it as a restart does,
+// though the location camera held for the step has gone with the location.
+TEST_F(StartingWorld, ClosingWithTheBedStepShownEndsIt)
+{
+    TestSupport::CopyShippedPackages();
+    TestSupport::TempDir cache;
+    Engine::AssetBundleCache::SetFolder(cache.Path());
+    const Engine::TweenDriver tweens(*app);
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    app->StepFrames(20, 0.02f);
+    TutorialController* tutorial = TutorialController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    // A board step shows whether or not the controller was activated.
+    const auto board = std::find_if(tutorial->Steps().begin(), tutorial->Steps().end(),
+                                    [](const Step& step) { return step.isM3Type; });
+    ASSERT_NE(board, tutorial->Steps().end());
+    Step bedStep = *board;
+    bedStep.interfaceElementIds.push_back(static_cast<std::int32_t>(TutorialLibItem::InterfaceElementId::BedDecor));
+    int ended = 0;
+    const Engine::EventSubscription end = tutorial->OnTutorialEnd.Subscribe([&ended] { ++ended; });
+    tutorial->WaitForStep(&bedStep);
+    app->StepFrames(80, 0.02f);
+    ASSERT_EQ(tutorial->CurrentStep(), &bedStep);
+    // The start never finished: its screen, which reads the start's progress, goes first.
+    if (Engine::GameObject* screen = shell->internalData.welcomeScreen.Get())
+        Engine::Object::Destroy(screen);
+    app->StepFrame(0.02f);
+    shell.reset();
+    EXPECT_EQ(ended, 1);
 }
 
 // A storage key that cannot be read stops the start with the alert before

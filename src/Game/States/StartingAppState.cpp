@@ -242,10 +242,11 @@ StartingAppState::~StartingAppState()
         _loadingProcess = nullptr;
     ReleaseMainProcess();
     _releasedProcesses.clear();
-    // What the graph made goes in the restart's order, the player with it.
-    DisposeLocationManagers();
+    // What the graph made goes in the restart's order, the player with it:
+    // the tutorial ends its step while the location camera is still there.
     if (_graphBuilt)
         DisposeSomeControllers(true, true);
+    DisposeLocationManagers();
     _objects.reset();
 }
 
