@@ -380,10 +380,11 @@ void App::TryShowLevelStart(std::function<void()> callback)
             callback();
         return;
     }
-    const auto order = static_cast<std::int32_t>(player->Levels->CurrentLevelOrder());
+    const std::uint32_t savedOrder = player->Levels->CurrentLevelOrder();
     const ControlLibrary* control = ControlLibrary::Instance();
     const ControlClient* client = control ? control->Client() : nullptr;
-    if (client && order > client->lastLevel) {
+    // Compared wide: a saved order past the signed range is still past the last level.
+    if (client && static_cast<std::int64_t>(savedOrder) > client->lastLevel) {
         if (ShowroomEventController* showroom = player->ShowroomEvent(); showroom && showroom->IsActive()) {
             if (showroom->IsReadyToShow()) {
                 if (GameUIController* ui = GameUIController::Instance())
@@ -408,6 +409,7 @@ void App::TryShowLevelStart(std::function<void()> callback)
         windows->OpenLivesBuyWindow(std::move(callback), true);
         return;
     }
+    const auto order = static_cast<std::int32_t>(savedOrder);
     LevelLibrary* library = LevelLibrary::Instance();
     const std::vector<LevelLibItem*>* byOrder = library ? &library->LevelsByOrder() : nullptr;
     LevelLibItem* level = byOrder && order >= 0 && static_cast<std::size_t>(order) < byOrder->size()

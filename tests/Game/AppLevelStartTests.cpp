@@ -81,11 +81,15 @@ TEST_F(AppLevelStartTest, ExactlyOneWindowSaysWhetherAndWhyTheNextLevelStarts)
     EXPECT_EQ(windows.Opened().back().texts.at("level"), std::to_string(last));
     ASSERT_EQ(WindowAt(1), GameWindowManager::START_LEVEL_WINDOW);
     EXPECT_EQ(windows.Opened().back().texts.at("level"), "1");
-    // Every level played: the last-level window online, the alert offline.
-    EXPECT_EQ(WindowAt(last + 1), GameWindowManager::LAST_LEVEL_WINDOW);
-    online.online = false;
-    EXPECT_EQ(WindowAt(last + 1), GameWindowManager::INTERNET_ALERT_WINDOW);
-    online.online = true;
+    // Every level played: the last-level window online, the alert offline;
+    // a saved order past the signed range is as far past the last level.
+    for (const std::uint32_t past : {last + 1, 3000000000u}) {
+        SCOPED_TRACE(past);
+        EXPECT_EQ(WindowAt(past), GameWindowManager::LAST_LEVEL_WINDOW);
+        online.online = false;
+        EXPECT_EQ(WindowAt(past), GameWindowManager::INTERNET_ALERT_WINDOW);
+        online.online = true;
+    }
     // No lives: the lives window, though the file is in the build.
     player->Lives->Slice()->count = 0;
     EXPECT_EQ(WindowAt(1), GameWindowManager::LIVES_BUY_WINDOW);
