@@ -28,7 +28,8 @@ void Input::Feed(const InputEvent& event)
         break;
     case EInputEventType::PointerMove:
         _position = event.position;
-        if ((_held & 1u) && !_dragging && (event.position - _pressPosition).Magnitude() > _dragThreshold)
+        if (event.pointer == 0 && (_held & 1u) && !_dragging
+            && (event.position - _pressPosition).Magnitude() > _dragThreshold)
             _dragging = true;
         break;
     case EInputEventType::PointerUp:

@@ -41,7 +41,7 @@ public:
     bool IsDragging() const { return _dragging; }
     // Where the press that became the drag (or the last press) began.
     Vector2 PressPosition() const { return _pressPosition; }
-    Vector2 DragDelta() const { return _position - _pressPosition; }
+    Vector2 DragDelta() const { return _positions[0] - _pressPosition; }
 
     // Whether a screen point is over the user interface, as the UI's event
     // system answers it (false while none answers).

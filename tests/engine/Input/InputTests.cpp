@@ -60,6 +60,22 @@ TEST(InputTest, APressBecomesADragPastTheThreshold)
     EXPECT_FALSE(input.IsDragging());
 }
 
+TEST(InputTest, OnlyThePressOfPointerZeroMovingMakesItADrag)
+{
+    Input input;
+    input.Feed(Pointer(EInputEventType::PointerDown, 100, 100));
+    input.Feed(Pointer(EInputEventType::PointerDown, 300, 300, 1));
+    input.Feed(Pointer(EInputEventType::PointerMove, 301, 300, 1));
+    EXPECT_FALSE(input.IsDragging()) << "a second finger far from the first moved a little";
+    input.Feed(Pointer(EInputEventType::PointerMove, 104, 100));
+    EXPECT_FALSE(input.IsDragging());
+    EXPECT_EQ(input.DragDelta(), (Vector2{4, 0}));
+    input.Feed(Pointer(EInputEventType::PointerMove, 111, 100));
+    EXPECT_TRUE(input.IsDragging());
+    input.Feed(Pointer(EInputEventType::PointerMove, 500, 500, 1));
+    EXPECT_EQ(input.DragDelta(), (Vector2{11, 0})) << "the drag follows pointer 0";
+}
+
 TEST(InputTest, KeyRepeatCountsOnce)
 {
     Input input;
