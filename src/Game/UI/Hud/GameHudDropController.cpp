@@ -174,6 +174,12 @@ void GameHudDropController::ShowHudDrop(const Drops& drop, std::vector<Engine::V
     _dropSequences = flight.timeline;
     Engine::Tween* self = flight.timeline.get();
     flight.timeline->OnComplete([this, self, onDone = std::move(onDone)] {
+        // The last icons end on this frame too but may step after the time
+        // line: they land first, so onDone sees the whole drop credited.
+        const auto own = std::find_if(_sequences.begin(), _sequences.end(),
+                                      [self](const Flight& f) { return f.timeline.get() == self; });
+        if (own != _sequences.end())
+            CompleteFlight(*own);
         if (onDone)
             onDone();
         std::erase_if(_sequences, [self](const Flight& f) { return f.timeline.get() == self || f.timeline->IsComplete(); });

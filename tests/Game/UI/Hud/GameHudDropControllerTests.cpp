@@ -94,7 +94,8 @@ TEST(GameHudDropPartsTest, AnAmountSplitsIntoWholePartsAndTheRest)
 }
 
 // 100 coins in parts of 25: the save has them at once, the coin counter
-// climbs with each landing icon, and the last one closes the transaction.
+// climbs with each landing icon, and the last one closes the transaction
+// before the drop's end is told.
 TEST_F(GameHudDropControllerTest, CoinsReachTheCounterPartByPartAndTheLastPartClosesTheTransaction)
 {
     const std::int32_t before = RealCoins();
@@ -103,8 +104,16 @@ TEST_F(GameHudDropControllerTest, CoinsReachTheCounterPartByPartAndTheLastPartCl
     EXPECT_EQ(RealCoins(), before + 100);
     EXPECT_EQ(FakeCoins(), before);
     int done = 0;
-    hud->ShowHudDrop(drop, {upper->Position()}, id, 25, Game::HudDrop::ANIM_DURATION, Game::PreviewType::size100x100,
-                     [&done] { ++done; }, false, true, false);
+    std::int32_t shownAtDone = -1;
+    std::vector<int> pendingAtDone{-1};
+    hud->ShowHudDrop(
+        drop, {upper->Position()}, id, 25, Game::HudDrop::ANIM_DURATION, Game::PreviewType::size100x100,
+        [&] {
+            ++done;
+            shownAtDone = FakeCoins();
+            pendingAtDone = player->Drop->PendingTransactions();
+        },
+        false, true, false);
     ASSERT_EQ(hud->ProcessingHudDrops().size(), 4u);
     Engine::Transform* receiver = hud->MoneyReceiver(CurrencyLibrary::HARD_ID);
     ASSERT_NE(receiver, nullptr);
@@ -116,6 +125,8 @@ TEST_F(GameHudDropControllerTest, CoinsReachTheCounterPartByPartAndTheLastPartCl
     }
     EXPECT_EQ(CoinSteps(4.0f), (std::vector<std::int32_t>{before, before + 25, before + 50, before + 75, before + 100}));
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(shownAtDone, before + 100);
+    EXPECT_TRUE(pendingAtDone.empty());
     EXPECT_TRUE(hud->ProcessingHudDrops().empty());
     EXPECT_TRUE(player->Drop->PendingTransactions().empty());
     EXPECT_EQ(controller->PanelManager().hardCurrencyPanel->GetText(), std::to_string(before + 100));
