@@ -380,8 +380,9 @@ void NotificationService::ValidateTimeIntervals()
     auto remove = [&](const GameNotification* notification) {
         removed[static_cast<std::size_t>(notification - _pendingNotifications.data())] = true;
     };
+    // Wide: a library range from the int bottom to its top spans more hours than an int holds.
     const std::int64_t gapSeconds
-        = std::int64_t{(_maxHour - _minHour) / _maxCountPerDay} * Core::TimeUtil::SECONDS_PER_HOUR;
+        = (std::int64_t{_maxHour} - _minHour) / _maxCountPerDay * Core::TimeUtil::SECONDS_PER_HOUR;
     for (DayGroup& group : groups) {
         std::vector<GameNotification*>& day = group.notifications;
         std::ranges::stable_sort(day, std::ranges::greater{}, &GameNotification::Priority);

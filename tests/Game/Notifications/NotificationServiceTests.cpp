@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,10 +57,10 @@ std::int64_t LocalSeconds(int dayOfMarch, int hour, int minute = 0, int second =
 }
 
 // The notification section, a control block and (given) an event section.
-std::string Document(const std::string& events, int maxCountPerDay = 2)
+std::string Document(const std::string& events, int maxCountPerDay = 2, const std::string& scheduleRange = "[10,21]")
 {
-    return R"({"control":{"client":{"notification":{"scheduleRange":[10,21],"maxCountPerDay":)"
-        + std::to_string(maxCountPerDay) + R"(},"lives":{"max":5,"autoIncrementTime":1800}}},
+    return R"({"control":{"client":{"notification":{"scheduleRange":)" + scheduleRange + R"(,"maxCountPerDay":)"
+           + std::to_string(maxCountPerDay) + R"(},"lives":{"max":5,"autoIncrementTime":1800}}},
       "notificationMobile":[
         {"id":1,"name":"lives.respawn","text":[{"uniqId":101,"title":"Lives","message":"Full"}],"priority":3,"clearFlag":true},
         {"id":2,"name":"offline.7d","text":[{"uniqId":701,"title":"Week","message":"Back"}],"priority":1},
@@ -70,7 +71,7 @@ std::string Document(const std::string& events, int maxCountPerDay = 2)
         {"id":7,"name":"event.bonsay.start","text":[{"uniqId":1101,"title":"Bonsai","message":"Starts"}],"priority":2},
         {"id":8,"name":"event.hardcore.start","text":[]}],
       "event":[)"
-        + events + "]}";
+           + events + "]}";
 }
 
 std::string EventItem(int id, const std::string& type, std::int64_t beginSeconds, int duration, int iteration,
@@ -215,6 +216,35 @@ TEST_F(NotificationServiceTest, ValidationFitsEachDayIntoTheHoursAndTheCount)
         MakeService();
         for (const GameNotification& candidate : c.candidates)
             service->ScheduleNotification(candidate);
+        service->ValidateTimeIntervals();
+        std::vector<std::pair<std::int32_t, std::int64_t>> kept;
+        for (const GameNotification& n : service->PendingNotifications())
+            kept.emplace_back(n.Id, n.TimeToWait);
+        EXPECT_EQ(kept, c.expected) << c.what;
+    }
+}
+
+TEST_F(NotificationServiceTest, AnAbsurdHourRangeSpacesTheDayWithoutWrappingRound)
+{
+    // Either range spans more hours than an int holds: the gap is vast, so
+    // the second of the day comes far after the first, never before it.
+    struct Case {
+        const char* what;
+        const char* range;
+        std::vector<std::pair<std::int32_t, std::int64_t>> expected; // id, seconds to wait
+    };
+    const std::vector<Case> cases = {
+        {"from the int bottom: dropped past 10:00", "[-2147483648,10]", {{1, HOUR}}},
+        {"to the int top: held at the longest wait",
+         "[-10,2147483647]",
+         {{1, HOUR}, {2, std::numeric_limits<std::int32_t>::max()}}},
+    };
+    for (const Case& c : cases) {
+        UseDocument(Document("", 2, c.range));
+        SetLocalNow(LocalSeconds(2, 8));
+        MakeService();
+        service->ScheduleNotification(Candidate(1, HOUR));
+        service->ScheduleNotification(Candidate(2, HOUR + 1800));
         service->ValidateTimeIntervals();
         std::vector<std::pair<std::int32_t, std::int64_t>> kept;
         for (const GameNotification& n : service->PendingNotifications())
