@@ -1,5 +1,7 @@
 #include "Game/Ads/TestAdNetwork.h"
 
+#include <utility>
+
 namespace Norvellan::Game {
 
 namespace {
@@ -40,6 +42,14 @@ void TestAdNetwork::Show(const std::string& key, EAdType adType)
 {
     if (!_listener)
         return;
+    // One screen: an advert still on it ends as failed and hidden before the
+    // new one takes it, so its caller is not left waiting and its place can
+    // show again. The same key is the new showing, registered already.
+    if (_showing && *_showing != key) {
+        const std::string previous = *std::exchange(_showing, std::nullopt);
+        _listener->OnAdResult(previous, {_showingType, EAdStatus::Failed});
+        _listener->OnAdHidden(previous);
+    }
     _showing = key;
     _showingType = adType;
     _listener->OnAdResult(key, {adType, EAdStatus::Started});

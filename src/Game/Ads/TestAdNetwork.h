@@ -8,7 +8,8 @@
 namespace Norvellan::Game {
 
 // A tester's advert network: initialised at once, every advert loaded, and a
-// showing that lasts until the tester ends it (Finish) with its outcome.
+// showing that lasts until the tester ends it (Finish) with its outcome or
+// another advert takes the screen (the first ends as failed).
 class TestAdNetwork final : public IAdNetwork {
 public:
     TestAdNetwork();

@@ -324,6 +324,31 @@ TEST_F(GameAdsControllerTest, AShowingTheServiceRefusesStartsNoCooldownAndCounts
     EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
 }
 
+// The tester's network has one screen: an advert asked for while another is
+// on it takes the screen, and the one it displaces still ends and closes.
+TEST_F(GameAdsControllerTest, AnAdvertAskedWhileAnotherIsOnScreenEndsTheOneItDisplaces)
+{
+    Start();
+    AdsController& service = ads->Service();
+    std::vector<std::string> events;
+    auto ended = [&events](std::string name) {
+        return
+            [&events, name](const ShowAdResult& result) { events.push_back(name + " " + AdStatusName(result.Status)); };
+    };
+    auto closed = [&events](std::string name) { return [&events, name] { events.push_back(name + " closed"); }; };
+
+    ASSERT_TRUE(service.ShowAd("Bank", EAdType::Rewarded, ended("bank"), nullptr, closed("bank")));
+    ASSERT_TRUE(service.ShowAd("Balloon", EAdType::Interstitial, ended("balloon"), nullptr, closed("balloon")));
+    ASSERT_TRUE(TestAdverts::Network().Finish(EAdStatus::Watched));
+
+    EXPECT_EQ(events, (std::vector<std::string>{"bank Started", "bank Failed", "bank closed", "balloon Started",
+                                                "balloon Watched", "balloon closed"}));
+    // Both places show again once the screen is free.
+    EXPECT_TRUE(service.ShowAd("Bank", EAdType::Rewarded, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(TestAdverts::Network().Finish(EAdStatus::Skipped));
+    EXPECT_TRUE(service.ShowAd("Balloon", EAdType::Interstitial, nullptr, nullptr, nullptr));
+}
+
 TEST_F(GameAdsControllerTest, CountsResetAtTheNextUtcMidnightOfServerTime)
 {
     adverts.Offer({{EAdsPlace::Bank, 5, 0}});
