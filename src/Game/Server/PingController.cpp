@@ -12,6 +12,7 @@
 #include "Game/Utils/GameTimeUtil.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace Norvellan::Game::Server {
@@ -43,6 +44,17 @@ const ControlClient* PingClient()
 }
 
 std::uint64_t Now() { return static_cast<std::uint64_t>(static_cast<std::int64_t>(TimeUtil::GetTimestamp())); }
+
+// The control value truncated to whole seconds; one past the unsigned range
+// caps nothing rather than converting out of range.
+std::uint64_t StepCap(float maxTimeDelta)
+{
+    if (!(maxTimeDelta > 0.0f))
+        return 0;
+    if (maxTimeDelta >= 18446744073709551616.0f)
+        return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(maxTimeDelta);
+}
 
 } // namespace
 
@@ -135,7 +147,7 @@ void PingController::Update()
     if (now == _lastServerTimeSyncTimestamp)
         return;
     const ControlClient* client = PingClient();
-    std::uint64_t cap = client ? static_cast<std::uint64_t>(std::max(0.0f, client->maxTimeDelta)) : 0;
+    std::uint64_t cap = client ? StepCap(client->maxTimeDelta) : 0;
     if (cap == 0)
         cap = static_cast<std::uint64_t>(DEFAULT_TIME_DELTA_VALUE);
     // Unsigned on purpose: a clock moved backwards advances by the cap.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace PingControllerTests {
 
 namespace {
@@ -79,6 +81,20 @@ TEST_F(PingControllerTest, TheEstimateAdvancesWithTheDeviceClockInCappedSteps)
     online->ProbeNow();
     EXPECT_EQ(ping.ApproximateServerTimeSec(), static_cast<std::int32_t>((T + 705'000) / 1000));
     EXPECT_EQ(ping.GetTimeStamp(true), DeviceSecondsNow());
+}
+
+// A cap past the unsigned range caps nothing: the suspend counts in full.
+TEST_F(PingControllerTest, ACapPastTheUnsignedRangeLetsTheWholeStepThrough)
+{
+    for (const float cap : {1e20f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(cap);
+        Control().maxTimeDelta = cap;
+        PingController& ping = PingController::Instance();
+        ping.OnSystemGet(At(T));
+        clock.nowMs += 600'000;
+        app->StepFrame(0.0f);
+        EXPECT_EQ(ping.ApproximateServerTimeMs(), T + 600'000);
+    }
 }
 
 TEST_F(PingControllerTest, ThePingLoopSendsWhenNoTimeIsKnownOrTheEstimateHasDriftedForTheInterval)
