@@ -202,8 +202,13 @@ protected:
     // Sends the first form of the queue whose text was not sent yet.
     SendMethodResult SendErrorMessages(std::deque<TLogForm>& errorsList)
     {
-        if (_sendInProcess)
-            return SendMethodResult::IsSending;
+        if (_sendInProcess) {
+            // A request dropped unfinished (its controller went with a
+            // restart) never reports back: only a live one is in flight.
+            if (!_sendProcess.expired())
+                return SendMethodResult::IsSending;
+            _sendInProcess = false;
+        }
         std::optional<TLogForm> candidate;
         for (const TLogForm& form : errorsList) {
             if (!form.errorMessage.empty() && IsErrorMessageUnique(_sentErrorMessagesList, form)) {
@@ -223,6 +228,7 @@ protected:
                 _sendInProcess = false;
                 return SendMethodResult::Exception;
             }
+            _sendProcess = process;
             process->Handle(
                 [this, life = LifeToken(), form = std::move(*candidate)](RequestResult<StatResponse> result) {
                     if (life.expired() || life.lock()->destroyed)
@@ -372,6 +378,7 @@ private:
     std::deque<TLogForm> _errorMessagesPrevSessionList;
     std::deque<TLogForm> _sentErrorMessagesList;
     bool _sendInProcess = false;
+    std::weak_ptr<RequestSendProcess<StatResponse>> _sendProcess;
     bool _prevSessionsErrorsSyncing = false;
     bool _initialized = false;
     Engine::EventSubscription _logSubscription;

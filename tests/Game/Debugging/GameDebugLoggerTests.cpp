@@ -296,6 +296,20 @@ TEST_F(DebugLoggerTest, AReportThatCannotGoOutOrIsAbortedDoesNotHoldTheNextOne)
     ASSERT_TRUE(PumpUntil([&] { return Idle() && server->Requests().size() == 2; }));
     EXPECT_EQ(target.SentErrorMessagesList().size(), 1u);
 
+    // A restart that rebuilds the request controller drops the request in
+    // flight unfinished; the rebuilt one takes the next report.
+    Engine::Log::Error("dropped");
+    server->SetFault("log", TestServer::EFault::Delay);
+    ASSERT_EQ(target.Send(), SendMethodResult::Regular);
+    ASSERT_TRUE(server->WaitForRequests(3));
+    controller.reset();
+    server->SetFault("log", TestServer::EFault::None);
+    server->ReleaseDelayed();
+    controller = std::make_unique<TestController>(server->Host(), server->Key(), settings, client);
+    EXPECT_EQ(target.Send(), SendMethodResult::Regular);
+    ASSERT_TRUE(PumpUntil([&] { return Idle() && server->Requests().size() == 4; }));
+    EXPECT_EQ(target.SentErrorMessagesList().size(), 2u);
+
     // Without a request controller nothing is sent, and nothing is in flight.
     Engine::Log::Error("second");
     controller.reset();
