@@ -207,12 +207,16 @@ TEST_F(BoostsControllerTest, TheHintIsAnOwnedUnlockedBoostElseAnyUnlockedOne)
     order = static_cast<std::uint32_t>(lowest - 1);
     EXPECT_EQ(Boosts().GetHintBoost(), nullptr);
 
-    order = static_cast<std::uint32_t>(highest);
-    std::set<std::int32_t> picked;
-    for (int i = 0; i < 60; ++i)
-        if (const BoostLibItem* hint = Boosts().GetHintBoost())
-            picked.insert(hint->id);
-    EXPECT_EQ(picked, (std::set<std::int32_t>{1, 2, 3})) << "none owned: any unlocked one";
+    // A saved order past the signed range is as far past every gate.
+    for (const std::uint32_t past : {static_cast<std::uint32_t>(highest), 3000000000u}) {
+        SCOPED_TRACE(past);
+        order = past;
+        std::set<std::int32_t> picked;
+        for (int i = 0; i < 60; ++i)
+            if (const BoostLibItem* hint = Boosts().GetHintBoost())
+                picked.insert(hint->id);
+        EXPECT_EQ(picked, (std::set<std::int32_t>{1, 2, 3})) << "none owned: any unlocked one";
+    }
 
     Boosts().ChangeBoostData(BoostLibrary::ID_BEES, 1, false);
     for (int i = 0; i < 20; ++i) {

@@ -100,7 +100,8 @@ BoostLibItem* BoostsController::GetHintBoost() const
     const Player* player = Player::Instance();
     if (!library || !client || !player || !player->Levels)
         return nullptr;
-    const auto order = static_cast<std::int32_t>(player->Levels->CurrentLevelOrder());
+    // Wide, so that a saved order past the signed range is still past every gate.
+    const auto order = static_cast<std::int64_t>(player->Levels->CurrentLevelOrder());
     const ControlClient::BoostsMinLevel levels = client->boostsMinLevel.value_or(ControlClient::BoostsMinLevel{});
     std::vector<BoostLibItem*> unlocked;
     const std::pair<std::int32_t, std::int32_t> gates[] = {{BoostLibrary::ID_BEES, levels.bees},

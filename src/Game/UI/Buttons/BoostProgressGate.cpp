@@ -43,7 +43,8 @@ BoostProgressGate BoostProgressGate::Of(std::int32_t boostId)
     const Player* player = Player::Instance();
     if (!client || !player || !player->Levels)
         return gate;
-    const auto order = static_cast<std::int32_t>(player->Levels->CurrentLevelOrder());
+    // Wide, so that a saved order past the signed range is still past every gate.
+    const auto order = static_cast<std::int64_t>(player->Levels->CurrentLevelOrder());
     const ControlClient::BoostsMinLevel none;
     const auto minLevel = BoostProgressGateLevel(client->boostsMinLevel.value_or(none), boostId);
     if (!minLevel)

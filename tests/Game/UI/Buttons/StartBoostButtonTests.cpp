@@ -186,6 +186,13 @@ TEST_F(StartBoostButtonTest, StatesFollowProgressCountsAndModes)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Interactable(i), At(i).GetState() != State::disabled) << c.what << " " << i;
     }
+    // A saved order past the signed range is past every gate.
+    data->boostData = {};
+    window.chosen.clear();
+    player->Levels->Slice()->currentLevelOrder = 3000000000u;
+    Load();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(At(i).GetState(), State::needBuy) << "past the signed range " << i;
     // A locked boost ignores clicks; one to buy opens the buy window.
     data->boostData = {};
     Set("level.order", "12");
