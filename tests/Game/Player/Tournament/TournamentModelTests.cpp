@@ -1,18 +1,21 @@
 #include "CommonCore/Analytics/EventData.h"
+#include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/TournamentEventData.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/TournamentsLibrary.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/Tournament/TournamentKinds.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
-#include "CommonCore/Library/BundleLibItem.h"
-#include "Game/Library/Catalogues/TournamentsLibrary.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/JugglerFixture.h"
 #include "Support/LogCapture.h"
+#include "Support/ScriptedRandom.h"
 #include "Support/TournamentLibrary.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +237,24 @@ TEST_F(TournamentModelTest, GeneratedBotsFollowTheTiersNamesAndGoldFrames)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{21, 22, 23, 24}));
     EXPECT_EQ(statuses, (std::vector<std::string>{"start:1", "player_update:2"}));
+}
+
+TEST_F(TournamentModelTest, AbsurdLibraryBoundsHoldAtTheIntLimit)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    ControlClient& client = ControlLibrary::Instance()->Data()->client;
+    ASSERT_TRUE(client.hiverControls && client.honeyRacingControls);
+    client.hiverControls->goldFramesLimit[1].value = top;
+    client.honeyRacingControls->pointsToWinInHoneyRacing = top;
+    player->Levels->Slice()->currentLevelOrder = 5;
+    TestSupport::ScriptedRandom random;
+    HiverTournament& bees = Running<HiverTournament>();
+    EXPECT_EQ(bees.Data()->StartLevel, 5);
+    EXPECT_EQ(bees.Data()->FinishLevel, top);
+    bees.TryUpdateUserPoints(1);
+    ASSERT_FALSE(bees.Data()->Bots.empty());
+    // The gold frames are drawn up to the largest count, not from a wrapped bound.
+    EXPECT_NE(std::find(random.intBounds.begin(), random.intBounds.end(), std::pair{2, top}), random.intBounds.end());
 }
 
 TEST_F(TournamentModelTest, BotsGainByPositionLagAndTheBeesLastDay)

@@ -19,6 +19,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Server/PingController.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <chrono>
@@ -467,7 +468,7 @@ bool Tournament::TryStartNewIteration(int time)
     const ControlLibrary* control = ControlLibrary::Instance();
     const ControlClient* client = control ? control->Client() : nullptr;
     const int goal = client && client->honeyRacingControls ? client->honeyRacingControls->pointsToWinInHoneyRacing : 0;
-    fresh->FinishLevel = fresh->StartLevel + goal;
+    fresh->FinishLevel = Helpers::NVExtension::ClampToInt32(std::int64_t{fresh->StartLevel} + goal);
     fresh->IsOneOff = item->oneOff;
     _localPlayerData = std::move(fresh);
     _localPlayerData->PostLoad();
@@ -629,7 +630,8 @@ void Tournament::MakeBots(bool withVeryStrong)
     const ControlClient* client = control ? control->Client() : nullptr;
     if (client && client->hiverControls && client->hiverControls->goldFramesLimit.size() > 1) {
         const auto& limits = client->hiverControls->goldFramesLimit;
-        goldCount = Engine::Random::Range(limits[0].value, limits[1].value + 1);
+        goldCount = Engine::Random::Range(limits[0].value,
+                                          Helpers::NVExtension::ClampToInt32(std::int64_t{limits[1].value} + 1));
     }
     Core::Debug::Log("GenerateBots goldFramesRndCount : " + std::to_string(goldCount));
 
