@@ -220,6 +220,38 @@ TEST_F(BattlePassModelTest, AnOnlineWinEarnsTicketsForTheAttempts)
     }
 }
 
+TEST_F(BattlePassModelTest, AbsurdLibraryMultipliersHoldTheTicketsAtTheIntLimit)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const struct {
+        const char* what;
+        int levelMultiplier;
+        int ticketMultiplier; // 0: the control multiplier is off
+    } cases[] = {
+        {"the level's multiplier", top, 0},
+        {"the control multiplier", 2, top},
+        {"both at the bottom", bottom, bottom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattlePass& pass = Running();
+        pass.IsTicketMultiplierEnable = c.ticketMultiplier != 0;
+        ControlLibrary::Instance()->Data()->client.ticketMultiplier = c.ticketMultiplier;
+        pass.OnLevelWinUseMultiplier(c.levelMultiplier);
+        EXPECT_EQ(pass.EarnedTicketsCount, top);
+        EXPECT_EQ(pass.TicketsCount, top);
+    }
+    // A win near the limit stops there too.
+    BattlePass& pass = Running();
+    pass.IsTicketMultiplierEnable = false;
+    pass.IncreaseTicketCount(top - 1);
+    pass.OnLevelWinUseMultiplier(1);
+    EXPECT_EQ(pass.EarnedTicketsCount, 4);
+    EXPECT_EQ(pass.TicketsCount, top);
+    EXPECT_EQ(data.battlePass.regularBattlePass->ticketsCount, top);
+}
+
 TEST_F(BattlePassModelTest, OfflineAResultOnlyTakesTheAttemptBack)
 {
     BattlePass& pass = Running();

@@ -374,7 +374,7 @@ int BattlePass::GetTicketsCountForLevel(bool isStartLevel) const
 void BattlePass::EarnTickets(int tickets)
 {
     EarnedTicketsCount = tickets;
-    TicketsCount += tickets;
+    TicketsCount = Helpers::NVExtension::ClampToInt32(std::int64_t{TicketsCount} + tickets);
     _localPlayerData->triesNumber = 0;
     CanOpenByBigPrizeFull = true;
     RefreshLadder();
@@ -405,7 +405,9 @@ void BattlePass::OnLevelWinUseMultiplier(int multiplier)
         return;
     if (Core::InternetChecker::IsConnectionAvailable()) {
         const int earned = std::max(3 - GetTriesNumber(), 0) + 1;
-        EarnTickets(multiplier * earned * BattlePassTicketMultiplier(IsTicketMultiplierEnable));
+        // Wide, held to an int at each step: absurd library multipliers stop at the int limit.
+        const std::int64_t perWin = Helpers::NVExtension::ClampToInt32(std::int64_t{multiplier} * earned);
+        EarnTickets(Helpers::NVExtension::ClampToInt32(perWin * BattlePassTicketMultiplier(IsTicketMultiplierEnable)));
     } else {
         DecreaseTriesNumber();
     }
