@@ -33,6 +33,7 @@ const std::string& WriteScratchFile(const std::string& text)
         (std::filesystem::temp_directory_path() / ("qm-fuzz-" + std::to_string(getpid()) + ".json")).string();
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
+    file.close(); // a short input reaches the disk only here
     if (!file)
         Fail("cannot write the scratch file " + path);
     return path;

@@ -59,8 +59,9 @@ void WriteFile(const std::filesystem::path& path, const std::function<int(FILE*)
         throw std::runtime_error("test server: cannot write " + path.string());
     ::chmod(path.c_str(), mode);
     const int ok = write(file);
-    std::fclose(file);
-    if (!ok)
+    // The last of the text reaches the disk only at the close.
+    const bool closed = std::fclose(file) == 0;
+    if (!ok || !closed)
         throw std::runtime_error("test server: cannot write " + path.string());
 }
 
@@ -171,9 +172,17 @@ void TestServer::MakeCertificate()
     AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1");
     AddExtension(cert, NID_subject_key_identifier, "hash");
     X509_sign(cert, key, EVP_sha256());
-    WriteFile(_caFile, [cert](FILE* f) { return PEM_write_X509(f, cert); }, 0644);
-    WriteFile(_keyFile, [key](FILE* f) { return PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr); },
-              0600);
+    try {
+        WriteFile(
+            _caFile, [cert](FILE* f) { return PEM_write_X509(f, cert); }, 0644);
+        WriteFile(
+            _keyFile, [key](FILE* f) { return PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr); },
+            0600);
+    } catch (...) {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        throw;
+    }
     X509_free(cert);
     EVP_PKEY_free(key);
 }
@@ -300,6 +309,7 @@ void TestServer::PutStatic(const std::string& path, const std::string& bytes)
     std::filesystem::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out << bytes;
+    out.close(); // a short file reaches the disk only here
     if (!out)
         throw std::runtime_error("test server: cannot write " + target.string());
 }

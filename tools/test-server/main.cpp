@@ -6,12 +6,13 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -80,6 +81,9 @@ int main(int argc, char** argv)
             std::ofstream out(keyFile, std::ios::trunc);
             ::chmod(keyFile.c_str(), 0600);
             out << options.key;
+            out.close(); // the key reaches the disk only here
+            if (!out)
+                throw std::runtime_error("cannot write " + keyFile.string());
         }
         std::cout << "host " << server.Host() << "\nca-file " << server.CaFile().string() << "\nkey-file "
                   << keyFile.string() << std::endl;

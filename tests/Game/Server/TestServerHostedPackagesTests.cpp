@@ -1,6 +1,7 @@
 #include "Crypto/Crc32.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Storage/File.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/TempDir.h"
 #include "TestServer.h"
 
@@ -51,6 +52,39 @@ TEST(TestServerHostedPackagesTest, ListedFilesGoOnTheStaticHostAndAFileOutsideIt
     EXPECT_FALSE(std::filesystem::exists(dir / "outside"));
     EXPECT_FALSE(std::filesystem::exists(server.StaticDir() / "etc"));
     EXPECT_THROW(server.PutHostedPackages(dir / "nothing-built"), std::runtime_error);
+}
+
+TEST(TestServerHostedPackagesTest, AStaticFileThatCannotReachTheDiskIsAnError)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no full device here";
+    TestSupport::TempDir dir;
+    QmTest::TestServer::Options options;
+    options.dir = dir / "server";
+    QmTest::TestServer server(options);
+    std::filesystem::create_directories(server.StaticDir());
+    std::filesystem::create_symlink("/dev/full", server.StaticDir() / "full");
+    // A few bytes stay in the stream's buffer until it closes.
+    EXPECT_THROW(server.PutStatic("full", "a few bytes"), std::runtime_error);
+}
+
+TEST(TestServerHostedPackagesTest, ACertificateThatCannotReachTheDiskIsAnErrorNamingIt)
+{
+    TestSupport::TempDir dir;
+    QmTest::TestServer::Options options;
+    options.dir = dir / "server";
+    QmTest::TestServer server(options);
+    std::string error;
+    {
+        // The certificate is short enough to stay in the stream until it closes.
+        const TestSupport::FileSizeLimit full(64);
+        try {
+            server.Start();
+        } catch (const std::runtime_error& thrown) {
+            error = thrown.what();
+        }
+    }
+    EXPECT_NE(error.find("cannot write " + (options.dir / "test-server-ca.pem").string()), std::string::npos) << error;
 }
 
 // The library the server announces gives the packages it hosts their real

@@ -1,8 +1,8 @@
 #ifdef QM_CONTENT_PACKAGES_DIR
 #include "Assets/Assets.h"
 #include "Assets/PackageArchive.h"
-#include "Crypto/Crc32.h"
 #include "ContentBuilder.h"
+#include "Crypto/Crc32.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
@@ -10,6 +10,7 @@
 #include "Scene/Scene.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 #include "Support/TextFiles.h"
@@ -18,12 +19,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
 #include <fstream>
 #include <random>
 #include <sstream>
-
-#include <sys/resource.h>
 
 namespace ContentBuilderArtTests {
 
@@ -381,31 +379,6 @@ TEST_F(ContentBuilderArtTest, HostedPackagesArePackedAtTheirFileNamesWithTheirSi
     }
 }
 
-// Files of this process may grow to `bytes` only, as on a disk that fills up; a
-// write past it fails instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = SIG_DFL;
-};
-
 TEST_F(ContentBuilderArtTest, AHostedPackageThatCannotBeWrittenWholePublishesNothing)
 {
     // Small files: their bytes stay in the stream until it closes.
@@ -422,7 +395,7 @@ TEST_F(ContentBuilderArtTest, AHostedPackageThatCannotBeWrittenWholePublishesNot
 
     int result = 0;
     {
-        const FileSizeLimit full(64);
+        const TestSupport::FileSizeLimit full(64);
         result = hosted();
     }
     EXPECT_EQ(result, 1);
