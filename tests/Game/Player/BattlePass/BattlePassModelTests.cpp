@@ -220,7 +220,7 @@ TEST_F(BattlePassModelTest, AnOnlineWinEarnsTicketsForTheAttempts)
     }
 }
 
-TEST_F(BattlePassModelTest, AbsurdLibraryMultipliersHoldTheTicketsAtTheIntLimit)
+TEST_F(BattlePassModelTest, TicketsOfAbsurdLibraryValuesHoldAtTheIntLimit)
 {
     constexpr int top = std::numeric_limits<int>::max();
     constexpr int bottom = std::numeric_limits<int>::min();
@@ -250,6 +250,13 @@ TEST_F(BattlePassModelTest, AbsurdLibraryMultipliersHoldTheTicketsAtTheIntLimit)
     EXPECT_EQ(pass.EarnedTicketsCount, 4);
     EXPECT_EQ(pass.TicketsCount, top);
     EXPECT_EQ(data.battlePass.regularBattlePass->ticketsCount, top);
+    // Given tickets stop there as well, and still count towards the big prize.
+    BattlePass& prized = Running({0, 10, 10, 10}, {5});
+    prized.IncreaseTicketCount(top);
+    prized.IncreaseTicketCount(top);
+    EXPECT_EQ(prized.TicketsCount, top);
+    EXPECT_EQ(prized.BigPrizeTicketsCount, top - 25);
+    EXPECT_TRUE(prized.CanTakeBigPrize());
 }
 
 TEST_F(BattlePassModelTest, OfflineAResultOnlyTakesTheAttemptBack)

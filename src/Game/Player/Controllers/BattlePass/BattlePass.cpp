@@ -422,7 +422,7 @@ void BattlePass::OnLevelLose()
 
 void BattlePass::IncreaseTicketCount(int count)
 {
-    TicketsCount = std::max(TicketsCount + count, 0);
+    TicketsCount = Helpers::NVExtension::ClampToInt32(std::max<std::int64_t>(std::int64_t{TicketsCount} + count, 0));
     RefreshLadder();
     WriteToSave();
 }
@@ -477,10 +477,11 @@ int BattlePass::CalculateBigPrizeTickets() const
     const BattlePassBigPrizeData* first = GetPrize(0);
     if (!first)
         return 0;
-    int tickets = TicketsCount + first->ticketPrices - MaxTicketsCount();
+    // Wide: a count held at the int limit still counts towards the prize.
+    std::int64_t tickets = std::int64_t{TicketsCount} + first->ticketPrices - MaxTicketsCount();
     for (int i = 0; i < TakenBigPrizes(); ++i)
         tickets -= GetPrize(i)->ticketPrices;
-    return tickets;
+    return Helpers::NVExtension::ClampToInt32(tickets);
 }
 
 bool BattlePass::CanTakeBigPrize() const
