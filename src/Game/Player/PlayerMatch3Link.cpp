@@ -11,7 +11,7 @@
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
-
+#include "Helpers/NVExtension.h"
 
 namespace Norvellan::Game {
 
@@ -55,7 +55,8 @@ bool PlayerMatch3Link::HasLevels() { return PlayerMatch3LinkLevels() != nullptr;
 int PlayerMatch3Link::CurrentLevelOrder()
 {
     const LevelController* levels = PlayerMatch3LinkLevels();
-    return levels ? static_cast<int>(levels->CurrentLevelOrder()) : 0;
+    // Held, not wrapped: a saved order past the signed range is still past every level.
+    return levels ? Helpers::NVExtension::ClampToInt32(levels->CurrentLevelOrder()) : 0;
 }
 
 int PlayerMatch3Link::CurrentLevelId()

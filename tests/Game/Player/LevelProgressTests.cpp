@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace LevelProgressTests {
 
 namespace {
@@ -109,6 +111,9 @@ TEST_F(LevelProgressTest, TheCurrentLevelIsTheLibrarysAtTheOrderAndTheLastOneBey
     Levels().currentLevelOrder = static_cast<std::uint32_t>(byOrder.size()) + 5;
     EXPECT_EQ(player->Levels->CurrentUsualLevel(), nullptr);
     EXPECT_EQ(player->Levels->CurrentLevelId(), byOrder.back()->id);
+    Levels().currentLevelOrder = 3000000000u;
+    EXPECT_EQ(PlayerMatch3Link::CurrentLevelOrder(), std::numeric_limits<int>::max())
+        << "a saved order past the signed range is as far past the last level";
 
     // What the match-3 scene's player reaches: the live controllers.
     Levels().currentLevelOrder = 1;
