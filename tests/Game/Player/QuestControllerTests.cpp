@@ -271,6 +271,44 @@ TEST_F(QuestControllerTest, OperationsOnAQuestThatIsNotCurrentAreProgrammingErro
     EXPECT_EQ(Quests().FindQuest(11).questId, 0);
 }
 
+// A damaged save's extra current quests (one of the next chapter, one saved
+// twice) neither end the chapter before its own last quest nor come back as
+// current once completed.
+TEST_F(QuestControllerTest, ExtraSavedCurrentQuestsDoNotEndTheChapterEarly)
+{
+    // Chapter 1: [10, 11, 12] and [13] after it; chapter 2: [20].
+    Use({{{{10, 11, 12}, {}}, {{13}, {0}}}, {{{20}, {}}}}, 3);
+    struct Case {
+        const char* name;
+        std::vector<QuestData::QuestItem> current;
+        std::vector<QuestData::QuestItem> completed;
+        std::vector<int> toComplete; // up to the chain's end, quest 13 then current
+        int countAfter;
+    };
+    const std::vector<Case> cases{
+        {"a quest of the next chapter", {{20, State::During}, {10, State::During}}, {}, {20, 10, 11, 12}, 3},
+        {"a quest saved twice", {{11, State::During}, {11, State::During}}, {{10, State::After}}, {11, 12}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(0, c.current, c.completed);
+        Record();
+        for (int id : c.toComplete) {
+            Quests().AddCompletedQuest(Quest(id));
+            for (const QuestData::QuestItem& saved : Saved().currentQuests)
+                EXPECT_NE(saved.id, id) << "a completed quest is still saved as current";
+        }
+        EXPECT_EQ(CurrentIds(), std::vector<int>{13});
+        EXPECT_EQ(Quests().CurrentChapterCompletedQuestCount(), c.countAfter);
+        EXPECT_FALSE(Quests().IsChapterComplete());
+        const std::vector<std::string> events = Take();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "chapter 1"), 0) << "with quest 13 still to do";
+        Quests().AddCompletedQuest(Quest(13));
+        EXPECT_EQ(Take(), (std::vector<std::string>{"chain 1", "chapter 1", "complete 13 next 0"}));
+        subscriptions.clear();
+    }
+}
+
 TEST_F(QuestControllerTest, TheLastPlayableChapterStartsNoOtherAndAMissingNextChapterKeepsTheSavedOrder)
 {
     const std::vector<Chapter> five{{{{10}, {}}}, {{{20}, {}}}, {{{30}, {}}}, {{{40}, {}}}, {{{50}, {}}}};

@@ -167,8 +167,10 @@ void QuestController::ProcessCurrentChapter()
     std::int32_t firstCurrentChain = static_cast<std::int32_t>(_currentChapter->quests.size());
     FixUserSave();
     for (const QuestData::QuestItem& saved : Slice()->currentQuests) {
-        if (!IsCurrent(saved.id))
-            _currentQuests.push_back(saved.id);
+        // A quest saved twice counts once.
+        if (IsCurrent(saved.id))
+            continue;
+        _currentQuests.push_back(saved.id);
         // A saved quest outside the chapter counts for no chain.
         if (const QuestChainData* chain = _currentChapter->GetChainByQuestId(saved.id)) {
             _currentChapterCompletedQuestCount += chain->GetPreviousQuestCount(saved.id);
@@ -389,10 +391,12 @@ void QuestController::AddCompletedQuest(const QuestLibItem& quest)
         = RequireCurrent(quest, "QuestController -> AddCompletedQuest:  quest id:{0} not found in current quests!");
     QuestData& data = *Slice();
     data.completedQuests.push_back(record);
-    data.currentQuests.erase(std::find_if(data.currentQuests.begin(), data.currentQuests.end(),
-                                          [&quest](const QuestData::QuestItem& item) { return item.id == quest.id; }));
+    // Every saved copy goes: one left behind would make the quest current again.
+    std::erase_if(data.currentQuests, [&quest](const QuestData::QuestItem& item) { return item.id == quest.id; });
     _currentQuests.erase(std::find(_currentQuests.begin(), _currentQuests.end(), quest.id));
-    ++_currentChapterCompletedQuestCount;
+    // As at the load, a quest outside the chapter does not count towards it.
+    if (_currentChapter && _currentChapter->GetChainByQuestId(quest.id))
+        ++_currentChapterCompletedQuestCount;
 
     const std::int32_t nextId = chain ? chain->TryGetNextQuestID(quest.id) : -1;
     const QuestLibItem* next = nextId >= 0 ? QuestControllerQuest(nextId) : nullptr;
