@@ -1965,9 +1965,11 @@ const QuestLibItem* GameWindowManager::CurrentQuestToPay()
         return nullptr;
     const QuestLibItem* found = nullptr;
     // The one waiting for its price first, else the first the library knows.
-    for (const QuestData::QuestItem& item : player->Quests->Slice()->currentQuests) {
-        const QuestLibItem* quest = library->GetItem(item.id);
-        if (quest && item.state == QuestData::QuestState::During)
+    // The controller's list, not the save's: a saved quest it did not take up
+    // (a chapter the library lacks) cannot be paid.
+    for (const QuestController::QuestItemPair& pair : player->Quests->CurrentQuests()) {
+        const QuestLibItem* quest = library->GetItem(pair.questId);
+        if (quest && pair.questDataItem->state == QuestData::QuestState::During)
             return quest;
         if (!found)
             found = quest;

@@ -168,6 +168,25 @@ TEST_F(QuestPopupWindowTest, APayPressHoldsTheLocationsOffersBack)
     }
 }
 
+// A saved quest waiting for its price that the controller did not take up
+// (its chapter is one the library lacks) could never be paid: neither the
+// reminder nor the popup offers it.
+TEST_F(QuestPopupWindowTest, ASavedQuestOfAChapterTheLibraryLacksIsNotOffered)
+{
+    QuestData& saved = player->GetData()->quests;
+    saved.currentChapterOrder = 7;
+    saved.currentQuests = {{3, QuestData::QuestState::During}};
+    player->Quests->Clear();
+    player->Quests->ReloadData(player->GetData());
+    player->Quests->Init();
+    ASSERT_TRUE(player->Quests->CurrentQuests().empty());
+    EXPECT_EQ(GameWindowManager::CurrentQuestToPay(), nullptr);
+    int closed = 0;
+    EXPECT_EQ(Open(closed), nullptr) << "the popup opened on a quest that cannot be paid";
+    ASSERT_EQ(saved.currentQuests.size(), 1u) << "the save keeps the quest";
+    EXPECT_EQ(saved.currentQuests[0].id, 3);
+}
+
 } // namespace
 
 } // namespace QuestPopupWindowTests
