@@ -21,6 +21,8 @@
 #include "Tween/Tweens.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -150,7 +152,11 @@ void AssetsManager::CheckAssetsForUpdate(bool checkLevels)
         return;
     if (count == -1)
         count = control->lastChapter;
-    _lastLoadedChapter = std::min(CurrentChapterOrder() + count - 1, control->lastChapter - 1);
+    // Summed wide: a saved chapter order near the int limits must not wrap.
+    const std::int64_t last
+        = std::min(std::int64_t{CurrentChapterOrder()} + count - 1, std::int64_t{control->lastChapter} - 1);
+    _lastLoadedChapter = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        last, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     auto planning = std::make_unique<Core::ParallelProcess>(false, "");
     planning->AddSyncAction([count] {
         if (GameAssetsController* assets = GameAssetsController::Instance())
@@ -311,7 +317,7 @@ void AssetsManager::Quests_OnChapterComplete(const QuestChapterLibItem& chapter)
                     if (Core::BundleLibItem* bundle = quest->BundleLibItem())
                         assets->DeleteBundleFromCache(*bundle);
     const std::int32_t beforeEnd = control ? control->chaptersCountBeforeEnd : 0;
-    if (CurrentChapterOrder() == _lastLoadedChapter - beforeEnd) {
+    if (std::int64_t{CurrentChapterOrder()} == std::int64_t{_lastLoadedChapter} - beforeEnd) {
         CheckAssetsForUpdate(false);
         if (Core::InternetChecker::IsConnectionAvailable()) {
             _downloadIsPaused = false;

@@ -48,7 +48,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -761,7 +763,12 @@ TEST_F(AssetsManagerTest, TheCoveredChapterRangeAndTheCacheExpiry)
         int lastLoadedChapter;
         int expiryDays;
     };
-    for (const Case c : {Case{-1, 12, 3, 7, 11, 30}, Case{2, 12, 3, 45, 4, 45}, Case{20, 12, 10, 0, 11, 30}}) {
+    constexpr int TOP = std::numeric_limits<std::int32_t>::max();
+    constexpr int BOTTOM = std::numeric_limits<std::int32_t>::min();
+    // A damaged save's chapter order at the int limits.
+    for (const Case c :
+         {Case{-1, 12, 3, 7, 11, 30}, Case{2, 12, 3, 45, 4, 45}, Case{20, 12, 10, 0, 11, 30},
+          Case{1, 12, TOP, 0, 11, 30}, Case{-1, 12, TOP, 0, 11, 30}, Case{1, 12, BOTTOM, 0, BOTTOM, 30}}) {
         SCOPED_TRACE(c.reloading);
         manager.reset();
         Use(c.reloading, c.lastChapter, c.expiration);
@@ -771,6 +778,19 @@ TEST_F(AssetsManagerTest, TheCoveredChapterRangeAndTheCacheExpiry)
         EXPECT_EQ(Engine::AssetBundleCache::ExpirationDelay(), std::int64_t{c.expiryDays} * 86400);
         EXPECT_TRUE(manager->DownloadIsPaused());
     }
+}
+
+// A completed chapter compares the saved order with the covered range less
+// the chapters before its end (1 here), which must not wrap at the bottom.
+TEST_F(AssetsManagerTest, ACompletedChapterAtTheBottomOrderPlansNothingNew)
+{
+    Use(1, 12, 0);
+    player->GetData()->quests.currentChapterOrder = std::numeric_limits<std::int32_t>::min();
+    manager->CheckAssetsForUpdate(false);
+    ASSERT_EQ(manager->LastLoadedChapter(), std::numeric_limits<std::int32_t>::min());
+    manager->Quests_OnChapterComplete(*Game::QuestChapterLibrary::Instance()->GetItem(1));
+    EXPECT_EQ(manager->LastLoadedChapter(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_TRUE(manager->DownloadIsPaused());
 }
 
 TEST_F(AssetsManagerTest, ItsStartRemovesTheCachedPackagesUnusedForLongerThanTheExpiry)
