@@ -18,11 +18,11 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Helpers/NVExtension.h"
 #include "Tween/Tweens.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -155,8 +155,7 @@ void AssetsManager::CheckAssetsForUpdate(bool checkLevels)
     // Summed wide: a saved chapter order near the int limits must not wrap.
     const std::int64_t last
         = std::min(std::int64_t{CurrentChapterOrder()} + count - 1, std::int64_t{control->lastChapter} - 1);
-    _lastLoadedChapter = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        last, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    _lastLoadedChapter = Helpers::NVExtension::ClampToInt32(last);
     auto planning = std::make_unique<Core::ParallelProcess>(false, "");
     planning->AddSyncAction([count] {
         if (GameAssetsController* assets = GameAssetsController::Instance())
