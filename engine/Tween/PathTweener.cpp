@@ -5,7 +5,7 @@ namespace Engine {
 PathTweener::PathTweener(Getter getter, Setter setter, Path path, float duration, EPathMode pathMode)
     : _getter(std::move(getter)), _setter(std::move(setter)), _path(std::move(path)), _pathMode(pathMode)
 {
-    SetLoopDuration(duration < 0.0f ? 0.0f : duration);
+    SetLoopDuration(duration >= 0.0f ? duration : 0.0f); // NaN too: it would never end
 }
 
 PathTweener& PathTweener::SetPathMode(EPathMode mode)

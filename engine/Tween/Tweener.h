@@ -21,7 +21,7 @@ public:
     Tweener(Getter getter, Setter setter, T endValue, float duration)
         : _getter(std::move(getter)), _setter(std::move(setter)), _endValue(endValue)
     {
-        SetLoopDuration(duration < 0.0f ? 0.0f : duration);
+        SetLoopDuration(duration >= 0.0f ? duration : 0.0f); // NaN too: it would never end
     }
 
     // Rounds the animated components to whole numbers.

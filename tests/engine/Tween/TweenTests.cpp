@@ -499,6 +499,29 @@ TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne)
     EXPECT_FLOAT_EQ(Ease::Evaluate(EEase::InOutQuad, 0.25f), 0.125f);
 }
 
+// A duration worked out from a speed of nothing (0 / 0) must still end, or
+// whoever waits for the completion waits for ever.
+TEST_F(TweenTest, ANaNDurationEndsOnTheFirstStep)
+{
+    const float nan = std::nanf("");
+    float v = 0.0f;
+    Vector3 p{};
+    int completes = 0;
+    auto value = FloatTween(v, 1.0f, nan);
+    auto path = Tweens::ToPath([&] { return p; }, [&](Vector3 x) { p = x; },
+                               Path(EPathType::Linear, {Vector3{2.0f, 0.0f, 0.0f}}), nan);
+    const TweenPtr tweens[] = {value, path};
+    for (const TweenPtr& t : tweens) {
+        t->OnComplete([&] { ++completes; });
+        EXPECT_EQ(t->Duration(), 0.0f);
+    }
+    Frames(1);
+    EXPECT_EQ(completes, 2);
+    EXPECT_FLOAT_EQ(v, 1.0f);
+    EXPECT_FLOAT_EQ(p.x, 2.0f);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
 } // namespace
 
 } // namespace TweenTests
