@@ -205,7 +205,7 @@ void Tween::MoveTo(float to)
         Fire(_onStepComplete);
         _complete = true;
         Fire(_onComplete);
-        if (_active && _autoKill && !_parent)
+        if (_active && _complete && _autoKill && !_parent)
             DoKill();
         return;
     }
@@ -265,7 +265,8 @@ void Tween::MoveTo(float to)
             return;
         _complete = true;
         Fire(_onComplete);
-        if (_active && _autoKill && !_parent)
+        // A restart from the complete callback keeps the tween.
+        if (_active && _complete && _autoKill && !_parent)
             DoKill();
     }
 }

@@ -522,6 +522,34 @@ TEST_F(TweenTest, ANaNDurationEndsOnTheFirstStep)
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
+TEST_F(TweenTest, ARestartFromTheCompleteCallbackPlaysAgain)
+{
+    const struct {
+        float duration;
+        int framesToEnd;
+    } cases[] = {{0.25f, 2}, {0.0f, 1}};
+    for (const auto& c : cases) {
+        float v = 0.0f;
+        int completes = 0;
+        int kills = 0;
+        auto t = FloatTween(v, 1.0f, c.duration);
+        t->OnKill([&] { ++kills; });
+        t->OnComplete([&] {
+            if (++completes == 1)
+                t->Restart();
+        });
+        Frames(c.framesToEnd);
+        EXPECT_EQ(completes, 1) << c.duration;
+        EXPECT_TRUE(t->IsActive()) << c.duration; // auto-kill spares the restarted tween
+        EXPECT_EQ(kills, 0) << c.duration;
+        Frames(c.framesToEnd);
+        EXPECT_EQ(completes, 2) << c.duration;
+        EXPECT_FLOAT_EQ(v, 1.0f) << c.duration;
+        EXPECT_FALSE(t->IsActive()) << c.duration; // the second end is final
+        EXPECT_EQ(kills, 1) << c.duration;
+    }
+}
+
 } // namespace
 
 } // namespace TweenTests
