@@ -259,7 +259,8 @@ void Tween::MoveTo(float to)
     Fire(_onUpdate);
     if (!_active)
         return;
-    if (reachedEnd && !_complete) {
+    // The update callback may have started the tween over (a chase's new end).
+    if (reachedEnd && !_complete && _fullPosition >= TotalDuration()) {
         Fire(_onStepComplete);
         if (!_active)
             return;

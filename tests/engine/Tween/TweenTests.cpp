@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +42,27 @@ protected:
         auto t = Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
         t->SetEase(EEase::Linear);
         return t;
+    }
+
+    struct EndChange {
+        int completes = 0;
+        bool changed = false;
+    };
+    // Counts t's completions and, at its first update where when() holds,
+    // aims it at end over duration.
+    std::shared_ptr<EndChange> ChangeEndOnce(const TweenerPtr<float>& t, std::function<bool()> when, float end,
+                                             float duration)
+    {
+        auto state = std::make_shared<EndChange>();
+        Tweener<float>* raw = t.get();
+        t->OnComplete([state] { ++state->completes; });
+        t->OnUpdate([state, raw, when = std::move(when), end, duration] {
+            if (!state->changed && when()) {
+                state->changed = true;
+                raw->ChangeEndValue(end, duration);
+            }
+        });
+        return state;
     }
 
     struct Line {
@@ -97,23 +120,35 @@ TEST_F(TweenTest, ChangeEndValueStartsOverFromTheCurrentValue)
 {
     float v = 0.0f;
     auto t = FloatTween(v, 8.0f, 1.0f);
-    int completes = 0;
-    t->OnComplete([&] { ++completes; });
-    bool changed = false;
-    t->OnUpdate([&] {
-        if (!changed) {
-            changed = true;
-            t->ChangeEndValue(2.0f, 0.25f);
-        }
-    });
+    const auto change = ChangeEndOnce(
+        t, [] { return true; }, 2.0f, 0.25f);
     Frames(1);
     EXPECT_FLOAT_EQ(v, 1.0f); // 0.125 of the first tween
     Frames(1);
     EXPECT_FLOAT_EQ(v, 1.5f); // half of the way from 1 to 2
-    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(change->completes, 0);
     Frames(1);
     EXPECT_FLOAT_EQ(v, 2.0f);
-    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(change->completes, 1);
+    EXPECT_FALSE(t->IsActive());
+}
+
+// A chase whose end moves on the very frame it arrives goes on to the new end.
+TEST_F(TweenTest, ChangeEndValueOnTheLastFrameGoesOnToTheNewEnd)
+{
+    float v = 0.0f;
+    auto t = FloatTween(v, 1.0f, 0.25f);
+    const auto change = ChangeEndOnce(
+        t, [&v] { return v == 1.0f; }, 3.0f, 0.25f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(v, 1.0f);
+    EXPECT_EQ(change->completes, 0);
+    EXPECT_TRUE(t->IsActive());
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 2.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 3.0f);
+    EXPECT_EQ(change->completes, 1);
     EXPECT_FALSE(t->IsActive());
 }
 
