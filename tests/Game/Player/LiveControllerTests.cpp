@@ -393,6 +393,26 @@ TEST_F(LiveControllerTest, ChangesAtTheEndsOfAnIntStopAtTheStocksBounds)
     }
 }
 
+// Saved counts as far from the maximum as an int goes: the missing lives are
+// read without wrapping, and a refill leaves the stock within its bounds.
+TEST_F(LiveControllerTest, SavedCountsFarBelowTheMaximumReadWithoutWrapping)
+{
+    StartLives();
+    const struct {
+        std::int32_t count, maxCount, toFull;
+    } cases[] = {{2, 5, 3}, {INT32_MIN, 5, INT32_MAX}, {-1, INT32_MAX, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " of " + std::to_string(c.maxCount));
+        Data().count = c.count;
+        Data().maxCount = c.maxCount;
+        Lives().SyncDatas();
+        EXPECT_EQ(Lives().CountToFull(), c.toFull);
+        Lives().FillLives();
+        EXPECT_GE(Data().count, 0);
+        EXPECT_LE(Data().count, c.maxCount);
+    }
+}
+
 // Online, lives run on the server's clock (here the loopback server's), not
 // on the device's; offline again, on the device's.
 class LiveControllerOnlineTest : public LivesFixture<TestSupport::GameSessionWorld> {

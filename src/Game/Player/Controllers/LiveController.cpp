@@ -124,7 +124,11 @@ void LiveController::OnApplicationPause(bool pauseStatus)
 
 std::int32_t LiveController::Count() const { return Slice() ? Slice()->count : 0; }
 
-std::int32_t LiveController::CountToFull() const { return Slice() ? Slice()->maxCount - Slice()->count : 0; }
+// Taken wide: a saved count far below 0 leaves more missing than an int holds.
+std::int32_t LiveController::CountToFull() const
+{
+    return Slice() ? Helpers::NVExtension::ClampToInt32(std::int64_t{Slice()->maxCount} - Slice()->count) : 0;
+}
 
 bool LiveController::IsFull() const { return !Slice() || Slice()->count == Slice()->maxCount; }
 
@@ -220,7 +224,7 @@ void LiveController::UnreserveLife(bool isWin)
 void LiveController::FillLives()
 {
     if (Slice())
-        ChangeLiveDatas(Slice()->maxCount - Slice()->count, true);
+        ChangeLiveDatas(CountToFull(), true);
 }
 
 void LiveController::AddInfiniteLives(std::int32_t durationSeconds)
