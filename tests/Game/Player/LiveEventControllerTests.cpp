@@ -542,6 +542,52 @@ TEST_F(LiveEventTest, SavedStampsAtTheIntLimitsNeitherWrapNorLoseTheGrid)
     }
 }
 
+TEST_F(LiveEventTest, LibraryDatesAndPeriodsPastTheIntRangeHoldAtItsLimits)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        const char* what;
+        std::string item;
+        std::int32_t savedBegin;
+        std::int32_t now;
+        std::int32_t begin;
+        std::int32_t end;
+    } cases[] = {
+        // A window closing after the int seconds run out (2100) is open until they do.
+        {"an end past the int range",
+         R"({"id": 4, "targeting": [], "event": {"type": "doubleKeys", "begin": )"
+             + std::to_string(std::int64_t(BEGIN) * 1000)
+             + R"(, "end": 4102444800000, "duration": 0, "iteration": -1}})",
+         0, BEGIN + 100, BEGIN, MAX},
+        // A run and a pause each near the int limit, on a grid saved at its bottom.
+        {"a period past the int range",
+         R"({"id": 4, "targeting": [], "event": {"type": "doubleKeys", "begin": 0, "end": 0,
+             "duration": 2000000000, "iteration": 2000000000}})",
+         MIN, 2'000'000'000, MIN + 4'000'000'000LL, MAX},
+    };
+    for (const auto& c : cases) {
+        LibraryList::Instance().ClearData();
+        Load(c.item);
+        PlayerData record;
+        DoubleKeysEventItem& item = record.doubleKeysEventItem;
+        if (c.savedBegin != 0) {
+            item.bankId = 4;
+            item.beginEventDate = c.savedBegin;
+            item.beginEventDateLastIteration = c.savedBegin;
+            item.stateEndServerTime = c.savedBegin + 1;
+        }
+        EventsController events;
+        events.ReloadData(&record);
+        events.Init();
+        events.UpdateEvents(c.now);
+        EXPECT_TRUE(events.DoubleKeys()->IsActive()) << c.what;
+        EXPECT_EQ(item.beginEventDateLastIteration, c.begin) << c.what;
+        EXPECT_EQ(item.stateEndServerTime, c.end) << c.what;
+        EXPECT_EQ(events.DoubleKeys()->GetLeftTime(), c.end - c.now) << c.what;
+    }
+}
+
 class ManyBundlesTest : public LiveEventTest {
 protected:
     void SetUp() override

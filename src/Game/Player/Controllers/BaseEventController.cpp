@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Norvellan::Game {
@@ -74,7 +75,12 @@ EventLibItem* BaseEventLibItem(std::int32_t id)
     return library && id != 0 ? library->GetItem(id) : nullptr;
 }
 
-std::int32_t BaseEventSeconds(std::uint64_t milliseconds) { return static_cast<std::int32_t>(milliseconds / 1000); }
+// A library date past the int seconds (an end set in 2100) holds at their last second instead of wrapping before 1970.
+std::int32_t BaseEventSeconds(std::uint64_t milliseconds)
+{
+    return static_cast<std::int32_t>(
+        std::min<std::uint64_t>(milliseconds / 1000, std::numeric_limits<std::int32_t>::max()));
+}
 
 } // namespace
 
@@ -449,7 +455,7 @@ void BaseEventController::TryBeginNewIteration(std::int32_t time)
     IEventItem& save = *_eventSaveItem;
     if (!HasIteration() || time < std::int64_t{save.BeginEventDateLastIteration()} + Duration() + Cooldown())
         return;
-    const std::int32_t period = Duration() + Cooldown();
+    const std::int64_t period = std::int64_t{Duration()} + Cooldown();
     if (period < 0) {
         Core::Debug::LogErrorFormat("EventController: libItem of id {0} has a negative period {1}; it does not repeat",
                                     _libItem->id, period);
