@@ -87,6 +87,11 @@ public:
         : DoubleKeysEventController(type), _packages(packages)
     {
     }
+    // A reload whose new UI entry the allocator places where the old one was.
+    void RemakeUiEntryInPlace()
+    {
+        *MutableBundles().at(EBundleName::UI) = BundleData(GetBundleLibItem(EBundleName::UI));
+    }
 
 protected:
     std::shared_ptr<Core::IAssetFactory> RequestFactory(const Core::BundleLibItem* item) override
@@ -720,6 +725,26 @@ TEST_F(DoubleKeysTest, AFailedOrRefusedLoadIsRetriedOnTheNextTick)
     packages.made.at(810)->Arrive();
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(keys->IsReadyToShow());
+}
+
+TEST_F(DoubleKeysTest, ALoadThatAReloadLeftBehindDoesNotReadyTheNewEntry)
+{
+    ASSERT_TRUE(keys->TryOn(BEGIN + 100));
+    int oldDone = 0;
+    int newDone = 0;
+    keys->LoadBundles([&oldDone] { ++oldDone; });
+    const std::shared_ptr<ScriptedFactory> old = packages.made.at(810);
+    keys->RemakeUiEntryInPlace();
+    keys->LoadBundles([&newDone] { ++newDone; });
+    ASSERT_EQ(packages.requests, 2);
+    const std::shared_ptr<ScriptedFactory> current = packages.made.at(810);
+    old->Arrive();
+    EXPECT_EQ(oldDone, 0);
+    EXPECT_FALSE(keys->IsReadyToShow()) << "the package the entry waits for has not come";
+    current->Arrive();
+    EXPECT_EQ(newDone, 1);
+    EXPECT_TRUE(keys->IsReadyToShow());
+    EXPECT_EQ(keys->UiBundleFactory(), current);
 }
 
 TEST_F(DoubleKeysTest, EachRunShowsTheStartWindowOnce)

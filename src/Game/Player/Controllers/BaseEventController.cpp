@@ -566,13 +566,16 @@ BaseEventController::LoadStart BaseEventController::StartBundleLoad(BundleData& 
         entry.BundleLoading = false;
         return LoadStart::NoFactory;
     }
-    auto live = [life = std::weak_ptr<int>(_life), expected = &entry, current = std::move(current)]() -> BundleData* {
-        if (life.expired())
+    std::weak_ptr<Core::IAssetFactory> weakFactory = factory;
+    // The entry a reload made may sit where this one was: it is this load's only while it holds this factory.
+    auto live = [life = std::weak_ptr<int>(_life), expected = &entry, current = std::move(current),
+                 weakFactory]() -> BundleData* {
+        const std::shared_ptr<Core::IAssetFactory> answering = weakFactory.lock();
+        if (life.expired() || !answering)
             return nullptr;
         BundleData* now = current();
-        return now == expected ? now : nullptr;
+        return now == expected && now->BundleFactory == answering ? now : nullptr;
     };
-    std::weak_ptr<Core::IAssetFactory> weakFactory = factory;
     factory->HandleOnBundleReady([live, weakFactory, onReady = std::move(onReady)] {
         const std::shared_ptr<Core::IAssetFactory> ready = weakFactory.lock();
         if (!ready || !live())
