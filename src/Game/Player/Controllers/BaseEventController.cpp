@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace Norvellan::Game {
@@ -78,8 +77,7 @@ EventLibItem* BaseEventLibItem(std::int32_t id)
 // A library date past the int seconds (an end set in 2100) holds at their last second instead of wrapping before 1970.
 std::int32_t BaseEventSeconds(std::uint64_t milliseconds)
 {
-    return static_cast<std::int32_t>(
-        std::min<std::uint64_t>(milliseconds / 1000, std::numeric_limits<std::int32_t>::max()));
+    return BaseEventSum(static_cast<std::int64_t>(milliseconds / 1000));
 }
 
 } // namespace
