@@ -162,7 +162,9 @@ void AssetFactory::HandleOnBundleReady(std::function<void()> onBundleReady)
 
 void AssetFactory::HandleOnBundleError(std::function<void()> onBundleError)
 {
-    if (_bundleIsError)
+    // A package the retry brought keeps its failure flag but is loaded: a
+    // later user must not hear of the failure, only of the package ready.
+    if (_bundleIsError && !_bundleIsReady)
         onBundleError();
     else
         _onBundleErrorHandler.push_back(std::move(onBundleError));

@@ -161,6 +161,30 @@ TEST_F(AssetsControllerTest, OneFailureThenSuccessLeavesTheFactoryReadyAndMarked
     EXPECT_EQ(assets->TryGetFactoryInCache(&item), factory);
 }
 
+// The failure stays on record, but a user asking after the retry succeeded
+// gets a loaded package: it hears that it is ready, not that it failed.
+TEST_F(AssetsControllerTest, AUserAskingAfterASuccessfulRetryHearsReadyOnly)
+{
+    PutPackage("ev/r-1");
+    SetFault("ev/r-1", Fault::Http500);
+    const BundleLibItem item = Record(12, "ev/r-1");
+    auto factory = assets->GetAssetFactory(&item);
+    factory->HandleOnBundleError([&] { SetFault("ev/r-1", Fault::None); });
+    ASSERT_TRUE(PumpUntil([&] { return factory->BundleIsReady(); }));
+    ASSERT_TRUE(factory->BundleIsError());
+
+    auto again = assets->GetAssetFactory(&item);
+    ASSERT_EQ(again, factory);
+    int failures = 0;
+    bool ready = false;
+    again->HandleOnBundleError([&failures] { ++failures; });
+    again->HandleOnBundleReady([&ready] { ready = true; });
+    app->StepFrames(2, 0.0f);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(again->BundleIsError());
+}
+
 TEST_F(AssetsControllerTest, ASlowDownloadKeepsTheFactoryLoadingUntilItsBodyArrives)
 {
     PutPackage("ev/slow-1");

@@ -1,5 +1,7 @@
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Library/BundleLibrary.h"
 #include "Game/Assets/AssetsLoadingHelper.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
 
@@ -79,6 +81,42 @@ TEST_F(PromotionPackageTest, APackageLoadedBeforeIsHeardWithItsFactoryKept)
     EXPECT_TRUE(readyWhenHeard);
     EXPECT_FALSE(package.Loading());
     EXPECT_EQ(package.Factory(), first.Factory());
+}
+
+// The first download of the package fails and the controller's own retry
+// brings it: the package is loaded, and whoever loads it afterwards hears so.
+TEST_F(PromotionPackageTest, APackageWhoseRetryBroughtItLoadsForLaterUsers)
+{
+    constexpr int HOSTED_ID = 8804;
+    const std::string hosted = "bundles/promo/recovered";
+    const std::string bytes = PutPackage(hosted);
+    document["bundle"].push_back({{"id", HOSTED_ID},
+                                  {"title", "promo-8804"},
+                                  {"file", {{"version", 1}, {"binary", hosted}, {"size", bytes.size()}}}});
+    SetLibrary();
+    Norvellan::Core::BundleLibItem* item = Norvellan::Core::BundleLibrary::Instance()->GetItem(HOSTED_ID);
+    ASSERT_NE(item, nullptr);
+    item->crc = TestSupport::CrcOf(bytes);
+    SetFault(hosted, QmTest::TestServer::EStaticFault::Http500);
+    auto factory = assets->GetAssetFactory(item);
+    factory->HandleOnBundleError([this, hosted] { SetFault(hosted, QmTest::TestServer::EStaticFault::None); });
+    ASSERT_TRUE(PumpFramesUntil([&factory] { return factory->BundleIsReady(); }));
+
+    PromotionPackage package;
+    ASSERT_EQ(package.Find(HOSTED_ID), item);
+    std::vector<bool> heard;
+    package.Load([&heard](bool success) { heard.push_back(success); });
+    ASSERT_TRUE(PumpFramesUntil([&heard] { return !heard.empty(); }));
+    app->StepFrames(2, 0.0f);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_TRUE(package.Ready());
+
+    Norvellan::Game::AssetsLoadingHelper set({item});
+    std::vector<bool> setHeard;
+    set.LoadAssets([&setHeard](bool success) { setHeard.push_back(success); });
+    ASSERT_TRUE(PumpFramesUntil([&setHeard] { return !setHeard.empty(); }));
+    EXPECT_EQ(setHeard, std::vector<bool>{true});
+    EXPECT_EQ(set.GetBundleFactory(item), factory);
 }
 
 } // namespace
