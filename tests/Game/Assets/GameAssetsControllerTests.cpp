@@ -1214,6 +1214,30 @@ TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
     EXPECT_TRUE(cached(5002));
 }
 
+// The shipped chapters draw on the shared art package, which the controller
+// keeps for the whole run: a chapter's end does not let it go.
+TEST_F(AssetsManagerTest, ACompletedChapterOfTheSharedArtKeepsThatPackageLoaded)
+{
+    Use(1, 2, 0);
+    bool ready = false;
+    assets->InitArtdesSharedFactory([&ready] { ready = true; });
+    ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
+    const GameAssetsController::FactoryPtr shared = assets->ArtdesShared();
+    const Game::QuestChapterLibItem& chapter = *Game::QuestChapterLibrary::Instance()->GetItem(3);
+    ASSERT_NE(chapter.AssetBundle(), nullptr);
+    ASSERT_EQ(chapter.AssetBundle()->id, GameAssetsController::ARTDES_SHARED_BUNDLE_ID);
+
+    manager->Quests_OnChapterComplete(chapter);
+    EXPECT_TRUE(shared->ReadyToDispose()) << "the shared art was disposed";
+    EXPECT_EQ(assets->TryGetFactoryInCache(chapter.AssetBundle()), shared);
+    std::vector<std::string> shaders;
+    assets->GetShaderAsync("UnlitTransparent", [&shaders](Core::IAssetFactory::ShaderPtr shader) {
+        shaders.push_back(shader ? shader->Name() : "none");
+    });
+    ASSERT_TRUE(PumpFramesUntil([&shaders] { return !shaders.empty(); }));
+    EXPECT_EQ(shaders, std::vector<std::string>{"UnlitTransparent"});
+}
+
 // The shipped first chapter: [10, 1, 2], then [4] after it. Quest 4's own
 // package (5011 here) is one the host fails to serve.
 TEST_F(AssetsManagerTest, AChainStartsItsQuestWhosePackagesLoadAndAFailedOneIsLoggedWhileTheQuestGoesOn)
