@@ -257,6 +257,48 @@ TEST_F(BattlePassModelTest, TicketsOfAbsurdLibraryValuesHoldAtTheIntLimit)
     EXPECT_EQ(prized.TicketsCount, top);
     EXPECT_EQ(prized.BigPrizeTicketsCount, top - 25);
     EXPECT_TRUE(prized.CanTakeBigPrize());
+    // Absurd stage prices hold their sum at the limit.
+    BattlePass& dear = Running({0, top, top});
+    EXPECT_EQ(dear.MaxTicketsCount(), top);
+    dear.IncreaseTicketCount(top);
+    EXPECT_TRUE(dear.HasCollectAllTickets);
+    // The stand-in pass of tests and scripts holds given tickets the same way.
+    StandInBattlePass standIn(BattlePassType::Base);
+    standIn.IncreaseTicketCount(top);
+    standIn.IncreaseTicketCount(top);
+    EXPECT_EQ(standIn.TicketsCount, top);
+    standIn.IncreaseTicketCount(bottom);
+    EXPECT_EQ(standIn.TicketsCount, 0);
+}
+
+TEST_F(BattlePassModelTest, TriesOfADamagedSaveAtEitherIntEndEarnWithoutOverflowing)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const struct {
+        int tries;
+        int forLevel;
+        int forStartLevel;
+        int afterStart;
+        int earned;
+    } cases[] = {
+        {bottom, top, top, bottom + 1, top},
+        {top, 0, 1, top, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tries);
+        BattlePass& pass = Running();
+        pass.IsTicketMultiplierEnable = false;
+        const_cast<BattlePassLocalPlayerData*>(pass.Data())->triesNumber = c.tries;
+        EXPECT_EQ(pass.GetTicketsCountForLevel(false), c.forLevel);
+        EXPECT_EQ(pass.GetTicketsCountForLevel(true), c.forStartLevel);
+        pass.IncreaseTriesNumber();
+        EXPECT_EQ(pass.GetTriesNumber(), c.afterStart);
+        const_cast<BattlePassLocalPlayerData*>(pass.Data())->triesNumber = c.tries;
+        pass.OnLevelWinUseMultiplier(1);
+        EXPECT_EQ(pass.EarnedTicketsCount, c.earned);
+        EXPECT_EQ(pass.TicketsCount, c.earned);
+    }
 }
 
 TEST_F(BattlePassModelTest, OfflineAResultOnlyTakesTheAttemptBack)

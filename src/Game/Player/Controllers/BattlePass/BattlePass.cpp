@@ -353,7 +353,7 @@ void BattlePass::IncreaseTriesNumber()
 {
     if (!_localPlayerData)
         return;
-    ++_localPlayerData->triesNumber;
+    _localPlayerData->triesNumber = Helpers::NVExtension::ClampToInt32(std::int64_t{_localPlayerData->triesNumber} + 1);
     WriteToSave();
 }
 
@@ -367,8 +367,9 @@ void BattlePass::DecreaseTriesNumber()
 
 int BattlePass::GetTicketsCountForLevel(bool isStartLevel) const
 {
-    const int tickets = 3 - GetTriesNumber();
-    return std::max(tickets, isStartLevel ? 1 : 0);
+    // Wide: a damaged save may hold tries at either end of the int range.
+    const std::int64_t tickets = 3 - std::int64_t{GetTriesNumber()};
+    return Helpers::NVExtension::ClampToInt32(std::max<std::int64_t>(tickets, isStartLevel ? 1 : 0));
 }
 
 void BattlePass::EarnTickets(int tickets)
@@ -404,9 +405,9 @@ void BattlePass::OnLevelWinUseMultiplier(int multiplier)
     if (!_localPlayerData)
         return;
     if (Core::InternetChecker::IsConnectionAvailable()) {
-        const int earned = std::max(3 - GetTriesNumber(), 0) + 1;
+        const std::int64_t earned = std::max<std::int64_t>(3 - std::int64_t{GetTriesNumber()}, 0) + 1;
         // Wide, held to an int at each step: absurd library multipliers stop at the int limit.
-        const std::int64_t perWin = Helpers::NVExtension::ClampToInt32(std::int64_t{multiplier} * earned);
+        const std::int64_t perWin = Helpers::NVExtension::ClampToInt32(multiplier * earned);
         EarnTickets(Helpers::NVExtension::ClampToInt32(perWin * BattlePassTicketMultiplier(IsTicketMultiplierEnable)));
     } else {
         DecreaseTriesNumber();
@@ -458,10 +459,11 @@ int BattlePass::NextStage() const
 
 int BattlePass::MaxTicketsCount() const
 {
-    int sum = 0;
+    // Wide: absurd library prices hold the sum at the int limit.
+    std::int64_t sum = 0;
     for (std::size_t i = 1; i < RewardsByStep.size(); ++i)
         sum += RewardsByStep[i].price;
-    return sum;
+    return Helpers::NVExtension::ClampToInt32(sum);
 }
 
 const BattlePassBigPrizeData* BattlePass::GetPrize(int index) const
@@ -718,6 +720,12 @@ void StandInBattlePass::SetTickets(int ticketsCount)
     CurrentStage = StageOf(RewardsByStep, ticketsCount);
     CurrentTicketsCount = TicketsInsideStage(RewardsByStep, ticketsCount);
     HasUncollectedRewardsAhead = CurrentStage + 1 < static_cast<int>(RewardsByStep.size());
+}
+
+void StandInBattlePass::IncreaseTicketCount(int count)
+{
+    if (count != 0)
+        SetTickets(Helpers::NVExtension::ClampToInt32(std::max<std::int64_t>(std::int64_t{TicketsCount} + count, 0)));
 }
 
 void StandInBattlePass::RunAs(std::int32_t id, std::int32_t endStamp)

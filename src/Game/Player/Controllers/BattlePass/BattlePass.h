@@ -439,11 +439,7 @@ public:
     void OnLevelWin() override { ++LevelWins; }
     void OnLevelWinUseMultiplier(int multiplier) override { WinMultipliers.push_back(multiplier); }
     void OnLevelLose() override { ++LevelLoses; }
-    void IncreaseTicketCount(int count) override
-    {
-        if (count != 0)
-            SetTickets(TicketsCount + count);
-    }
+    void IncreaseTicketCount(int count) override;
 
     bool Active;
     int TriesNumber = 0;
