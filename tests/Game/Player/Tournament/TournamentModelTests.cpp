@@ -367,6 +367,33 @@ TEST_F(TournamentModelTest, SavedStampsAtTheIntLimitsDoNotWrapIntoThePast)
     }
 }
 
+TEST_F(TournamentModelTest, SavedBotPointsPastTheIntRangeShowAtTheIntLimit)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const struct {
+        float points;
+        int shown;
+    } cases[] = {
+        {3e9f, top},
+        {-3e9f, bottom},
+        {std::numeric_limits<float>::infinity(), top},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {2147483520.0f, 2147483520}, // the largest float below the limit
+        {-12.7f, -12},
+    };
+    HiverTournament& bees = Running<HiverTournament>();
+    bees.TryUpdateUserPoints(3);
+    ASSERT_FALSE(bees.Data()->Bots.empty());
+    TournamentBotContestant& bot = *bees.Data()->Bots[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        bot.PointsValue = c.points;
+        bot.ForceShowPoints(now);
+        EXPECT_EQ(bot.ShownPointsValue, c.shown);
+    }
+}
+
 TEST_F(TournamentModelTest, RaceBotsAndThePlayerTakeTheirPlacesAtTheGoal)
 {
     HoneyRacingTournament& race = Running<HoneyRacingTournament>();

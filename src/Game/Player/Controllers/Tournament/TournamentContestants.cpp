@@ -9,10 +9,29 @@
 #include "Game/Player/Player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Norvellan::Game {
+
+namespace {
+
+// Truncated toward zero and held to the int range: a damaged save may hold
+// points past it.
+int TournamentContestantsShown(float points)
+{
+    if (std::isnan(points))
+        return 0;
+    if (points >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (points <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(points);
+}
+
+} // namespace
 
 int TournamentPlayerContestant::ShownPoints() const
 {
@@ -57,7 +76,7 @@ void TournamentBotContestant::InitStartPoints(int currentTime, int playerPoints)
 {
     const float coef = _libItem ? Engine::Random::Range(_libItem->coefStart.min, _libItem->coefStart.max) : 0.0f;
     PointsValue = coef * static_cast<float>(playerPoints);
-    ShownPointsValue = static_cast<int>(PointsValue);
+    ShownPointsValue = TournamentContestantsShown(PointsValue);
     LastChangeStamp = currentTime;
     LastShowStamp = currentTime;
 }
@@ -105,7 +124,7 @@ bool TournamentBotContestant::UpdateShownPoints(int currentTime, bool forced)
 {
     if (!forced && currentTime < std::int64_t{LastShowStamp} + _showPointsDelta)
         return false;
-    ShownPointsValue = static_cast<int>(PointsValue);
+    ShownPointsValue = TournamentContestantsShown(PointsValue);
     OnShownPointsUpdated();
     LastShowStamp = currentTime;
     UpdateDelta();
