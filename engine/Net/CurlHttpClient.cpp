@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <string>
@@ -73,9 +74,19 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return (state->cancelled && *state->cancelled && (*state->cancelled)()) ? 1 : 0;
 }
 
-long Milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0f)); }
-
 } // namespace
+
+long CurlHttpClient::TimeoutMilliseconds(float seconds)
+{
+    // Every libcurl takes an int of milliseconds (about 24 days); a longer or
+    // infinite time-out must not wrap round to an instant one.
+    constexpr long LONGEST = std::numeric_limits<int>::max();
+    const float milliseconds = seconds * 1000.0f;
+    if (milliseconds >= static_cast<float>(LONGEST))
+        return LONGEST;
+    // Not a number reads as non-positive: the shortest.
+    return milliseconds >= 1.0f ? static_cast<long>(milliseconds) : 1L;
+}
 
 HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::function<bool()>& cancelled)
 {
@@ -114,8 +125,8 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::func
         curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
     // An empty proxy text turns off the proxies the environment may name.
     curl_easy_setopt(curl, CURLOPT_PROXY, options.proxy.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeout));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds(options.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(options.totalTimeout));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);

@@ -35,6 +35,9 @@ public:
     // so starts nothing more.
     static void StopAll();
 
+    // A time-out of the transfer options in whole milliseconds for libcurl:
+    // at least 1, at most what every libcurl takes.
+    static long TimeoutMilliseconds(float seconds);
     // Runs one transfer on the calling thread; cancelled is polled while it runs.
     static HttpResponse Perform(const HttpRequest& request, const std::function<bool()>& cancelled);
 

@@ -5,6 +5,7 @@
 #include "Storage/DataPaths.h"
 #include "Storage/File.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Norvellan::Core {
@@ -28,10 +29,12 @@ float Seconds(const nlohmann::json& block, const char* key, float fallback)
     const auto it = block.find(key);
     if (it == block.end() || it->is_null())
         return fallback;
-    const float value = it->get<float>();
-    if (!(value > 0.0f))
+    const double value = it->get<double>();
+    if (!(value > 0.0))
         throw Engine::Json::JsonException(std::string("GameConfiguration: ") + key + " must be above 0");
-    return value;
+    // Past what a float holds: the longest there is, which the transfers hold to their own limit.
+    constexpr double LONGEST = std::numeric_limits<float>::max();
+    return value < LONGEST ? static_cast<float>(value) : std::numeric_limits<float>::max();
 }
 
 const nlohmann::json& Block(const nlohmann::json& tree, const char* key)

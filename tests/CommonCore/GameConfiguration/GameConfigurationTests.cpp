@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <string>
 
 namespace GameConfigurationTests {
 
@@ -121,6 +123,20 @@ TEST(ConfigurationDataTest, ReadsEveryBlockAndRejectsBadValues)
 
     for (const char* bad : {"[]", R"({"server":{"requestTimeout":0}})", R"({"server":{"currentHostUrl":5}})"})
         EXPECT_THROW(ConfigurationData::FromJson(bad), Engine::Json::JsonException) << bad;
+}
+
+TEST(ConfigurationDataTest, ATimeOutPastWhatAFloatHoldsReadsAsTheLongest)
+{
+    for (const char* huge : {"1e39", "1e300", "340282366920938463463374607431768211456"}) {
+        SCOPED_TRACE(huge);
+        const auto data
+            = ConfigurationData::FromJson(std::string(R"({"server":{"requestTimeout":)") + huge
+                                          + R"(,"connectTimeout":)" + huge + R"(,"watchdogTimeout":)" + huge + "}}");
+        const auto& settings = data->Server().requestSettings;
+        EXPECT_EQ(settings.requestTimeout, std::numeric_limits<float>::max());
+        EXPECT_EQ(settings.connectTimeout, std::numeric_limits<float>::max());
+        EXPECT_EQ(settings.watchdogTimeout, std::numeric_limits<float>::max());
+    }
 }
 
 TEST(ConfigurationDataTest, AMissingFileFailsWithItsMessage)

@@ -9,6 +9,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
 
 namespace CurlHttpClientTests {
@@ -233,6 +234,28 @@ TEST_F(CurlHttpClientTest, StoppingEveryClientEndsItsWorkerAndStartsNothingMore)
     EXPECT_FALSE(laterDone);
     for (const auto& received : server->Requests())
         EXPECT_NE(received.method, "later");
+}
+
+TEST(CurlHttpClientTimeoutTest, ATimeOutIsAtLeastAMillisecondAndAtMostWhatLibcurlTakes)
+{
+    constexpr long longest = std::numeric_limits<int>::max();
+    const struct {
+        float seconds;
+        long milliseconds;
+    } cases[] = {
+        {10.0f, 10'000},
+        {0.25f, 250},
+        {0.0004f, 1},
+        {0.0f, 1},
+        {-3.0f, 1},
+        {std::numeric_limits<float>::quiet_NaN(), 1},
+        {2'000'000.0f, 2'000'000'000},
+        {3'000'000.0f, longest},
+        {1e16f, longest},
+        {std::numeric_limits<float>::infinity(), longest},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CurlHttpClient::TimeoutMilliseconds(c.seconds), c.milliseconds) << c.seconds;
 }
 
 TEST(UrlEscapeTest, EscapesDataAndFormValues)
