@@ -64,8 +64,10 @@ void ReadNumber(const nlohmann::json& block, const char* key, T& out)
         out = static_cast<T>(value);
     } else {
         const double value = it->get<double>();
-        if (!std::isfinite(value) || value != std::floor(value) || value < static_cast<double>(std::numeric_limits<T>::min())
-            || value >= static_cast<double>(std::numeric_limits<T>::max()))
+        // One past the largest value, 2^digits, is exact in a double where a 64-bit largest value is not.
+        if (!std::isfinite(value) || value != std::floor(value)
+            || value < static_cast<double>(std::numeric_limits<T>::min())
+            || value >= std::ldexp(1.0, std::numeric_limits<T>::digits))
             fail();
         out = static_cast<T>(value);
     }

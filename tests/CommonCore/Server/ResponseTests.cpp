@@ -124,6 +124,27 @@ TEST(ResponseEnvelopeTest, TextsThatAreNoEnvelopeFail)
         EXPECT_THROW(JsonUtility::FromJson<Envelope>(text), Engine::Json::JsonException) << text.substr(0, 40);
 }
 
+TEST(ResponseEnvelopeTest, WholeNumbersSentAsFloatsReadUpToTheEndsOfTheirRange)
+{
+    TestSupport::LogCapture log;
+    using Envelope = Response::ResponseData<Response>;
+    const struct {
+        const char* json;
+        int pid;
+    } inRange[] = {
+        {R"({"system":{"pid":2147483647.0}})", 2147483647},
+        {R"({"system":{"pid":-2147483648.0}})", -2147483647 - 1},
+        {R"({"system":{"pid":12.0}})", 12},
+    };
+    for (const auto& c : inRange)
+        EXPECT_EQ(JsonUtility::FromJson<Envelope>(c.json).system.pid, c.pid) << c.json;
+    EXPECT_EQ(JsonUtility::FromJson<Envelope>(R"({"system":{"time":18446744073709549568.0}})").system.time,
+              18446744073709549568ULL);
+    for (const char* beyond : {R"({"system":{"pid":2147483648.0}})", R"({"system":{"pid":-2147483649.0}})",
+                               R"({"system":{"time":18446744073709551616.0}})"})
+        EXPECT_THROW(JsonUtility::FromJson<Envelope>(beyond), Engine::Json::JsonException) << beyond;
+}
+
 TEST(RequestErrorTest, KindsCarryTheirCodesAndTexts)
 {
     const RequestError timeout = RequestSendSteps::TimeOutError("id: 7 method: ping", 10.0f);
