@@ -594,9 +594,12 @@ void App::OnApplicationPause(bool pauseStatus)
     Core::Debug::LogWarning("App resumed");
     ResetTargetFrameRate();
     // A resume with no pause before it has no pause to measure: no session
-    // rule and no forced reload.
-    if (_pauseEnterStamp == 0)
+    // rule and no forced reload. What is scheduled goes all the same.
+    if (_pauseEnterStamp == 0) {
+        if (Game::NotificationService* notifications = NotificationService())
+            notifications->CancelNotificationsLines();
         return;
+    }
     const std::int64_t elapsed = TimeUtil::GetTimestamp() - _pauseEnterStamp;
     const ControlLibrary* control = ControlLibrary::Instance();
     const ControlClient* client = control ? control->Client() : nullptr;

@@ -11,6 +11,8 @@
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Items/TutorialLibItem.h"
+#include "Game/Notifications/NotificationCenter.h"
+#include "Game/Notifications/NotificationService.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -129,16 +131,21 @@ TEST_F(AppWorld, ANewSessionStartsOnlyFromThePauseLimitOn)
     EXPECT_EQ(player->GetData()->sessionId, std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(AppWorld, AResumeWithNoPauseBeforeItAppliesNoSessionRuleAndNoReload)
+TEST_F(AppWorld, AResumeWithNoPauseBeforeItAppliesNoSessionRuleAndNoReloadButCancelsTheNotifications)
 {
     Control().pauseLimit = 300;
     Control().forceReloadLimit = 1;
+    shell->InitNotificationService();
+    ASSERT_NE(shell->NotificationService(), nullptr);
+    const auto& center = static_cast<const StubNotificationCenter&>(shell->NotificationService()->Center());
+    const int cancelled = center.CancelDisplayedCount();
     shell->StateMachine().SwitchToScenePlayingState(nullptr);
     clock.nowMs += 10'000'000;
     const int before = player->GetData()->sessionId;
     shell->OnApplicationPause(false);
     EXPECT_EQ(player->GetData()->sessionId, before);
     EXPECT_EQ(StateType(), "scenePlaying");
+    EXPECT_EQ(center.CancelDisplayedCount(), cancelled + 1);
 }
 
 TEST_F(AppWorld, ALongPauseRestartsOnlyWithALimitAndFromPlayingOrStarting)
