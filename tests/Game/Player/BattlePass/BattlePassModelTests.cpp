@@ -260,6 +260,7 @@ TEST_F(BattlePassModelTest, TicketsOfAbsurdLibraryValuesHoldAtTheIntLimit)
     // Absurd stage prices hold their sum at the limit.
     BattlePass& dear = Running({0, top, top});
     EXPECT_EQ(dear.MaxTicketsCount(), top);
+    EXPECT_EQ(dear.CalculateTicketsForOpenStage(2), top);
     dear.IncreaseTicketCount(top);
     EXPECT_TRUE(dear.HasCollectAllTickets);
     // The stand-in pass of tests and scripts holds given tickets the same way.

@@ -18,9 +18,11 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/PingController.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -295,11 +297,12 @@ void BattlePass::OnCompleted_PurchaseStage(const Core::PurchasingResult& result)
 
 int BattlePass::CalculateTicketsForOpenStage(int openingStage) const
 {
-    int sum = 0;
+    // Wide: absurd library prices hold the sum at the int limit.
+    std::int64_t sum = 0;
     const int last = std::min(openingStage, LastStage());
     for (int stage = CurrentStage + 1; stage <= last; ++stage)
         sum += RewardsByStep[static_cast<std::size_t>(stage)].price;
-    return sum;
+    return Helpers::NVExtension::ClampToInt32(sum);
 }
 
 void BattlePass::AddTicketsByStagePurchase(int openingStage)
