@@ -102,8 +102,10 @@ void Component::CallStart()
 
 void Component::CallDestroyHook()
 {
-    if (_awoken)
+    if (_awoken && !_destroyHookCalled) {
+        _destroyHookCalled = true;
         GuardedComponentCall([this] { OnDestroy(); });
+    }
 }
 
 void Component::PerformDestroy()

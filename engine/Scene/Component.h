@@ -75,6 +75,7 @@ private:
     bool _enableCalled = false; // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _startQueued = false;
+    bool _destroyHookCalled = false; // a destroy set off by OnDestroy must not run it again
     int _behaviourSlot = -1; // index in the scene manager's update list
     std::uint16_t _kinds = 0;
 };

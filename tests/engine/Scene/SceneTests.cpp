@@ -32,6 +32,7 @@ public:
     std::function<void()> onUpdate;
     std::function<void()> onEnable;
     std::function<void()> onStart;
+    std::function<void()> onDestroy;
 
 protected:
     void Awake() override { Note("Awake"); }
@@ -55,7 +56,12 @@ protected:
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override
+    {
+        Note("OnDestroy");
+        if (onDestroy)
+            onDestroy();
+    }
 
 private:
     void Note(const char* hook) { g_calls->push_back(tag + "." + hook); }
@@ -460,6 +466,28 @@ TEST_F(SceneTest, AsyncLoadCompletesOnTheNextFrame)
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+}
+
+TEST_F(SceneTest, AnOnDestroyThatDestroysMoreOfTheTreeRunsOnce)
+{
+    // The component goes alone and its hook takes its object; a child goes
+    // and its hook takes its parent, the child with it.
+    GameObject* a = GameObject::Create("A");
+    auto* ra = a->AddComponent<Recorder>();
+    ra->tag = "a";
+    ra->onDestroy = [a] { Object::Destroy(a); };
+    GameObject* p = GameObject::Create("P");
+    GameObject* c = GameObject::Create("C", &p->GetTransform());
+    auto* rc = c->AddComponent<Recorder>();
+    rc->tag = "c";
+    rc->onDestroy = [p] { Object::Destroy(p); };
+    calls.clear();
+    Object::Destroy(ra);
+    Object::Destroy(c);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_TRUE(a->IsDestroyed());
+    EXPECT_TRUE(p->IsDestroyed());
+    Frame();
 }
 
 TEST_F(SceneTest, TypeNameDropsNamespaces)
