@@ -48,6 +48,15 @@ void GuardedSceneCall(F&& f)
     }
 }
 
+// The first scene in load order that is not being unloaded.
+Scene* FirstLoadedScene()
+{
+    for (auto& scene : Scenes().scenes)
+        if (scene->IsLoaded())
+            return scene.get();
+    return nullptr;
+}
+
 struct PassGuard {
     PassGuard() { ++Scenes().passDepth; }
     ~PassGuard() { --Scenes().passDepth; }
@@ -103,8 +112,8 @@ Scene* SceneManager::LoadScene(std::string_view name, ELoadSceneMode mode)
         return nullptr;
     }
     if (mode == ELoadSceneMode::Single) {
-        while (!s.scenes.empty())
-            UnloadScene(s.scenes.front()->Name());
+        while (Scene* loaded = FirstLoadedScene())
+            UnloadScene(loaded->Name());
     }
     s.scenes.push_back(std::unique_ptr<Scene>(new Scene(std::string(name))));
     Scene* scene = s.scenes.back().get();
@@ -113,9 +122,15 @@ Scene* SceneManager::LoadScene(std::string_view name, ELoadSceneMode mode)
     s.active = scene;
     SceneBuilder build = builder->second;
     GuardedSceneCall([&] { build(*scene); });
-    if (mode == ELoadSceneMode::Additive && previous)
+    // The builder may have unloaded either scene meanwhile.
+    const auto stillLoaded = [&s](const Scene* which) {
+        return std::any_of(s.scenes.begin(), s.scenes.end(), [which](const std::unique_ptr<Scene>& other) {
+            return other.get() == which && other->IsLoaded();
+        });
+    };
+    if (mode == ELoadSceneMode::Additive && previous && stillLoaded(previous))
         s.active = previous;
-    return scene;
+    return stillLoaded(scene) ? scene : nullptr;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, ELoadSceneMode mode)
@@ -131,13 +146,16 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 bool SceneManager::UnloadScene(std::string_view name)
 {
     SceneState& s = Scenes();
-    auto it = std::find_if(s.scenes.begin(), s.scenes.end(),
-        [name](const std::unique_ptr<Scene>& scene) { return scene->Name() == name; });
+    auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [name](const std::unique_ptr<Scene>& scene) {
+        return scene->Name() == name && scene->_isLoaded;
+    });
     if (it == s.scenes.end())
         return false;
     Scene* scene = it->get();
-    DestroyScene(*scene);
+    // Marked first: a hook of its objects that unloads it again (a single
+    // load, say) leaves it to this unload, which alone removes it.
     scene->_isLoaded = false;
+    DestroyScene(*scene);
     // Find again: hooks may have loaded or unloaded scenes meanwhile.
     it = std::find_if(s.scenes.begin(), s.scenes.end(),
         [scene](const std::unique_ptr<Scene>& other) { return other.get() == scene; });
@@ -153,9 +171,14 @@ void SceneManager::DestroyScene(Scene& scene)
     while (!scene._roots.empty()) {
         GameObject* root = scene._roots.back().get();
         Object::Destroy(root);
-        // A root that could not be detached must not stall the loop.
-        if (!scene._roots.empty() && scene._roots.back().get() == root)
+        // A root that could not be detached must not stall the loop. It may
+        // be one whose destroy is under way (a hook of it unloads its scene):
+        // freed at the end of the frame, not under that destroy.
+        if (!scene._roots.empty() && scene._roots.back().get() == root) {
+            root->SetSceneRecursive(nullptr);
+            DeferFree(std::move(scene._roots.back()));
             scene._roots.pop_back();
+        }
     }
 }
 
@@ -304,8 +327,8 @@ void SceneManager::EndFrame()
 void SceneManager::Reset()
 {
     SceneState& s = Scenes();
-    while (!s.scenes.empty())
-        UnloadScene(s.scenes.front()->Name());
+    while (Scene* loaded = FirstLoadedScene())
+        UnloadScene(loaded->Name());
     if (s.persistent)
         DestroyScene(*s.persistent);
     s.persistent.reset();

@@ -490,6 +490,50 @@ TEST_F(SceneTest, AnOnDestroyThatDestroysMoreOfTheTreeRunsOnce)
     Frame();
 }
 
+TEST_F(SceneTest, AHookMayUnloadTheSceneItsObjectIsLeaving)
+{
+    SceneManager::RegisterScene("Level", [](Scene&) { GameObject::Create("LevelRoot"); });
+    // A menu whose first root, on its way out, sends the game to the level.
+    SceneManager::RegisterScene("Menu", [](Scene&) {
+        GameObject::Create("MenuRoot")->AddComponent<Recorder>()->onDestroy = [] { SceneManager::LoadScene("Level"); };
+        GameObject::Create("MenuRoot2");
+    });
+    SceneManager::RegisterScene("Overlay", [](Scene&) {
+        SceneManager::UnloadScene("Menu");
+        GameObject::Create("OverlayRoot");
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"an additive load whose builder unloads the active scene",
+         [] {
+             GameObject::Find("MenuRoot")->GetComponent<Recorder>()->onDestroy = nullptr;
+             SceneManager::LoadScene("Overlay", ELoadSceneMode::Additive);
+             GameObject::Create("LevelRoot");
+         }},
+        {"the root destroyed on its own", [] { Object::Destroy(GameObject::Find("MenuRoot")); }},
+        {"the root destroyed by an unload of its scene", [] { SceneManager::UnloadScene("Menu"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::LoadScene("Menu");
+        c.act();
+        ASSERT_EQ(SceneManager::SceneCount(), 1u);
+        EXPECT_EQ(SceneManager::GetSceneByName("Menu"), nullptr);
+        EXPECT_EQ(&SceneManager::GetActiveScene(), &SceneManager::GetSceneAt(0));
+        GameObject* levelRoot = GameObject::Find("LevelRoot");
+        ASSERT_NE(levelRoot, nullptr);
+        EXPECT_EQ(levelRoot->GetScene(), &SceneManager::GetActiveScene());
+        Frame();
+    }
+    // A builder that unloads its own scene leaves nothing to answer.
+    SceneManager::RegisterScene("Gone", [](Scene&) { SceneManager::UnloadScene("Gone"); });
+    EXPECT_EQ(SceneManager::LoadScene("Gone", ELoadSceneMode::Additive), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName("Gone"), nullptr);
+}
+
 TEST_F(SceneTest, TypeNameDropsNamespaces)
 {
     auto* r = GameObject::Create("A")->AddComponent<Recorder>();
