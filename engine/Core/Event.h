@@ -22,6 +22,8 @@ namespace Engine {
 //
 // Listeners hold the EventSubscription that Subscribe returns; Add and Remove
 // are for the event's owner. An event that goes releases its subscriptions.
+// A handler may destroy the event (with its owner): the raise ends there, and
+// the handler, gone with it, touches nothing of its own after that.
 template <typename... Args>
 class Event {
 public:
@@ -48,7 +50,11 @@ public:
         }
         return *this;
     }
-    ~Event() { ReleaseOwners(); }
+    ~Event()
+    {
+        RaiseScope::MarkAllGone(_raising);
+        ReleaseOwners();
+    }
 
     [[nodiscard]] EventSubscription Subscribe(Handler handler)
     {
@@ -104,8 +110,7 @@ public:
         // The usual raise: one handler and not inside another raise, so no
         // entry is marked removed and none waits.
         if (_inlineCount == 1 && _raiseDepth == 0) {
-            ++_raiseDepth;
-            DepthGuard guard{this};
+            DepthGuard guard(this);
             _inline[0].handler(args...);
             return;
         }
@@ -135,25 +140,33 @@ private:
         const std::size_t inlineCount = _inlineCount;
         const std::size_t moreCount = _more.size();
         const std::size_t addedCount = _added.size();
-        ++_raiseDepth;
-        DepthGuard guard{this};
+        DepthGuard guard(this);
         for (std::size_t i = 0; i < inlineCount; ++i)
-            if (_inline[i].handle != REMOVED)
+            if (_inline[i].handle != REMOVED) {
                 _inline[i].handler(args...);
+                if (guard.scope.Gone())
+                    return;
+            }
         for (std::size_t i = 0; i < moreCount; ++i)
-            if (_more[i].handle != REMOVED)
+            if (_more[i].handle != REMOVED) {
                 _more[i].handler(args...);
+                if (guard.scope.Gone())
+                    return;
+            }
         // Only a raise nested in a handler that added handlers has these.
         if (addedCount != 0)
-            RaiseAdded(addedCount, args...);
+            RaiseAdded(addedCount, guard.scope, args...);
     }
 
-    // Ends a raise, settling the list after the outermost.
+    // Runs a raise, settling the list after the outermost unless a handler
+    // destroyed the event.
     struct DepthGuard {
         Event* self;
+        RaiseScope scope;
+        explicit DepthGuard(Event* event) : self(event), scope(event->_raising) { ++self->_raiseDepth; }
         ~DepthGuard()
         {
-            if (--self->_raiseDepth == 0 && (self->_hasRemoved || !self->_added.empty()))
+            if (!scope.Gone() && --self->_raiseDepth == 0 && (self->_hasRemoved || !self->_added.empty()))
                 self->Compact();
         }
     };
@@ -183,6 +196,7 @@ private:
         other._added.clear();
         _lastHandle = other._lastHandle;
         _raiseDepth = 0;
+        _raising = nullptr;
         _hasRemoved = std::exchange(other._hasRemoved, false);
         for (std::size_t i = 0; i < Size(); ++i)
             if (At(i).owner)
@@ -230,7 +244,7 @@ private:
         return nullptr;
     }
 
-    void RaiseAdded(std::size_t addedCount, Args&... args)
+    void RaiseAdded(std::size_t addedCount, const RaiseScope& scope, Args&... args)
     {
         for (std::size_t i = 0; i < addedCount; ++i) {
             if (_added[i].handle == REMOVED)
@@ -238,6 +252,8 @@ private:
             // Copy: a further addition may move the waiting list.
             Handler handler = _added[i].handler;
             handler(args...);
+            if (scope.Gone())
+                return;
         }
     }
 
@@ -296,6 +312,7 @@ private:
     std::vector<Entry> _added;
     EventHandle _lastHandle = 0;
     int _raiseDepth = 0;
+    RaiseScope* _raising = nullptr;
     bool _hasRemoved = false;
 };
 

@@ -10,6 +10,38 @@ using EventHandle = std::size_t;
 
 class EventSubscription;
 
+// One raise under way in a list (an Event, an Observers list) that its
+// handlers may destroy. The list keeps the innermost; its destruction marks
+// them all gone, so that none touches it again.
+class RaiseScope {
+public:
+    explicit RaiseScope(RaiseScope*& innermost) noexcept : _innermost(innermost), _outer(innermost)
+    {
+        innermost = this;
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+    ~RaiseScope()
+    {
+        if (!_gone)
+            _innermost = _outer;
+    }
+
+    bool Gone() const { return _gone; }
+
+    // For the list's destructor.
+    static void MarkAllGone(RaiseScope* innermost) noexcept
+    {
+        for (RaiseScope* scope = innermost; scope; scope = scope->_outer)
+            scope->_gone = true;
+    }
+
+private:
+    RaiseScope*& _innermost;
+    RaiseScope* _outer;
+    bool _gone = false;
+};
+
 // What a subscription asks of the list that issued it (an Event, an
 // Observers list). The list keeps, beside each entry, the subscription that
 // owns it, so whichever side goes first leaves the other sound.

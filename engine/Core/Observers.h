@@ -19,7 +19,9 @@ namespace Engine {
 // that comes first hears the next notice. Entries are only marked during a
 // notice and settled after the outermost one, so a notice never allocates;
 // with no observer it costs one test. Joining changes who hears, not the
-// observed object: an observer holding its model const may subscribe.
+// observed object: an observer holding its model const may subscribe. An
+// observer may destroy the list (with its model) in a notice: the notice
+// ends there.
 template <class IListener>
 class Observers {
 public:
@@ -28,7 +30,11 @@ public:
     Observers() = default;
     Observers(const Observers&) = delete;
     Observers& operator=(const Observers&) = delete;
-    ~Observers() { Clear(); }
+    ~Observers()
+    {
+        RaiseScope::MarkAllGone(_notices);
+        Clear();
+    }
 
     [[nodiscard]] EventSubscription Subscribe(IListener& listener) const
     {
@@ -124,18 +130,24 @@ private:
     {
         // Fixed for the notice: later subscribers wait for the next one.
         const std::size_t count = _entries.size();
-        ++_depth;
-        DepthGuard guard{this};
+        DepthGuard guard(this);
         for (std::size_t i = 0; i < count; ++i)
-            if (IListener* listener = _entries[i].listener)
+            if (IListener* listener = _entries[i].listener) {
                 f(*listener);
+                if (guard.scope.Gone())
+                    return;
+            }
     }
 
+    // Settles the list after the outermost notice unless an observer
+    // destroyed it.
     struct DepthGuard {
         Observers* self;
+        RaiseScope scope;
+        explicit DepthGuard(Observers* observers) : self(observers), scope(observers->_notices) { ++self->_depth; }
         ~DepthGuard()
         {
-            if (--self->_depth == 0 && self->_hasRemoved)
+            if (!scope.Gone() && --self->_depth == 0 && self->_hasRemoved)
                 self->Compact();
         }
     };
@@ -185,6 +197,7 @@ private:
     mutable std::vector<Entry> _entries;
     mutable EventHandle _lastHandle = 0;
     int _depth = 0;
+    RaiseScope* _notices = nullptr;
     bool _hasRemoved = false;
 };
 

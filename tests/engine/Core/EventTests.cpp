@@ -177,6 +177,52 @@ TEST(Event, ChangesDuringARaiseTakeEffectAsPromised)
     }
 }
 
+// A model dropped by a handler of its own event: the raise stops there, and
+// the subscriptions still held let go without touching it. A handler logs
+// its index times 10 plus the value raised; the one that drops the model
+// does so at once or, nested, in the raise it sets off.
+TEST(Event, AHandlerMayDestroyTheEventsOwner)
+{
+    struct Owner {
+        Engine::Event<int> changed;
+    };
+    struct Case {
+        const char* name;
+        int handlers;
+        int dropper;
+        bool nested;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {
+        {"its only handler", 1, 0, false, {1}},
+        {"the first of two", 2, 0, false, {1}},
+        {"the last of three", 3, 2, false, {1, 11, 21}},
+        {"in a nested raise", 2, 0, true, {1, 2}},
+        {"the second in a nested raise", 3, 1, true, {1, 11, 2, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* owner = new Owner;
+        std::vector<int> heard;
+        std::vector<Engine::EventSubscription> subscriptions;
+        for (int i = 0; i < c.handlers; ++i)
+            subscriptions.push_back(owner->changed.Subscribe([&owner, &heard, &c, i](int value) {
+                heard.push_back(i * 10 + value);
+                if (i != c.dropper)
+                    return;
+                if (c.nested && value == 1) {
+                    owner->changed.Raise(2);
+                    return;
+                }
+                delete owner; // the handler goes with it: nothing after this
+            }));
+        owner->changed.Raise(1);
+        EXPECT_EQ(heard, c.heard);
+        for (const Engine::EventSubscription& subscription : subscriptions)
+            EXPECT_FALSE(subscription.IsSubscribed());
+    }
+}
+
 // A handler runs from the list's own storage: what it captured must outlive
 // its own removal and additions that grow the list while it runs.
 TEST(Event, HandlerCapturesOutliveChangesItMakes)

@@ -143,6 +143,31 @@ TEST(ObserversTest, AnObserverMayEndTheListDuringANotice)
     EXPECT_FALSE(b.subscription.IsSubscribed());
 }
 
+TEST(ObserversTest, AnObserverMayDestroyTheObservedObjectDuringANotice)
+{
+    // Directly or in a notice nested in its own: the rest hear the end, not the step.
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "direct");
+        std::vector<std::string> log;
+        auto* probe = new Probe;
+        Recorder a("a", log), b("b", log);
+        a.subscription = probe->listeners.Subscribe(a);
+        b.subscription = probe->listeners.Subscribe(b);
+        a.onStep = [&probe, nested](int step) {
+            if (nested && step == 1)
+                probe->Step(2);
+            else
+                delete probe;
+        };
+        probe->Step(1);
+        const std::vector<std::string> expected = nested ? std::vector<std::string>{"a1", "a2", "a:gone", "b:gone"}
+                                                         : std::vector<std::string>{"a1", "a:gone", "b:gone"};
+        EXPECT_EQ(log, expected);
+        EXPECT_FALSE(a.subscription.IsSubscribed());
+        EXPECT_FALSE(b.subscription.IsSubscribed());
+    }
+}
+
 TEST(ObserversTest, AnyAsksTheObserversStillSubscribed)
 {
     std::vector<std::string> log;
