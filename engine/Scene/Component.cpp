@@ -49,8 +49,11 @@ void Component::RefreshEnabledState()
     if (IsDestroyed() || !_gameObject)
         return;
     bool active = _gameObject->ActiveInHierarchy();
-    if (active && !_awoken)
+    if (active && !_awoken) {
         CallAwake();
+        // Awake may have deactivated the object.
+        active = _gameObject->ActiveInHierarchy();
+    }
     if (IsDestroyed())
         return;
     if (active && _enabled && !_enableCalled)

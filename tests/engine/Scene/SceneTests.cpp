@@ -67,6 +67,16 @@ private:
     void Note(const char* hook) { g_calls->push_back(tag + "." + hook); }
 };
 
+// Hides its object as soon as it wakes.
+class SelfHider : public Recorder {
+protected:
+    void Awake() override
+    {
+        Recorder::Awake();
+        GetGameObject().SetActive(false);
+    }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -191,6 +201,29 @@ TEST_F(SceneTest, InactiveParentDefersAwakeUntilActivated)
 // An enable hook that sets off another activation (directly, through a move
 // under an active parent, two levels deep) must not disturb the outer one:
 // every child it had still in front of it is enabled, once, in order.
+TEST_F(SceneTest, AnAwakeThatDeactivatesItsObjectLeavesItDisabled)
+{
+    // Awake when added to an active object, or when its parent turns active.
+    for (const bool underParent : {false, true}) {
+        SCOPED_TRACE(underParent ? "parent activated" : "added");
+        calls.clear();
+        GameObject* parent = GameObject::Create("P");
+        parent->SetActive(!underParent);
+        GameObject* go = GameObject::Create("A", &parent->GetTransform());
+        go->AddComponent<SelfHider>();
+        if (underParent)
+            parent->SetActive(true);
+        Frame();
+        EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake"}));
+        calls.clear();
+        go->SetActive(true);
+        Frame();
+        EXPECT_EQ(calls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+        Object::Destroy(parent);
+        Frame();
+    }
+}
+
 TEST_F(SceneTest, AHookActivatingAnotherTreeLeavesTheOuterActivationWhole)
 {
     enum class Reentry { SetActive, SetParent, TwoLevels };
