@@ -162,7 +162,9 @@ std::string General(Decimal d, int precision, char letter)
         return "0";
     int significant = precision > 0 ? precision : std::max(static_cast<int>(d.digits.size()), 15);
     int exponent = d.exponent - 1;
-    if (exponent >= significant || exponent < -5) {
+    // Without a precision an integer is written out whole, round or not.
+    const bool whole = d.isInteger && precision <= 0;
+    if (!whole && (exponent >= significant || exponent < -5)) {
         std::string out = Sign(d) + d.digits.substr(0, 1);
         if (d.digits.size() > 1)
             out += "." + d.digits.substr(1);

@@ -45,6 +45,26 @@ TEST(NumberFormatTests, StandardAndCustomFormats)
     EXPECT_THROW(Format(1.5, "0.0.0"), std::invalid_argument);
 }
 
+TEST(NumberFormatTests, IntegersWithoutAPrecisionAreWrittenWhole)
+{
+    struct Case {
+        std::int64_t value;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1'000'000'000'000'000'000, "", "1000000000000000000"},
+        {-2'000'000'000'000'000, "G", "-2000000000000000"},
+        {638'400'000'000'000'000, "G0", "638400000000000000"},
+        {std::numeric_limits<std::int64_t>::min(), "", "-9223372036854775808"},
+        {12345, "G3", "1.23E+04"},
+        {1'000'000'000'000'000, "G2", "1E+15"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.value, c.format), c.expected) << c.value << " " << c.format;
+    EXPECT_EQ(Engine::CompositeFormat("{0}", {std::int64_t{5'000'000'000'000'000}}), "5000000000000000");
+}
+
 TEST(NumberFormatTests, TheProcessLocaleChangesNothing)
 {
     // A locale with a decimal comma, when the machine has one.
