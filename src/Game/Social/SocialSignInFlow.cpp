@@ -61,7 +61,11 @@ void SocialSignInLoginDone(const SocialSignInFlow::Options& options, ESocialServ
         Engine::Log::Info("OnSocialLoginDone");
     if (options.onLoginReported)
         options.onLoginReported();
-    if (SocialSignInFlow::IsSignedIn(service)) {
+    // The invitation asked for Facebook: an Apple account signed in before is
+    // no answer to it.
+    const bool signedIn
+        = options.invitation ? FacebookSocialService::Instance().IsLoggedIn() : SocialSignInFlow::IsSignedIn(service);
+    if (signedIn) {
         if (NpcsManager* npcs = NpcsManager::Instance())
             npcs->Save();
         if (options.invitation)

@@ -1,9 +1,14 @@
 #include "Game/Analytics/ConsentMetaData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Player/Player.h"
+#include "Game/Settings/SettingsController.h"
 #include "Game/Social/Services/AppleSignInService.h"
 #include "Game/Social/Services/FacebookSocialService.h"
 #include "Game/Social/SocialSignInFlow.h"
 #include "Game/Windows/FbSubscriptionErrorWindow.h"
+#include "Platform/Platform.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/GameSessionWorld.h"
 #include "Support/LogCapture.h"
@@ -42,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        Engine::Platform::SetRuntimeForTests({});
         GameAnalyticsController::Reset();
         FacebookSocialService::ResetForTests(CreateFacebookSdk());
         AppleSignInService::ResetForTests();
@@ -148,6 +154,30 @@ TEST_F(SocialSignInFlowTest, ASignedInPlayerKeepsTheSyncStoppedForTheRestart)
     EXPECT_EQ(checkIns, std::vector<std::string>{"reward"});
     EXPECT_EQ(reported, 1);
     EXPECT_TRUE(SocialSignInFlow::IsSignedIn(ESocialService::Facebook));
+}
+
+// The invitation asks for Facebook alone: on an Apple player already signed in
+// with Apple, a failed Facebook login is a failure (error window, no restart),
+// while the settings' sign-in counts either account.
+TEST_F(SocialSignInFlowTest, TheInvitationCountsOnlyFacebookOnAPlayerSignedInWithApple)
+{
+    auto& client = const_cast<ControlClient&>(*ControlLibrary::Instance()->Client());
+    client.appleAuthorizeButtonsEnabled = true;
+    Engine::Platform::Runtime runtime;
+    runtime.platform = Engine::Platform::RuntimePlatform::IPhonePlayer;
+    Engine::Platform::SetRuntimeForTests(runtime);
+    Player::Instance()->Settings()->SetSocialId("apple-000123");
+    AppleSignInService::Instance().SetLoggedInFlagForTests(true);
+    ASSERT_TRUE(AppleSignInService::Instance().IsLoggedIn());
+    EXPECT_TRUE(SocialSignInFlow::IsSignedIn(ESocialService::Apple));
+
+    StartAndWaitForInit(true);
+    ASSERT_EQ(sdk->pendingLogins.size(), 1u);
+    sdk->details = {true, false, "access denied", "{}"};
+    sdk->AnswerLogin(std::nullopt);
+    EXPECT_TRUE(sync->IsActive()) << "no restart comes: the sync runs again";
+    ASSERT_EQ(OpenedWindows(), std::vector<std::string>{FbSubscriptionErrorWindow::PREFAB});
+    EXPECT_EQ(checkIns, std::vector<std::string>{"error"});
 }
 
 } // namespace
