@@ -93,7 +93,9 @@ void BaseRateUsWindow::CloseWithCallback()
 
 void BaseRateUsWindow::OnCloseTriggered()
 {
-    if (!_onRateClicked) {
+    // Only an ask that closes now is cancelled: while it opens the trigger is
+    // locked, and a back key pressed again as it closes cancels nothing more.
+    if (!_onRateClicked && ClosedByTriggered() && !IsClosingOrClosed()) {
         if (RateUsController* rateUs = BaseRateUsWindowController())
             rateUs->OnCancelClick();
         CloseWindowMetaData closed(RATE_WINDOW_TYPE, "", _libItem ? _libItem->id : 0);

@@ -54,7 +54,7 @@ public:
         _needCloseCallback = needCloseCallback;
         return *this;
     }
-    // Unanswered: the ask is stamped as cancelled and the chain goes on.
+    // Unanswered and free to close: the ask is stamped as cancelled and the chain goes on.
     void OnCloseTriggered() override;
 
     bool Answered() const { return _onRateClicked; }

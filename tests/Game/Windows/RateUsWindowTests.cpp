@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +235,47 @@ TEST_F(RateUsWindowTest, ANonStoreLinkIsNotOpenedAndAnUnansweredCloseStampsOnlyT
     EXPECT_NE(player->GetData()->rateUsData.lastShowStamp, 0);
     EXPECT_EQ(player->GetData()->rateUsData.rating, 0);
     EXPECT_EQ(events, std::vector<std::string>{"CLOSE_WINDOW_META"});
+}
+
+// The back key cancels an ask once, and only one that can close: pressed
+// while the window still opens it does nothing, and pressed again while the
+// window closes it records no second cancel.
+TEST_F(RateUsWindowTest, TheBackKeyCancelsOnlyAnOpenAskAndOnlyOnce)
+{
+    const struct {
+        const char* what;
+        bool whileOpening;
+        int presses;
+        int cancels;
+        Game::WindowState state;
+    } cases[] = {
+        {"while it opens", true, 1, 0, Game::WindowState::Open},
+        {"twice on the open window", false, 2, 1, Game::WindowState::Closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ask("store", "store", 4);
+        int done = 0;
+        RateUsWindow1* window = Open(done);
+        ASSERT_NE(window, nullptr);
+        if (!c.whileOpening)
+            Shows();
+        rows.clear();
+        events.clear();
+        for (int press = 0; press < c.presses; ++press)
+            windows->CloseCurrent(false);
+        Seconds(1.0f);
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), "close:0:"), c.cancels);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "CLOSE_WINDOW_META"), c.cancels);
+        EXPECT_EQ(done, c.cancels);
+        EXPECT_EQ(window->State(), c.state);
+        if (window->State() == Game::WindowState::Open) {
+            // Still asking: a rating answers it and ends the step.
+            Click(window->Star(4));
+            Seconds(1.5f);
+            EXPECT_EQ(done, 1);
+        }
+    }
 }
 
 // Thumbs and starless: a like is a 5, a dislike a 1, each taking its action
