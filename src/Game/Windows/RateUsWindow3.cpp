@@ -266,7 +266,9 @@ void RateUsWindow3::PerformClosed()
 
 void RateUsWindow3::OnCloseTriggered()
 {
-    SetParticles(false);
+    // A trigger the window cannot take yet (or any more) leaves its effects be.
+    if (ClosedByTriggered() && !IsClosingOrClosed())
+        SetParticles(false);
     BaseRateUsWindow::OnCloseTriggered();
 }
 

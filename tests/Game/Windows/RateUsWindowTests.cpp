@@ -97,6 +97,14 @@ protected:
         player->RateUs->OpenRateUsWindow("winLevel");
         ASSERT_EQ(player->RateUs->WindowToOpen(), windowType);
     }
+    // The drops-and-stars ask of those drops, opened by the chain's opener.
+    Game::RateUsWindow3* OpenDropsAndStars(const char* drops, int& done)
+    {
+        AskIn("starsAndDrops", drops, "store", "thx", 4);
+        windows->OpenRateUsWindowByType([&done] { ++done; });
+        Frames(3);
+        return Shown<Game::RateUsWindow3>();
+    }
     // Waits for the window's show, so its buttons take clicks.
     void Shows() { Seconds(0.7f); }
     // The thanks and review windows an answer left open.
@@ -453,11 +461,9 @@ TEST_F(RateUsWindowTest, AStarsAskAfterTheGiftEndsTheStepWhenItsActionTakesNoCal
 
 TEST_F(RateUsWindowTest, DropsAndStarsFiveStarsSavesTheRewardBeforeTheCloseAndHandsItOutAfter)
 {
-    AskIn("starsAndDrops", R"([{"id":1,"data":{"currency":[{"currencyID":2,"count":40}]}}])", "store", "thx", 4);
     int done = 0;
-    windows->OpenRateUsWindowByType([&done] { ++done; });
-    Frames(3);
-    Game::RateUsWindow3* window = Shown<Game::RateUsWindow3>();
+    Game::RateUsWindow3* window
+        = OpenDropsAndStars(R"([{"id":1,"data":{"currency":[{"currencyID":2,"count":40}]}}])", done);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->ParticlesOn());
     EXPECT_TRUE(window->IdleAnimationPlaying());
@@ -476,6 +482,25 @@ TEST_F(RateUsWindowTest, DropsAndStarsFiveStarsSavesTheRewardBeforeTheCloseAndHa
     EXPECT_EQ(Game::OperatingSystem::OpenedUrls(), std::vector<std::string>{"https://store.example/app"});
     EXPECT_EQ(done, 1) << "after the reward";
     EXPECT_EQ(player->GetData()->rateUsData.rewardToAddId, 0);
+}
+
+// A back key the drops-and-stars window cannot take yet, while it opens,
+// leaves its rays and particles on.
+TEST_F(RateUsWindowTest, DropsAndStarsKeepTheirParticlesThroughABackKeyWhileOpening)
+{
+    int done = 0;
+    Game::RateUsWindow3* window
+        = OpenDropsAndStars(R"([{"id":1,"data":{"currency":[{"currencyID":2,"count":40}]}}])", done);
+    ASSERT_NE(window, nullptr);
+    windows->CloseCurrent(false);
+    Shows();
+    EXPECT_EQ(window->State(), Game::WindowState::Open);
+    EXPECT_TRUE(window->ParticlesOn());
+    EXPECT_EQ(done, 0);
+    windows->CloseCurrent(false);
+    Seconds(1.0f);
+    EXPECT_FALSE(window->ParticlesOn());
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(RateUsWindowTest, DropsAndStarsBelowFiveOrWithoutADropEndsTheStepAtOnce)
