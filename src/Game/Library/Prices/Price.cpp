@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <string>
@@ -18,8 +19,9 @@ Price::Price(const std::vector<PriceData>& data)
             for (const DropCurrencyEntry& entry : *record.GetCurrency()) {
                 auto found = std::find_if(moneyPriceItems.begin(), moneyPriceItems.end(),
                                           [&entry](const MoneyPriceItem& item) { return item.id == entry.currencyID; });
+                // Held to what an int holds: a wrapped sum would be a price that pays the player.
                 if (found != moneyPriceItems.end())
-                    found->value += entry.count;
+                    found->value = Helpers::NVExtension::ClampToInt32(std::int64_t{found->value} + entry.count);
                 else
                     moneyPriceItems.emplace_back(entry.currencyID, entry.count);
             }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,21 @@ TEST(PriceTests, RecordsSumPerCurrencyUnderEitherCodeField)
     const std::string written = Engine::Json::ToJson(records[1]);
     EXPECT_NE(written.find(R"("_id":3)"), std::string::npos) << written;
     EXPECT_EQ(Engine::Json::ToJson(Engine::Json::FromJson<PriceData>(written)), written);
+}
+
+// Entries of one currency add up to the largest or smallest int instead of
+// wrapping round to a price of the other sign.
+TEST(PriceTests, RepeatedCurrencyEntriesStopAtTheEndsOfAnInt)
+{
+    const std::string big = std::to_string(INT32_MAX - 5);
+    const std::string low = std::to_string(INT32_MIN + 5);
+    const Price price(Records({
+        R"({"id":1,"data":{"currency":[{"currencyID":2,"count":)" + big + R"(},{"currencyID":2,"count":10}]}})",
+        R"({"id":1,"data":{"currency":[{"currencyID":1,"count":)" + low + R"(}]}})",
+        R"({"id":1,"data":{"currency":[{"currencyID":1,"count":-10}]}})",
+    }));
+    EXPECT_EQ(price.GetHard(), INT32_MAX);
+    EXPECT_EQ(price.GetSoft(), INT32_MIN);
 }
 
 TEST(PriceTests, PaidInPartsUntilEmpty)
