@@ -1,6 +1,7 @@
 #include "Game/Library/Drops/CategoryDrop.h"
 
 #include "Core/Random.h"
+#include "Helpers/NVExtension.h"
 
 #include <random>
 #include <stdexcept>
@@ -90,17 +91,19 @@ void CategoryDrop::SetShuffleSource(Engine::IRandomSource* source)
 
 std::int32_t CategoryDrop::GetSumOfDropWeights(const std::vector<DropData>& drop)
 {
-    std::int32_t sum = 0;
+    // Library weights may add up past an int: summed wide, held to an int.
+    std::int64_t sum = 0;
     for (const DropData& record : drop)
         for (std::int32_t weight : DecidingWeights(record))
             sum += weight;
-    return sum;
+    return Helpers::NVExtension::ClampToInt32(sum);
 }
 
 std::size_t CategoryDrop::NextRewardCategory(const std::vector<DropData>& drop)
 {
-    const std::int32_t r = Engine::Random::Range(1, GetSumOfDropWeights(drop) + 1);
-    std::int32_t running = 0;
+    const std::int32_t r = Engine::Random::Range(
+        1, Helpers::NVExtension::ClampToInt32(static_cast<std::int64_t>(GetSumOfDropWeights(drop)) + 1));
+    std::int64_t running = 0;
     for (std::size_t i = 0; i < drop.size(); ++i)
         for (std::int32_t weight : DecidingWeights(drop[i])) {
             running += weight;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ TEST_F(CategoryDropTests, RecordPickedBySummedEntryWeights)
         EXPECT_EQ(random.intBounds[random.intBounds.size() - 2], std::make_pair(1, 5));
     }
     EXPECT_EQ(records.size(), 2u);
+}
+
+// Weights that add up past an int are drawn from what an int holds, and the
+// walk still reaches the record they belong to.
+TEST_F(CategoryDropTests, WeightsPastAnIntStillPickARecord)
+{
+    const std::vector<DropData> records = {Tickets({{5, 10}}), Tickets({{INT32_MAX, 20}})};
+    for (const auto& [r, count] : std::vector<std::pair<int, int>>{{5, 10}, {6, 20}, {INT32_MAX - 1, 20}}) {
+        random.ints = {r, 1};
+        EXPECT_EQ(CategoryDrop::GetReward(records).tickets->value, count) << r;
+        EXPECT_EQ(random.intBounds[random.intBounds.size() - 2], std::make_pair(1, INT32_MAX));
+    }
 }
 
 TEST_F(CategoryDropTests, ARecordWeighsByItsFirstNonEmptyCategoryOnly)
