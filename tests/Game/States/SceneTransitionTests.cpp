@@ -151,7 +151,10 @@ TEST_F(SceneTransitionTest, AMissingTargetOrNoSceneToLeaveOpensTheCurtainAndPlay
     EXPECT_EQ(StateType(), ScenePlayingAppState::TYPE);
     EXPECT_EQ(SceneController::CurrentScene(), first);
     EXPECT_TRUE(first->IsActive());
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "locationSceneTransition: the target scene cannot be loaded"), 1);
+    // The load completes with no scene, as it would on a later frame.
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "the scene location_3 could not be loaded: no scene of that name"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "locationSceneTransition: the target scene is missing after its load"),
+              1);
     EXPECT_FALSE(LoaderOverlayManager::Instance().LoaderCovers());
 
     // Asked for while no scene is current (another transition took it down).

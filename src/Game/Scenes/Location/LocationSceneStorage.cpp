@@ -125,17 +125,21 @@ std::unique_ptr<Core::Process> LocationSceneStorage::GetLoadSceneProcess(int loc
         })
         .SetWeight(13.0f)
         .SetDebugTag("PreloadSceneAssets");
+    // A scene this build does not have (a location of a newer library) fails
+    // here, often on a later frame: logged, the load completes with no scene.
     process
-        ->AddLazyItem([sceneName] {
-            // Until the location's own package carries its scene, the main
-            // UI package's copy serves.
-            if (!Engine::SceneManager::IsSceneRegistered(sceneName))
-                if (GameAssetsController* assets = GameAssetsController::Instance())
-                    LocationSceneStorageRegisterScenes(assets->MainUi().get());
-            const Engine::Scene* loaded = Engine::SceneManager::GetSceneByName(sceneName);
-            return loaded && loaded->IsLoaded() ? Core::ProcessFactory::CreateEmpty()
-                                                : SceneController::LoadScene(sceneName);
-        })
+        ->AddItem(std::make_unique<LocationSceneGuardedInit>(
+            [sceneName]() -> std::unique_ptr<Core::Process> {
+                // Until the location's own package carries its scene, the main
+                // UI package's copy serves.
+                if (!Engine::SceneManager::IsSceneRegistered(sceneName))
+                    if (GameAssetsController* assets = GameAssetsController::Instance())
+                        LocationSceneStorageRegisterScenes(assets->MainUi().get());
+                const Engine::Scene* loaded = Engine::SceneManager::GetSceneByName(sceneName);
+                return loaded && loaded->IsLoaded() ? Core::ProcessFactory::CreateEmpty()
+                                                    : SceneController::LoadScene(sceneName);
+            },
+            nullptr))
         .SetWeight(7.0f)
         .SetDebugTag("LoadScene");
     process

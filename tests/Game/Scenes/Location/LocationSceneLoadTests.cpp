@@ -107,14 +107,15 @@ protected:
     }
 
     // The package record id of the location's art, served at path with the
-    // scene in it.
-    void ServeLocationPackage(const std::string& path, const char* scene = LOCATION_SCENE)
+    // scene in it under sceneAsset.
+    void ServeLocationPackage(const std::string& path, const char* scene = LOCATION_SCENE,
+                              const std::string& sceneAsset = "location_2")
     {
         const std::filesystem::path folder = cacheDir / "pack-location";
         std::filesystem::create_directories(folder / "scenes");
         std::ofstream(folder / "scenes" / "location.json") << scene;
         std::ofstream(folder / "manifest.json") << R"({"name": "location_2", "version": 1, "assets": [
-            {"name": "location_2", "type": "scene", "file": "scenes/location.json"}]})";
+            {"name": ")" + sceneAsset + R"(", "type": "scene", "file": "scenes/location.json"}]})";
         const auto packed = Engine::PackageArchive::Pack(folder);
         const std::string bytes(packed.begin(), packed.end());
         PutFile(path, bytes);
@@ -219,6 +220,19 @@ TEST_F(LocationSceneLoadTest, ALocationLoadsFromItsArtPackageOnceAndThenOnlyBeco
     EXPECT_EQ(Opened(Game::GameWindowManager::INTERNET_ALERT_WINDOW), 0);
 }
 
+// The location's package, downloaded over frames, lacks its scene: the load
+// still completes, with the failure logged and nothing stored.
+TEST_F(LocationSceneLoadTest, AnArtPackageWithoutTheLocationsSceneCompletesTheLoadWithNothingStored)
+{
+    ServeLocationPackage("bundles/location-2", LOCATION_SCENE, "location_9");
+    auto load = storage->GetLoadSceneProcess(LOCATION);
+    load->Execute();
+    EXPECT_NE(load->CurrentState(), State::Complete) << "the package is on its way";
+    ASSERT_TRUE(PumpFramesUntil([&load] { return load->CurrentState() == State::Complete; }));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "the scene location_2 could not be loaded: no scene of that name"), 1);
+    EXPECT_EQ(storage->GetArtScene(LOCATION), nullptr);
+}
+
 TEST_F(LocationSceneLoadTest, AnArtPackageThatFailsTwiceShowsTheInternetAlertTwiceAndThenLoads)
 {
     ServeLocationPackage("bundles/location-2");
@@ -250,16 +264,19 @@ TEST_F(LocationSceneLoadTest, ALoadThatCannotFinishItsSceneIsLoggedAndCompletesW
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"no scene component",
-         [] { Engine::GameObject::Create("Rooms"); },
+        {"no scene component", [] { Engine::GameObject::Create("Rooms"); },
          "BaseScene component not found in loaded scene: location_2"},
-        {"no rooms root",
-         [] { Engine::GameObject::Create("Scene")->AddComponent<Game::AdditionalScene>(); },
+        {"no rooms root", [] { Engine::GameObject::Create("Scene")->AddComponent<Game::AdditionalScene>(); },
          "rooms gameobject not found!"},
+        // A location of a newer library than this build's.
+        {"no scene of that name", nullptr, "the scene location_2 could not be loaded: no scene of that name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RegisterScene(c.build);
+        if (c.build)
+            RegisterScene(c.build);
+        else
+            location->bundle = 0;
         auto load = storage->GetLoadSceneProcess(LOCATION);
         ASSERT_TRUE(Run(*load));
         EXPECT_EQ(log.Count(Engine::LogType::Error, c.error), 1);
