@@ -10,13 +10,17 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/TutorialLibItem.h"
 #include "Game/Notifications/NotificationCenter.h"
 #include "Game/Notifications/NotificationService.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/LocationSceneStorage.h"
+#include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/GameRequestController.h"
@@ -488,6 +492,54 @@ TEST_F(StartingWorld, AStorageKeyThatCannotBeReadStopsTheStartWithAnAlert)
     EXPECT_EQ(log.Count(Engine::LogType::Log, "InitStorage end"), 0);
     EXPECT_EQ(Player::Instance(), nullptr) << "no player was made";
     EXPECT_EQ(std::filesystem::read_symlink(keyFile), "/proc/self/mem");
+}
+
+// The start scene as the saved chapter chooses it, with location 1 the one
+// location scene this build has.
+class StartSceneWorld : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        Start();
+        Engine::SceneManager::Reset();
+        SceneController::ResetForTests();
+        Engine::SceneManager::RegisterScene(
+            LocationScene::GetSceneName(SceneController::QUILLMERE_LOCATION_ID),
+            [](Engine::Scene&) { Engine::GameObject::Create("Scene")->AddComponent<QuillmereScene>(); });
+        SceneController::Initialize(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        SceneController::ResetForTests();
+        Engine::SceneManager::Reset();
+        PlayerWorld::TearDown();
+    }
+    // What a location's init loads its states into.
+    LocationSceneStatesFactory locationStates;
+};
+
+// A chapter of a newer library may lie in a location this build has no
+// scene for: the start ends all the same, in the main location.
+TEST_F(StartSceneWorld, ASavedChapterInALocationWithoutItsSceneStartsInTheMainLocation)
+{
+    const QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
+    ASSERT_NE(chapters, nullptr);
+    int order = -1;
+    for (const QuestChapterLibItem* chapter : chapters->EnumerateItems())
+        if (chapter->location == 2)
+            order = chapters->GetItemOrder(chapter);
+    ASSERT_GE(order, 0);
+    player->GetData()->quests.currentChapterOrder = order;
+    ASSERT_EQ(StartingAppState::ChooseStartLocationId(), 2);
+    ASSERT_FALSE(Engine::SceneManager::IsSceneRegistered(LocationScene::GetSceneName(2)));
+
+    StartingAppState starting(nullptr);
+    auto preparing = starting.CreateStartScenePreparingProcess();
+    ASSERT_TRUE(Run(*preparing)) << "the start waits on a scene it cannot have";
+    ASSERT_NE(starting.Scene(), nullptr);
+    EXPECT_EQ(starting.Scene(), SceneController::GetLocationScene(SceneController::QUILLMERE_LOCATION_ID));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "location 2 has no scene, the start goes on in the main location"), 1);
 }
 
 } // namespace

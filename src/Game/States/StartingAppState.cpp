@@ -76,6 +76,7 @@
 #include "Ui/RectTransform.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -449,6 +450,24 @@ std::unique_ptr<Process> StartingAppState::CreateStartScenePreparingProcess()
         }).SetDebugTag("SceneController.GetLoadQuillmereSceneProcess");
         get->AddSyncAction([this, locationId] { _startScene = SceneController::GetLocationScene(locationId); })
             .SetDebugTag("assign _startScene");
+        // A saved chapter may lie in a location this build has no scene for:
+        // the start goes on in the main location rather than with no scene.
+        if (locationId != SceneController::QUILLMERE_LOCATION_ID) {
+            get->AddLazyItem([this, locationId]() -> std::unique_ptr<Process> {
+                   if (_startScene)
+                       return Core::ProcessFactory::CreateEmpty();
+                   Core::Debug::LogError("StartingAppState: location " + std::to_string(locationId)
+                                         + " has no scene, the start goes on in the main location");
+                   auto load = SceneController::GetLoadLocationSceneProcess(SceneController::QUILLMERE_LOCATION_ID);
+                   return load ? std::move(load) : Core::ProcessFactory::CreateEmpty();
+               })
+                .SetDebugTag("load the main location instead");
+            get->AddSyncAction([this] {
+                   if (!_startScene)
+                       _startScene = SceneController::GetLocationScene(SceneController::QUILLMERE_LOCATION_ID);
+               })
+                .SetDebugTag("assign _startScene");
+        }
         return get;
     }).SetWeight(95.0f).SetDebugTag("CreateGetStartSceneProcess");
     process->AddAsyncAction([this](DoneCallback done) {
