@@ -207,11 +207,16 @@ void LoaderOverlayManager::CloseNow()
             onDone();
         return;
     }
-    loader->CloseAll([this, onDone = std::move(onDone)] {
-        _closing = false;
-        if (onDone)
-            onDone();
-    }, unlock);
+    // The dim is free again before the scene change runs: a window that
+    // change opens at once must be able to show it.
+    loader->CloseAll(
+        [this, unlock, onDone = std::move(onDone)] {
+            unlock();
+            _closing = false;
+            if (onDone)
+                onDone();
+        },
+        unlock);
 }
 
 void LoaderOverlayManager::OpenLoader(Done onDone)

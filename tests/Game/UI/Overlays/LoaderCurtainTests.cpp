@@ -329,13 +329,18 @@ TEST_F(LoaderCurtainTest, TheFadeTakesHalfASecondAndOpensAClosedArch)
     manager.CloseArch();
     Until([&] { return manager.Arch()->IsAllInCurrentState(State::Closed); });
     bool closed = false;
-    manager.CloseLoader(EClosePlace::Transition, [&] { closed = true; });
+    bool unlockedFirst = false;
+    manager.CloseLoader(EClosePlace::Transition, [&] {
+        closed = true;
+        unlockedFirst = !windows->Hider()->IsLocked();
+    });
     Frames(7);
     TestSupport::OffscreenShot(WIDTH, HEIGHT, "curtain-fade-half.png");
     Frames(7);
     EXPECT_FALSE(closed);
     Frames(2);
     EXPECT_TRUE(closed);
+    EXPECT_TRUE(unlockedFirst) << "a window the scene change opens must reach the dim";
     // At once: its fallback is 0 s.
     Frames(1);
     EXPECT_TRUE(manager.Arch()->IsAllInCurrentState(State::Opened));
