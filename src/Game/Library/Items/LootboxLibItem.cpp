@@ -7,6 +7,7 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Player.h"
+#include "Helpers/NVExtension.h"
 #include "Json/JsonRecord.h"
 
 #include <algorithm>
@@ -25,16 +26,17 @@ const std::vector<TEntry>* NonEmpty(const std::optional<std::vector<TEntry>>& en
     return entries && !entries->empty() ? &*entries : nullptr;
 }
 
+// Library weights may add up past an int: summed wide.
 template <typename TEntry>
-std::int32_t WeightOf(const std::vector<TEntry>& entries)
+std::int64_t WeightOf(const std::vector<TEntry>& entries)
 {
-    return std::accumulate(entries.begin(), entries.end(), std::int32_t{0},
-                           [](std::int32_t sum, const TEntry& entry) { return sum + entry.weight; });
+    return std::accumulate(entries.begin(), entries.end(), std::int64_t{0},
+                           [](std::int64_t sum, const TEntry& entry) { return sum + entry.weight; });
 }
 
 // The weight of a record's tickets, currency, boosts or infinite-lives array
 // (the first non-empty one), or none when it has none of them.
-std::optional<std::int32_t> PlainCategoryWeight(const DropData& record)
+std::optional<std::int64_t> PlainCategoryWeight(const DropData& record)
 {
     if (const auto* tickets = NonEmpty(record.GetLootboxBPTickets()))
         return WeightOf(*tickets);
@@ -75,7 +77,7 @@ Core::BundleLibItem* LootboxLibItem::Bundle() const
 
 std::int32_t LootboxLibItem::GetSumOfDropWeights()
 {
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (const DropData& record : drop) {
         if (auto plain = PlainCategoryWeight(record)) {
             sum += *plain;
@@ -93,14 +95,15 @@ std::int32_t LootboxLibItem::GetSumOfDropWeights()
                 }
         }
     }
-    return sum;
+    return Helpers::NVExtension::ClampToInt32(sum);
 }
 
 Drops LootboxLibItem::GetReward()
 {
     const std::int32_t total = GetSumOfDropWeights();
-    const std::int32_t r = Engine::Random::Range(1, total + 1);
-    std::int32_t running = 0;
+    const std::int32_t r
+        = Engine::Random::Range(1, Helpers::NVExtension::ClampToInt32(static_cast<std::int64_t>(total) + 1));
+    std::int64_t running = 0;
     for (DropData& record : drop) {
         bool reached = false;
         if (auto plain = PlainCategoryWeight(record)) {

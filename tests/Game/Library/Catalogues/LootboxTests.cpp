@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -112,6 +113,24 @@ TEST_F(LootboxTests, CategoryIsDrawnByRunningWeightUpToTheLastUnit)
             EXPECT_EQ(reward.boosts[0]->id, 2);
             EXPECT_TRUE(reward.money.empty());
         }
+    }
+}
+
+// Weights that add up past an int are drawn from what an int holds, and the
+// walk still reaches the category they belong to.
+TEST_F(LootboxTests, WeightsPastAnIntStillDrawACategory)
+{
+    Load(R"({"lootBox":[{"id":1,"drop":[
+        {"id":17,"data":{"currencyCategory":[{"weight":5,"currencyID":2,"count":15}]}},
+        {"id":18,"data":{"boostsCategory":[{"weight":2147483647,"boostID":2,"count":1}]}}]}]})");
+    for (const auto& [r, currency] : std::vector<std::pair<int, bool>>{{5, true}, {6, false}, {INT32_MAX - 1, false}}) {
+        _random.ints = {r, 1};
+        _random.intBounds.clear();
+        Drops reward = Lootbox(1).GetReward();
+        ASSERT_GE(_random.intBounds.size(), 1u);
+        EXPECT_EQ(_random.intBounds[0], (std::pair<int, int>{1, INT32_MAX})) << r;
+        EXPECT_EQ(reward.money.size(), currency ? 1u : 0u) << r;
+        EXPECT_EQ(reward.boosts.size(), currency ? 0u : 1u) << r;
     }
 }
 
