@@ -9,6 +9,7 @@
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
+#include "Game/Windows/AvatarNicknameWindow.h"
 #include "Game/Windows/WindowManager.h"
 #include "Input/GestureInput.h"
 #include "Platform/Screen.h"
@@ -143,16 +144,21 @@ void CameraController::AttachWindowManagerEventListeners()
     if (!windows)
         return;
     _windowSubscriptions.push_back(windows->OnOpenWindow.Subscribe([this](BaseWindow*) { Deactivate(); }));
-    _windowSubscriptions.push_back(windows->OnWindowCloseEvent.Subscribe([this](BaseWindow*) { OnWindowClosed(); }));
+    _windowSubscriptions.push_back(
+        windows->OnWindowCloseEvent.Subscribe([this](BaseWindow* window) { OnWindowClosed(window); }));
 }
 
 void CameraController::DetachWindowManagerEventListeners() { _windowSubscriptions.clear(); }
 
-void CameraController::OnWindowClosed()
+void CameraController::OnWindowClosed(const BaseWindow* window)
 {
     // A window closing over a level leaves the hidden location's camera alone.
     const Engine::SceneCamera* camera = MainCamera();
     if (_showroomMode || !camera || !camera->GetGameObject().ActiveInHierarchy())
+        return;
+    // Closing the nickname window returns to the avatar window or the
+    // tournament's start that asked for it, not to the location.
+    if (dynamic_cast<const AvatarNicknameWindow*>(window))
         return;
     if (LocationScene* location = SceneController::CurrentLocation();
         location && location->GetCurrentState() == CameraControllerEditDecorState)

@@ -22,6 +22,8 @@ class Transform;
 
 namespace Norvellan::Game {
 
+class BaseWindow;
+
 // Moves the location's main camera under the player's fingers: one finger
 // drags, the drag goes on as a glide that slows down, two fingers pinch to
 // zoom between the library's limits, and the view stays inside the
@@ -109,7 +111,7 @@ private:
     void MoveStep();
     void ZoomStep(float deltaTime);
     Engine::PhysicsRaycaster2D* PhysicsRaycaster();
-    void OnWindowClosed();
+    void OnWindowClosed(const BaseWindow* window);
 
     Engine::Ref<Engine::SceneCamera> _mainCamera;
     Engine::Ref<Engine::SceneCamera> _cutsceneCamera;

@@ -1,6 +1,9 @@
 #include "Game/Scenes/Location/Camera/CameraBounds.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Game/Windows/AvatarNicknameWindow.h"
+#include "Game/Windows/Window.h"
+#include "Game/Windows/WindowManager.h"
 #include "Input/GestureInput.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
@@ -12,6 +15,8 @@
 #include "Support/LocationWorld.h"
 #include "Support/LogCapture.h"
 #include "Tween/Tweens.h"
+#include "Ui/CanvasGroup.h"
+#include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,14 @@ using namespace Norvellan::Game;
 
 constexpr const char* CAMERA_DOCUMENT = R"({
     "control":{"client":{"camera":{"zoomMin":4.0,"zoomMax":9.0,"zoomInit":6.5}}}})";
+
+template <class T>
+BaseWindow* MakeWindow(const char* name)
+{
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
+    object->AddComponent<Engine::CanvasGroup>();
+    return object->AddComponent<T>();
+}
 
 // A 1280 x 720 screen, 100 pixels a world unit at size 3.6.
 class CameraControllerTest : public TestSupport::LocationWorld {
@@ -297,6 +310,30 @@ TEST_F(CameraControllerTest, AScrollWithoutACutsceneCameraLogsAndStillEnds)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "_cutsceneCamera is equal to null"), 1);
     EXPECT_TRUE(done);
     EXPECT_FALSE(decors->CameraInAction()) << "decors take presses again";
+}
+
+TEST_F(CameraControllerTest, AClosingWindowWakesTheCameraButTheNicknameWindowLeavesItResting)
+{
+    Bounds(-1000.0f, 1000.0f, -1000.0f, 1000.0f);
+    WindowManager windows(&Engine::GameObject::Create("WindowsLayer")->GetTransform());
+    controller->Load(main, cutscene);
+    ASSERT_TRUE(controller->WindowListenersAttached());
+    BaseWindow* nickname = MakeWindow<AvatarNicknameWindow>("Nickname");
+    BaseWindow* other = MakeWindow<Window>("Other");
+    struct Case {
+        BaseWindow* closed;
+        bool wakes;
+    };
+    for (const Case c : {Case{nickname, false}, Case{other, true}}) {
+        SCOPED_TRACE(c.closed->GetGameObject().Name());
+        controller->Activate();
+        windows.OnOpenWindow.Raise(c.closed);
+        EXPECT_FALSE(controller->IsActive());
+        windows.OnWindowCloseEvent.Raise(c.closed);
+        EXPECT_EQ(controller->IsActive(), c.wakes);
+    }
+    nickname->Dispose(true);
+    other->Dispose(true);
 }
 
 } // namespace
