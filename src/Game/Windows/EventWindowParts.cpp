@@ -392,7 +392,7 @@ void EventWindowBuildBattlePass(EventWindowBuilder& b)
 
     Engine::RectTransform* stage = b.Rect("stageNumber", b.Root(), {left - 40.0f, EventWindowPassRowY}, {64.0f, 64.0f});
     p.stageNumberParticles = EventWindowPassSparkles(b, "particles", *stage, 110.0f);
-    b.Picture("badge", *stage, "ui-icon-pass", {}, {64.0f, 64.0f});
+    b.Picture("badge", *stage, "ui-icon-pass-stage", {}, {64.0f, 64.0f});
     Engine::Text* stageLabel = EventWindowPassText("label", *stage, {0.0f, -2.0f}, {56.0f, 40.0f}, 26);
     p.stageNumberImage = stage->GetGameObject().AddComponent<Engine::Canvas>();
 

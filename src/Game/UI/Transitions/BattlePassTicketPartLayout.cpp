@@ -90,7 +90,7 @@ T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& 
     parts.pbFillParticles = BattlePassTicketPartSparkles(ui, "FillParticles", *bar, {40.0f, 0.0f}, 90.0f);
     if (stage) {
         parts.pbStageParticles = BattlePassTicketPartSparkles(ui, "StageParticles", *bar, {-W / 2.0f, 0.0f}, 90.0f);
-        BattlePassTicketPartImage(ui, "StageBadge", *bar, "ui-icon-pass", {-W / 2.0f, 0.0f}, {48.0f, 48.0f});
+        BattlePassTicketPartImage(ui, "StageBadge", *bar, "ui-icon-pass-stage", {-W / 2.0f, 0.0f}, {48.0f, 48.0f});
         parts.stageLabel = LevelConditionItem::MakeLabel("Stage", *bar, {-W / 2.0f, -2.0f}, {48.0f, 40.0f}, 22,
             BattlePassTicketPartWhite);
         parts.progreeBarLabel = LevelConditionItem::MakeLabel("Progress", *bar, {20.0f, 0.0f}, {W, 36.0f}, 24,
