@@ -413,6 +413,26 @@ TEST_F(LiveControllerTest, SavedCountsFarBelowTheMaximumReadWithoutWrapping)
     }
 }
 
+// A refill from a saved count further below 0 than an int delta reaches
+// still ends with the stock full, shown and real.
+TEST_F(LiveControllerTest, ARefillFromACountFarBelowZeroFillsTheStock)
+{
+    StartLives();
+    const struct {
+        std::int32_t count, maxCount;
+    } cases[] = {{2, 5}, {INT32_MIN, 5}, {-1, INT32_MAX}, {INT32_MIN, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " of " + std::to_string(c.maxCount));
+        Data().count = c.count;
+        Data().maxCount = c.maxCount;
+        Lives().SyncDatas();
+        Lives().FillLives();
+        EXPECT_EQ(Data().count, c.maxCount);
+        EXPECT_EQ(Lives().FakeData().count, c.maxCount);
+        EXPECT_TRUE(Lives().IsFull());
+    }
+}
+
 // Online, lives run on the server's clock (here the loopback server's), not
 // on the device's; offline again, on the device's.
 class LiveControllerOnlineTest : public LivesFixture<TestSupport::GameSessionWorld> {

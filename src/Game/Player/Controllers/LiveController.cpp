@@ -223,7 +223,12 @@ void LiveController::UnreserveLife(bool isWin)
 
 void LiveController::FillLives()
 {
-    if (Slice())
+    if (!Slice())
+        return;
+    ChangeLiveDatas(CountToFull(), true);
+    // A count further below 0 than an int delta reaches stops at 0 on the
+    // first change; what is still missing then fits one.
+    if (!IsFull())
         ChangeLiveDatas(CountToFull(), true);
 }
 
