@@ -218,6 +218,25 @@ TEST_F(MoneyPriceTest, PricesWithLivesPayTheRealAndThenTheDisplayedLives)
     EXPECT_EQ(lives.FakeData().count, 3);
 }
 
+// A price of the smallest int is paid as the largest gift an int holds, not
+// negated past what an int holds.
+TEST_F(MoneyPriceTest, APriceOfTheSmallestIntPaysOutTheLargestCount)
+{
+    LiveController& lives = *player->Lives;
+    Hold(HARD, 10);
+    Prices().PayInstantPrice(Costing({MoneyPriceItem(HARD, INT32_MIN)}));
+    EXPECT_EQ(Money().GetHardCount(), MOST);
+    EXPECT_EQ(Money().GetFakeHardCount(), MOST);
+
+    Hold(SOFT, 10);
+    const std::int32_t id = Prices().PayAnimatedPrice(Costing({MoneyPriceItem(SOFT, INT32_MIN)}, 1));
+    Prices().PayPricePart(MoneyPriceItem(SOFT, INT32_MIN), id);
+    EXPECT_EQ(Money().GetFakeSoftCount(), MOST);
+    Prices().PayPricePart(LivesPriceItem(INT32_MIN), id);
+    EXPECT_EQ(lives.Count(), 4);
+    EXPECT_EQ(lives.FakeData().count, 5) << "the displayed lives held to the most";
+}
+
 TEST_F(MoneyPriceTest, APriceThatCannotBePaidOpensTheBankForCoinsElseTheKeysWindow)
 {
     GameWindowManager windows;

@@ -47,16 +47,16 @@ bool Price::IsEmpty() const
 void Price::SubstractPricePart(const PriceItem& item)
 {
     if (item.type == PriceItem::LIVES)
-        ChangeLivesItem(-item.value);
+        ChangeLivesItem(Helpers::NVExtension::ClampToInt32(-std::int64_t{item.value}));
     else if (item.type == PriceItem::CURRENCY)
-        ChangeMoneyItem(item.id, -item.value);
+        ChangeMoneyItem(item.id, Helpers::NVExtension::ClampToInt32(-std::int64_t{item.value}));
 }
 
 void Price::ChangeMoneyItem(std::int32_t currencyID, std::int32_t delta)
 {
     for (MoneyPriceItem& item : moneyPriceItems)
         if (item.id == currencyID) {
-            item.value += delta;
+            item.value = Helpers::NVExtension::ClampToInt32(std::int64_t{item.value} + delta);
             if (item.value < 0)
                 Engine::Log::Error("Price : ChangeMoneyItem -> CurrencyID : " + std::to_string(currencyID) + ", "
                                    + std::to_string(item.value));
@@ -65,7 +65,7 @@ void Price::ChangeMoneyItem(std::int32_t currencyID, std::int32_t delta)
 
 void Price::ChangeLivesItem(std::int32_t delta)
 {
-    lives.value += delta;
+    lives.value = Helpers::NVExtension::ClampToInt32(std::int64_t{lives.value} + delta);
     if (lives.value < 0)
         Engine::Log::Error("Price : ChangeLivesItem -> " + std::to_string(lives.value));
 }

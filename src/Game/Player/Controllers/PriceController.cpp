@@ -8,10 +8,21 @@
 #include "Game/Player/Player.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 
 namespace Norvellan::Game {
+
+namespace {
+
+// Negated wide: the smallest int has no opposite in an int.
+std::int32_t Opposite(std::int32_t value)
+{
+    return Helpers::NVExtension::ClampToInt32(-std::int64_t{value});
+}
+
+} // namespace
 
 void PriceController::Clear()
 {
@@ -59,18 +70,18 @@ void PriceController::PayRealPrice(const Price& price)
 {
     if (_moneyController)
         for (const MoneyPriceItem& item : price.moneyPriceItems)
-            _moneyController->ChangeRealMoneyData(item.id, -item.value);
+            _moneyController->ChangeRealMoneyData(item.id, Opposite(item.value));
     if (_livesController)
-        _livesController->ChangeRealLivesData(-price.lives.value, false);
+        _livesController->ChangeRealLivesData(Opposite(price.lives.value), false);
 }
 
 void PriceController::PayFakePrice(const Price& price)
 {
     if (_moneyController)
         for (const MoneyPriceItem& item : price.moneyPriceItems)
-            _moneyController->ChangeFakeMoneyData(item.id, -item.value);
+            _moneyController->ChangeFakeMoneyData(item.id, Opposite(item.value));
     if (_livesController)
-        _livesController->ChangeFakeLivesData(-price.lives.value, false);
+        _livesController->ChangeFakeLivesData(Opposite(price.lives.value), false);
 }
 
 void PriceController::PayInstantPrice(const Price& price)
@@ -99,10 +110,10 @@ void PriceController::PayPricePart(const PriceItem& partItem, std::int32_t trans
 {
     if (partItem.type == PriceItem::LIVES) {
         if (_livesController)
-            _livesController->ChangeFakeLivesData(-partItem.value, false);
+            _livesController->ChangeFakeLivesData(Opposite(partItem.value), false);
     } else if (partItem.type == PriceItem::CURRENCY) {
         if (_moneyController)
-            _moneyController->ChangeFakeMoneyData(partItem.id, -partItem.value);
+            _moneyController->ChangeFakeMoneyData(partItem.id, Opposite(partItem.value));
     }
     if (BookTransactionPart(_transactions, &PriceTransaction::ID, transactionID, partItem) && _moneyController)
         _moneyController->SyncDatas();

@@ -86,6 +86,41 @@ TEST(PriceTests, PaidInPartsUntilEmpty)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Price : ChangeLivesItem -> -1"), 1);
 }
 
+// Parts and changes at the ends of an int hold there instead of wrapping
+// round to a price of the other sign.
+TEST(PriceTests, PartsAndChangesStopAtTheEndsOfAnInt)
+{
+    const struct {
+        const char* name;
+        std::int32_t start;
+        std::int32_t part; // taken as a part, else added as a change when change is set
+        bool change;
+        std::int32_t left;
+    } cases[] = {
+        {"the smallest part taken from nothing", 0, INT32_MIN, false, INT32_MAX},
+        {"the smallest part taken from a price", 5, INT32_MIN, false, INT32_MAX},
+        {"the largest part taken from a debt", -5, INT32_MAX, false, INT32_MIN},
+        {"a change past the largest", INT32_MAX - 1, 10, true, INT32_MAX},
+        {"a change past the smallest", INT32_MIN + 1, -10, true, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        Price price;
+        price.moneyPriceItems.emplace_back(1, c.start);
+        price.lives.value = c.start;
+        if (c.change) {
+            price.ChangeMoneyItem(1, c.part);
+            price.ChangeLivesItem(c.part);
+        } else {
+            price.SubstractPricePart(MoneyPriceItem(1, c.part));
+            price.SubstractPricePart(LivesPriceItem(c.part));
+        }
+        EXPECT_EQ(price.GetSoft(), c.left);
+        EXPECT_EQ(price.lives.value, c.left);
+    }
+}
+
 TEST(PriceTests, PreviewNames)
 {
     EXPECT_EQ(MoneyPriceItem(1, 1).GetPreview()->name, "pic_key");
