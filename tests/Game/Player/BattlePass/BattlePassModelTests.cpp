@@ -263,6 +263,14 @@ TEST_F(BattlePassModelTest, TicketsOfAbsurdLibraryValuesHoldAtTheIntLimit)
     EXPECT_EQ(dear.CalculateTicketsForOpenStage(2), top);
     dear.IncreaseTicketCount(top);
     EXPECT_TRUE(dear.HasCollectAllTickets);
+    // A stage priced below 0 is passed without the tickets left wrapping round.
+    BattlePass& cheap = Running({0, bottom, 10});
+    cheap.IncreaseTicketCount(1);
+    EXPECT_EQ(cheap.CurrentStage, 2);
+    EXPECT_EQ(cheap.CurrentTicketsCount, 10);
+    const std::vector<RewardByStep> steep{{0, {}, {}, {}}, {bottom, {}, {}, {}}, {top, {}, {}, {}}, {top, {}, {}, {}}};
+    EXPECT_EQ(BattlePass::StageOf(steep, 1), 2);
+    EXPECT_EQ(BattlePass::TicketsInsideStage(steep, 1), 2);
     // The stand-in pass of tests and scripts holds given tickets the same way.
     StandInBattlePass standIn(BattlePassType::Base);
     standIn.IncreaseTicketCount(top);

@@ -432,10 +432,12 @@ int BattlePass::StageOf(const std::vector<RewardByStep>& ladder, int tickets)
 {
     if (tickets == 0 || ladder.empty())
         return 0;
+    // Wide: a stage priced below 0 by the library leaves more than an int holds.
+    std::int64_t left = tickets;
     for (std::size_t i = 1; i < ladder.size(); ++i) {
-        if (tickets < ladder[i].price)
+        if (left < ladder[i].price)
             return static_cast<int>(i) - 1;
-        tickets -= ladder[i].price;
+        left -= ladder[i].price;
     }
     return static_cast<int>(ladder.size()) - 1;
 }
@@ -444,10 +446,11 @@ int BattlePass::TicketsInsideStage(const std::vector<RewardByStep>& ladder, int 
 {
     if (tickets == 0)
         return 0;
+    std::int64_t left = tickets; // wide, as in StageOf
     for (std::size_t i = 1; i < ladder.size(); ++i) {
-        if (tickets < ladder[i].price)
-            return tickets;
-        tickets -= ladder[i].price;
+        if (left < ladder[i].price)
+            return Helpers::NVExtension::ClampToInt32(left);
+        left -= ladder[i].price;
     }
     return ladder.empty() ? tickets : ladder.back().price;
 }
