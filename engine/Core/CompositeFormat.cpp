@@ -40,6 +40,8 @@ std::string FormatArg::ToText(std::string_view format) const
 {
     switch (_kind) {
     case EKind::Integer: return NumberFormat::Format(_integer, format);
+    case EKind::Unsigned:
+        return NumberFormat::Format(static_cast<std::uint64_t>(_integer), format);
     case EKind::Single: return NumberFormat::Format(static_cast<float>(_real), format);
     case EKind::Double: return NumberFormat::Format(_real, format);
     case EKind::Text: break;

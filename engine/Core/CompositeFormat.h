@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
@@ -20,8 +21,8 @@ public:
     FormatArg(const std::string& text) : _kind(EKind::Text), _text(text) {}
     FormatArg(bool value) : _kind(EKind::Text), _text(value ? "True" : "False") {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value) : _kind(EKind::Integer), _integer(static_cast<std::int64_t>(value))
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value)
+        : _kind(std::is_unsigned_v<T> ? EKind::Unsigned : EKind::Integer), _integer(static_cast<std::int64_t>(value))
     {
     }
     FormatArg(char value) : _kind(EKind::Text), _text(1, value) {}
@@ -31,7 +32,8 @@ public:
     std::string ToText(std::string_view format = {}) const;
 
 private:
-    enum class EKind { Text, Integer, Single, Double };
+    // Unsigned keeps the bits in _integer: values above the signed range print as themselves.
+    enum class EKind { Text, Integer, Unsigned, Single, Double };
     EKind _kind;
     std::string _text;
     std::int64_t _integer = 0;

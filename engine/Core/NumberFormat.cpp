@@ -48,16 +48,22 @@ Decimal FromFloating(T value)
     return d;
 }
 
-Decimal FromInteger(std::int64_t value)
+Decimal FromMagnitude(bool negative, std::uint64_t magnitude)
 {
     Decimal d;
-    d.negative = value < 0;
+    d.negative = negative;
     d.isInteger = true;
-    std::uint64_t magnitude = d.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     d.digits = std::to_string(magnitude);
     d.exponent = static_cast<int>(d.digits.size());
     Trim(d);
     return d;
+}
+
+Decimal FromInteger(std::int64_t value)
+{
+    const bool negative = value < 0;
+    return FromMagnitude(negative,
+                         negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
 }
 
 // Keeps the first `keep` digits, rounding half away from zero.
@@ -321,6 +327,27 @@ std::string FormatFloating(T value, std::string_view format)
     return FormatDecimal(FromFloating(value), format);
 }
 
+bool IsHexFormat(std::string_view format)
+{
+    return !format.empty() && (format[0] == 'X' || format[0] == 'x') && format.size() <= 3
+           && format.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string Hexadecimal(std::uint64_t bits, std::string_view format)
+{
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
+    std::string digits(buffer, result.ptr);
+    if (format[0] == 'X')
+        for (char& c : digits)
+            c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
+    std::size_t width
+        = format.size() > 1 ? static_cast<std::size_t>(std::atoi(std::string(format.substr(1)).c_str())) : 0;
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
 } // namespace
 
 std::string Format(double value, std::string_view format) { return FormatFloating(value, format); }
@@ -329,22 +356,19 @@ std::string Format(float value, std::string_view format) { return FormatFloating
 
 std::string Format(std::int64_t value, std::string_view format)
 {
-    if (!format.empty() && (format[0] == 'X' || format[0] == 'x') && format.size() <= 3
-        && format.substr(1).find_first_not_of("0123456789") == std::string_view::npos) {
-        char buffer[32];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(value), 16);
-        std::string digits(buffer, result.ptr);
-        if (value < 0 && value >= INT32_MIN)
-            digits = digits.substr(8); // 32-bit two's complement, as for an int
-        if (format[0] == 'X')
-            for (char& c : digits)
-                c = static_cast<char>(c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c);
-        std::size_t width = format.size() > 1 ? static_cast<std::size_t>(std::atoi(std::string(format.substr(1)).c_str())) : 0;
-        if (digits.size() < width)
-            digits.insert(0, width - digits.size(), '0');
-        return digits;
-    }
+    if (IsHexFormat(format))
+        // 32-bit two's complement for a negative that fits an int, as for an int.
+        return Hexadecimal(value < 0 && value >= INT32_MIN ? static_cast<std::uint32_t>(value)
+                                                           : static_cast<std::uint64_t>(value),
+                           format);
     return FormatDecimal(FromInteger(value), format);
+}
+
+std::string Format(std::uint64_t value, std::string_view format)
+{
+    if (IsHexFormat(format))
+        return Hexadecimal(value, format);
+    return FormatDecimal(FromMagnitude(false, value), format);
 }
 
 } // namespace Engine::NumberFormat

@@ -20,5 +20,6 @@ namespace Engine::NumberFormat {
 std::string Format(double value, std::string_view format = {});
 std::string Format(float value, std::string_view format = {});
 std::string Format(std::int64_t value, std::string_view format = {});
+std::string Format(std::uint64_t value, std::string_view format = {});
 
 } // namespace Engine::NumberFormat

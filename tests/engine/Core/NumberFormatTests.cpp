@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace NumberFormatTests {
@@ -63,6 +64,30 @@ TEST(NumberFormatTests, IntegersWithoutAPrecisionAreWrittenWhole)
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.value, c.format), c.expected) << c.value << " " << c.format;
     EXPECT_EQ(Engine::CompositeFormat("{0}", {std::int64_t{5'000'000'000'000'000}}), "5000000000000000");
+}
+
+// Unsigned arguments above the signed range print as themselves, not as the
+// negative number of the same bits.
+TEST(CompositeFormatTests, UnsignedArgumentsKeepTheirValue)
+{
+    constexpr std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    struct Case {
+        const char* format;
+        Engine::FormatArg arg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{0}", top, "18446744073709551615"},
+        {"{0:N0}", half, "9,223,372,036,854,775,808"},
+        {"{0:D21}", half, "009223372036854775808"},
+        {"{0:X}", top, "FFFFFFFFFFFFFFFF"},
+        {"{0:x}", half, "8000000000000000"},
+        {"{0}", 7u, "7"},
+        {"{0:X}", std::uint32_t{0xFFFFFFFF}, "FFFFFFFF"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Engine::CompositeFormat(c.format, {c.arg}), c.expected) << c.format << " " << c.expected;
 }
 
 TEST(NumberFormatTests, TheProcessLocaleChangesNothing)
