@@ -20,6 +20,12 @@ std::int32_t DropsSum(std::int32_t value, std::int32_t amount)
     return Helpers::NVExtension::ClampToInt32(std::int64_t{value} + amount);
 }
 
+// A part taken back: the smallest int has no negative in an int.
+std::int32_t DropsNegated(std::int32_t value)
+{
+    return Helpers::NVExtension::ClampToInt32(-std::int64_t{value});
+}
+
 // Adds the amount to the first item with the id, or appends a new item.
 template <typename TItem>
 void AddById(std::vector<std::shared_ptr<TItem>>& items, std::int32_t id, std::int32_t amount)
@@ -49,7 +55,7 @@ void ChangeById(std::vector<std::shared_ptr<TItem>>& items, std::int32_t id, std
 {
     for (auto& item : items)
         if (item->id == id) {
-            item->value += delta;
+            item->value = DropsSum(item->value, delta);
             if (item->value < 0)
                 Engine::Log::Error(std::string(what) + std::to_string(id) + ", " + std::to_string(item->value));
         }
@@ -412,13 +418,13 @@ void Drops::SubstractDropPart(const DropItem& item)
 {
     switch (item.type) {
     case DropItem::CURRENCY_DROP:
-        ChangeMoneyItem(item.id, -item.value);
+        ChangeMoneyItem(item.id, DropsNegated(item.value));
         break;
     case DropItem::BOOST_DROP:
-        ChangeBoostsItem(item.id, -item.value);
+        ChangeBoostsItem(item.id, DropsNegated(item.value));
         break;
     case DropItem::LIVES_DROP:
-        ChangeLivesItem(-item.value);
+        ChangeLivesItem(DropsNegated(item.value));
         break;
     default:
         break;
@@ -437,7 +443,7 @@ void Drops::ChangeBoostsItem(std::int32_t boostID, std::int32_t delta)
 
 void Drops::ChangeLivesItem(std::int32_t delta)
 {
-    lives->value += delta;
+    lives->value = DropsSum(lives->value, delta);
     if (lives->value < 0)
         Engine::Log::Error("Drops : ChangeLivesItem -> " + std::to_string(lives->value));
 }

@@ -1,8 +1,9 @@
 #include "Game/Library/Drops/Drops.h"
 
-#include "Json/Json.h"
+#include "Support/IntLimitChanges.h"
 #include "Support/LogCapture.h"
 #include "Support/ScriptedRandom.h"
+#include "Json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,31 @@ TEST(DropsTests, PartsHandedOutAreSubtractedAndNegativesLogged)
     EXPECT_EQ(drops.money[0]->value, -1);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Drops : ChangeMoneyItem -> CurrencyID : 2, -1"), 1);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Drops : ChangeBoostItem -> BoostID : 3, -1"), 1);
+}
+
+TEST(DropsTests, PartsAndChangesStopAtTheEndsOfAnInt)
+{
+    for (const TestSupport::IntLimitChange& c : TestSupport::INT_LIMIT_CHANGES) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        Drops drops(Records({R"({"id":1,"data":{"currency":[{"currencyID":2,"count":1}]}})",
+                             R"({"id":2,"data":{"boost":[{"boostID":3,"count":1}]}})"}));
+        drops.money[0]->value = c.start;
+        drops.boosts[0]->value = c.start;
+        drops.lives->value = c.start;
+        if (c.change) {
+            drops.ChangeMoneyItem(2, c.part);
+            drops.ChangeBoostsItem(3, c.part);
+            drops.ChangeLivesItem(c.part);
+        } else {
+            drops.SubstractDropPart(MoneyDropItem(2, c.part));
+            drops.SubstractDropPart(BoostDropItem(3, c.part));
+            drops.SubstractDropPart(LivesDropItem(c.part));
+        }
+        EXPECT_EQ(drops.money[0]->value, c.left);
+        EXPECT_EQ(drops.boosts[0]->value, c.left);
+        EXPECT_EQ(drops.lives->value, c.left);
+    }
 }
 
 TEST(DropsTests, HardCurrencyEntriesAreSeparated)

@@ -3,8 +3,9 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
-#include "Json/Json.h"
+#include "Support/IntLimitChanges.h"
 #include "Support/LogCapture.h"
+#include "Json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -90,20 +91,7 @@ TEST(PriceTests, PaidInPartsUntilEmpty)
 // round to a price of the other sign.
 TEST(PriceTests, PartsAndChangesStopAtTheEndsOfAnInt)
 {
-    const struct {
-        const char* name;
-        std::int32_t start;
-        std::int32_t part; // taken as a part, else added as a change when change is set
-        bool change;
-        std::int32_t left;
-    } cases[] = {
-        {"the smallest part taken from nothing", 0, INT32_MIN, false, INT32_MAX},
-        {"the smallest part taken from a price", 5, INT32_MIN, false, INT32_MAX},
-        {"the largest part taken from a debt", -5, INT32_MAX, false, INT32_MIN},
-        {"a change past the largest", INT32_MAX - 1, 10, true, INT32_MAX},
-        {"a change past the smallest", INT32_MIN + 1, -10, true, INT32_MIN},
-    };
-    for (const auto& c : cases) {
+    for (const TestSupport::IntLimitChange& c : TestSupport::INT_LIMIT_CHANGES) {
         SCOPED_TRACE(c.name);
         TestSupport::LogCapture log;
         Price price;
