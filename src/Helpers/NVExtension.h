@@ -42,6 +42,8 @@ public:
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                                   std::numeric_limits<std::int32_t>::max()));
     }
+    // The opposite of a count, the smallest int's held to the largest.
+    static constexpr std::int32_t OppositeInt32(std::int32_t value) { return ClampToInt32(-std::int64_t{value}); }
 
     static float Pow(float input, float n);
     static float Pow(float input, int n);

@@ -20,12 +20,6 @@ std::int32_t DropsSum(std::int32_t value, std::int32_t amount)
     return Helpers::NVExtension::ClampToInt32(std::int64_t{value} + amount);
 }
 
-// A part taken back: the smallest int has no negative in an int.
-std::int32_t DropsNegated(std::int32_t value)
-{
-    return Helpers::NVExtension::ClampToInt32(-std::int64_t{value});
-}
-
 // Adds the amount to the first item with the id, or appends a new item.
 template <typename TItem>
 void AddById(std::vector<std::shared_ptr<TItem>>& items, std::int32_t id, std::int32_t amount)
@@ -418,13 +412,13 @@ void Drops::SubstractDropPart(const DropItem& item)
 {
     switch (item.type) {
     case DropItem::CURRENCY_DROP:
-        ChangeMoneyItem(item.id, DropsNegated(item.value));
+        ChangeMoneyItem(item.id, Helpers::NVExtension::OppositeInt32(item.value));
         break;
     case DropItem::BOOST_DROP:
-        ChangeBoostsItem(item.id, DropsNegated(item.value));
+        ChangeBoostsItem(item.id, Helpers::NVExtension::OppositeInt32(item.value));
         break;
     case DropItem::LIVES_DROP:
-        ChangeLivesItem(DropsNegated(item.value));
+        ChangeLivesItem(Helpers::NVExtension::OppositeInt32(item.value));
         break;
     default:
         break;

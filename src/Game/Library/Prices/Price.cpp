@@ -47,9 +47,9 @@ bool Price::IsEmpty() const
 void Price::SubstractPricePart(const PriceItem& item)
 {
     if (item.type == PriceItem::LIVES)
-        ChangeLivesItem(Helpers::NVExtension::ClampToInt32(-std::int64_t{item.value}));
+        ChangeLivesItem(Helpers::NVExtension::OppositeInt32(item.value));
     else if (item.type == PriceItem::CURRENCY)
-        ChangeMoneyItem(item.id, Helpers::NVExtension::ClampToInt32(-std::int64_t{item.value}));
+        ChangeMoneyItem(item.id, Helpers::NVExtension::OppositeInt32(item.value));
 }
 
 void Price::ChangeMoneyItem(std::int32_t currencyID, std::int32_t delta)

@@ -14,15 +14,7 @@
 
 namespace Norvellan::Game {
 
-namespace {
-
-// Negated wide: the smallest int has no opposite in an int.
-std::int32_t Opposite(std::int32_t value)
-{
-    return Helpers::NVExtension::ClampToInt32(-std::int64_t{value});
-}
-
-} // namespace
+using Helpers::NVExtension;
 
 void PriceController::Clear()
 {
@@ -70,18 +62,18 @@ void PriceController::PayRealPrice(const Price& price)
 {
     if (_moneyController)
         for (const MoneyPriceItem& item : price.moneyPriceItems)
-            _moneyController->ChangeRealMoneyData(item.id, Opposite(item.value));
+            _moneyController->ChangeRealMoneyData(item.id, NVExtension::OppositeInt32(item.value));
     if (_livesController)
-        _livesController->ChangeRealLivesData(Opposite(price.lives.value), false);
+        _livesController->ChangeRealLivesData(NVExtension::OppositeInt32(price.lives.value), false);
 }
 
 void PriceController::PayFakePrice(const Price& price)
 {
     if (_moneyController)
         for (const MoneyPriceItem& item : price.moneyPriceItems)
-            _moneyController->ChangeFakeMoneyData(item.id, Opposite(item.value));
+            _moneyController->ChangeFakeMoneyData(item.id, NVExtension::OppositeInt32(item.value));
     if (_livesController)
-        _livesController->ChangeFakeLivesData(Opposite(price.lives.value), false);
+        _livesController->ChangeFakeLivesData(NVExtension::OppositeInt32(price.lives.value), false);
 }
 
 void PriceController::PayInstantPrice(const Price& price)
@@ -110,10 +102,10 @@ void PriceController::PayPricePart(const PriceItem& partItem, std::int32_t trans
 {
     if (partItem.type == PriceItem::LIVES) {
         if (_livesController)
-            _livesController->ChangeFakeLivesData(Opposite(partItem.value), false);
+            _livesController->ChangeFakeLivesData(NVExtension::OppositeInt32(partItem.value), false);
     } else if (partItem.type == PriceItem::CURRENCY) {
         if (_moneyController)
-            _moneyController->ChangeFakeMoneyData(partItem.id, Opposite(partItem.value));
+            _moneyController->ChangeFakeMoneyData(partItem.id, NVExtension::OppositeInt32(partItem.value));
     }
     if (BookTransactionPart(_transactions, &PriceTransaction::ID, transactionID, partItem) && _moneyController)
         _moneyController->SyncDatas();
