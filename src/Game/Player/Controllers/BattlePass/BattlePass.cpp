@@ -384,6 +384,12 @@ void BattlePass::EarnTickets(int tickets)
 
 namespace {
 
+// Tickets given or taken stop at 0 and at the int limit.
+int BattlePassTicketsAfter(int tickets, int change)
+{
+    return Helpers::NVExtension::ClampToInt32(std::max<std::int64_t>(std::int64_t{tickets} + change, 0));
+}
+
 int BattlePassTicketMultiplier(bool enabled)
 {
     if (!enabled)
@@ -423,7 +429,7 @@ void BattlePass::OnLevelLose()
 
 void BattlePass::IncreaseTicketCount(int count)
 {
-    TicketsCount = Helpers::NVExtension::ClampToInt32(std::max<std::int64_t>(std::int64_t{TicketsCount} + count, 0));
+    TicketsCount = BattlePassTicketsAfter(TicketsCount, count);
     RefreshLadder();
     WriteToSave();
 }
@@ -728,7 +734,7 @@ void StandInBattlePass::SetTickets(int ticketsCount)
 void StandInBattlePass::IncreaseTicketCount(int count)
 {
     if (count != 0)
-        SetTickets(Helpers::NVExtension::ClampToInt32(std::max<std::int64_t>(std::int64_t{TicketsCount} + count, 0)));
+        SetTickets(BattlePassTicketsAfter(TicketsCount, count));
 }
 
 void StandInBattlePass::RunAs(std::int32_t id, std::int32_t endStamp)
