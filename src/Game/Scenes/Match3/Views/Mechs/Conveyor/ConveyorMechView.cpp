@@ -361,8 +361,8 @@ void ConveyorMechView::ShowWaveAtCell(const Match3::ConveyorCell& cell, const Gr
     for (IConveyorMovableMechView* view : _movableMechViews)
         AddDelayedImpulse({.view = view, .cell = boardCell, .dx = dx, .dy = dy});
     const TilesView* tiles = TilesView::Instance();
-    if (TileView* tileView = tiles && boardCell->fixedTile ? tiles->GetTileViewByModel(*boardCell->fixedTile) : nullptr)
-        AddDelayedImpulse({.tile = tileView, .dx = dx, .dy = dy});
+    if (const Match3::Tile* tile = boardCell->fixedTile; tile && tiles && tiles->GetTileViewByModel(*tile))
+        AddDelayedImpulse({.tile = Match3Core::M3PooledRef<const Match3::Tile>(tile), .dx = dx, .dy = dy});
 }
 
 void ConveyorMechView::AddDelayedImpulse(const Impulse& impulse)
@@ -405,9 +405,11 @@ void ConveyorMechView::RunImpulse(std::size_t slot)
     if (impulse.view)
         impulse.view->TryAddImpulseAtCell(*impulse.cell, impulse.dx * WAVE_IMPULSE_STRENGTH,
                                           impulse.dy * WAVE_IMPULSE_STRENGTH);
-    // A view given back to its pool meanwhile has nothing to push.
-    else if (impulse.tile && !impulse.tile->IsInPool())
-        impulse.tile->AddImpulse(impulse.dx * TILE_IMPULSE_STRENGTH, impulse.dy * TILE_IMPULSE_STRENGTH);
+    // A tile gone meanwhile has nothing to push.
+    else if (const Match3::Tile* tile = impulse.tile.Get())
+        if (const TilesView* tiles = TilesView::Instance())
+            if (TileView* view = tiles->GetTileViewByModel(*tile))
+                view->AddImpulse(impulse.dx * TILE_IMPULSE_STRENGTH, impulse.dy * TILE_IMPULSE_STRENGTH);
 }
 
 std::size_t ConveyorMechView::PendingImpulseCount() const

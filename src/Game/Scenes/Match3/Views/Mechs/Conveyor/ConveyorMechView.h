@@ -7,6 +7,7 @@
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Utils/M3OrderedMap.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
+#include "Engines/Match3Core/Utils/M3PooledRef.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 #include "Tween/Sequence.h"
@@ -17,7 +18,6 @@ namespace Norvellan::Game {
 
 class M3GfxImage;
 class M3TweenManager;
-class TileView;
 
 // The belts drawn from pooled pieces, a piece per cell and one on every edge
 // a belt leaves or enters by; each step tweens the carried tiles within the
@@ -83,7 +83,8 @@ private:
     struct Impulse {
         IConveyorMovableMechView* view = nullptr;
         const Match3::BoardCell* cell = nullptr;
-        TileView* tile = nullptr;
+        // The tile, not its view: a view let go meanwhile may show another tile.
+        Match3Core::M3PooledRef<const Match3::Tile> tile{};
         float dx = 0.0f;
         float dy = 0.0f;
     };

@@ -222,6 +222,35 @@ TEST_F(BoardFeatureLevelTest, AWavePushesItsTilesOnceAWaveDroppedPushesNoneAndTh
     EXPECT_EQ(Engine::Tweens::TotalActiveTweens(), tweensAfterAWave);
 }
 
+// The belt tile's view goes back to its pool while its push waits and is
+// taken at once for a tile off the belts, as a matched tile's view is taken
+// by the tile falling in: the push is the belt tile's, not the newcomer's.
+TEST_F(BoardFeatureLevelTest, AWavePushWaitingForATileWhoseViewWasReusedPushesNoOtherTile)
+{
+    const float dt = 0.06f;
+    Match3::Tile& beltTile = TileAt(2, 3);
+    const Match3::Conveyor* red = nullptr;
+    for (const auto& belt : conveyorMech->Conveyors())
+        if (belt->FindCell(Board().GetCell({2, 3})))
+            red = belt.get();
+    ASSERT_NE(red, nullptr);
+    for (int i = 0; i < 200 && conveyor->WaveCounterOf(*red) < 4; ++i)
+        Step(dt, dt);
+    ASSERT_EQ(conveyor->WaveCounterOf(*red), 4);
+    ASSERT_GT(conveyor->PendingImpulseCount(), 0u);
+
+    Game::TileView* released = tiles->UnlinkTileView(beltTile);
+    Engine::Transform* layer = released->Display()->Parent();
+    released->Release();
+    Game::TileView* reused = tiles->CreateUnlinkedTileView(TileAt(5, 1), layer);
+    ASSERT_EQ(reused, released);
+    reused->Pulsator()->Reset();
+    Step(0.3f, dt);
+    EXPECT_EQ(reused->Pulsator()->XAxis().Velocity(), 0.0f);
+    EXPECT_EQ(reused->Pulsator()->YAxis().Velocity(), 0.0f);
+    reused->Release();
+}
+
 TEST_F(BoardFeatureLevelTest, PipesLieOnTheirEdgesAndTheTJointFollowsTheSegmentsLeft)
 {
     const GridEdge top66 = GridCell(6, 6).GetEdge(GridDir::UP);
