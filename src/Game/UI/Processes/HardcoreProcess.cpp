@@ -22,12 +22,15 @@ HardcoreEventController* HardcoreProcessEvent()
 using HardcoreProcessCutscenes = void (HardcoreEventController::*)(std::function<void()>);
 using HardcoreProcessOpener = void (GameWindowManager::*)(bool, std::function<void()>);
 
-// One frame later the event's cutscenes of that kind, then its window.
+// One frame later the event's cutscenes of that kind, then its window;
+// nothing once the chain is killed, so no window opens over a level just started.
 void HardcoreProcessCutscenesThenWindow(HardcoreProcessCutscenes cutscenes, HardcoreProcessOpener opener,
-                                        Core::Process::DoneCallback onDone)
+                                        std::function<bool()> running, Core::Process::DoneCallback onDone)
 {
     Core::Juggler::InvokeAfterWaitFrame(
-        [cutscenes, opener, onDone = std::move(onDone)]() mutable {
+        [cutscenes, opener, running = std::move(running), onDone = std::move(onDone)]() mutable {
+            if (!running())
+                return;
             HardcoreEventController* event = HardcoreProcessEvent();
             if (!event) {
                 onDone();
@@ -63,7 +66,7 @@ void HardcoreProcess::TryShowHardcoreEventInfoWindow(DoneCallback onDone)
     }
     event->SaveWindowInfo();
     HardcoreProcessCutscenesThenWindow(&HardcoreEventController::TryShowBeforeCutscenes,
-                                       &GameWindowManager::OpenSnowboardEventWindow, std::move(onDone));
+                                       &GameWindowManager::OpenSnowboardEventWindow, StillRunning(), std::move(onDone));
 }
 
 void HardcoreProcess::TryShowHardcoreEventCompleteWindow(DoneCallback onDone)
@@ -80,7 +83,8 @@ void HardcoreProcess::TryShowHardcoreEventCompleteWindow(DoneCallback onDone)
         }
         event->SaveWindowFinished();
         HardcoreProcessCutscenesThenWindow(&HardcoreEventController::TryShowCompleteCutscenes,
-                                           &GameWindowManager::OpenSnowboardWinWindow, std::move(onDone));
+                                           &GameWindowManager::OpenSnowboardWinWindow, StillRunning(),
+                                           std::move(onDone));
         return;
     }
     if (!event->IsTimeExpired || !event->NeedToShowCompleteWindow) {
@@ -89,7 +93,8 @@ void HardcoreProcess::TryShowHardcoreEventCompleteWindow(DoneCallback onDone)
     }
     event->SaveWindowComplete();
     HardcoreProcessCutscenesThenWindow(&HardcoreEventController::TryShowEndCutscenes,
-                                       &GameWindowManager::OpenSnowboardCompleteWindow, std::move(onDone));
+                                       &GameWindowManager::OpenSnowboardCompleteWindow, StillRunning(),
+                                       std::move(onDone));
 }
 
 } // namespace Norvellan::Game

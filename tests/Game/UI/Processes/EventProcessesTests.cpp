@@ -496,6 +496,19 @@ TEST_F(EventProcessesTest, HardcoreWindowsFollowTheirCutscenesAFrameLaterAndShow
     EXPECT_EQ(requests.size(), 3u);
 }
 
+TEST_F(EventProcessesTest, AHardcoreChainKilledBeforeItsFrameLaterOpensNoWindow)
+{
+    // The window manager kills a chain when all windows close, as a level starts.
+    Game::HardcoreEventController& event = Hardcore();
+    event.ReadyToShow = true;
+    event.NeedToShowInfoWindow = true;
+    Run run = Start(std::make_unique<Game::HardcoreProcess>());
+    ASSERT_FALSE(run.Done());
+    run.process->KillIfIncomplete();
+    Frames(3);
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(EventProcessesTest, WithoutAHardcoreEventItsStepsShowNothing)
 {
     player->EventsController->SetHardcoreEvent(nullptr);
