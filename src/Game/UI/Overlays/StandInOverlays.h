@@ -181,6 +181,7 @@ protected:
     std::string ArtSprite() const override { return "ui-bank-spinner"; }
     // It waits for the bank or the store, not for the player.
     bool HidesOnTap() const override { return false; }
+    void OnAnimateShowDone() override {}
 };
 
 // Titled by what the tickets go to: the pass, in the player's language.

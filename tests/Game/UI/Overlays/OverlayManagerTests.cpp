@@ -221,6 +221,8 @@ TEST_F(OverlayManagerTest, TheLoadingOverlaysDoneRunsOnceAndANeverMadeOneAnswers
     ASSERT_NE(loader, nullptr);
     Settle();
     EXPECT_EQ(loader->TapText(), "") << "a loader asks for no tap";
+    Tap(loader);
+    EXPECT_TRUE(loader->IsShowing()) << "a tap does not take it down while the store works";
     Overlays().HideSmthLoadingOverlay([&] { ++done; });
     Settle();
     EXPECT_EQ(done, 1);
