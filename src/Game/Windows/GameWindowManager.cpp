@@ -724,12 +724,10 @@ bool GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> o
 void GameWindowManager::OpenInternetAlertWindow(std::function<void()> callback, bool useQueue)
 {
     if (WindowsLayer() && _ui) {
-        auto* window = LoadSystemWindow<InternetAlertWindow>({INTERNET_ALERT_WINDOW, {}, useQueue},
-                                                             InternetAlertWindow::PREFAB);
-        if (window) {
-            window->Load(std::move(callback));
-            WindowManager::Open(window, useQueue, nullptr, true);
-        }
+        // In turn: one alert shown twice would call back only its second opener.
+        OpenSystemWindow<InternetAlertWindow>(
+            {INTERNET_ALERT_WINDOW, {}, useQueue}, InternetAlertWindow::PREFAB, std::move(callback),
+            [](InternetAlertWindow& window, std::function<void()> close) { window.Load(std::move(close)); }, true);
         return;
     }
     WindowRequest request{INTERNET_ALERT_WINDOW, {}, useQueue};
@@ -2290,12 +2288,9 @@ Window* GameWindowManager::OpenIAPAlertWindow(const std::string& place, std::fun
         OpenNamed(std::move(request), std::move(callback));
         return nullptr;
     }
-    auto* window = LoadSystemWindow<IAPAlertWindow>(request, IAPAlertWindow::PREFAB);
-    if (!window)
-        return nullptr;
-    window->Load(place, std::move(callback));
-    WindowManager::Open(window, useQueue, nullptr, true);
-    return window;
+    return OpenSystemWindow<IAPAlertWindow>(
+        std::move(request), IAPAlertWindow::PREFAB, std::move(callback),
+        [place](IAPAlertWindow& window, std::function<void()> close) { window.Load(place, std::move(close)); }, true);
 }
 
 WebGLAlertWindow* GameWindowManager::OpenWebGLAlertWindow(
@@ -2345,10 +2340,10 @@ NoAdsWindow* GameWindowManager::OpenNoAdsWindow(EAdsPlace adsPlace, bool useQueu
 {
     WindowRequest request{NoAdsWindow::PREFAB, {{"adsPlace", std::to_string(static_cast<int>(adsPlace))}}, useQueue};
     request.fromObject = fromObject;
-    return OpenSystemWindow<NoAdsWindow>(std::move(request), NoAdsWindow::PREFAB, std::move(onClose),
-                                         [adsPlace](NoAdsWindow& window, std::function<void()> close) {
-                                             window.Load(std::move(close), adsPlace);
-                                         });
+    return OpenSystemWindow<NoAdsWindow>(
+        std::move(request), NoAdsWindow::PREFAB, std::move(onClose),
+        [adsPlace](NoAdsWindow& window, std::function<void()> close) { window.Load(std::move(close), adsPlace); },
+        true);
 }
 
 OstrellaAuthorizationWindow* GameWindowManager::OpenOstrellaAuthorizationWindow(bool useQueue,

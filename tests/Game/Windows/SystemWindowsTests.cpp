@@ -254,6 +254,55 @@ TEST_F(SystemWindowsTest, TheInternetAlertCallsBackOnlyOnceItHasClosed)
     EXPECT_EQ(later, 1);
 }
 
+// A second opening while the first still shows waits its turn: each opening
+// calls back its own opener, once, as it ends.
+TEST_F(SystemWindowsTest, AnAlertOpenedAgainWhileShownAnswersEachOpeningInTurn)
+{
+    using Norvellan::Game::Window;
+    struct Case {
+        const char* name;
+        std::function<Window*(GameWindowManager&, std::function<void()>)> open;
+        std::function<Engine::Button*(Window&)> ok;
+    };
+    const Case cases[] = {
+        {"internet alert",
+         [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+             manager.OpenInternetAlertWindow(std::move(done), true);
+             return Cached<InternetAlertWindow>(InternetAlertWindow::PREFAB);
+         },
+         [](Window& window) { return static_cast<InternetAlertWindow&>(window).OkButton(); }},
+        {"purchase alert",
+         [](GameWindowManager& manager, std::function<void()> done) {
+             return manager.OpenIAPAlertWindow("OpenBankWindow", std::move(done), true);
+         },
+         [](Window& window) { return static_cast<InternetAlertWindow&>(window).OkButton(); }},
+        {"no-advert notice",
+         [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+             return manager.OpenNoAdsWindow(Norvellan::Game::EAdsPlace::Daily, true, nullptr, std::move(done));
+         },
+         [](Window& window) { return static_cast<Norvellan::Game::NoAdsWindow&>(window).Button(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int first = 0, second = 0;
+        Window* window = c.open(*windows, [&first] { ++first; });
+        ASSERT_NE(window, nullptr);
+        Frames(20);
+        EXPECT_EQ(c.open(*windows, [&second] { ++second; }), window);
+        Frames(20);
+        Click(c.ok(*window));
+        Frames(40);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 0) << "the second opening is still to come";
+        EXPECT_EQ(window->State(), WindowState::Open);
+        Click(c.ok(*window));
+        Frames(40);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 1);
+        EXPECT_EQ(window->State(), WindowState::Closed);
+    }
+}
+
 TEST_F(SystemWindowsTest, ThePurchaseAlertCallsBackWhileStillOnScreen)
 {
     std::vector<WindowState> seen;
