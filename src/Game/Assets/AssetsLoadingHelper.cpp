@@ -6,6 +6,7 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Core/Log.h"
+#include "Game/Assets/GameAssetsController.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,6 +54,10 @@ AssetsLoadingHelper::FactorySource AssetsLoadingHelper::ControllerSource()
             return controller ? controller->GetAssetFactory(&item, false) : nullptr;
         },
         [](const std::shared_ptr<Core::IAssetFactory>& factory) {
+            // An event may name a package every screen shares (the shared art).
+            if (const GameAssetsController* game = GameAssetsController::Instance();
+                game && game->HoldsForTheRun(factory.get()))
+                return;
             if (Core::AssetsController* controller = Core::AssetsController::Instance())
                 controller->DestroyAssetFactory(factory, true);
         },

@@ -49,7 +49,8 @@ public:
     std::shared_ptr<Core::IAssetFactory> GetBundleFactory(const Core::BundleLibItem* bundleLibItem) const;
     // Back to Empty with no packages and nobody waiting; the factories stay.
     void Clear();
-    // Destroys the factories with their loaded objects; a second call only logs.
+    // Destroys the factories with their loaded objects, but for those the game
+    // keeps for the whole run; a second call only logs.
     virtual void Dispose();
 
     AssetManagerState State() const { return _state; }

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -62,17 +61,6 @@ auto FirstUndone(Plan& plan, bool skipWithError)
 std::uint32_t LevelSize(const LevelLibItem* level)
 {
     return level ? level->size : 0;
-}
-
-// One of the packages the controller keeps loaded for the whole run.
-bool HeldForTheRun(const GameAssetsController& assets, const Core::IAssetFactory* factory)
-{
-    for (const GameAssetsController::FactoryPtr* held :
-         {&assets.MainUi(), &assets.MainM3(), &assets.AudioShared(), &assets.FontEu(), &assets.FontCh(),
-          &assets.FontJp(), &assets.FontKr(), &assets.HideableBoxesQuestsConfig(), &assets.ArtdesShared()})
-        if (held->get() == factory)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -314,7 +302,7 @@ void AssetsManager::Quests_OnChapterComplete(const QuestChapterLibItem& chapter)
     if (Core::BundleLibItem* bundle = chapter.AssetBundle(); bundle && assets) {
         // A chapter may draw on a package every screen shares (the shared
         // art): letting that go would destroy what the whole game still shows.
-        if (auto factory = assets->TryGetFactoryInCache(bundle); factory && !HeldForTheRun(*assets, factory.get()))
+        if (auto factory = assets->TryGetFactoryInCache(bundle); factory && !assets->HoldsForTheRun(factory.get()))
             assets->DestroyAssetFactory(factory, true);
         const int order = QuestChapterLibrary::Instance() ? QuestChapterLibrary::Instance()->GetItemOrder(&chapter) : -1;
         const std::int32_t lastChapter = control ? control->lastChapter : 0;

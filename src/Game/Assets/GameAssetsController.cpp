@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -91,6 +92,17 @@ GameAssetsController::~GameAssetsController()
 GameAssetsController* GameAssetsController::Instance()
 {
     return g_assetsController;
+}
+
+bool GameAssetsController::HoldsForTheRun(const Core::IAssetFactory* factory) const
+{
+    if (!factory)
+        return false;
+    for (const FactoryPtr* held : {&_mainUi, &_mainM3, &_audioShared, &_fontEu, &_fontCh, &_fontJp, &_fontKr,
+                                   &_hideableBoxesQuestsConfig, &_artdesShared})
+        if (held->get() == factory)
+            return true;
+    return false;
 }
 
 Core::BundleLibItem* GameAssetsController::ARTDES_SHARED_BUNDLE() { return BundleOf(ARTDES_SHARED_BUNDLE_ID); }

@@ -101,6 +101,9 @@ public:
     const FactoryPtr& FontKr() const { return _fontKr; }
     const FactoryPtr& HideableBoxesQuestsConfig() const { return _hideableBoxesQuestsConfig; }
     const FactoryPtr& ArtdesShared() const { return _artdesShared; }
+    // One of the packages above, which every screen draws on: only this
+    // controller's own Dispose may let it go.
+    bool HoldsForTheRun(const Core::IAssetFactory* factory) const;
     const std::shared_ptr<Engine::FontAsset>& MyriadProFont() const { return _myriadProFont; }
     const std::shared_ptr<Engine::FontAsset>& PoetsenOneFont() const { return _poetsenOneFont; }
 

@@ -2,6 +2,7 @@
 
 #include "Assets/AssetBundleCache.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Assets/AssetsManager.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Player/Controllers/QuestController.h"
@@ -1236,6 +1237,31 @@ TEST_F(AssetsManagerTest, ACompletedChapterOfTheSharedArtKeepsThatPackageLoaded)
     });
     ASSERT_TRUE(PumpFramesUntil([&shaders] { return !shaders.empty(); }));
     EXPECT_EQ(shaders, std::vector<std::string>{"UnlitTransparent"});
+}
+
+// An event's package set may name the shared art beside its own package: its
+// release lets only its own package go.
+TEST_F(AssetsManagerTest, AnEventPackageSetNamingTheSharedArtLeavesThatPackageLoadedOnRelease)
+{
+    Use(1, 2, 0);
+    bool ready = false;
+    assets->InitArtdesSharedFactory([&ready] { ready = true; });
+    ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
+    const GameAssetsController::FactoryPtr shared = assets->ArtdesShared();
+    const Core::BundleLibItem* own = Core::BundleLibrary::Instance()->GetItem(5001);
+    Game::AssetsLoadingHelper set({GameAssetsController::ARTDES_SHARED_BUNDLE(), own});
+    std::vector<bool> loaded;
+    set.LoadAssets([&loaded](bool success) { loaded.push_back(success); });
+    ASSERT_TRUE(PumpFramesUntil([&loaded] { return !loaded.empty(); }));
+    ASSERT_EQ(loaded, std::vector<bool>{true});
+    const GameAssetsController::FactoryPtr ownFactory = set.GetBundleFactory(own);
+    ASSERT_NE(ownFactory, nullptr);
+
+    set.Dispose();
+    EXPECT_TRUE(shared->ReadyToDispose()) << "the shared art was disposed";
+    EXPECT_EQ(assets->TryGetFactoryInCache(GameAssetsController::ARTDES_SHARED_BUNDLE()), shared);
+    EXPECT_FALSE(ownFactory->ReadyToDispose()) << "the event's own package was not disposed";
+    EXPECT_EQ(assets->TryGetFactoryInCache(own), nullptr);
 }
 
 // The shipped first chapter: [10, 1, 2], then [4] after it. Quest 4's own
