@@ -3,6 +3,7 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Items/DecorLibItem.h"
+#include "Helpers/NVExtension.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {
@@ -20,10 +21,10 @@ constexpr const char* SHOWROOM_TYPE = "showroom";
 
 std::int32_t EventDecor::GetPriceCount() const
 {
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (const PriceData& record : price)
         sum += record.GetCurrencyCount(SEASON_CURRENCY_ID);
-    return sum;
+    return Helpers::NVExtension::ClampToInt32(sum);
 }
 
 const std::vector<Drops>& EventLibItem::GetDrops() const

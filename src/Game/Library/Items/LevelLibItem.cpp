@@ -4,6 +4,7 @@
 #include "CommonCore/Library/LibraryException.h"
 #include "Game/Library/Catalogues/LevelHardnessLibrary.h"
 #include "Game/Library/Core/LibraryRef.h"
+#include "Helpers/NVExtension.h"
 #include "Json/JsonRecord.h"
 
 #include <array>
@@ -75,7 +76,7 @@ std::int32_t LevelLibItem::WinMoney(std::int32_t currencyId) const
         const auto money = drops.GetMoneyDropByCurrencyId(currencyId);
         return money ? money->value : 0;
     };
-    return of(HardnessDrops()) + of(GetDrops());
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{of(HardnessDrops())} + of(GetDrops()));
 }
 
 Core::BundleLibItem* LevelLibItem::BackgroundLibItem() const

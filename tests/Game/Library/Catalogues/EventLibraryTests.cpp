@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +93,23 @@ TEST_F(EventLibraryTests, EventRewardTiersAndDecorPrices)
     EXPECT_EQ(&event.GetDrops(), &tiers);
     EXPECT_EQ(event.eventDecors[0].GetPriceCount(), 45);
     EXPECT_TRUE(EventLibrary::Instance()->GetItem(2)->GetDrops().empty());
+}
+
+// A decor priced by several records whose season amounts together pass the
+// ends of an int is priced at that end.
+TEST_F(EventLibraryTests, DecorPricesStopAtTheEndsOfAnInt)
+{
+    const auto price = [](const std::string& count) {
+        return R"({"id":1,"data":{"currency":[{"currencyID":3,"count":)" + count + "}]}}";
+    };
+    Load(R"({"event":[{"id":1,"eventDecors":[{"decorId":1,"price":[)" + price("2147483647") + "," + price("1") + "]},"
+         + R"({"decorId":2,"price":[)" + price("-2147483648") + "," + price("-1") + "]}," + R"({"decorId":3,"price":[)"
+         + price("2147483647") + "," + price("-2147483648") + "]}]}]}");
+    const EventLibItem& event = *EventLibrary::Instance()->GetItem(1);
+    ASSERT_EQ(event.eventDecors.size(), 3u);
+    EXPECT_EQ(event.eventDecors[0].GetPriceCount(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(event.eventDecors[1].GetPriceCount(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(event.eventDecors[2].GetPriceCount(), -1);
 }
 
 TEST_F(EventLibraryTests, BattlePassQuestsPackagesAndColours)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -157,6 +158,30 @@ TEST_F(LevelLibraryTests, RewardsOfTheLevelAndOfItsHardness)
     EXPECT_EQ(level->HardnessDrops().lives->value, 1);
     EXPECT_THROW(LevelLibrary::Instance()->GetItem(2)->HardnessDrops(), std::exception);
     EXPECT_EQ(level->BackgroundLibItem(), nullptr);
+}
+
+// A level's reward in a currency is its own plus its hardness's, stopping at
+// the ends of an int.
+TEST_F(LevelLibraryTests, WinMoneyAddsTheHardnessRewardAndStopsAtTheEndsOfAnInt)
+{
+    struct Case {
+        std::int64_t hardness, level, expected;
+    };
+    const Case cases[] = {
+        {5, 7, 12},
+        {2147483647, 1, 2147483647},
+        {-2147483648, -1, -2147483648},
+        {2147483647, -2147483648, -1},
+    };
+    const auto drop = [](std::int64_t count) {
+        return R"("drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":)" + std::to_string(count) + "}]}}]";
+    };
+    for (const Case& c : cases) {
+        Load(R"({"levelHardness":[{"id":1,)" + drop(c.hardness) + R"(}],"level":[)"
+             + Level(1, 1, 1, R"(,"file":"a.json",)" + drop(c.level)) + "]}");
+        EXPECT_EQ(LevelLibrary::Instance()->GetItem(1)->WinMoney(2), c.expected) << c.hardness << " + " << c.level;
+        EXPECT_EQ(LevelLibrary::Instance()->GetItem(1)->WinMoney(1), 0);
+    }
 }
 
 TEST_F(LevelLibraryTests, ValidationReportsEveryLevelWithoutAFile)
