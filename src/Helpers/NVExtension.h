@@ -42,6 +42,18 @@ public:
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                                   std::numeric_limits<std::int32_t>::max()));
     }
+    // A float worked out from counts (or read from a save), truncated toward
+    // zero and held to what an int holds; NaN is 0.
+    static constexpr std::int32_t TruncateToInt32(float value)
+    {
+        if (value != value)
+            return 0;
+        if (value >= 2147483648.0f)
+            return std::numeric_limits<std::int32_t>::max();
+        if (value <= -2147483648.0f)
+            return std::numeric_limits<std::int32_t>::min();
+        return static_cast<std::int32_t>(value);
+    }
     // The opposite of a count, the smallest int's held to the largest.
     static constexpr std::int32_t OppositeInt32(std::int32_t value) { return ClampToInt32(-std::int64_t{value}); }
 

@@ -13,6 +13,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
 #include "Game/UI/Transitions/EventLevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Helpers/NVExtension.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/RectTransform.h"
@@ -67,11 +68,14 @@ void EventLevelWinOverlay::PayWin()
         const Drops& main = item ? item->GetDrops() : NONE;
         const Drops& additional = level->GetDrops();
         // The additional drop's coins are not an event level's.
-        _finalCoins += Amount(main, CurrencyLibrary::HARD_ID);
+        const auto sum
+            = [](int first, int second) { return Helpers::NVExtension::ClampToInt32(std::int64_t{first} + second); };
+        _finalCoins = sum(_finalCoins, Amount(main, CurrencyLibrary::HARD_ID));
         if (!debug && seasonReady && level->Type() != LevelType::Hardcore)
-            _finalSeason = Amount(main, CurrencyLibrary::SEASON_ID) + Amount(additional, CurrencyLibrary::SEASON_ID);
+            _finalSeason
+                = sum(Amount(main, CurrencyLibrary::SEASON_ID), Amount(additional, CurrencyLibrary::SEASON_ID));
         _finalLightbulbs
-            = Amount(main, CurrencyLibrary::LIGHTBUMB_ID) + Amount(additional, CurrencyLibrary::LIGHTBUMB_ID);
+            = sum(Amount(main, CurrencyLibrary::LIGHTBUMB_ID), Amount(additional, CurrencyLibrary::LIGHTBUMB_ID));
     }
     _finalCoins = GoldPassCoins(_finalCoins);
     if (debug || !player || !player->Money)

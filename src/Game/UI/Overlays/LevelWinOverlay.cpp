@@ -25,6 +25,7 @@
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Helpers/NVExtension.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
@@ -158,7 +159,8 @@ void LevelWinOverlay::PayKeys()
         = player->EventsController ? player->EventsController->DoubleKeys() : nullptr;
     const bool eventRuns = doubleKeys && doubleKeys->IsActive();
     _keysDoubled = eventRuns || (level->Type() == LevelType::Usual && level->Difficulty() == LevelDifficulty::Hard);
-    _finalKeys = level->WinMoney(CurrencyLibrary::SOFT_ID) * (eventRuns ? 2 : 1);
+    _finalKeys = Helpers::NVExtension::ClampToInt32(std::int64_t{level->WinMoney(CurrencyLibrary::SOFT_ID)}
+                                                    * (eventRuns ? 2 : 1));
     if (player->Money)
         player->Money->ChangeRealMoneyData(CurrencyLibrary::SOFT_ID, _finalKeys);
     Engine::Log::Info("the win pays " + std::to_string(_finalKeys) + " keys" + (eventRuns ? ", doubled" : ""));

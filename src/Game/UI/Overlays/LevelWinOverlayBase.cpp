@@ -10,6 +10,7 @@
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransitionBase.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Helpers/NVExtension.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
@@ -109,7 +110,7 @@ int LevelWinOverlayBase::GoldPassCoins(int coins)
     const BattlePass* regular = passes ? passes->RegularBattlePass() : nullptr;
     if (!regular || !regular->IsReadyToShow() || regular->GoldCoefficient() <= 1.0f)
         return coins;
-    return static_cast<int>(regular->GoldCoefficient() * static_cast<float>(coins));
+    return Helpers::NVExtension::TruncateToInt32(regular->GoldCoefficient() * static_cast<float>(coins));
 }
 
 void LevelWinOverlayBase::KillFlights()

@@ -51,6 +51,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -657,6 +658,55 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsTimesTheGoldPassAndTheSeasonCu
         EXPECT_EQ(rewardsLogged, (std::vector<std::pair<int, int>>{{c.coins, c.season}}));
     }
     scene.SetLevelToPlay(nullptr, {}, false, nullptr);
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+    Game::GameAnalyticsController::Reset();
+}
+
+// Library amounts at the top of an int: the doubled keys, the gold pass's
+// coins and the event win's sums pay the largest int instead of wrapping round.
+TEST_F(LevelEndOverlayShotTest, WinAmountsPastAnIntPayTheLargestInt)
+{
+    WinKeysOnline online;
+    const std::shared_ptr<Game::LibrariesData> hardness = Game::LibrariesData::FromJson(R"({"levelHardness":[
+        {"id":3,"drop":[{"id":1,"data":{"currency":[{"currencyID":1,"count":2147483647},
+            {"currencyID":2,"count":2147483647},{"currencyID":3,"count":2147483647},
+            {"currencyID":4,"count":2147483647}]}}]}]})");
+    Game::LevelHardnessLibrary::Instance()->Load(*hardness);
+    Game::LevelLibItem level;
+    level.id = 9004;
+    level.hardness = 3;
+    level.drop = {nlohmann::json::parse(R"({"id":1,"data":{"currency":[{"currencyID":3,"count":1},
+        {"currencyID":4,"count":1}]}})")
+                      .get<Game::DropData>()};
+    player->Levels->SetCurrentPlayedUsualLevel(&level);
+    player->EventsController->SetSeasonEvent(std::make_unique<Game::SeasonEventController>());
+    player->SeasonEvent()->running = true;
+    // The shipped double keys event runs on any server time after 1 January 2026.
+    player->EventsController->UpdateEvents(1'799'582'400);
+    ASSERT_TRUE(player->EventsController->DoubleKeys()->IsActive());
+    player->BattlePassController->AddBattlePass(std::make_unique<GoldPass>());
+    ASSERT_EQ(player->BattlePassController->RegularBattlePass()->GoldCoefficient(), 2.0f);
+    PlayedScene played;
+    played.scene.SetLevelToPlay(&level, {}, false, nullptr);
+    constexpr int top = std::numeric_limits<int>::max();
+
+    controller->OverlayManager().ShowLevelWinOverlay([] {});
+    auto* win = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->FinalKeys(), top);
+    EXPECT_EQ(win->FinalCoins(), top);
+    win->Hider().OnPointerClick();
+    Frames(240);
+
+    controller->OverlayManager().ShowEventLevelWinOverlay([] {});
+    auto* eventWin = dynamic_cast<Game::EventLevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+    ASSERT_NE(eventWin, nullptr);
+    EXPECT_EQ(eventWin->FinalCoins(), top);
+    EXPECT_EQ(eventWin->FinalSeason(), top);
+    EXPECT_EQ(eventWin->FinalLightbulbs(), top);
+    eventWin->Hider().OnPointerClick();
+    Frames(240);
+    played.scene.SetLevelToPlay(nullptr, {}, false, nullptr);
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
     Game::GameAnalyticsController::Reset();
 }

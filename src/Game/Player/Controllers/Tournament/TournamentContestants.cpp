@@ -7,31 +7,13 @@
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace Norvellan::Game {
-
-namespace {
-
-// Truncated toward zero and held to the int range: a damaged save may hold
-// points past it.
-int TournamentContestantsShown(float points)
-{
-    if (std::isnan(points))
-        return 0;
-    if (points >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (points <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(points);
-}
-
-} // namespace
 
 int TournamentPlayerContestant::ShownPoints() const
 {
@@ -76,7 +58,7 @@ void TournamentBotContestant::InitStartPoints(int currentTime, int playerPoints)
 {
     const float coef = _libItem ? Engine::Random::Range(_libItem->coefStart.min, _libItem->coefStart.max) : 0.0f;
     PointsValue = coef * static_cast<float>(playerPoints);
-    ShownPointsValue = TournamentContestantsShown(PointsValue);
+    ShownPointsValue = Helpers::NVExtension::TruncateToInt32(PointsValue);
     LastChangeStamp = currentTime;
     LastShowStamp = currentTime;
 }
@@ -124,7 +106,7 @@ bool TournamentBotContestant::UpdateShownPoints(int currentTime, bool forced)
 {
     if (!forced && currentTime < std::int64_t{LastShowStamp} + _showPointsDelta)
         return false;
-    ShownPointsValue = TournamentContestantsShown(PointsValue);
+    ShownPointsValue = Helpers::NVExtension::TruncateToInt32(PointsValue);
     OnShownPointsUpdated();
     LastShowStamp = currentTime;
     UpdateDelta();
