@@ -238,7 +238,8 @@ int Run(const std::string& program, const std::vector<std::string>& args)
         std::cout << HelpText(program, "");
         return 0;
     }
-    if (command != "library" && command != "levels-index" && command.rfind("save", 0) != 0)
+    if (command != "library" && command != "levels-index" && command != "save" && command != "save new"
+        && command != "save check")
         throw UsageError("unknown command \"" + command + "\"");
     if (Engine::CommandLine::AsksForHelp(rest)) {
         std::cout << HelpText(program, command);
