@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Norvellan::Match3 {
 
@@ -132,7 +133,9 @@ void DonutBoxMech::OnObjectDestroyed(DonutBox& box)
 
 int DonutBoxMech::LayerLevel(const DonutBox& box) const
 {
-    return std::max(box.Level - 1, 0) + box.DonutCount;
+    // The level is the designer's, unchecked: its ends must not overflow the report.
+    const std::int64_t closures = std::max<std::int64_t>(std::int64_t{box.Level} - 1, 0);
+    return static_cast<int>(std::min<std::int64_t>(closures + box.DonutCount, std::numeric_limits<int>::max()));
 }
 
 void DonutBoxMech::MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker)

@@ -128,6 +128,22 @@ TEST_F(DonutBoxMechTest, ALevelThreeBoxTakesElevenHitsTwoClosuresEightDonutsAndT
     mechListening.Reset();
 }
 
+TEST_F(DonutBoxMechTest, ABoxLevelAtTheEndsOfAnIntReportsItsLayerWithoutOverflowing)
+{
+    struct Case {
+        int level;
+        int reported;
+    };
+    for (const Case c : {Case{std::numeric_limits<int>::min(), 9}, Case{0, 9}, Case{1, 9},
+                         Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
+        const PlainLevel plain = SquareObjectBoard({{4, 2}});
+        PlainRound round(
+            ElementLevelText(plain, {DonutBlockV73(plain, {{{4, 2}, c.level}}, {}, 9)}, {{MechId::DONUT_BOX, 0, 9}}));
+        ASSERT_EQ(round.LoadCode(), 0) << c.level;
+        EXPECT_EQ(LayerLevel(round, {4, 2}), c.reported) << c.level;
+    }
+}
+
 TEST_F(DonutBoxMechTest, ASourceTakesOneClosureOrTheFirstDonutUntilTheBoardRests)
 {
     const PlainLevel plain = SquareObjectBoard({{4, 0}, {4, 3}});
