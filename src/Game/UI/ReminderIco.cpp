@@ -68,6 +68,8 @@ void ReminderIco::Show()
 void ReminderIco::Hide()
 {
     Fade(0.0f);
+    // Out of play once faded: an unseen icon would still take the taps on its spot.
+    _fade->OnComplete([object = &GetGameObject()] { object->SetActive(false); });
 }
 
 void ReminderIco::Destroy()

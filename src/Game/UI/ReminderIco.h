@@ -24,6 +24,7 @@ public:
     void Load(Engine::Vector3 position);
 
     virtual void Show();
+    // Fades out, then deactivates the icon.
     virtual void Hide();
     // Stops its fades and destroys its object.
     virtual void Destroy();

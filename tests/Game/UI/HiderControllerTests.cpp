@@ -236,6 +236,28 @@ TEST_F(ImmobileWorld, AnIconFloatsOverTheDecorsFocusPointElseOverTheDecorItself)
     }
 }
 
+TEST_F(ImmobileWorld, AHiddenIconLeavesPlayOnceFadedOutAndComesBackWhenShown)
+{
+    // Hidden with the location UI under a level, an icon still in play would
+    // take the taps on its spot of the screen.
+    auto* icon = Engine::GameObject::CreateWith<Engine::RectTransform>("Prize", layer)
+                     ->AddComponent<ImmobilePackagePrizePanel>();
+    icon->Show();
+    Frames(8, 0.1f);
+    icon->Hide();
+    Frames(3, 0.1f);
+    EXPECT_TRUE(icon->GetGameObject().ActiveSelf()) << "still fading out";
+    Frames(5, 0.1f);
+    EXPECT_FALSE(icon->GetGameObject().ActiveSelf());
+    icon->Show();
+    EXPECT_TRUE(icon->GetGameObject().ActiveSelf());
+    icon->Hide();
+    Frames(3, 0.1f);
+    icon->Show();
+    Frames(8, 0.1f);
+    EXPECT_TRUE(icon->GetGameObject().ActiveSelf()) << "a show during the fade-out keeps it";
+}
+
 TEST_F(ImmobileWorld, ThePackagePrizeIconShowsOnlyOnLocationOne)
 {
     auto* icon = Engine::GameObject::CreateWith<Engine::RectTransform>("Prize")->AddComponent<ImmobilePackagePrizePanel>();
