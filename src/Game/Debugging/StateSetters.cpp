@@ -222,7 +222,8 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              p.SaveData();
          }},
         {"quests.completeChapter", EValue::Count,
-         "every quest left of the current chapter (that library id) completes now, so the chapter ends and gives its reward",
+         "every quest left of the current chapter (that library id) completes now, so the chapter ends and gives its "
+         "reward",
          [](Player& p, const std::string& v) {
              QuestController& quests = StateSettersNeed(p.Quests, "quest controller");
              const QuestChapterLibItem* chapter = quests.CurrentChapter();
@@ -247,7 +248,8 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
         StateSettersBoost("boosts.fireworksAndBomb", "the fireworks-and-bomb start boosts the player has",
                           BoostLibrary::ID_FIREWORKS_AND_BOMB),
         {"ads.available", EValue::Bool,
-         "the advert service has the tester's network (every advert loaded, each shown until an \"ad\" line ends it), or none",
+         "the advert service has the tester's network (every advert loaded, each shown until an \"ad\" line ends it), "
+         "or none",
          [](Player& p, const std::string& v) {
              GameAdsController& ads = StateSettersNeed(p.Ads, "adverts");
              TestAdNetwork::SetEnabled(StateSettersBool(v));
@@ -255,7 +257,8 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              ads.InitAdsService();
          }},
         {"dailyBonus.available", EValue::Bool,
-         "the daily bonus package is loaded, the server time known and today's bonus not taken (or the package unloaded)",
+         "the daily bonus package is loaded, the server time known and today's bonus not taken (or the package "
+         "unloaded)",
          [](Player& p, const std::string& v) {
              DailyBonusController& bonus = StateSettersNeed(p.DailyBonus, "daily bonus");
              if (!StateSettersBool(v)) {
@@ -271,11 +274,14 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
          }},
         {"avatar.nickname", EValue::Text, "the player's nickname (the tournaments ask for one while it is empty)",
          [](Player& p, const std::string& v) {
-             if (PlayerData* data = p.GetData())
-                 data->avatarData.nickname = v;
+             if (p.GetData())
+                 p.SetAvatarNickname(v);
          }},
-        {"rateUs.window", EValue::Text, "the rate-us window to open: stars, starsAndDrops, thumbsUp, starless, giftBefore, native",
-         [](Player& p, const std::string& v) { StateSettersNeed(p.RateUs, "rate-us controller").DebugSetWindowToOpen(v); }},
+        {"rateUs.window", EValue::Text,
+         "the rate-us window to open: stars, starsAndDrops, thumbsUp, starless, giftBefore, native",
+         [](Player& p, const std::string& v) {
+             StateSettersNeed(p.RateUs, "rate-us controller").DebugSetWindowToOpen(v);
+         }},
         {"rateUs.rewardCoins", EValue::Count, "coins waiting as the reward for rating (0: none)",
          [](Player& p, const std::string& v) {
              RateUsController& rateUs = StateSettersNeed(p.RateUs, "rate-us controller");
@@ -289,7 +295,8 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              StateSettersNeed(p.Traffic, "traffic controller")
                  .DebugSetReady(StateSettersBool(v) ? StateSettersStandInPackage() : nullptr);
          }},
-        {"packagePrize.ready", EValue::Bool, "the package prize's package is loaded and its parcel shown for the first time",
+        {"packagePrize.ready", EValue::Bool,
+         "the package prize's package is loaded and its parcel shown for the first time",
          [](Player& p, const std::string& v) {
              StateSettersNeed(p.PackagePrize, "package prize controller")
                  .DebugSetReady(StateSettersBool(v) ? StateSettersStandInPackage() : nullptr);
@@ -309,7 +316,8 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
                  passes.AddPendingBattlePassDrop(StateSettersCoins(coins));
          }},
         {"battlePass.standIn", EValue::Count,
-         "a stand-in regular pass at stage 1 of five 10-ticket stages, with that many tickets earned in the last won level",
+         "a stand-in regular pass at stage 1 of five 10-ticket stages, with that many tickets earned in the last won "
+         "level",
          [](Player& p, const std::string& v) {
              StateSettersNeed(p.BattlePassController, "battle pass controller")
                  .AddBattlePass(StandInBattlePass::OverFixture(StateSettersCount(v)));
@@ -324,9 +332,13 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              pass->HasUncollectedRewardsAhead = !StateSettersBool(v);
          }},
         {"luckyCoupon.running", EValue::Bool, "the lucky coupon event runs",
-         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).LuckyCoupon(), StateSettersBool(v)); }},
+         [](Player& p, const std::string& v) {
+             StateSettersRun(StateSettersEvents(p).LuckyCoupon(), StateSettersBool(v));
+         }},
         {"stainedGlass.running", EValue::Bool, "the stained glass event runs",
-         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).StainedGlass(), StateSettersBool(v)); }},
+         [](Player& p, const std::string& v) {
+             StateSettersRun(StateSettersEvents(p).StainedGlass(), StateSettersBool(v));
+         }},
         {"stainedGlass.finished", EValue::Bool, "the stained glass is finished",
          [](Player& p, const std::string& v) {
              StainedGlassEventController* glass = StateSettersEvents(p).StainedGlass();
@@ -335,9 +347,13 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              glass->DispatchInternalDataChanged();
          }},
         {"stainedGlass.timeExpired", EValue::Bool, "the stained glass event's time is over",
-         [](Player& p, const std::string& v) { StateSettersEvents(p).StainedGlass()->timeExpired = StateSettersBool(v); }},
+         [](Player& p, const std::string& v) {
+             StateSettersEvents(p).StainedGlass()->timeExpired = StateSettersBool(v);
+         }},
         {"mysteryCase.running", EValue::Bool, "the mystery case event runs",
-         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).MysteryCaseEvent(), StateSettersBool(v)); }},
+         [](Player& p, const std::string& v) {
+             StateSettersRun(StateSettersEvents(p).MysteryCaseEvent(), StateSettersBool(v));
+         }},
         {"mysteryCase.freeAttempt", EValue::Bool, "the mystery case has a free attempt",
          [](Player& p, const std::string& v) {
              MysteryCaseEventController* mysteryCase = StateSettersEvents(p).MysteryCaseEvent();
@@ -360,7 +376,9 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              boxes->DispatchInternalDataChanged();
          }},
         {"jackpot.running", EValue::Bool, "the jackpot event runs",
-         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).JackpotEvent(), StateSettersBool(v)); }},
+         [](Player& p, const std::string& v) {
+             StateSettersRun(StateSettersEvents(p).JackpotEvent(), StateSettersBool(v));
+         }},
         {"jackpot.unclaimedCoins", EValue::Count, "coins the jackpot holds unclaimed",
          [](Player& p, const std::string& v) {
              JackpotEventController* jackpot = StateSettersEvents(p).JackpotEvent();
@@ -373,9 +391,13 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              StateSettersRun(StateSettersEvents(p).WinstreakGardenEvent(), StateSettersBool(v));
          }},
         {"paints.running", EValue::Bool, "the paints event runs",
-         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).PaintsEvent(), StateSettersBool(v)); }},
+         [](Player& p, const std::string& v) {
+             StateSettersRun(StateSettersEvents(p).PaintsEvent(), StateSettersBool(v));
+         }},
         {"rewardedVideo.running", EValue::Bool, "the rewarded video event runs",
-         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).RewardedVideo(), StateSettersBool(v)); }},
+         [](Player& p, const std::string& v) {
+             StateSettersRun(StateSettersEvents(p).RewardedVideo(), StateSettersBool(v));
+         }},
         {"specialOffer.withImage", EValue::Bool, "a picture offer (with image) is ready to show on the location",
          [](Player& p, const std::string& v) {
              SpecialOffersController& offers = StateSettersNeed(p.SpecialOffers, "special offers controller");

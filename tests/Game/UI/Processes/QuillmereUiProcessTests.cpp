@@ -924,6 +924,18 @@ TEST_F(QuillmereUiProcessTest, StateNamesRefuseUnknownNamesAndValuesOfAnotherKin
         EXPECT_NE(help.find(entry.name), std::string::npos) << entry.name;
 }
 
+// The name is written to disk and shown, as the nickname window's own answer is.
+TEST_F(QuillmereUiProcessTest, TheNicknameStateIsSavedAndHeard)
+{
+    data->stamp = 0;
+    int heard = 0;
+    const auto subscription = player->OnNicknameChanged().Subscribe([&heard] { ++heard; });
+    Set("avatar.nickname", "Tess");
+    EXPECT_EQ(data->avatarData.nickname, "Tess");
+    EXPECT_NE(data->stamp, 0);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(QuillmereUiProcessTest, TheLivesCountIsRefusedAboveTheMaximumAndTheSaveKeepsItsCount)
 {
     data->lives.maxCount = 5;
