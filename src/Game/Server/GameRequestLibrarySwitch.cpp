@@ -21,6 +21,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 namespace Norvellan::Game::Server {
 
@@ -280,16 +281,21 @@ void GameRequestController::TestNeedEnterToAb(AbEnterDone onDone)
 void GameRequestController::LoadStaticText(const std::string& url, std::function<void(std::optional<std::string>)> onDone,
                                            float timeout, std::size_t maxBytes)
 {
-    // An http(s) URL stands as it is; anything else lies under the static base.
+    // As the static base itself, another host is reached over https only: a
+    // library fetched in the clear could be swapped on its way.
+    if (url.rfind("http://", 0) == 0) {
+        Core::Debug::LogError("GameRequestController: a plain-http download is refused: " + url);
+        onDone(std::nullopt);
+        return;
+    }
+    // An https URL stands as it is; anything else lies under the static base.
     std::string base = GetFullStaticUrl();
     std::string path = url;
-    for (const std::string scheme : {"https://", "http://"})
-        if (url.rfind(scheme, 0) == 0) {
-            const std::size_t slash = url.find('/', scheme.size());
-            base = url.substr(0, slash);
-            path = slash == std::string::npos ? "/" : url.substr(slash);
-            break;
-        }
+    if (constexpr std::string_view scheme = "https://"; url.rfind(scheme, 0) == 0) {
+        const std::size_t slash = url.find('/', scheme.size());
+        base = url.substr(0, slash);
+        path = slash == std::string::npos ? "/" : url.substr(slash);
+    }
     Core::StaticContentUtil::LoadTextAsync(path, std::move(onDone), base, timeout, maxBytes);
 }
 

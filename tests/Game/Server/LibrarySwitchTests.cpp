@@ -3,12 +3,14 @@
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Support/GameFeedback.h"
+#include "Net/IHttpClient.h"
 #include "Storage/File.h"
 #include "Support/LibrarySwitchWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,44 @@ TEST_F(LibrarySwitchTests, ADocumentThatFailsToParseOrValidateIsNotRetriedAndThe
         EXPECT_EQ(player->GetCurrentLibraryMode(), LibraryMode::Main);
         EndSession();
     }
+}
+
+// The addresses of every transfer, handed on to the real client.
+class RecordingClient final : public Engine::IHttpClient {
+public:
+    explicit RecordingClient(std::shared_ptr<Engine::IHttpClient> inner) : _inner(std::move(inner)) {}
+    Engine::HttpTransferId Start(Engine::HttpRequest request, Completion onDone) override
+    {
+        urls.push_back(request.url);
+        return _inner->Start(std::move(request), std::move(onDone));
+    }
+    void Abort(Engine::HttpTransferId id) override { _inner->Abort(id); }
+    std::vector<std::string> urls;
+
+private:
+    std::shared_ptr<Engine::IHttpClient> _inner;
+};
+
+TEST_F(LibrarySwitchTests, ALibraryNamedByAPlainHttpAddressIsNeverFetchedAndTheNextLowerIsTried)
+{
+    nlohmann::json reply = InTest5("ab5v2");
+    reply["abTesting"][0]["library"][0]["url"] = "http://" + server->StaticHost() + "/library/ab5v2";
+    server->SetReply("initV3", reply.dump());
+    auto recording = std::make_shared<RecordingClient>(client);
+    BeginSession({}, {}, {}, recording);
+    auto init = controller->InitProcess();
+    ASSERT_TRUE(RunOnline(*init));
+    PutLibrary("ab5v2", ValidDocument("ab5v2"));
+    PutLibrary("main1", ValidDocument("main1"));
+    choices = {GameWindowManager::CHOICE_CONFIRM};
+
+    ASSERT_TRUE(CheckAbTest());
+
+    for (const std::string& url : recording->urls)
+        EXPECT_NE(url.rfind("http://", 0), 0u) << url;
+    EXPECT_EQ(LibraryDownloads(), std::vector<std::string>{"library/main1"});
+    EXPECT_EQ(library->CurrentData()->version, "main1");
+    EXPECT_EQ(player->GetCurrentLibraryMode(), LibraryMode::Main);
 }
 
 TEST_F(LibrarySwitchTests, OnlyTheMostPreferredLibraryAsksToRetry)
