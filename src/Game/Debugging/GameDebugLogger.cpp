@@ -5,10 +5,12 @@
 #include "CommonCore/Server/Requests/LogRequest.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Platform/OperatingSystem.h"
-#include "Game/Server/GameRequestController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/Server/GameRequestController.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Platform/Platform.h"
@@ -74,9 +76,10 @@ GameLogForm DebugLogger::PerformAddErrorMessage(const std::string& logString, co
             form.event_level_id = player->Levels->GetEventLevelId();
         }
     }
-    // No scene controller names the scenes yet.
-    form.current_scene = NO_SCENE_FOR_LOG;
-    form.scene = NO_CURRENT_SCENE;
+    const BaseScene* forLog = SceneController::SceneForLog();
+    form.current_scene = forLog && !forLog->SceneName().empty() ? forLog->SceneName() : NO_SCENE_FOR_LOG;
+    const BaseScene* current = SceneController::CurrentScene();
+    form.scene = current && !current->SceneName().empty() ? current->SceneName() : NO_CURRENT_SCENE;
     form.isOnline = Core::InternetChecker::IsConnectionAvailable();
     form.used_memory = static_cast<std::uint32_t>(std::min(Engine::Platform::UsedMemory(), MAX_USED_MEMORY));
     form.clientStamp = TimeUtil::GetTimestamp();

@@ -2,9 +2,13 @@
 
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Debugging/Syslog.h"
+#include "CommonCore/Processes/ProcessFactory.h"
 #include "CommonCore/Server/RequestController.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Platform/OperatingSystem.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Storage/DataPaths.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -474,6 +479,38 @@ TEST_F(DebugLoggerTest, AReportCarriesTheRedactedRequestLogAndNoPlayerFieldsWith
     EXPECT_EQ(mobile["server"]["method"], "log");
     EXPECT_EQ(mobile["server"]["web"], "127.0.0.1");
     EXPECT_EQ(reports[1]["user"], (nlohmann::json{{"platform", "n/a"}, {"social_id", "none"}, {"uid", "none"}}));
+}
+
+// A scene that only carries its name.
+class NamedScene final : public Game::BaseScene {
+public:
+    explicit NamedScene(std::string name) : BaseScene(std::move(name)) {}
+
+protected:
+    std::unique_ptr<Core::Process> PerformCreateInitProcess() override { return Core::ProcessFactory::CreateEmpty(); }
+    void PerformActivate() override {}
+    void PerformDeactivate() override {}
+    void PerformDispose() override {}
+};
+
+TEST_F(DebugLoggerTest, AReportNamesTheSceneBeingPlayedAndTheOnePlayedFrom)
+{
+    Game::SceneController::ResetForTests();
+    NamedScene location("location_2");
+    NamedScene level(Game::Match3Scene::SCENE_NAME);
+    Game::SceneController::ActivateScene(&location);
+    Game::SceneController::DeactivateScene(&location);
+    Game::SceneController::ActivateScene(&level);
+    TestLogger& target = MakeLogger();
+    Engine::Log::Error("in a level");
+    ASSERT_EQ(SendAndWait(target), SendMethodResult::Regular);
+    Game::SceneController::ResetForTests();
+
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    const nlohmann::json& error = reports[0]["mobile"]["error"];
+    EXPECT_EQ(error["current_scene"], "location_2");
+    EXPECT_EQ(error["scene"], Game::Match3Scene::SCENE_NAME);
 }
 
 TEST_F(DebugLoggerTest, ASecondLoggerRemovesItselfAndLinesFromOtherThreadsArriveOnTheMainThread)
