@@ -2,7 +2,9 @@
 
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/StandInEventControllers.h"
 #include "Game/Player/Player.h"
 
 #include <cstdint>
@@ -51,10 +53,12 @@ std::string LevelRecordTexts::GetCurrentType()
     return {};
 }
 
-// No winstreak-garden event runs on this build.
 std::string LevelRecordTexts::GetCurrentSubtype()
 {
-    return {};
+    const Player* player = Player::Instance();
+    const WinstreakGardenEventController* garden
+        = player && player->EventsController ? player->EventsController->WinstreakGardenEvent() : nullptr;
+    return garden && garden->IsReadyToShow() ? "winstreak_garden" : std::string();
 }
 
 } // namespace Norvellan::Game

@@ -9,6 +9,7 @@
 #include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/LevelResultData.h"
 #include "Game/Analytics/LoadingProgressData.h"
 #include "Game/Analytics/PromotionMetaData.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
@@ -17,8 +18,10 @@
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/StandInEventControllers.h"
 #include "Game/Player/Player.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
@@ -282,6 +285,16 @@ TEST_F(GameAnalyticsControllerTest, APaymentRowTakesItsKindPriceAndStoreColumnsF
         EXPECT_EQ(row.receipt, "receipt");
         EXPECT_TRUE(Core::Syslog::AppLog().ends_with("Purchase T-1 success\n"));
     }
+    // While the winstreak garden shows, a level place's row and a level result name it.
+    Game::WinstreakGardenEventController* garden = player->EventsController->WinstreakGardenEvent();
+    ASSERT_NE(garden, nullptr);
+    garden->running = true;
+    rows.clear();
+    GameAnalyticsController::LogBankEvent("start_level", info, &item, "");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].subtype, "winstreak_garden");
+    EXPECT_EQ(Game::FailedLevelData({}, 0).subtype, "winstreak_garden");
+    garden->running = false;
     // No level at the current order: a level place's type is empty. An
     // unknown place still writes the success line.
     const std::shared_ptr<Game::LibrariesData> noLevel = Game::LibrariesData::FromJson(R"({"level":[]})");
