@@ -485,6 +485,36 @@ TEST_F(BattlePassModelTest, AmongOverlappingShortPassesOnlyTheLowestOrderStarts)
     EXPECT_TRUE(laterPass.CheckCanActivate(JANUARY_10, endTime));
 }
 
+TEST_F(BattlePassModelTest, AnEndPastTheLastStampStaysAtTheLastStamp)
+{
+    constexpr int LAST = std::numeric_limits<int>::max();
+    struct Case {
+        int id;
+        const char* type;
+        int start;
+        int days;
+    };
+    // A start in the days before the 32-bit clock ends, and a library duration
+    // whose seconds alone pass an int.
+    const Case cases[] = {
+        {6, "short", LAST - 3 * DAY, 14}, {2, "short", LAST - 3 * DAY, 14}, {101, "base", LAST - 3 * DAY, 14},
+        {6, "short", JANUARY_10, 30000},  {101, "base", JANUARY_10, 30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.id) + " for " + std::to_string(c.days) + " days");
+        passes.clear();
+        items.clear();
+        data.battlePass = {};
+        BattlePassLibItem& item = Item(c.id, c.type);
+        item.battlepassData.durationInDays = c.days;
+        BattlePass& pass = Pass(item);
+        InitializeTables();
+        int endTime = 0;
+        ASSERT_TRUE(pass.CheckCanActivate(c.start, endTime));
+        EXPECT_EQ(endTime, LAST);
+    }
+}
+
 TEST_F(BattlePassModelTest, TheRegularChainOffersItsPassesInOrder)
 {
     BattlePass& a = Pass(Item(101, "base"));

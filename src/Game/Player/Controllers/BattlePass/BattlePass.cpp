@@ -269,6 +269,14 @@ void BattlePass::FreshData(int serverTime, int endTime)
     EarnedTicketsCount = 0;
 }
 
+int BattlePass::EndTimeFrom(int serverTime) const
+{
+    // Near the end of the 32-bit clock, or with a duration of many years, the
+    // sum passes an int: a wrapped end would finish the run at once.
+    const std::int64_t days = _libItem ? _libItem->battlepassData.durationInDays : 0;
+    return Helpers::NVExtension::ClampToInt32(std::int64_t{serverTime} + days * 86400);
+}
+
 bool BattlePass::TryActivate(int serverTime)
 {
     if (serverTime == 0)

@@ -374,6 +374,8 @@ protected:
     // Copies the mirror into the slot's record and reports the change.
     void WriteToSave();
     BattlePassSaveData* Slice() const { return _slice; }
+    // The end of a run started at serverTime: its days later, held to an int.
+    int EndTimeFrom(int serverTime) const;
     // A slot of the slice, its record made when missing; none without a slice.
     BattlePassSaveData::BattlePassData* SlotRecord(BattlePassSaveData::Record BattlePassSaveData::*slot);
 

@@ -88,7 +88,7 @@ bool BattlePassRegular::CanBeActivated(int month, int day) const
 
 bool BattlePassRegular::CheckCanActivate(int serverTime, int& endTime)
 {
-    endTime = serverTime + (LibItem() ? LibItem()->battlepassData.durationInDays : 0) * 86400;
+    endTime = EndTimeFrom(serverTime);
     const BattlePassRegularTables& tables = BattlePassRegularStatics();
     if (SubType() != BattlePassType::Short) {
         const BattlePassSaveData* slice = Slice();

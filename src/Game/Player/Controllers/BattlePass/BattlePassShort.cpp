@@ -87,7 +87,7 @@ bool BattlePassShort::IsFinishedShort(std::int32_t id) const
 
 bool BattlePassShort::CheckCanActivate(int serverTime, int& endTime)
 {
-    endTime = serverTime + (LibItem() ? LibItem()->battlepassData.durationInDays : 0) * 86400;
+    endTime = EndTimeFrom(serverTime);
     if (IsFinishedShort(LibId()))
         return false;
     const BattlePassTimeData::Date today = DateOf(serverTime);
