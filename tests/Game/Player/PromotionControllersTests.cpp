@@ -309,6 +309,11 @@ TEST_F(BalloonTest, StampsFromLibrarySecondsOrASaveAtAnIntsEndsHoldToAnInt)
     Controls(2, 0, MIN, 60);
     balloon->UpdateResetTimeStamp();
     EXPECT_EQ(data->ballData.resetTimeStamp, MIN + DAY) << "a reset hour far in the past";
+    // On the clock's last day, after the reset hour: tomorrow's reset is past the last stamp.
+    Controls(2, 0, 0, 60);
+    ServerTime(MAX);
+    balloon->UpdateResetTimeStamp();
+    EXPECT_EQ(data->ballData.resetTimeStamp, MAX) << "the day after the last stamp";
     data->ballData.cooldownStamp = MIN;
     EXPECT_TRUE(balloon->IsCooldownDone());
     EXPECT_EQ(balloon->CurrentCooldownTime(), MIN);

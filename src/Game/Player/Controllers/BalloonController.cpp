@@ -172,12 +172,13 @@ void BalloonController::UpdateResetTimeStamp()
         return;
     const ControlRecords::Balloon* controls = BalloonControls();
     const std::int32_t now = Now();
-    std::int32_t reset = Helpers::NVExtension::ClampToInt32(
-        std::int64_t{now / BALLOON_SECONDS_PER_DAY * BALLOON_SECONDS_PER_DAY}
-        + std::int64_t{controls ? controls->resetTime : 0} * BALLOON_SECONDS_PER_HOUR);
+    std::int64_t reset = std::int64_t{now / BALLOON_SECONDS_PER_DAY * BALLOON_SECONDS_PER_DAY}
+                         + std::int64_t{controls ? controls->resetTime : 0} * BALLOON_SECONDS_PER_HOUR;
+    // Held to an int first, then tomorrow summed wide: the last day of the clock must not wrap.
+    reset = Helpers::NVExtension::ClampToInt32(reset);
     if (reset < now)
         reset += BALLOON_SECONDS_PER_DAY;
-    Slice()->resetTimeStamp = reset;
+    Slice()->resetTimeStamp = Helpers::NVExtension::ClampToInt32(reset);
     DispatchInternalDataChanged();
 }
 
