@@ -156,8 +156,19 @@ void SceneTransitionAppState::ReturnToLeftScene(const std::string& reason)
                 if (alive.expired() || run != _run)
                     return;
                 OnBackToLeftScene();
-                if (App* app = App::Instance())
-                    app->OnSceneTransitionDone(backRef.Get());
+                auto handOver = [this, run, backRef, alive] {
+                    if (alive.expired() || run != _run)
+                        return;
+                    if (App* app = App::Instance())
+                        app->OnSceneTransitionDone(backRef.Get());
+                };
+                // The transition took the scene down: it is shown again as on
+                // any visit. A level's scene is left as it is: its preparation
+                // needs the level handed to it first.
+                BaseScene* scene = backRef.Get();
+                if (!scene || scene->IsActive() || scene->SceneName() == Match3Scene::SCENE_NAME
+                    || !SceneController::PrepareSceneToActivate(scene, handOver))
+                    handOver();
             },
             1);
     });

@@ -167,6 +167,37 @@ TEST_F(SceneTransitionTest, AMissingTargetOrNoSceneToLeaveOpensTheCurtainAndPlay
     EXPECT_EQ(SceneController::HardcoreEventScene(), nullptr);
 }
 
+// The transition had taken the location down: going back shows it again,
+// as a visit does, not only marks it active.
+TEST_F(SceneTransitionTest, TheLocationAFailedTransitionGoesBackToIsShownAgain)
+{
+    LocationScene* first = SceneController::GetLocationScene(1);
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"a target that cannot be loaded", [this] { machine.SwitchToLocationSceneTransitionState(3); }},
+        {"no scene to leave",
+         [this, first] {
+             SceneController::DeactivateScene(first);
+             machine.SwitchToHardcoreEventSceneTransitionState();
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(first->GetGameObject().ActiveSelf()) << c.name;
+        int activations = 0;
+        Engine::EventSubscription activated = first->OnActivate.Subscribe([&activations] { ++activations; });
+        c.start();
+        EXPECT_FALSE(first->GetGameObject().ActiveSelf()) << c.name;
+        Frames(2);
+        EXPECT_EQ(StateType(), ScenePlayingAppState::TYPE) << c.name;
+        EXPECT_EQ(SceneController::CurrentScene(), first) << c.name;
+        EXPECT_EQ(activations, 1) << c.name;
+        EXPECT_TRUE(first->GetGameObject().ActiveSelf()) << c.name;
+    }
+}
+
 TEST_F(SceneTransitionTest, ALocationSceneWithoutItsSceneComponentFailsItsLoadAndThePlayerStaysWhereHeWas)
 {
     LocationScene* first = SceneController::GetLocationScene(1);
