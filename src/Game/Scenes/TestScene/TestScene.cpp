@@ -158,10 +158,19 @@ void TestScene::LoadTestTimeline(std::function<void()> onDone)
     // The scene may unload before the package is ready: then nothing waits for it.
     // The asset controller keeps the factory; the callback only looks at it.
     std::weak_ptr<Core::IAssetFactory> weak = factory;
-    factory->PreloadAllAssets([self = Engine::Ref<TestScene>(this), weak, onDone = std::move(onDone)] {
+    // A package that cannot be read never reports its assets preloaded.
+    auto finished = std::make_shared<bool>(false);
+    factory->HandleOnBundleError([self = Engine::Ref<TestScene>(this), finished, onDone] {
+        if (!self.Get() || std::exchange(*finished, true))
+            return;
+        Engine::Log::Error("TestScene: the test timeline's package " + std::to_string(TEST_TIMELINE_ID)
+                           + " could not be read");
+        onDone();
+    });
+    factory->PreloadAllAssets([self = Engine::Ref<TestScene>(this), weak, finished, onDone = std::move(onDone)] {
         TestScene* scene = self.Get();
         const std::shared_ptr<Core::IAssetFactory> ready = weak.lock();
-        if (!scene)
+        if (!scene || std::exchange(*finished, true))
             return;
         scene->_timeline = ready ? ready->GetTimeline(TEST_TIMELINE_PATH, true) : nullptr;
         if (!scene->_timeline)

@@ -2,6 +2,8 @@
 #include "Assets/AssetBundleCache.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/WebAssetBundleLoadingManager.h"
+#include "CommonCore/Library/BundleLibItem.h"
+#include "CommonCore/Library/BundleLibrary.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Cutscenes/CutscenesController.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
@@ -220,6 +222,31 @@ TEST_F(TestSceneTest, AVisitPlaysTheTimelineFromItsStartStopsAtItsEndAndUnloadsT
     again->Dispose();
     EXPECT_EQ(TestScene::Instance(), nullptr);
     EXPECT_EQ(Game::CameraController::Instance(), nullptr);
+}
+
+// A timeline package that cannot be read leaves nothing to play, but the
+// scene still opens: the test transition waits for its preparation under
+// the closed curtain.
+TEST_F(TestSceneTest, ATimelinePackageThatCannotBeReadStillLetsTheSceneOpen)
+{
+    Core::BundleLibItem* record = Core::BundleLibrary::Instance()->GetItem(TestScene::TEST_TIMELINE_ID);
+    ASSERT_NE(record, nullptr);
+    const std::string shipped = record->file.binary;
+    record->file.binary = "timelines/none-0000";
+    struct Restore {
+        Core::BundleLibItem* record;
+        std::string binary;
+        ~Restore() { record->file.binary = binary; }
+    } restore{record, shipped};
+    TestScene* scene = LoadAndPrepare();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->Timeline(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "could not be read"), 1);
+    Game::SceneController::ActivateScene(scene);
+    EXPECT_TRUE(scene->GetReferences().canvas->Enabled());
+    // Start has nothing to play.
+    scene->GetReferences().startAnimBtn->OnClick().Raise();
+    EXPECT_FALSE(scene->Director()->IsPlaying());
 }
 
 TEST_F(TestSceneTest, TheExitButtonLeavesForTheLastLocationThroughTheApp)
