@@ -271,6 +271,10 @@ void TutorialController::Deactivate()
 
 void TutorialController::Dispose()
 {
+    // The game's quit disposes the player first: with no record to end the
+    // step in, it is dropped unrecorded and the controller goes all the same.
+    if (!PlayerRecord())
+        _currentStep = nullptr;
     // A restart is no failure of the player's: no "FAIL_TUTORIAL".
     EndCurrentStep(true, false);
     Deactivate();

@@ -530,6 +530,20 @@ TEST_F(TutorialControllerTest, DisposeEndsTheStepWithoutAFailure)
     EXPECT_FALSE(controller->IsActive());
 }
 
+TEST_F(TutorialControllerTest, DisposeAfterTheQuitDisposedThePlayerEndsTheControllerUnrecorded)
+{
+    // The game's quit disposes the player; the start-up's controllers go afterwards.
+    Game::PlayerController::TutorialData* current = &record;
+    playerData = [&current] { return current; };
+    Make({TutorialItem(5, StepType::NotMatch3, TriggerType::LevelStartWindowOpened, "5")});
+    Show(5);
+    current = nullptr;
+    EXPECT_NO_THROW(controller->Dispose());
+    EXPECT_EQ(controller->CurrentStep(), nullptr);
+    EXPECT_FALSE(controller->IsActive());
+    EXPECT_EQ(record.lastStartLevelWindowStepId, 0);
+}
+
 TEST_F(TutorialControllerTest, SkipAndHideDoNothingWithoutACurrentStep)
 {
     Make({WithElements(TutorialItem(1, StepType::NotMatch3, TriggerType::LevelWin), {3})});
