@@ -101,18 +101,18 @@ int LevelWinOverlay::WinCoins(const LevelLibItem* level)
     const int bonusPhase = magicTime ? magicTime->FinalDrop() : 0;
     if (!level)
         return bonusPhase;
-    const int own = level->WinMoney(CurrencyLibrary::HARD_ID);
+    const std::int64_t won = std::int64_t{bonusPhase} + level->WinMoney(CurrencyLibrary::HARD_ID);
     if (level->Type() != LevelType::Usual || level->Difficulty() != LevelDifficulty::Bonus)
-        return bonusPhase + own;
+        return Helpers::NVExtension::ClampToInt32(won);
     // A bonus level's coins are the ones harvested from its board.
     Match3Scene* played = Match3Scene::Instance();
     const Match3::CoinMech* harvest = played ? played->LevelRound().FindMech<Match3::CoinMech>() : nullptr;
     if (!harvest) {
         // Logged, not thrown: the win sequence goes on without these coins.
         Engine::Log::Error("Coin mech is not found in bonus-type level (id=" + std::to_string(level->id) + ")!");
-        return bonusPhase + own;
+        return Helpers::NVExtension::ClampToInt32(won);
     }
-    return bonusPhase + own + harvest->HarvestedCoinCount;
+    return Helpers::NVExtension::ClampToInt32(won + harvest->HarvestedCoinCount);
 }
 
 void LevelWinOverlay::PayCoins()

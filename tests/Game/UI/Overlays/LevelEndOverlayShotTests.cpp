@@ -318,6 +318,19 @@ struct PlayedScene {
         return references;
     }
 
+    // The bonus level played on the shipped coin board; its coin mech.
+    Match3::CoinMech* PlayBonusCoinBoard(Game::LevelLibItem& bonus)
+    {
+        bonus.hardness = static_cast<std::int32_t>(Game::ELevelHardness::BonusLevel);
+        bonus.file = "coins-8x8.json";
+        scene.SetLevelToPlay(&bonus, {}, false, nullptr);
+        scene.SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
+            std::string(QM_SOURCE_DIR) + "/content/levels/" + bonus.file));
+        scene.PrepareLevel();
+        scene.Level().LoadRandomSeed(1);
+        return scene.LevelRound().Load(scene.Level()) == 0 ? scene.LevelRound().FindMech<Match3::CoinMech>() : nullptr;
+    }
+
     Match3::M3 engine;
     Game::ControlLibraryClient control;
     Game::Match3SceneReferences references = Board();
@@ -391,17 +404,9 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
     // A bonus level, played on the shipped coin board, 7 of whose coins the player harvested.
     Game::LevelLibItem bonus;
     bonus.id = 9002;
-    bonus.hardness = static_cast<std::int32_t>(Game::ELevelHardness::BonusLevel);
-    bonus.file = "coins-8x8.json";
     PlayedScene played;
     Game::Match3Scene& scene = played.scene;
-    scene.SetLevelToPlay(&bonus, {}, false, nullptr);
-    scene.SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(std::string(QM_SOURCE_DIR)
-                                                                                    + "/content/levels/" + bonus.file));
-    scene.PrepareLevel();
-    scene.Level().LoadRandomSeed(1);
-    ASSERT_EQ(scene.LevelRound().Load(scene.Level()), 0);
-    auto* harvest = scene.LevelRound().FindMech<Match3::CoinMech>();
+    Match3::CoinMech* harvest = played.PlayBonusCoinBoard(bonus);
     ASSERT_NE(harvest, nullptr);
     harvest->HarvestedCoinCount = 7;
     struct Case {
@@ -439,6 +444,33 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAP
     }
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
     scene.LevelRound().Clear();
+}
+
+// A bonus level's harvested coins on top of a reward at the top of an int pay
+// the largest int, not a wrapped negative payment.
+TEST_F(LevelEndOverlayShotTest, ABonusLevelsHarvestOnTopOfTheLargestRewardPaysTheLargestInt)
+{
+    WinKeysOnline online;
+    const std::shared_ptr<Game::LibrariesData> hardness = Game::LibrariesData::FromJson(R"({"levelHardness":[
+        {"id":10,"drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":2147483647}]}}]}]})");
+    Game::LevelHardnessLibrary::Instance()->Load(*hardness);
+    Game::LevelLibItem bonus;
+    bonus.id = 9005;
+    PlayedScene played;
+    Match3::CoinMech* harvest = played.PlayBonusCoinBoard(bonus);
+    ASSERT_NE(harvest, nullptr);
+    harvest->HarvestedCoinCount = 7;
+    player->Levels->SetCurrentPlayedUsualLevel(&bonus);
+
+    controller->OverlayManager().ShowLevelWinOverlay([] {});
+    auto* overlay = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->FinalCoins(), std::numeric_limits<int>::max());
+    EXPECT_GT(player->Money->GetHardCount(), 0) << "a wrapped payment takes the coins away";
+    overlay->Hider().OnPointerClick();
+    Frames(240);
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+    played.scene.LevelRound().Clear();
 }
 
 TEST_F(LevelEndOverlayShotTest, TheWinCardWithoutItsScreenShowsTheCoinsAndKeysItPays)
