@@ -178,7 +178,7 @@ void LoaderOverlayManager::CloseLoader(EClosePlace closePlace, Done onDone)
             CloseNow();
         };
         const bool started = ads->ShowAd(
-            _lastAdsPlace, check.AdType,
+            _lastAdsPlace, check.AdType, nullptr,
             [close](const ShowAdResult& result) {
                 if (result.Status == EAdStatus::Failed || result.Status == EAdStatus::Skipped
                     || result.Status == EAdStatus::Watched)

@@ -1,10 +1,13 @@
 #include "Game/Ads/AdsController.h"
 #include "Game/Ads/TestAdNetwork.h"
 #include "Game/Analytics/AdsData.h"
+#include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/AdvTargetingLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
+#include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -131,7 +134,7 @@ TEST_F(GameAdsControllerTest, ShowsAreLimitedPerDayAndSpacedByTheCooldown)
     ASSERT_TRUE(ads->IsAdsInitialized());
     ASSERT_TRUE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
 
-    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, nullptr, hear);
     ASSERT_EQ(TestAdverts::Network().Showing(), std::optional<std::string>("Bank_Rewarded"));
     EXPECT_EQ(Stamp(EAdsPlace::Bank), MIDNIGHT + 1000);
     EXPECT_EQ(data->adsData.showAdLastTimeStamp, MIDNIGHT + 1000);
@@ -147,7 +150,7 @@ TEST_F(GameAdsControllerTest, ShowsAreLimitedPerDayAndSpacedByTheCooldown)
     TestAdverts::ServerTime(MIDNIGHT + 1061);
     EXPECT_TRUE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
 
-    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, nullptr, hear);
     TestAdverts::Network().Finish(EAdStatus::Watched);
     EXPECT_EQ(Count(EAdsPlace::Bank), 2);
     TestAdverts::ServerTime(MIDNIGHT + 80000);
@@ -160,7 +163,7 @@ TEST_F(GameAdsControllerTest, ASkippedAdvertStartsTheCooldownUncountedAndTheBatt
     adverts.Offer({{EAdsPlace::Bank, 5, 60}, {EAdsPlace::BP_ads, 5, 0}});
     TestAdverts::ServerTime(MIDNIGHT + 500);
     Start();
-    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, nullptr, hear);
     TestAdverts::Network().Finish(EAdStatus::Skipped);
     EXPECT_EQ(Count(EAdsPlace::Bank), 0);
     EXPECT_EQ(Stamp(EAdsPlace::Bank), MIDNIGHT + 500);
@@ -169,7 +172,7 @@ TEST_F(GameAdsControllerTest, ASkippedAdvertStartsTheCooldownUncountedAndTheBatt
     // The battle pass counts a showing at its start and takes it back unless watched.
     const BattlePass pass(BattlePassType::Base);
     auto showPass = [&](EAdStatus end) {
-        ads->ShowAd(EAdsPlace::BP_ads, EAdType::Rewarded, hear, pass);
+        ads->ShowAd(EAdsPlace::BP_ads, EAdType::Rewarded, nullptr, hear, pass);
         const std::int32_t during = Count(EAdsPlace::BP_ads);
         TestAdverts::Network().Finish(end);
         return during;
@@ -209,8 +212,8 @@ TEST_F(GameAdsControllerTest, AnEndTheNetworkReportsTwiceReachesTheCallerAndTheC
         ads->ResetShowCount(place);
         if (c.pass)
             ads->AddShowCount(place, 1);
-        ASSERT_TRUE(c.pass ? ads->ShowAd(place, EAdType::Rewarded, hear, pass)
-                           : ads->ShowAd(place, EAdType::Rewarded, hear));
+        ASSERT_TRUE(c.pass ? ads->ShowAd(place, EAdType::Rewarded, nullptr, hear, pass)
+                           : ads->ShowAd(place, EAdType::Rewarded, nullptr, hear));
         const std::string key = AdsController::ShowingKey(EAdsPlaceName(place), EAdType::Rewarded);
         service.OnAdResult(key, {EAdType::Rewarded, c.first});
         service.OnAdResult(key, {EAdType::Rewarded, c.again});
@@ -255,8 +258,8 @@ TEST_F(GameAdsControllerTest, AShowingTheDisposedServiceLeavesEndsOnceAsFailedAn
         int hidden = 0;
         const EAdsPlace place = c.pass ? EAdsPlace::BP_ads : EAdsPlace::Bank;
         ads->ResetShowCount(place);
-        ASSERT_TRUE(c.pass ? ads->ShowAd(place, EAdType::Rewarded, hear, pass)
-                           : ads->ShowAd(place, EAdType::Rewarded, hear, [&hidden] { ++hidden; }))
+        ASSERT_TRUE(c.pass ? ads->ShowAd(place, EAdType::Rewarded, nullptr, hear, pass)
+                           : ads->ShowAd(place, EAdType::Rewarded, nullptr, hear, [&hidden] { ++hidden; }))
             << c.what;
         if (c.endedBefore)
             ads->Service().OnAdResult(AdsController::ShowingKey(EAdsPlaceName(place), EAdType::Rewarded),
@@ -298,11 +301,68 @@ TEST_F(GameAdsControllerTest, AnAdvertsRecordNamesItsStatusInLowerCase)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.records.back());
         logged.clear();
-        ASSERT_TRUE(c.pass ? ads->ShowAd(EAdsPlace::BP_ads, EAdType::Rewarded, hear, pass)
-                           : ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear));
+        ASSERT_TRUE(c.pass ? ads->ShowAd(EAdsPlace::BP_ads, EAdType::Rewarded, nullptr, hear, pass)
+                           : ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, nullptr, hear));
         TestAdverts::Network().Finish(c.end);
         EXPECT_EQ(logged, c.records);
     }
+}
+
+// The reward handed to the showing reaches the advert's records at every
+// result: a start goes out once more as the prompt, an end does not.
+TEST_F(GameAdsControllerTest, AShowingsRewardFillsItsAdvertRecordsAndItsStartPrompts)
+{
+    // Name@channel place status, then the spinner, hammer, life and hard columns.
+    std::vector<std::string> logged;
+    TestSupport::AnalyticsRecorder::Install(
+        [&logged](Norvellan::Core::EventData& event) {
+            if (const auto* ad = dynamic_cast<const AdsData*>(&event))
+                logged.push_back(event.Name() + "@" + std::to_string(event.BroadcastChannel()) + " " + ad->place + " "
+                                 + ad->status + " " + std::to_string(ad->boost_by_ads_spinner) + " "
+                                 + std::to_string(ad->boost_by_ads_hammer) + " " + std::to_string(ad->life_by_ads) + " "
+                                 + std::to_string(ad->hard_by_ads));
+        },
+        ToInt(EBroadcastChannel::Firebase));
+    adverts.Offer({{EAdsPlace::Bank, 5, 0}, {EAdsPlace::BP_ads, 5, 0}});
+    TestAdverts::ServerTime(MIDNIGHT + 500);
+    Start();
+    const BattlePass pass(BattlePassType::Base);
+    auto reward = std::make_unique<Drops>(Drops::CreateMoneyDrop(0, 15, 0, 0));
+    reward->AddBoostDrop(std::make_shared<BoostDropItem>(1, 3));
+    reward->AddBoostDrop(std::make_shared<BoostDropItem>(4, 2));
+    reward->lives->value = 1;
+    const struct {
+        bool pass;
+        EAdStatus end;
+        std::vector<std::string> records;
+    } cases[] = {
+        {false,
+         EAdStatus::Watched,
+         {"ADS@1 bank started 3 2 1 15", "AD_PROMPT@296 bank started 3 2 1 15", "ADS@1 bank watched 3 2 1 15"}},
+        {false,
+         EAdStatus::Failed,
+         {"ADS@1 bank started 3 2 1 15", "AD_PROMPT@296 bank started 3 2 1 15", "ADS@1 bank failed 3 2 1 15"}},
+        {true,
+         EAdStatus::Skipped,
+         {"ADS@1 battlepass_step_ads started 3 2 1 15", "AD_PROMPT@296 battlepass_step_ads started 3 2 1 15",
+          "ADS@1 battlepass_step_ads skipped 3 2 1 15"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records.back());
+        logged.clear();
+        ASSERT_TRUE(c.pass ? ads->ShowAd(EAdsPlace::BP_ads, EAdType::Rewarded, reward.get(), hear, pass)
+                           : ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, reward.get(), hear));
+        TestAdverts::Network().Finish(c.end);
+        EXPECT_EQ(logged, c.records);
+    }
+
+    // The showing keeps its own copy: the caller's reward may go before the end.
+    logged.clear();
+    ASSERT_TRUE(ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, reward.get(), hear));
+    reward.reset();
+    TestAdverts::Network().Finish(EAdStatus::Skipped);
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged.back(), "ADS@1 bank skipped 3 2 1 15");
 }
 
 TEST_F(GameAdsControllerTest, AShowingTheServiceRefusesStartsNoCooldownAndCountsNothing)
@@ -311,14 +371,14 @@ TEST_F(GameAdsControllerTest, AShowingTheServiceRefusesStartsNoCooldownAndCounts
     TestAdverts::ServerTime(MIDNIGHT + 500);
     Start();
     TestAdverts::Network().SetLoaded(false);
-    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, nullptr, hear);
     EXPECT_EQ(Stamp(EAdsPlace::Bank), 0);
     EXPECT_TRUE(heard.empty());
 
     // Without a network nothing happens and the caller hears nothing.
     Start(false);
     EXPECT_FALSE(ads->Service().ApiExist());
-    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, nullptr, hear);
     EXPECT_EQ(Stamp(EAdsPlace::Bank), 0);
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
@@ -435,7 +495,7 @@ TEST_F(GameAdsControllerTest, TheTestersSwitchIgnoresLoadingAndCooldownButNotThe
 
     const TestSupport::DebugToolsOn debug;
     EXPECT_TRUE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
-    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, nullptr, hear);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].Status, EAdStatus::Watched);
     EXPECT_EQ(Count(EAdsPlace::Bank), 1);

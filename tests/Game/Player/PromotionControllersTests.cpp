@@ -1,4 +1,5 @@
 #include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/PromotionMetaData.h"
 #include "Game/Library/Catalogues/AdvTargetingLibrary.h"
@@ -406,6 +407,12 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     balloon->OnShowBalloon().Raise();
     ASSERT_TRUE(item->IsFlying());
     frames(1.0f);
+    // The advert's records carry the balloon's reward from its start.
+    std::vector<std::string> advertRecords;
+    TestSupport::AnalyticsRecorder::Install([&advertRecords](Core::EventData& event) {
+        if (const auto* ad = dynamic_cast<const Game::AdsData*>(&event))
+            advertRecords.push_back(event.Name() + " " + ad->status + " " + std::to_string(ad->hard_by_ads));
+    });
     Engine::PointerEventData tap;
     ASSERT_NE(item->TapButton(), nullptr);
     item->TapButton()->OnPointerClick(tap);
@@ -415,6 +422,7 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     EXPECT_EQ(player->Money->GetHardCount(), hard + 5);
     EXPECT_FALSE(item->IsFlying());
     EXPECT_EQ(data->ballData.countShow, 2);
+    EXPECT_EQ(advertRecords, (std::vector<std::string>{"ADS available 0", "ADS started 5", "ADS watched 5"}));
     balloon->SetItem(nullptr);
     Engine::Object::Destroy(area);
 }

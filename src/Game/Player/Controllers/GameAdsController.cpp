@@ -27,6 +27,7 @@
 #include "Tween/Tweener.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -279,18 +280,20 @@ EAdType GameAdsController::GetAdTypeByPlace(EAdsPlace place)
 
 // ---- showing and counting
 
-bool GameAdsController::ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted, std::function<void()> onHidden)
+bool GameAdsController::ShowAd(EAdsPlace place, EAdType adType, const Drops* adDrops, Completion onCompleted,
+                               std::function<void()> onHidden)
 {
-    return ShowAdImpl(place, adType, std::move(onCompleted), nullptr, std::move(onHidden));
+    return ShowAdImpl(place, adType, adDrops, std::move(onCompleted), nullptr, std::move(onHidden));
 }
 
-bool GameAdsController::ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass& battlePass)
+bool GameAdsController::ShowAd(EAdsPlace place, EAdType adType, const Drops* adDrops, Completion onCompleted,
+                               const BattlePass& battlePass)
 {
-    return ShowAdImpl(place, adType, std::move(onCompleted), &battlePass, nullptr);
+    return ShowAdImpl(place, adType, adDrops, std::move(onCompleted), &battlePass, nullptr);
 }
 
-bool GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass* battlePass,
-                                   std::function<void()> onHidden)
+bool GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, const Drops* adDrops, Completion onCompleted,
+                                   const BattlePass* battlePass, std::function<void()> onHidden)
 {
     const std::string callbackId = EAdsPlaceName(place);
     const AdsSwitcherStateType state = SwitcherState();
@@ -316,20 +319,22 @@ bool GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion o
     const char* passPlace = passType == BattlePassType::Base                                     ? "battlepass_step_ads"
                             : passType == BattlePassType::Short || passType == BattlePassType::Quest ? "bpw_step_ads"
                                                                                                      : nullptr;
-    auto completion = [this, place, countsAtStart, passPlace,
+    std::optional<Drops> reward = adDrops ? std::optional<Drops>(*adDrops) : std::nullopt;
+    auto completion = [this, place, countsAtStart, passPlace, reward = std::move(reward),
                        onCompleted = std::move(onCompleted)](const ShowAdResult& result) {
+        const Drops* logged = reward ? &*reward : nullptr;
         if (onCompleted)
             onCompleted(result);
         if (countsAtStart) {
             if (result.Status == EAdStatus::Failed || result.Status == EAdStatus::Skipped)
                 AddShowCount(place, -1);
             if (passPlace)
-                GameAnalyticsController::LogAdsBattlePassEvent(nullptr, passPlace, result.AdType, result.Status);
+                GameAnalyticsController::LogAdsBattlePassEvent(logged, passPlace, result.AdType, result.Status);
         } else {
             if (result.Status == EAdStatus::Watched)
                 AddShowCount(place, 1);
             DispatchInternalDataChanged();
-            GameAnalyticsController::LogAdsEvent(nullptr, place, result.AdType, result.Status);
+            GameAnalyticsController::LogAdsEvent(logged, place, result.AdType, result.Status);
         }
     };
     auto closed = [onHidden = std::move(onHidden)] {

@@ -93,13 +93,17 @@ public:
 
     // Shows the advert; onCompleted hears every result of the showing (the
     // caller grants the reward on Watched). Counts the show when watched.
+    // adDrops, the place's reward or null, only goes into the advert's
+    // analytics records; it is copied, so it need not outlive the call.
     // onHidden runs when the network reports the advert gone, whatever its
     // results. False when no showing started (no network, or the service
     // refused it), and then neither callback runs.
-    bool ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted, std::function<void()> onHidden = nullptr);
+    bool ShowAd(EAdsPlace place, EAdType adType, const Drops* adDrops, Completion onCompleted,
+                std::function<void()> onHidden = nullptr);
     // The battle pass's: counts the show when it starts and takes it back
     // when the advert failed or was skipped.
-    bool ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass& battlePass);
+    bool ShowAd(EAdsPlace place, EAdType adType, const Drops* adDrops, Completion onCompleted,
+                const BattlePass& battlePass);
     void HideBanner(EAdsPlace place);
 
     void AddShowCount(EAdsPlace place, std::int32_t count);
@@ -137,8 +141,8 @@ public:
 
 private:
     PlayerController::AdsData::AdsInfo* Record(EAdsPlace place) const;
-    bool ShowAdImpl(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass* battlePass,
-                    std::function<void()> onHidden);
+    bool ShowAdImpl(EAdsPlace place, EAdType adType, const Drops* adDrops, Completion onCompleted,
+                    const BattlePass* battlePass, std::function<void()> onHidden);
     static std::int32_t ServerNow();
 
     std::unique_ptr<AdsController> _adsController;

@@ -122,7 +122,8 @@ void BalloonItem::OnTap()
     GameAdsController* ads = player ? player->Ads.get() : nullptr;
     const AdCheckResult check = ads ? ads->CanShowAds(EAdsPlace::Balloon, true) : AdCheckResult{};
     if (ads && check.IsAvailable()) {
-        ads->ShowAd(EAdsPlace::Balloon, check.AdType, [this, life = LifeToken()](const ShowAdResult& result) {
+        const Drops* reward = _reward.IsEmpty() ? nullptr : &_reward;
+        ads->ShowAd(EAdsPlace::Balloon, check.AdType, reward, [this, life = LifeToken()](const ShowAdResult& result) {
             const auto alive = life.lock();
             if (alive && !alive->destroyed && result.Status == EAdStatus::Watched)
                 OnAdvertWatched();
