@@ -49,6 +49,12 @@ void TilesView::Clear()
     _destroyingViews.clear();
     for (const auto& [tile, view] : views)
         view->Release();
+    auto taken = std::move(_takenViews);
+    _takenViews.clear();
+    for (auto& [view, released] : taken) {
+        released.Reset();
+        view->Release();
+    }
 }
 
 void TilesView::AddTileView(Match3Core::BaseTile& baseTile)
@@ -70,6 +76,9 @@ void TilesView::RemoveTileView(Match3Core::BaseTile& baseTile, bool isSilent)
         return;
     TileView* view = found->second;
     TileViewRemoveEvent.Raise(tile, *view);
+    // A mech view may take the view and give it back at once.
+    bool releasedMeanwhile = false;
+    Engine::EventSubscription watch = view->BeforeReleaseEvent.Subscribe([&] { releasedMeanwhile = true; });
     bool takesView = false;
     if (isSilent) {
         view->ShowBlow();
@@ -85,8 +94,11 @@ void TilesView::RemoveTileView(Match3Core::BaseTile& baseTile, bool isSilent)
             view->ShowBlow();
     }
     _tileViewsByModel.erase(&tile);
+    watch.Reset();
     if (!takesView)
         view->Release();
+    else if (!releasedMeanwhile)
+        _takenViews[view] = view->BeforeReleaseEvent.Subscribe([this, view] { _takenViews.erase(view); });
 }
 
 TileView* TilesView::CreateUnlinkedTileView(Match3::Tile& tile, Engine::Transform* parentTransform)

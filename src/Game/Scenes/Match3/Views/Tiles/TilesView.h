@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/EventSubscription.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewFactory.h"
@@ -57,6 +58,10 @@ private:
     std::map<const Match3::Tile*, TileView*> _tileViewsByModel;
     TileViewFactory _tileViewFactory;
     std::vector<ITileDestroyingMechView*> _destroyingViews;
+    // Views a mech view took over for their tile's destruction, until they
+    // go back on their own: a clear mid-effect gives them back before the
+    // round's pools take back what they hold.
+    std::map<TileView*, Engine::EventSubscription> _takenViews;
 };
 
 } // namespace Norvellan::Game

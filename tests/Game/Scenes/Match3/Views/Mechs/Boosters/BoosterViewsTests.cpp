@@ -1,8 +1,10 @@
+#include "../../../Match3SceneStandIns.h"
+#include "App/App.h"
+#include "Assets/Assets.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgSpawnBoostTileAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
-#include "Assets/Assets.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bomb/BombMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostTileGoal/BoostTileGoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechView.h"
@@ -11,14 +13,13 @@
 #include "Game/Scenes/Match3/Views/Mechs/Combo/DoubleColorBombBlackout.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetFlyProcessView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Tiles/PulsatorSettings.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
-#include "App/App.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/Transform.h"
-#include "../../../Match3SceneStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +389,36 @@ TEST_F(BoosterViewsTest, AColourBombChargesItsTargetsAndBlowsThemInTheirColour)
     Frames(2.0f);
     EXPECT_EQ(bombs->ChargedTileCount(), 0u);
     EXPECT_EQ(bombs->RunningBlowCount(), 0u);
+}
+
+TEST_F(BoosterViewsTest, ARestartWhileTheColourBombsTargetsGoOffGivesTheirViewsBackWithTheirElements)
+{
+    Spawn({4, 4}, MechId::COLOR_BOMB);
+    std::vector<Game::TileView*> removed;
+    const auto watch = tiles->TileViewRemoveEvent.Subscribe(
+        [&removed](Match3::Tile&, Game::TileView& tileView) { removed.push_back(&tileView); });
+    Swap({4, 4}, {4, 5});
+    ASSERT_TRUE(StepToClip("spinner_1"));
+    for (int i = 0; i < 300 && Clips("spinner_3") == 0; ++i)
+        Frames(0.01f);
+    // The first targets are off the board, still playing their way out.
+    Frames(0.1f);
+    std::vector<Game::TileView*> goingOff;
+    for (Game::TileView* tileView : removed)
+        if (!tileView->IsInPool() && tiles->GetTileViewByModel(*tileView->BaseTile()) != tileView)
+            goingOff.push_back(tileView);
+    ASSERT_FALSE(goingOff.empty());
+
+    ASSERT_NO_THROW(view->Clear(false));
+    for (Game::TileView* tileView : goingOff) {
+        EXPECT_TRUE(tileView->IsInPool());
+        if (auto* plain = dynamic_cast<Game::SimpleTileView*>(tileView)) {
+            EXPECT_EQ(plain->MainAnim(), nullptr);
+        }
+    }
+    // Nothing of the cleared round's effects is left to run.
+    Frames(1.0f);
+    view.reset();
 }
 
 // The booster goals are pictured by their kind's own sprite, which the
