@@ -714,6 +714,14 @@ protected:
         manager->OnAllAssetsLoaded().Add([this](bool all) { allLoaded.push_back(all); });
     }
 
+    // The shared art package, loaded as the start-up loads it.
+    GameAssetsController::FactoryPtr ReadySharedArt()
+    {
+        bool ready = false;
+        assets->InitArtdesSharedFactory([&ready] { ready = true; });
+        return PumpFramesUntil([&ready] { return ready; }) ? assets->ArtdesShared() : nullptr;
+    }
+
     // The document made current: every record is a new one.
     void LoadDocument()
     {
@@ -1220,10 +1228,8 @@ TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
 TEST_F(AssetsManagerTest, ACompletedChapterOfTheSharedArtKeepsThatPackageLoaded)
 {
     Use(1, 2, 0);
-    bool ready = false;
-    assets->InitArtdesSharedFactory([&ready] { ready = true; });
-    ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
-    const GameAssetsController::FactoryPtr shared = assets->ArtdesShared();
+    const GameAssetsController::FactoryPtr shared = ReadySharedArt();
+    ASSERT_NE(shared, nullptr) << "the shared art never loaded";
     const Game::QuestChapterLibItem& chapter = *Game::QuestChapterLibrary::Instance()->GetItem(3);
     ASSERT_NE(chapter.AssetBundle(), nullptr);
     ASSERT_EQ(chapter.AssetBundle()->id, GameAssetsController::ARTDES_SHARED_BUNDLE_ID);
@@ -1244,10 +1250,8 @@ TEST_F(AssetsManagerTest, ACompletedChapterOfTheSharedArtKeepsThatPackageLoaded)
 TEST_F(AssetsManagerTest, AnEventPackageSetNamingTheSharedArtLeavesThatPackageLoadedOnRelease)
 {
     Use(1, 2, 0);
-    bool ready = false;
-    assets->InitArtdesSharedFactory([&ready] { ready = true; });
-    ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
-    const GameAssetsController::FactoryPtr shared = assets->ArtdesShared();
+    const GameAssetsController::FactoryPtr shared = ReadySharedArt();
+    ASSERT_NE(shared, nullptr) << "the shared art never loaded";
     const Core::BundleLibItem* own = Core::BundleLibrary::Instance()->GetItem(5001);
     Game::AssetsLoadingHelper set({GameAssetsController::ARTDES_SHARED_BUNDLE(), own});
     std::vector<bool> loaded;
