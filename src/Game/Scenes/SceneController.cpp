@@ -22,7 +22,10 @@
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -52,24 +55,64 @@ Registry& R()
 // Waits until the content package that holds the scene is ready, and makes
 // its scenes loadable by name, with the readers of its scene components. A
 // package shipped in the build is taken from there, as GetAssetFactory does.
+// done hears false once the package cannot be had: a download only once the
+// assets controller has given up its own second attempt.
 void PreloadScenePackage(Core::BundleLibItem* bundle, const char* sceneName, void (*registerReaders)(Engine::Assets&),
-                         Core::Process::DoneCallback done)
+                         std::function<void(bool)> done)
 {
     GameAssetsController* assets = GameAssetsController::Instance();
     if (!bundle || !assets)
         throw std::runtime_error(std::string("the content package of the scene ") + sceneName
                                  + " is not known: no assets controller or no library record");
-    std::shared_ptr<Core::AssetFactory> factory = Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary)
-                                                      ? assets->GetLocalAssetFactory(bundle->file.binary, false)
-                                                      : assets->GetWebAssetFactory(*bundle, false);
-    factory->HandleOnBundleReady([factory, registerReaders, done = std::move(done)] {
-        if (Engine::Assets* package = factory->PackageAssets()) {
-            if (registerReaders)
-                registerReaders(*package);
-            package->RegisterScenes();
-        }
-        done();
+    const bool shipped = Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary);
+    std::shared_ptr<Core::AssetFactory> factory = shipped ? assets->GetLocalAssetFactory(bundle->file.binary, false)
+                                                          : assets->GetWebAssetFactory(*bundle, false);
+    // The factory keeps its handlers: they hold it weakly.
+    std::weak_ptr<Core::AssetFactory> weak = factory;
+    auto settled = std::make_shared<bool>(false);
+    factory->HandleOnBundleReady([weak, settled, registerReaders, done] {
+        if (std::exchange(*settled, true))
+            return;
+        if (auto ready = weak.lock())
+            if (Engine::Assets* package = ready->PackageAssets()) {
+                if (registerReaders)
+                    registerReaders(*package);
+                package->RegisterScenes();
+            }
+        done(true);
     });
+    auto fail = [settled, sceneName, done] {
+        if (std::exchange(*settled, true))
+            return;
+        Core::Debug::LogError(std::string("the content package of the scene ") + sceneName + " could not be loaded");
+        done(false);
+    };
+    factory->HandleOnBundleError([weak, shipped, fail] {
+        GameAssetsController* live = GameAssetsController::Instance();
+        std::shared_ptr<Core::AssetFactory> failed = weak.lock();
+        if (!shipped && live && failed)
+            live->HandleOnDownloadGivenUp(failed, fail);
+        else
+            fail();
+    });
+}
+
+// The engine load of a fixed scene, its slot filled from it and its init.
+template <typename TScene>
+std::unique_ptr<Core::SerialProcess> LoadAndInitFixedSceneProcess(Engine::Ref<TScene>& slot, const char* sceneName)
+{
+    auto process = std::make_unique<Core::SerialProcess>(false, "");
+    process->AddItem(SceneController::LoadScene(sceneName)).SetWeight(7.0f);
+    process->AddSyncAction([&slot, sceneName] {
+        BaseScene* found = SceneController::FindSceneAfterLoad(sceneName);
+        auto* scene = dynamic_cast<TScene*>(found);
+        if (!scene)
+            throw std::runtime_error(std::string("the scene component of the loaded scene ") + sceneName
+                                     + " is not the scene of that name");
+        slot = scene;
+    }).SetWeight(1.0f);
+    process->AddLazyItem([&slot] { return slot->CreateInitProcess(); }).SetWeight(80.0f);
+    return process;
 }
 
 // The slot of a fixed scene, and how its load is built: the engine scene's
@@ -81,21 +124,26 @@ std::unique_ptr<Core::Process> LoadFixedSceneProcess(Engine::Ref<TScene>& slot, 
 {
     if (slot)
         return Core::ProcessFactory::CreateEmpty();
+    if (!package)
+        return LoadAndInitFixedSceneProcess(slot, sceneName);
+    auto packageReady = std::make_shared<bool>(false);
     auto process = std::make_unique<Core::SerialProcess>(false, "");
-    if (package)
-        process->AddAsyncAction([package, sceneName, registerReaders](Core::Process::DoneCallback done) {
-            PreloadScenePackage(package(), sceneName, registerReaders, std::move(done));
-        }).SetWeight(13.0f);
-    process->AddItem(SceneController::LoadScene(sceneName)).SetWeight(7.0f);
-    process->AddSyncAction([&slot, sceneName] {
-        BaseScene* found = SceneController::FindSceneAfterLoad(sceneName);
-        auto* scene = dynamic_cast<TScene*>(found);
-        if (!scene)
-            throw std::runtime_error(std::string("the scene component of the loaded scene ") + sceneName
-                                     + " is not the scene of that name");
-        slot = scene;
-    }).SetWeight(1.0f);
-    process->AddLazyItem([&slot] { return slot->CreateInitProcess(); }).SetWeight(80.0f);
+    process
+        ->AddAsyncAction([package, sceneName, registerReaders, packageReady](Core::Process::DoneCallback done) {
+            PreloadScenePackage(package(), sceneName, registerReaders, [packageReady, done](bool ready) {
+                *packageReady = ready;
+                done();
+            });
+        })
+        .SetWeight(13.0f);
+    // Without its package the load ends with the slot empty, as a failed load.
+    process
+        ->AddLazyItem([&slot, sceneName, packageReady]() -> std::unique_ptr<Core::Process> {
+            if (!*packageReady)
+                return Core::ProcessFactory::CreateEmpty();
+            return LoadAndInitFixedSceneProcess(slot, sceneName);
+        })
+        .SetWeight(88.0f);
     return process;
 }
 

@@ -31,6 +31,7 @@
 #include "Render/FontAsset.h"
 #include "Render/Shader.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
 #include "Storage/DataPaths.h"
 #include "Support/ContentHostFixture.h"
 #include "Support/DecorRooms.h"
@@ -1314,6 +1315,71 @@ TEST_F(GameAssetsControllerTest, LocationOneLoadsFromTheMainUiPackageOnceStartUp
     ASSERT_TRUE(PumpFramesUntil([&load] { return load->CurrentState() == Core::Process::State::Complete; }));
     EXPECT_NE(Game::SceneController::QuillmereScene(), nullptr);
     Game::SceneController::Dispose();
+}
+
+// The tester's scene comes from its own package: a package that cannot be had
+// ends the scene's load with the slot empty, as a failed load, rather than
+// leaving it waiting; a download's first failure is not yet the end of it.
+TEST_F(GameAssetsControllerTest, ATestScenePackageThatCannotBeHadEndsItsSceneLoadWithTheSlotEmpty)
+{
+    const std::filesystem::path shippedManifest
+        = Engine::DataPaths::ContentPath() / "bundles_scenes_test" / "manifest.json";
+    const struct {
+        const char* name;
+        bool shipped;
+        Fault fault;
+        bool hostBackForTheRetry;
+        bool loaded;
+    } cases[] = {
+        // First: the others take the package out of the shipped list.
+        {"the shipped copy does not load", true, Fault::None, false, false},
+        {"the download fails twice", false, Fault::Http500, false, false},
+        {"the download fails once, its retry loads", false, Fault::Http500, true, true},
+    };
+    const std::string failure = "the content package of the scene TestScene could not be loaded";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::SceneController::ResetForTests();
+        Engine::SceneManager::Reset();
+        assets.reset();
+        Core::AssetsHelper::ResetForTests();
+        Core::BundleLibItem* record = GameAssetsController::TEST_SCENE_BUNDLE();
+        ASSERT_NE(record, nullptr);
+        if (c.shipped) {
+            std::filesystem::rename(shippedManifest, shippedManifest.string() + ".gone");
+        } else {
+            Unship({GameAssetsController::TEST_SCENE_BUNDLE_ID});
+            record->file.binary = "scenes/test-newer";
+            const auto packed = Engine::PackageArchive::Pack(shippedManifest.parent_path());
+            const std::string bytes(packed.begin(), packed.end());
+            record->crc = TestSupport::CrcOf(bytes);
+            record->file.size = static_cast<std::uint32_t>(bytes.size());
+            PutFile(record->file.binary, bytes);
+            SetFault(record->file.binary, c.fault);
+        }
+        const std::string firstFailure = "Download error: uri=" + record->file.binary;
+        const auto handle = Engine::Log::MessageReceived().Add(
+            [this, &c, record, firstFailure](const std::string& message, const std::string&, Engine::LogType) {
+                if (c.hostBackForTheRetry && message.find(firstFailure) != std::string::npos)
+                    SetFault(record->file.binary, Fault::None);
+            });
+        const int failuresBefore = log.Count(Engine::LogType::Error, failure);
+        Begin();
+        auto load = Game::SceneController::GetLoadTestSceneProcess();
+        load->Execute();
+        const bool ended = PumpFramesUntil([&load] { return load->CurrentState() == Core::Process::State::Complete; });
+        Engine::Log::MessageReceived().Remove(handle);
+        if (c.shipped)
+            std::filesystem::rename(shippedManifest.string() + ".gone", shippedManifest);
+        ASSERT_TRUE(ended);
+        if (!c.shipped) {
+            EXPECT_GT(log.Count(Engine::LogType::Error, firstFailure), 0) << "the download's first attempt failed";
+        }
+        EXPECT_EQ(Game::SceneController::TestScene() != nullptr, c.loaded);
+        EXPECT_EQ(log.Count(Engine::LogType::Error, failure) - failuresBefore, c.loaded ? 0 : 1);
+    }
+    Game::SceneController::ResetForTests();
+    Engine::SceneManager::Reset();
 }
 
 } // namespace
