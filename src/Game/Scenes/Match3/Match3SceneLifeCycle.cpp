@@ -478,6 +478,12 @@ void Match3Scene::PerformDispose()
 
 void Match3Scene::RestartLevelForDebug(int randomSeed)
 {
+    // Once the round has ended its end plays on (overlays, then the end
+    // window or the way out): a new round would have that end shown over it.
+    if (!_m3RoundPlayingInProgress) {
+        Engine::Log::Warning("Match3Scene: no debug restart while the round is not being played");
+        return;
+    }
     RemoveTryWinLevelForDebugSkipHandler();
     _currentRandomSeed = randomSeed;
     if (_levelRoundView)

@@ -541,6 +541,44 @@ TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepi
     EXPECT_GT(scene->LevelRound().PassedTime(), 0);
 }
 
+// R between a round's end and the end's last step (the win's overlay, the
+// quit's restart window): the end goes on for the round that ended, rather
+// than over a restarted one.
+TEST_F(Match3SceneLifeCycleTest, ADebugRestartIsRefusedOnceTheRoundHasEnded)
+{
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        const char* pending;
+        std::function<void()> answer;
+    } cases[] = {
+        {"a win", [this] { skipper.handlers.begin()->second(); }, "LevelWinOverlay",
+         [this] { ASSERT_TRUE(overlays.Finish()); }},
+        {"a quit", [this] { scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>()); },
+         "RestartWindow none", [this] { windows.restartClosed(false, {}); }},
+    };
+    overlays.deferred = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Prepare(&item));
+        scene->Activate();
+        scene->AddTryWinLevelForDebugSkipHandler();
+        for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+            Frames(1);
+        log.clear();
+        c.end();
+        ASSERT_TRUE(FramesUntil(c.pending));
+        scene->RestartLevelForDebug(9);
+        Frames(2);
+        EXPECT_EQ(scene->CurrentRandomSeed(), 5);
+        EXPECT_EQ(std::find(log.begin(), log.end(), "ViewLoaded"), log.end()) << "a new round was loaded";
+        EXPECT_EQ(std::find(log.begin(), log.end(), "ScreenDone"), log.end());
+        c.answer();
+        EXPECT_EQ(log.back(), "ScreenDone");
+        Leave();
+    }
+}
+
 // A window resized or made full screen mid-level: the host fits the scene to
 // the canvas's new shape, and the board is framed as a level started on that
 // shape frames it.
