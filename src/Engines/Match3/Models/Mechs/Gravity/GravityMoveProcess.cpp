@@ -177,6 +177,10 @@ void GravityMoveProcess::Release()
 
 GridPoint GravityMoveProcess::GetExpectedTilePosition(float levelRoundPassedTime) const
 {
+    // A phase of no length (a generator dropping into its own cell) ends
+    // where it starts: its share of the fall would be 0 / 0.
+    if (_currentPhaseDist == 0.0f)
+        return _currentPhaseStartPoint;
     const float fallTime = levelRoundPassedTime - static_cast<float>(_startTime);
     const float phaseDist = Kinematics().CalcPassedDistByPassedTime(fallTime) - _completeDist;
     return _currentPhaseStartPoint + _currentPhaseDelta * (phaseDist / _currentPhaseDist);

@@ -150,6 +150,27 @@ TEST_F(GravityFallTest, TileFromOutsideKeepsAFallThatBeganEarlier)
     EXPECT_TRUE(game->Gravity().AllowsFixTilesInCell(game->Cell(0, 0)));
 }
 
+// A generator without a direction drops its tile into its own cell: the fall
+// has no length, and the tile stands in the cell all through it, as the view
+// draws it and as the hits that look for falling tiles read it.
+TEST_F(GravityFallTest, TileDroppedIntoItsOwnCellStandsThereUntilItLands)
+{
+    Make({".", "#"});
+    game->RunTo(300);
+    Tile& tile = game->PlainTiles().CreateTile(2);
+    tile.Move(GridCell(0, 0));
+    game->Api().AddTileOnBoard(tile);
+    game->Gravity().StartOuterMoveProcess(tile, game->Cell(0, 0), 300);
+    const GravityMoveProcess& process = *game->Gravity().moveProcesses().front();
+    for (const float time : {300.0f, 300.5f})
+        EXPECT_EQ(process.GetExpectedTilePosition(time), GridPoint(0.0f, 0.0f)) << time;
+    game->Api().RefreshTilePos(tile);
+    EXPECT_EQ(tile.Pos(), GridPoint(0.0f, 0.0f));
+    game->RunTo(301);
+    EXPECT_EQ(game->TileAt(0, 0), &tile);
+    EXPECT_EQ(tile.Pos(), GridPoint(0.0f, 0.0f));
+}
+
 TEST_F(GravityFallTest, ColumnStartsTenMillisecondsApart)
 {
     Make({"1", "2", "3", "."});
