@@ -120,7 +120,7 @@ bool RouteManager::DescribeLayingInputs(RouteDescription& description) const
         return cell == nullptr ? -1 : cell->gravityCell ? cell->gravityCell->cellIndex : -2;
     };
     // Written through a pointer into room made first, as every cell is described.
-    int* out = description.Begin(2 + boardCells.size() * 12 + generators.size() * 2);
+    int* out = description.Begin(2 + boardCells.size() * 13 + generators.size() * 2);
     *out++ = static_cast<int>(boardCells.size());
     for (const BoardCell* boardCell : boardCells) {
         const GravityCell* cell = boardCell->gravityCell;
@@ -131,6 +131,7 @@ bool RouteManager::DescribeLayingInputs(RouteDescription& description) const
             | (boardCell->fixedTile ? 8 : 0) | (cell->HasAnySource() ? 16 : 0);
         *out++ = cell->cellIndex;
         // Not read by the laying, but by the laid routes' description.
+        *out++ = cell->enabledIndex;
         *out++ = boardCell->Pos().row;
         *out++ = boardCell->Pos().col;
         for (const GravityCell::Passage& passage : cell->passageCellsByDir())
@@ -299,9 +300,9 @@ bool RouteManager::TrySetSecondarySource(GravityCell& target, GravityCell& sourc
 
 void RouteManager::DescribeLaidRoutes(RouteDescription& description) const
 {
-    // At most this many numbers a cell: place, flags, four passages, a
+    // At most this many numbers a cell: places, flags, four passages, a
     // straight feed and way out, four diagonal feeds and ways out.
-    constexpr std::size_t PER_CELL = 6 + 4 + 3 + 1 + 1 + 3 * 4 + 1 + 4;
+    constexpr std::size_t PER_CELL = 7 + 4 + 3 + 1 + 1 + 3 * 4 + 1 + 4;
     static const std::vector<BoardCell*> NO_CELLS;
     const auto& boardCells = _mech.Api().BoardCells();
     const auto& generators = _generatorMech ? _generatorMech->CellsWithActiveGenerator() : NO_CELLS;
@@ -324,6 +325,9 @@ void RouteManager::DescribeLaidRoutes(RouteDescription& description) const
         *out++ = cell.outDir.Id();
         *out++ = cell.hasGenerator ? 1 : 0;
         *out++ = cell.cellIndex;
+        // The kept forced updates list the cells they flag by this place,
+        // which follows the order of the level's cell list.
+        *out++ = cell.enabledIndex;
         for (const GravityCell::Passage& passage : cell.passageCellsByDir())
             *out++ = indexOf(passage.cell);
         if (cell.PrimarySource)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ namespace {
 
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::GravityKit;
+using Norvellan::Match3::Testing::JsonBlock;
 using Norvellan::Match3Core::M3Exception;
 using Lines = std::vector<std::string>;
 
@@ -493,6 +495,34 @@ void PlayLoadedRound(GravityRound& game, int duration, int step, int killEvery, 
     game.round->Clear();
 }
 
+// What a series of loads of one round did: its course, and the forced
+// updates each load took over.
+struct LoadSeries {
+    std::vector<std::string> course;
+    std::vector<int> carried;
+};
+
+// The holed columns loaded into one round once for each of `prepares`, which
+// sets that load up, each load played for 700 ms with the route manager set
+// up by `configure`.
+LoadSeries PlayHoledColumnLoads(const std::function<void(RouteManager&)>& configure,
+                                const std::vector<std::function<void(GravityRound&)>>& prepares)
+{
+    LoadSeries series;
+    Scenario scenario = HoledColumnsScenario(400, 6);
+    scenario.withoutRouteBlocks = true;
+    scenario.beforeGravityStart
+        = [&configure](MechApi& api) { configure(api.FindMech<GravityMech>()->GetRouteManagerForHack()); };
+    GravityRound game(std::move(scenario), 5);
+    for (const auto& prepare : prepares) {
+        prepare(game);
+        EXPECT_EQ(game.Load(), 0);
+        series.carried.push_back(game.Gravity().GetRouteManagerForHack().forcedUpdatesCarried);
+        PlayLoadedRound(game, 700, 1, 150, series.course);
+    }
+    return series;
+}
+
 // A load that lays the routes the last load of the same API laid takes over
 // the forced updates that load kept while its routes stood as laid; a load
 // that lays other routes takes over none. Twin series of loads, one of them
@@ -500,36 +530,23 @@ void PlayLoadedRound(GravityRound& game, int duration, int step, int killEvery, 
 // development build's check walks over the same series.
 TEST(RouteRenewalTest, ALoadLayingTheSameRoutesTakesOverTheKeptForcedUpdates)
 {
-    struct Series {
-        std::vector<std::string> course;
-        std::vector<int> carried;
+    // The third load turns a bottom cell's way out off the board from the
+    // start: the same links, but not the same routes.
+    const auto withOutDirs = [](std::vector<std::pair<GridCell, GridDir>> outDirs) {
+        return [outDirs](GravityRound& game) { game.scenario.outDirs = outDirs; };
     };
-    const auto play = [](const std::function<void(RouteManager&)>& configure) {
-        Series series;
-        Scenario scenario = HoledColumnsScenario(400, 6);
-        scenario.withoutRouteBlocks = true;
-        scenario.beforeGravityStart = [&configure](MechApi& api) {
-            configure(api.FindMech<GravityMech>()->GetRouteManagerForHack());
-        };
-        GravityRound game(std::move(scenario), 5);
-        // The third load turns a bottom cell's way out off the board from the
-        // start: the same links, but not the same routes.
-        const std::vector<std::vector<std::pair<GridCell, GridDir>>> outDirsByLoad{
-            {}, {}, {{GridCell(4, 3), GridDir::RIGHT}}, {{GridCell(4, 3), GridDir::RIGHT}}};
-        for (const auto& outDirs : outDirsByLoad) {
-            game.scenario.outDirs = outDirs;
-            EXPECT_EQ(game.Load(), 0);
-            series.carried.push_back(game.Gravity().GetRouteManagerForHack().forcedUpdatesCarried);
-            PlayLoadedRound(game, 700, 1, 150, series.course);
-        }
-        return series;
+    const std::vector<std::function<void(GravityRound&)>> loads{withOutDirs({}), withOutDirs({}),
+                                                                withOutDirs({{GridCell(4, 3), GridDir::RIGHT}}),
+                                                                withOutDirs({{GridCell(4, 3), GridDir::RIGHT}})};
+    const auto play = [&loads](const std::function<void(RouteManager&)>& configure) {
+        return PlayHoledColumnLoads(configure, loads);
     };
-    const Series replayed = play([](RouteManager& routes) { routes.crossCheckKeptForcedUpdates = false; });
-    const Series walked = play([](RouteManager& routes) { routes.alwaysWalkForcedUpdates = true; });
-    const Series checked = play([](RouteManager&) {});
+    const LoadSeries replayed = play([](RouteManager& routes) { routes.crossCheckKeptForcedUpdates = false; });
+    const LoadSeries walked = play([](RouteManager& routes) { routes.alwaysWalkForcedUpdates = true; });
+    const LoadSeries checked = play([](RouteManager&) {});
     // The laying made again, whose laid routes are taken as the last load's
     // without describing them, carries what the described ones carry.
-    const Series replayedLaying = play([](RouteManager& routes) {
+    const LoadSeries replayedLaying = play([](RouteManager& routes) {
         routes.crossCheckKeptForcedUpdates = false;
         routes.crossCheckKeptLaying = false;
     });
@@ -543,6 +560,41 @@ TEST(RouteRenewalTest, ALoadLayingTheSameRoutesTakesOverTheKeptForcedUpdates)
     EXPECT_EQ(replayed.carried[2], 0);
     EXPECT_GT(replayed.carried[3], 0);
     EXPECT_EQ(walked.carried, (std::vector<int>{0, 0, 0, 0}));
+}
+
+// The kept forced updates name the cells they flag by their places among the
+// enabled cells, which follow the order in which the level lists them: a load
+// of the same board listing its cells in another order lays the same routes
+// but takes over none of them. Twin series of loads (the level, then the
+// reordered one twice), one of them always walking, must agree at every
+// millisecond, and the development build's check walks over the same series.
+TEST(RouteRenewalTest, ALoadListingTheCellsInAnotherOrderTakesOverNoKeptForcedUpdate)
+{
+    const auto listCellsReversed = [](GravityRound& game) {
+        std::vector<JsonBlock> blocks = LevelBlocks(game.scenario);
+        nlohmann::json board = nlohmann::json::parse(blocks.front().data);
+        std::vector<int> cells = board["cells"];
+        std::reverse(cells.begin(), cells.end());
+        board["cells"] = cells;
+        blocks.front().data = board.dump();
+        ImportJson(game.level, blocks, 5);
+    };
+    const auto asBefore = [](GravityRound&) {};
+    const std::vector<std::function<void(GravityRound&)>> loads{asBefore, listCellsReversed, asBefore};
+    const auto play = [&loads](const std::function<void(RouteManager&)>& configure) {
+        return PlayHoledColumnLoads(configure, loads);
+    };
+    const LoadSeries replayed = play([](RouteManager& routes) {
+        routes.crossCheckKeptForcedUpdates = false;
+        routes.crossCheckKeptLaying = false;
+    });
+    const LoadSeries walked = play([](RouteManager& routes) { routes.alwaysWalkForcedUpdates = true; });
+    const LoadSeries checked = play([](RouteManager&) {});
+    ExpectSameCourses({replayed.course, 0}, {walked.course, 0}, "replayed");
+    ExpectSameCourses({checked.course, 0}, {walked.course, 0}, "checked");
+    ASSERT_EQ(replayed.carried.size(), 3u);
+    EXPECT_EQ(replayed.carried[1], 0);
+    EXPECT_GT(replayed.carried[2], 0);
 }
 
 // A load whose route laying reads what the last load's read makes that
