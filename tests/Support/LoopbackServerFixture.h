@@ -32,7 +32,13 @@ protected:
         options.serverTime = 1700000000123ULL;
         server = std::make_unique<QmTest::TestServer>(options);
         server->Start();
-        client = std::make_shared<Engine::CurlHttpClient>([this](std::function<void()> action) {
+        client = MakeClient();
+    }
+
+    // A client of its own whose completions PumpUntil waits for, as it does for client's.
+    std::shared_ptr<Engine::CurlHttpClient> MakeClient()
+    {
+        return std::make_shared<Engine::CurlHttpClient>([this](std::function<void()> action) {
             Norvellan::Core::Juggler::EnqueueInMainThread(std::move(action));
             std::lock_guard lock(_postLock);
             ++_posts;

@@ -11,7 +11,7 @@ Engine::WebTransport ContentTransport::Current()
     if (!controller || !controller->Transport())
         return transport;
     const RequestSettings& settings = controller->Transport()->settings;
-    transport.client = controller->Transport()->client;
+    transport.client = controller->Transport()->contentClient;
     transport.options.caFile = settings.caFile;
     transport.options.proxy = settings.PROXY;
     transport.options.connectTimeout = settings.connectTimeout;

@@ -5,7 +5,7 @@
 namespace Norvellan::Core {
 
 // Downloads from the static content host go through the request controller's
-// HTTP client with its trust, proxy and connect time-out.
+// content client with its trust, proxy and connect time-out.
 class ContentTransport {
 public:
     // Seconds a content transfer may take when its caller names no time-out:

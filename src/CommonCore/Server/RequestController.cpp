@@ -50,7 +50,8 @@ void RequestController::ResetForTests()
 
 RequestController::RequestController(std::string projectName, std::string serverKey, std::string platformId,
                                      std::string platform, std::string initialServerUrl, RequestSettings settings,
-                                     std::shared_ptr<Engine::IHttpClient> client)
+                                     std::shared_ptr<Engine::IHttpClient> client,
+                                     std::shared_ptr<Engine::IHttpClient> contentClient)
 {
     Statics().instance = this;
     _logger = RequestLoggerFactory::Create();
@@ -61,7 +62,10 @@ RequestController::RequestController(std::string projectName, std::string server
     _requestProcessor = std::make_unique<RequestProcessor>(*_logger);
     _requestProcessor->OnProcessorFree.Add([this] { TrySendNextRequest(); });
     _transport = std::make_shared<RequestTransport>();
+    if (!contentClient)
+        contentClient = client ? client : DefaultClient();
     _transport->client = client ? std::move(client) : DefaultClient();
+    _transport->contentClient = std::move(contentClient);
     _transport->settings = std::move(settings);
 }
 

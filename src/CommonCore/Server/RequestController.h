@@ -100,17 +100,20 @@ public:
     const RequestQueue& Queue() const { return *_queue; }
     const RequestProcessor& Processor() const { return *_requestProcessor; }
     const RequestSettings& Settings() const { return _transport->settings; }
-    // The client and settings every transfer of the game shares (content downloads too).
+    // The clients and settings of every transfer of the game (content downloads too).
     const std::shared_ptr<RequestTransport>& Transport() const { return _transport; }
 
     // Clears Instance; queued and running requests are left alone.
     virtual void Dispose();
 
 protected:
-    // client: null for the libcurl client that completes through the frame driver.
+    // client: null for a libcurl client that completes through the frame
+    // driver. contentClient: null for client when one is given, else for a
+    // libcurl client of its own.
     RequestController(std::string projectName, std::string serverKey, std::string platformId, std::string platform,
                       std::string initialServerUrl, RequestSettings settings = {},
-                      std::shared_ptr<Engine::IHttpClient> client = nullptr);
+                      std::shared_ptr<Engine::IHttpClient> client = nullptr,
+                      std::shared_ptr<Engine::IHttpClient> contentClient = nullptr);
 
     virtual void PerformInit(std::function<void()> onDone) { onDone(); }
     // The gate in front of the queue; onDone puts the request in.

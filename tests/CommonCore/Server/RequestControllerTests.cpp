@@ -1,4 +1,6 @@
+#include "Assets/WebRequest.h"
 #include "CommonCore/Debugging/Syslog.h"
+#include "CommonCore/Server/ContentTransport.h"
 #include "CommonCore/Server/RequestController.h"
 #include "CommonCore/Server/RequestLogger.h"
 #include "CommonCore/Server/Requests/LogRequest.h"
@@ -26,8 +28,9 @@ public:
 class TestController final : public RequestController {
 public:
     TestController(const std::string& host, const std::string& key, RequestSettings settings,
-                   std::shared_ptr<Engine::IHttpClient> client)
-        : RequestController("quillmere", key, "123", "and", host, std::move(settings), std::move(client))
+                   std::shared_ptr<Engine::IHttpClient> client, std::shared_ptr<Engine::IHttpClient> contentClient)
+        : RequestController("quillmere", key, "123", "and", host, std::move(settings), std::move(client),
+                            std::move(contentClient))
     {
         GetAuthData().SetLocale("en");
         GetAuthData().SetOrigin("quillmere");
@@ -55,10 +58,11 @@ protected:
         TestSupport::LoopbackServerFixture::TearDown();
     }
 
-    void MakeController(const std::string& host, const std::string& key)
+    void MakeController(const std::string& host, const std::string& key,
+                        std::shared_ptr<Engine::IHttpClient> contentClient = nullptr)
     {
         controller.reset();
-        controller = std::make_unique<TestController>(host, key, settings, client);
+        controller = std::make_unique<TestController>(host, key, settings, client, std::move(contentClient));
     }
 
     std::shared_ptr<RequestSendProcess<Response>> Send(const std::string& method, std::shared_ptr<Outcome> outcome,
@@ -417,6 +421,30 @@ TEST_F(RequestControllerTest, TheTransferTimeOutEndsASlowReplyBeforeTheWatchdog)
     server->SetFault("ping", TestServer::EFault::Delay);
     const RequestResult<Response> result = SendAndWait("ping");
     EXPECT_EQ(result.error.Code, "NetworkError");
+}
+
+TEST_F(RequestControllerTest, AServerRequestDoesNotWaitBehindAContentDownload)
+{
+    MakeController(server->Host(), server->Key(), MakeClient());
+    server->PutStatic("package.bin", std::string(1024, 'p'));
+    server->SetStaticFault("package.bin", TestServer::EStaticFault::Slow);
+    auto download
+        = Engine::WebRequest::Get("https://" + server->StaticHost() + "/package.bin", ContentTransport::Current());
+    download->Send();
+    ASSERT_TRUE(server->WaitForStaticRequests(1));
+
+    const RequestResult<Response> result = SendAndWait("ping");
+    EXPECT_TRUE(result.isSuccess) << result.error.ToString();
+    EXPECT_FALSE(download->IsDone());
+    server->ReleaseDelayed();
+    ASSERT_TRUE(PumpUntil([&] { return download->IsDone(); }));
+    EXPECT_FALSE(download->HasError());
+
+    // The game's controller, made without clients, has the two of its own.
+    TestController made(server->Host(), server->Key(), settings, nullptr, nullptr);
+    ASSERT_TRUE(made.Transport()->client && made.Transport()->contentClient);
+    EXPECT_NE(made.Transport()->client, made.Transport()->contentClient);
+    EXPECT_EQ(ContentTransport::Current().client, made.Transport()->contentClient);
 }
 
 TEST_F(RequestControllerTest, TheRequestLogHidesSecretsAndCutsBodies)
