@@ -164,15 +164,17 @@ void LoaderOverlayManager::CloseLoader(EClosePlace closePlace, Done onDone)
     _onCloseDone = std::move(onDone);
     _closing = true;
     ++_closeRequests;
+    const int request = ++_requests;
     _lastAdsPlace = AdsPlaceOf(closePlace);
     Player* player = Player::Instance();
     GameAdsController* ads = player ? player->Ads.get() : nullptr;
     const AdCheckResult check = ads ? ads->CanShowAds(_lastAdsPlace, true) : AdCheckResult{};
     if (ads && Core::InternetChecker::IsConnectionAvailable() && check.IsAvailable()) {
-        // The curtain closes once: at the advert's end, or when it is hidden without one.
+        // The curtain closes once: at the advert's end, or when it is hidden
+        // without one; not when a later close or an open has taken it over.
         auto closeOnce = std::make_shared<bool>(false);
-        auto close = [this, closeOnce, life = _life.Watch()] {
-            if (*closeOnce || life.expired())
+        auto close = [this, closeOnce, request, life = _life.Watch()] {
+            if (*closeOnce || life.expired() || request != _requests)
                 return;
             *closeOnce = true;
             CloseNow();
@@ -221,6 +223,10 @@ void LoaderOverlayManager::CloseNow()
 
 void LoaderOverlayManager::OpenLoader(Done onDone)
 {
+    // An open ends a close still under way: its done is not called.
+    ++_requests;
+    _closing = false;
+    _onCloseDone = nullptr;
     if (WindowsHider* hider = LoaderOverlayManagerHider(); hider && hider->IsLocked())
         hider->UnlockState();
     LoaderOverlayBase* loader = _loader.Get();

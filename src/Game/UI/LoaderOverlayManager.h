@@ -71,6 +71,8 @@ private:
     // Whether the advert of this close already closed the curtain.
     bool _closing = false;
     int _closeRequests = 0;
+    // Closes and opens asked so far: an advert's end closes only for the newest.
+    int _requests = 0;
     // The advert service may end a showing after the manager is gone.
     Core::LifeToken _life;
 };

@@ -79,6 +79,16 @@ protected:
         }
         return seconds;
     }
+    // A player whose adverts controller asks the test network.
+    static std::unique_ptr<Player> AdvertisingPlayer()
+    {
+        auto player = std::make_unique<Player>();
+        player->SetData(std::make_unique<PlayerData>());
+        player->Ads = std::make_unique<GameAdsController>();
+        player->Ads->ReloadData(player->GetData());
+        player->Ads->Init();
+        return player;
+    }
     LoaderOverlay& Doors() { return *dynamic_cast<LoaderOverlay*>(LoaderOverlayManager::Instance().Loader()); }
 
     std::unique_ptr<GameUIController> game;
@@ -137,11 +147,7 @@ TEST_F(LoaderCurtainTest, TheDoorsCloseWithTheArchAndOpenInStepsWithoutWaitingFo
 
 TEST_F(LoaderCurtainTest, AnAdvertComesFirstAndTheCurtainClosesOnlyAtItsEndOrWhenItIsHidden)
 {
-    auto player = std::make_unique<Player>();
-    player->SetData(std::make_unique<PlayerData>());
-    player->Ads = std::make_unique<GameAdsController>();
-    player->Ads->ReloadData(player->GetData());
-    player->Ads->Init();
+    auto player = AdvertisingPlayer();
     TestSupport::TestAdverts adverts;
     adverts.Offer({{EAdsPlace::Curtains_interstitial_start}, {EAdsPlace::Curtains_interstitial_lose}});
     TestSupport::TestAdverts::ServerTime(1'700'000'000);
@@ -180,11 +186,7 @@ TEST_F(LoaderCurtainTest, AnAdvertComesFirstAndTheCurtainClosesOnlyAtItsEndOrWhe
 
 TEST_F(LoaderCurtainTest, EachFinalAdvertStatusClosesTheCurtainAndUnlocksTheHiderAndNoHiderStopsIt)
 {
-    auto player = std::make_unique<Player>();
-    player->SetData(std::make_unique<PlayerData>());
-    player->Ads = std::make_unique<GameAdsController>();
-    player->Ads->ReloadData(player->GetData());
-    player->Ads->Init();
+    auto player = AdvertisingPlayer();
     TestSupport::TestAdverts adverts;
     adverts.Offer({{EAdsPlace::Curtains_interstitial}});
     TestSupport::TestAdverts::Connect(*player->Ads);
@@ -371,6 +373,54 @@ TEST_F(LoaderCurtainTest, TheLoadingTextCountsItsDotsEveryHalfSecond)
     loader->StopLoading();
     EXPECT_FALSE(object->ActiveSelf());
     Engine::Object::Destroy(object);
+}
+
+TEST_F(LoaderCurtainTest, AnAdvertEndingAfterALaterCloseOrAnOpenLeavesTheCurtainToThatRequest)
+{
+    auto player = AdvertisingPlayer();
+    TestSupport::TestAdverts adverts;
+    adverts.Offer({{EAdsPlace::Curtains_interstitial_start}});
+    TestSupport::TestAdverts::Connect(*player->Ads);
+    const Online online;
+    std::int32_t now = 1'700'000'000;
+
+    const struct {
+        const char* what;
+        bool laterClose;
+    } cases[] = {{"a close", true}, {"an open", false}};
+    for (const auto& c : cases) {
+        LoaderOverlayManager::Dispose();
+        LoaderOverlayManager& manager = LoaderOverlayManager::Instance();
+        TestSupport::TestAdverts::ServerTime(now += 10);
+        int first = 0;
+        int later = 0;
+        manager.CloseLoader(EClosePlace::Start, [&] { ++first; });
+        ASSERT_TRUE(TestSupport::TestAdverts::Network().Showing().has_value()) << c.what;
+        // The later request has no advert of its own.
+        if (c.laterClose)
+            manager.CloseLoader(EClosePlace::Transition, [&] { ++later; });
+        else
+            manager.OpenLoader([&] { ++later; });
+        Frames(3);
+        TestSupport::TestAdverts::Network().Finish(EAdStatus::Watched);
+        Frames(90);
+        EXPECT_EQ(first, 0) << c.what;
+        EXPECT_EQ(later, 1) << c.what;
+        EXPECT_EQ(manager.Loader()->GetGameObject().ActiveSelf(), c.laterClose) << c.what;
+        EXPECT_EQ(manager.LoaderCovers(), c.laterClose) << c.what;
+        EXPECT_FALSE(windows->Hider()->IsLocked()) << c.what;
+    }
+
+    // An open while the curtain closes without an advert: it no longer counts as covering once open.
+    LoaderOverlayManager& manager = LoaderOverlayManager::Instance();
+    manager.CloseLoader(EClosePlace::Transition, nullptr);
+    Frames(3);
+    bool opened = false;
+    manager.OpenLoader([&] { opened = true; });
+    EXPECT_GT(Until([&] { return opened; }), 0.0f);
+    EXPECT_FALSE(manager.LoaderCovers()) << "the back key would stay ignored";
+    player->Ads.reset();
+    player.reset();
 }
 
 } // namespace
