@@ -63,11 +63,12 @@ void LoaderOverlayFade::CloseAll(Done onDone, Done secondOnDone)
         // A closed arch is opened when the screen is covered.
         if (_archOverlay && !_archOverlay->Controllers().empty() && _archOverlay->IsAllInCurrentState(State::Closed))
             _archOverlay->OpenArchWithDelay(nullptr, false, 0.0f);
+        // Settled before the callers hear it: they may open the curtain at once.
+        _currentState = State::None;
         if (onDone)
             onDone();
         if (secondOnDone)
             secondOnDone();
-        _currentState = State::None;
     });
 }
 
@@ -75,10 +76,11 @@ void LoaderOverlayFade::OpenAll(Done onDone)
 {
     _currentState = State::Opening;
     Fade(0.0f, [this, onDone = std::move(onDone)] {
-        if (onDone)
-            onDone();
+        // Put away before the caller hears it: it may close the curtain at once.
         _currentState = State::None;
         GetGameObject().SetActive(false);
+        if (onDone)
+            onDone();
     });
 }
 

@@ -423,6 +423,29 @@ TEST_F(LoaderCurtainTest, AnAdvertEndingAfterALaterCloseOrAnOpenLeavesTheCurtain
     player.reset();
 }
 
+TEST_F(LoaderCurtainTest, TheFadeHasSettledWhenItsCallerAsksForTheNextCloseOrOpenAtOnce)
+{
+    Control(R"({"loaderOverlayFade":true})");
+    LoaderOverlayManager& manager = LoaderOverlayManager::Instance();
+
+    // Opened again as soon as it covers the screen: it reads as opening until it is open.
+    bool opened = false;
+    manager.CloseLoader(EClosePlace::Transition, [&] { manager.OpenLoader([&] { opened = true; }); });
+    Until([&] { return manager.Loader()->CurrentState() != State::Closing; });
+    EXPECT_EQ(manager.Loader()->CurrentState(), State::Opening);
+    EXPECT_GT(Until([&] { return opened; }), 0.0f);
+    EXPECT_FALSE(manager.Loader()->GetGameObject().ActiveSelf());
+
+    // Closed again as soon as it is open: it covers the screen again.
+    bool closed = false;
+    manager.CloseLoader(EClosePlace::Transition, [&] {
+        manager.OpenLoader([&] { manager.CloseLoader(EClosePlace::Transition, [&] { closed = true; }); });
+    });
+    EXPECT_GT(Until([&] { return closed; }), 0.0f);
+    EXPECT_TRUE(manager.Loader()->GetGameObject().ActiveSelf()) << "the next scene change would be seen";
+    EXPECT_TRUE(manager.LoaderCovers());
+}
+
 } // namespace
 
 } // namespace LoaderCurtainTests
