@@ -213,6 +213,30 @@ TEST_F(CollectGoalTest, ACollectGoalCountsUpAndIsDoneOnlyWhenComplete)
     EXPECT_FALSE(Item().StatusIcon().ActiveSelf());
 }
 
+// A reservation refused while both steps had a copy stays refused when its
+// flight is asked for after a landing: no copy flies for a goal already
+// done, and the goal shows done once.
+TEST_F(GoalMechViewTest, AReservationRefusedWhileEveryStepHadACopyFliesNothingAfterALanding)
+{
+    Paint({{2, 0}, {2, 2}});
+    for (const int col : {0, 2}) {
+        EXPECT_TRUE(goalView->StartMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(TileAt(2, col))));
+        goal->IncrementCount(1);
+        Step(0.5f);
+    }
+    goalView->PrepareToStartMoveSingleElement(*goal);
+    EXPECT_EQ(goalView->FlyingCount(*goal), 2) << "refused";
+    ASSERT_TRUE(StepUntil([this] { return Counter() == "1"; }, 1.0f));
+    const int copies = Flying();
+    goalView->StartPreparedMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(TileAt(2, 2)));
+    EXPECT_EQ(Flying(), copies) << "a copy flew for the refused reservation";
+    Step(3.0f);
+    EXPECT_EQ(goalView->FlyingCount(*goal), 0);
+    EXPECT_EQ(Item().CompleteCount(), 1);
+    // Later flights of the done goal are still refused.
+    EXPECT_FALSE(goalView->StartMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(TileAt(2, 2))));
+}
+
 } // namespace
 
 } // namespace GoalMechViewTests

@@ -138,6 +138,7 @@ void GoalMechView::PerformClear()
     _mechViewsByGoal.clear();
     _visualCountsByGoal.clear();
     _flyingCountsByGoal.clear();
+    _refusedReservationsByGoal.clear();
     _usingMatchData.clear();
     _deferredGoals.clear();
     _countCorrectionsByGoal.clear();
@@ -148,6 +149,7 @@ void GoalMechView::OnMechEnd(const Match3Core::BaseMech&)
     _mechViewsByGoal.clear();
     _visualCountsByGoal.clear();
     _flyingCountsByGoal.clear();
+    _refusedReservationsByGoal.clear();
 }
 
 IGoalAffectMechView* GoalMechView::ViewOf(const Match3::Goal& goal) const
@@ -232,6 +234,8 @@ void GoalMechView::PrepareToStartMoveSingleElement(const Match3::Goal& goal)
         return;
     if (FlyingCount(goal) < VisualCount(goal) || goal.Mode == Match3::GoalMode::Collect)
         ++_flyingCountsByGoal[&goal];
+    else
+        ++_refusedReservationsByGoal[&goal];
 }
 
 void GoalMechView::StartPreparedMoveSingleElement(Engine::Vector2 startPosition, const Match3::Goal& goal,
@@ -239,9 +243,13 @@ void GoalMechView::StartPreparedMoveSingleElement(Engine::Vector2 startPosition,
 {
     if (_forcedCompleteForDebug || !FlyViewOf(goal) || !Panel())
         return;
-    // The reservation failed: every step already had a copy.
-    if (goal.Mode != Match3::GoalMode::Collect && FlyingCount(goal) - 1 >= VisualCount(goal))
+    // The reservation failed: every step already had a copy. Counted, not
+    // read off the counts: a landing in between would let an unreserved copy fly.
+    if (const auto refused = _refusedReservationsByGoal.find(&goal);
+        refused != _refusedReservationsByGoal.end() && refused->second > 0) {
+        --refused->second;
         return;
+    }
     StartSingleFlight(startPosition, goal, element);
 }
 

@@ -108,6 +108,8 @@ private:
     std::vector<std::pair<const Match3::Goal*, IGoalAffectMechView*>> _mechViewsByGoal;
     std::set<int> _usingMatchData;
     std::map<const Match3::Goal*, int> _flyingCountsByGoal;
+    // Reservations refused because every step had a copy: their starts fly nothing.
+    std::map<const Match3::Goal*, int> _refusedReservationsByGoal;
     std::vector<Engine::SequencePtr> _sequences;
     std::vector<Engine::TweenPtr> _tweens;
     bool _forcedCompleteForDebug = false;
