@@ -633,11 +633,14 @@ void GameWindowManager::OpenAppVersionErrorWindow(const std::string& title, cons
         WindowRequest request{APP_VERSION_ERROR_WINDOW,
                               {{"title", title}, {"description", description}, {"okBtn", okBtn}},
                               useQueue};
-        if (auto* window = LoadSystemWindow<AlertWindow>(request, AlertWindow::PREFAB)) {
-            window->Load(title, &description, okBtn, std::move(okClick), _ui->GetSprite(ICON_VERSION, true), false,
-                         nullptr, false, false);
-            WindowManager::Open(window, useQueue, nullptr, true);
-        }
+        // In turn: the alert template is shared, and a second Load would take over the first's OK action.
+        OpenSystemWindow<AlertWindow>(
+            std::move(request), AlertWindow::PREFAB, std::move(okClick),
+            [this, title, description, okBtn](AlertWindow& window, std::function<void()> ok) {
+                window.Load(title, &description, okBtn, std::move(ok), _ui->GetSprite(ICON_VERSION, true), false,
+                            nullptr, false, false);
+            },
+            true);
         return;
     }
     OpenOneButtonWindow(APP_VERSION_ERROR_WINDOW, title, description, okBtn, std::move(okClick), useQueue, false);
@@ -662,14 +665,16 @@ void GameWindowManager::OpenOneButtonWindow(const char* window, const std::strin
 void GameWindowManager::OpenSessionErrorWindow(std::function<void()> okClick, bool useQueue)
 {
     if (WindowsLayer() && _ui) {
-        if (auto* window = LoadSystemWindow<AlertWindow>({SESSION_ERROR_WINDOW, {}, useQueue}, AlertWindow::PREFAB)) {
-            const Game::Locale::Quit texts = window->Locale() ? window->Locale()->quit : Game::Locale::Quit{};
-            // Its one button leaves the game: it takes the quit window's
-            // leaving word, not its staying one.
-            window->Load(texts.title, &texts.description, texts.confirm, std::move(okClick),
-                         _ui->GetSprite(ICON_QUIT, true), true, nullptr, true, false);
-            WindowManager::Open(window, useQueue, nullptr, true);
-        }
+        OpenSystemWindow<AlertWindow>(
+            {SESSION_ERROR_WINDOW, {}, useQueue}, AlertWindow::PREFAB, std::move(okClick),
+            [this](AlertWindow& window, std::function<void()> ok) {
+                const Game::Locale::Quit texts = window.Locale() ? window.Locale()->quit : Game::Locale::Quit{};
+                // Its one button leaves the game: it takes the quit window's
+                // leaving word, not its staying one.
+                window.Load(texts.title, &texts.description, texts.confirm, std::move(ok),
+                            _ui->GetSprite(ICON_QUIT, true), true, nullptr, true, false);
+            },
+            true);
         return;
     }
     Open({SESSION_ERROR_WINDOW, {}, useQueue}, Once([okClick = std::move(okClick)](int) {
@@ -1219,14 +1224,16 @@ void GameWindowManager::OpenHoneyRacingFinishWindow(bool useQueue, std::function
 
 void GameWindowManager::OpenAvatarNicknameWindow(BaseWindow* avatarWindow, bool, std::function<void()> onClose)
 {
-    // Always at once: it may interrupt a queue that waits on a nickname.
+    // Always at once: it may interrupt a queue that waits on a nickname. A
+    // second opening waits for the first to close, which calls back its own opener.
     OpenSystemWindow<AvatarNicknameWindow>(
         GameWindowManagerTitledRequest(AvatarNicknameWindow::PREFAB, false, "Your name", "Choose your nickname",
                                        "ui-icon-name-tag"),
         AvatarNicknameWindow::PREFAB, std::move(onClose),
         [avatarWindow](AvatarNicknameWindow& window, std::function<void()> close) {
             window.Load(avatarWindow, std::move(close));
-        });
+        },
+        true);
 }
 
 void GameWindowManager::OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose)
@@ -1293,12 +1300,16 @@ void GameWindowManager::OpenConfirmWindow(const std::string& title, const std::s
     request.cancelLabel = cancelBtn.empty() ? "Cancel" : cancelBtn;
     if (WindowsLayer() && _ui) {
         const std::string cancelLabel = request.cancelLabel, confirmLabel = request.okLabel;
-        if (auto* window = LoadSystemWindow<ConfirmWindow>(request, ConfirmWindow::PREFAB)) {
-            window->Load(title, description, cancelLabel, confirmLabel, std::move(cancelClick), std::move(confirmClick),
-                         true, false, isSwap);
-            window->SetPicture(nullptr);
-            WindowManager::Open(window, useQueue, nullptr, true);
-        }
+        // In turn: the question template is shared, and a second Load would take over the first's answers.
+        OpenSystemWindow<ConfirmWindow>(
+            std::move(request), ConfirmWindow::PREFAB, {},
+            [title, description, cancelLabel, confirmLabel, cancelClick = std::move(cancelClick),
+             confirmClick = std::move(confirmClick), isSwap](ConfirmWindow& window, std::function<void()>) {
+                window.Load(title, description, cancelLabel, confirmLabel, cancelClick, confirmClick, true, false,
+                            isSwap);
+                window.SetPicture(nullptr);
+            },
+            true);
         return;
     }
     Open(std::move(request),
@@ -1324,17 +1335,18 @@ void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const 
                            {"cancelBtn", cancelBtn}},
                           useQueue,
                           isSwap};
-    auto* window = LoadSystemWindow<ConfirmWindow>(request, ConfirmWindow::PREFAB);
-    if (!window) {
+    if (!OpenSystemWindow<ConfirmWindow>(
+            std::move(request), ConfirmWindow::PREFAB, {},
+            [this, title, description, okBtn, cancelBtn, cancelClick = std::move(cancelClick),
+             confirmClick = std::move(confirmClick), isSwap](ConfirmWindow& window, std::function<void()>) {
+                window.Load(title, description, cancelBtn, okBtn, cancelClick, confirmClick, false, false, isSwap);
+                window.SetPicture(_ui->GetSprite(ICON_VERSION, true));
+            },
+            true)) {
         // Without the question the update cannot be offered: the fatal error says why.
         Core::Debug::LogError("ConfirmWindow Component is null");
         OpenFatalErrorWindow(0, nullptr, useQueue, true, title, description);
-        return;
     }
-    window->Load(title, description, cancelBtn, okBtn, std::move(cancelClick), std::move(confirmClick), false, false,
-                 isSwap);
-    window->SetPicture(_ui->GetSprite(ICON_VERSION, true));
-    WindowManager::Open(window, useQueue, nullptr, true);
 }
 
 void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
@@ -2268,17 +2280,20 @@ void GameWindowManager::OpenWebSessionErrorWindow(std::function<void()> okClick,
         OpenNamed({WEB_SESSION_ERROR_WINDOW, {}, useQueue}, std::move(okClick));
         return;
     }
-    auto* window = LoadSystemWindow<AlertWindow>({WEB_SESSION_ERROR_WINDOW, {}, useQueue}, AlertWindow::PREFAB);
-    if (!window)
-        return;
-    window->ShowAfterClose = _isWebPlayer;
-    if (_isWebPlayer)
+    // Staying after OK belongs to this opening's showing of the shared template; the block holds from the
+    // request on, so a close-all cannot drop it while it waits its turn.
+    if (OpenSystemWindow<AlertWindow>(
+            {WEB_SESSION_ERROR_WINDOW, {}, useQueue}, AlertWindow::PREFAB, std::move(okClick),
+            [this](AlertWindow& window, std::function<void()> ok) {
+                window.ShowAfterClose = _isWebPlayer;
+                const Game::Locale::SessionErrorWindow texts
+                    = window.Locale() ? window.Locale()->sessionErrorWindow : Game::Locale::SessionErrorWindow{};
+                window.Load(texts.title, &texts.description, texts.okBtn, std::move(ok),
+                            _ui->GetSprite(ICON_QUIT, true), false, nullptr, false, false);
+            },
+            true)
+        && _isWebPlayer)
         hasBlockedWindow = true;
-    const Game::Locale::SessionErrorWindow texts
-        = window->Locale() ? window->Locale()->sessionErrorWindow : Game::Locale::SessionErrorWindow{};
-    window->Load(texts.title, &texts.description, texts.okBtn, std::move(okClick), _ui->GetSprite(ICON_QUIT, true),
-                 false, nullptr, false, false);
-    WindowManager::Open(window, useQueue, nullptr, true);
 }
 
 Window* GameWindowManager::OpenIAPAlertWindow(const std::string& place, std::function<void()> callback, bool useQueue)
@@ -2576,11 +2591,13 @@ void GameWindowManager::OpenPrivacyPolicyAlertWindow(std::function<void()> okCli
     // Closing the alert returns to the privacy policy, until it is accepted.
     auto reopen = [this, okClick = std::move(okClick)] { OpenPrivacyPolicyWindow(true, nullptr, {}, okClick); };
     if (WindowsLayer() && _ui) {
-        if (auto* window = LoadSystemWindow<AlertWindow>(request, AlertWindow::PREFAB)) {
-            window->Load(texts.title, &texts.description, texts.cancel, {}, _ui->GetSprite("ui-windows-privacy", true),
-                         true, std::move(reopen), true, false);
-            WindowManager::Open(window, useQueue, nullptr, true);
-        }
+        OpenSystemWindow<AlertWindow>(
+            std::move(request), AlertWindow::PREFAB, std::move(reopen),
+            [this, texts](AlertWindow& window, std::function<void()> close) {
+                window.Load(texts.title, &texts.description, texts.cancel, {},
+                            _ui->GetSprite("ui-windows-privacy", true), true, std::move(close), true, false);
+            },
+            true);
         return;
     }
     request.title = texts.title;

@@ -254,15 +254,29 @@ TEST_F(SystemWindowsTest, TheInternetAlertCallsBackOnlyOnceItHasClosed)
     EXPECT_EQ(later, 1);
 }
 
-// A second opening while the first still shows waits its turn: each opening
+// A second opening of a template while the first still shows (of the same
+// opener or of another sharing the template) waits its turn: each opening
 // calls back its own opener, once, as it ends.
-TEST_F(SystemWindowsTest, AnAlertOpenedAgainWhileShownAnswersEachOpeningInTurn)
+TEST_F(SystemWindowsTest, AWindowOpenedAgainWhileShownAnswersEachOpeningInTurn)
 {
     using Norvellan::Game::Window;
+    using Opener = std::function<Window*(GameWindowManager&, std::function<void()>)>;
     struct Case {
         const char* name;
-        std::function<Window*(GameWindowManager&, std::function<void()>)> open;
+        Opener open;
         std::function<Engine::Button*(Window&)> ok;
+        // The second opening's own opener, where another shares the template.
+        Opener openAgain = {};
+    };
+    const auto alertOk = [](Window& window) { return static_cast<AlertWindow&>(window).OkButton(); };
+    const auto confirm = [](Window& window) { return static_cast<ConfirmWindow&>(window).ConfirmButton(); };
+    const Opener sessionError = [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+        manager.OpenSessionErrorWindow(std::move(done), true);
+        return Cached<AlertWindow>(AlertWindow::PREFAB);
+    };
+    const Opener retryQuestion = [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+        manager.OpenConfirmWindow("Retry?", "No files", "Retry", "Later", std::move(done), {}, true, false);
+        return Cached<ConfirmWindow>(ConfirmWindow::PREFAB);
     };
     const Case cases[] = {
         {"internet alert",
@@ -281,6 +295,36 @@ TEST_F(SystemWindowsTest, AnAlertOpenedAgainWhileShownAnswersEachOpeningInTurn)
              return manager.OpenNoAdsWindow(Norvellan::Game::EAdsPlace::Daily, true, nullptr, std::move(done));
          },
          [](Window& window) { return static_cast<Norvellan::Game::NoAdsWindow&>(window).Button(); }},
+        {"session error", sessionError, alertOk},
+        {"session error over the update alert",
+         [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+             manager.OpenAppVersionErrorWindow("Update", "New version", "Get", std::move(done), true);
+             return Cached<AlertWindow>(AlertWindow::PREFAB);
+         },
+         alertOk, sessionError},
+        {"web session error off the web",
+         [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+             manager.OpenWebSessionErrorWindow(std::move(done), true);
+             return Cached<AlertWindow>(AlertWindow::PREFAB);
+         },
+         alertOk},
+        {"question", retryQuestion, confirm},
+        {"update question over a question", retryQuestion, confirm,
+         [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+             manager.OpenLibraryUpdateWindow("New content", "Update now?", "Update", "Later", {}, std::move(done), true,
+                                             false);
+             return Cached<ConfirmWindow>(ConfirmWindow::PREFAB);
+         }},
+        {"nickname",
+         [](GameWindowManager& manager, std::function<void()> done) -> Window* {
+             manager.OpenAvatarNicknameWindow(nullptr, false, std::move(done));
+             return Cached<Norvellan::Game::AvatarNicknameWindow>(Norvellan::Game::AvatarNicknameWindow::PREFAB);
+         },
+         [](Window& window) {
+             auto& nickname = static_cast<Norvellan::Game::AvatarNicknameWindow&>(window);
+             nickname.Input()->SetText("Ann");
+             return nickname.OkButton();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,7 +332,7 @@ TEST_F(SystemWindowsTest, AnAlertOpenedAgainWhileShownAnswersEachOpeningInTurn)
         Window* window = c.open(*windows, [&first] { ++first; });
         ASSERT_NE(window, nullptr);
         Frames(20);
-        EXPECT_EQ(c.open(*windows, [&second] { ++second; }), window);
+        EXPECT_EQ((c.openAgain ? c.openAgain : c.open)(*windows, [&second] { ++second; }), window);
         Frames(20);
         Click(c.ok(*window));
         Frames(40);
