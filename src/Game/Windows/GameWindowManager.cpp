@@ -375,6 +375,7 @@ void GameWindowManager::Dispose()
     _disposed = true;
     _outOfTurnsWindow.reset();
     _startLevelClosed.Reset();
+    _startLevelOnClose.clear();
     _startLevelWindow = {};
     // Openings still waiting for their window go with it.
     _waitingClosed.clear();
@@ -795,14 +796,26 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
         window = object->AddComponent<StartLevelWindow>();
         GameWindowManagerAnimate(*object, *window);
     }
+    // One start window at a time: an opening while it shows, hides or waits
+    // (a second tap while the level file loaded) shows nothing more, and its
+    // opener hears the close of the one in use.
+    const auto& queued = QueuedWindows();
+    if (window->State() != WindowState::Closed || std::find(queued.begin(), queued.end(), window) != queued.end()) {
+        Core::Debug::LogWarning("GameWindowManager: the start window is in use; it is not opened again");
+        if (onClose)
+            _startLevelOnClose.push_back(std::move(onClose));
+        return;
+    }
     _startLevelWindow = window;
     window->SetAssets(_ui);
     window->SetLevel(const_cast<LevelLibItem*>(level), goals, debugMode, std::move(replay));
-    _startLevelClosed = window->OnClosed.Subscribe([this, onClose = std::move(onClose)](BaseWindow*) mutable {
-        std::function<void()> callback = std::move(onClose);
-        onClose = nullptr;
+    _startLevelOnClose.clear();
+    if (onClose)
+        _startLevelOnClose.push_back(std::move(onClose));
+    _startLevelClosed = window->OnClosed.Subscribe([this](BaseWindow*) {
+        const std::vector<std::function<void()>> callbacks = std::exchange(_startLevelOnClose, {});
         _startLevelClosed.Reset();
-        if (callback)
+        for (const auto& callback : callbacks)
             callback();
     });
     WindowManager::Open(window, false, nullptr, true);

@@ -280,7 +280,8 @@ public:
     // The start of a level (the player's current one when none); never
     // queued. With a windows layer it is the UI package's start-level window
     // with the goals the level file lists; its Play raises StartLevelWindow::OnLevelStart.
-    // onClose (may be empty) once it has closed, after Play too.
+    // onClose (may be empty) once it has closed, after Play too. While the
+    // window is in use an opening shows nothing and its onClose runs as that one closes.
     void OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode,
                               std::shared_ptr<const Match3Core::BaseReplay> replay = nullptr,
                               const std::vector<Match3::GoalLevelMech::Goal>& goals = {});
@@ -605,6 +606,8 @@ private:
     std::unique_ptr<OutOfTurnsWindow> _outOfTurnsWindow;
     Engine::Ref<StartLevelWindow> _startLevelWindow;
     Engine::EventSubscription _startLevelClosed;
+    // The openers of the start window in use, called back as it closes.
+    std::vector<std::function<void()>> _startLevelOnClose;
     // The clock of the lives window on screen.
     Engine::EventSubscription _livesTick;
     // One object serves each window name: the openings that wait for it to

@@ -249,6 +249,41 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
     EXPECT_TRUE(boosts.IsBoostHasUsedOnce(2));
 }
 
+// A second opening while the start window is in use (a second tap while the
+// level file loaded, or one as Play closes it) shows nothing more: the
+// window shows once, and each opener hears its close once.
+TEST_F(StartLevelWindowTest, AStartWindowOpenedAgainWhileInUseShowsOnceAndCallsBackEachOpener)
+{
+    const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
+    const Game::LevelLibItem* level = Game::LevelLibrary::Instance()->LevelsByOrder().at(1);
+    for (const bool play : {false, true}) {
+        SCOPED_TRACE(play ? "opened again as Play closes it" : "opened again while it shows");
+        int first = 0, second = 0;
+        windows->OpenStartLevelWindow(
+            level, [&first] { ++first; }, false, nullptr, goals);
+        Frames(20);
+        Game::StartLevelWindow* window = windows->CurrentStartLevelWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->State(), Game::WindowState::Open);
+        Engine::PointerEventData press;
+        if (play)
+            window->PlayButton()->OnPointerClick(press);
+        windows->OpenStartLevelWindow(
+            level, [&second] { ++second; }, false, nullptr, goals);
+        Frames(20);
+        EXPECT_EQ(windows->OpenedWindowsAmount(), play ? 0 : 1);
+        if (!play) {
+            EXPECT_EQ(window->State(), Game::WindowState::Open);
+            window->Close();
+        }
+        Frames(40);
+        EXPECT_EQ(window->State(), Game::WindowState::Closed);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 1);
+        EXPECT_FALSE(windows->HasOpenedWindows());
+    }
+}
+
 // Offers held back since a quest was paid show again once the start window
 // closes, whether Play or the close button closed it.
 TEST_F(StartLevelWindowTest, ClosingLetsTheLocationsHeldBackOffersShowAgain)
