@@ -716,14 +716,23 @@ void GameWindowManager::OpenDiskFullAlert(const std::string& title, const std::s
 bool GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> onClose)
 {
     std::function<void()> close = GameWindowManagerOnce(std::move(onClose));
-    if (Open(std::move(request), [close](int) {
+    return OpenOrAnswerUnanswered(
+        std::move(request),
+        [close](int) {
             if (close)
                 close();
-        }))
+        },
+        close);
+}
+
+bool GameWindowManager::OpenOrAnswerUnanswered(WindowRequest request, Answer answer,
+                                               const std::function<void()>& unanswered)
+{
+    if (Open(std::move(request), std::move(answer)))
         return true;
     // No window will close: whoever waits on one (a chain's step) goes on now.
-    if (close)
-        close();
+    if (unanswered)
+        unanswered();
     return false;
 }
 
@@ -1958,11 +1967,15 @@ bool GameWindowManager::OpenStandIn(const std::string& window, const std::string
     request.fromObject = fromObject;
     if (onCancel)
         request.cancelLabel = "Cancel";
-    return Open(std::move(request), Once([onOk = std::move(onOk), onCancel = std::move(onCancel)](int choice) {
-                    const auto& click = choice == CHOICE_OK || !onCancel ? onOk : onCancel;
-                    if (click)
-                        click();
-                }));
+    // Closed unanswered, a window with a cancel answers it, one without its only action.
+    const std::function<void()> unanswered = onCancel ? onCancel : onOk;
+    return OpenOrAnswerUnanswered(std::move(request),
+                                  Once([onOk = std::move(onOk), onCancel = std::move(onCancel)](int choice) {
+                                      const auto& click = choice == CHOICE_OK || !onCancel ? onOk : onCancel;
+                                      if (click)
+                                          click();
+                                  }),
+                                  unanswered);
 }
 
 void GameWindowManager::OpenLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject)

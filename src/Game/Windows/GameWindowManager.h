@@ -551,6 +551,8 @@ private:
     void OpenOfferPartsWindow(WindowRequest request, BankType type, std::function<void()> onClose);
     // False when nothing was shown and nothing will answer.
     bool Open(WindowRequest request, Answer answer);
+    // Open; when it is false, unanswered (may be empty) runs at once.
+    bool OpenOrAnswerUnanswered(WindowRequest request, Answer answer, const std::function<void()>& unanswered);
     // Fills the window with the request and hands it to the window manager.
     void Show(PlaceholderWindow& window, const WindowRequest& request, Answer answer);
     // A window with one button and a text; onClose (may be empty) once it has closed.
@@ -570,7 +572,8 @@ private:
     void OpenCheckedIconWindow(const char* window, const char* title, const char* icon, std::string text,
                                bool useQueue, std::function<void()> onClose);
     // A stand-in of windowClass from template window; okBtn runs onOk,
-    // cancelBtn onCancel (one button without it). False when nothing was shown.
+    // cancelBtn onCancel (one button without it). False when nothing was
+    // shown and nothing will answer: onCancel (else onOk) has run then.
     bool OpenStandIn(const std::string& window, const std::string& windowClass, const std::string& package,
                      std::map<std::string, std::string> load, bool useQueue, Engine::GameObject* fromObject,
                      bool stays, std::function<void()> onOk, std::function<void()> onCancel = {});

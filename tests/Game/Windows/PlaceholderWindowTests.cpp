@@ -110,6 +110,17 @@ protected:
         return p.GetData()->dailyBonus;
     }
 
+    // The manager anew over a package that lacks every window template; the
+    // package, to be released after the manager.
+    std::shared_ptr<Norvellan::Core::AssetFactory> OverPackageWithoutTemplates()
+    {
+        windows.reset();
+        auto empty = TestSupport::LoadShippedPackage("m3/main-6e91", [this] { Frames(1); });
+        if (empty)
+            windows = std::make_unique<GameWindowManager>(layer, empty.get());
+        return empty;
+    }
+
     Engine::Transform* layer = nullptr;
     std::unique_ptr<GameWindowManager> windows;
 };
@@ -986,11 +997,8 @@ TEST_F(PlaceholderWindowTest, DisposingForgetsEveryWindowAndDestroysThoseNeverPl
 TEST_F(PlaceholderWindowTest, AMissingTemplateLogsTheFactorysErrorAndOpensNothing)
 {
     TestSupport::LogCapture log;
-    // The manager over a package that lacks the template.
-    windows.reset();
-    auto empty = TestSupport::LoadShippedPackage("m3/main-6e91", [this] { Frames(1); });
+    auto empty = OverPackageWithoutTemplates();
     ASSERT_NE(empty, nullptr);
-    windows = std::make_unique<GameWindowManager>(layer, empty.get());
     for (int attempt = 0; attempt < 2; ++attempt) {
         windows->OpenLastLevelWindow({}, false, "Every level is played");
         EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::LAST_LEVEL_WINDOW), nullptr);
@@ -1007,6 +1015,57 @@ TEST_F(PlaceholderWindowTest, AMissingTemplateLogsTheFactorysErrorAndOpensNothin
     EXPECT_FALSE(windows->HasOpenedWindows());
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "StainedGlassEvenWinWindow is null"), 1);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "SeasonEventInfoWindow is null"), 1);
+    windows.reset();
+    empty.reset();
+}
+
+// A stand-in whose template the package lacks shows nothing and will never
+// close: its opener (a chain's step) hears at once, as a window closed
+// unanswered (a no where it asks).
+TEST_F(PlaceholderWindowTest, AStandInMissingFromThePackageAnswersItsOpenerAtOnce)
+{
+    TestSupport::LogCapture log;
+    auto empty = OverPackageWithoutTemplates();
+    ASSERT_NE(empty, nullptr);
+    Norvellan::Game::BoostLibItem boost;
+    boost.id = 1;
+    struct Case {
+        const char* window;
+        std::function<void(GameWindowManager&, std::vector<std::string>&)> open;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"BattlePassGoldTicketWindow",
+         [](GameWindowManager& w, std::vector<std::string>& heard) {
+             w.OpenBattlePassGoldTicketWindow(
+                 true, nullptr, [&heard] { heard.push_back("closed"); }, "test");
+         },
+         "closed"},
+        {"QuestWindow",
+         [](GameWindowManager& w, std::vector<std::string>& heard) {
+             w.OpenQuestWindow([&heard] { heard.push_back("closed"); }, true, nullptr);
+         },
+         "closed"},
+        {"BoostUseWindow",
+         [&boost](GameWindowManager& w, std::vector<std::string>& heard) {
+             w.OpenBoostUseWindow(
+                 boost, [&heard](bool use) { heard.push_back(use ? "yes" : "no"); }, true, nullptr);
+         },
+         "no"},
+        {"SnowboardLivesWindow",
+         [](GameWindowManager& w, std::vector<std::string>& heard) {
+             w.OpenSnowboardLivesWindow(true, nullptr, [&heard](bool ok) { heard.push_back(ok ? "yes" : "no"); });
+         },
+         "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::vector<std::string> heard;
+        c.open(*windows, heard);
+        EXPECT_EQ(heard, (std::vector<std::string>{c.answer}));
+        EXPECT_FALSE(windows->HasOpenedWindows());
+        EXPECT_EQ(log.Count(Engine::LogType::Error, std::string("GameWindowManager: no ") + c.window + " to show"), 1);
+    }
     windows.reset();
     empty.reset();
 }
