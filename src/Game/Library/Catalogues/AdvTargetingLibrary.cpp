@@ -18,8 +18,8 @@ AdvTargetingLibItem* AdvTargetingLibrary::Choose(std::int32_t adsPlace, bool che
 {
     AdvTargetingLibItem* best = nullptr;
     for (AdvTargetingLibItem* item : EnumerateItems())
-        if (item->type == adsPlace && (!best || item->order > best->order) &&
-            (!checkAudience || AudienceMatch(item->Targeting())))
+        if (item->type == adsPlace && (!best || item->order > best->order)
+            && (!checkAudience || RecordAudienceMatch(*item)))
             best = item;
     return best;
 }

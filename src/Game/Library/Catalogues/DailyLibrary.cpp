@@ -8,7 +8,7 @@ DailyLibItem* DailyLibrary::GetHighPriorityItemWithTargeting() const
 {
     DailyLibItem* best = nullptr;
     for (DailyLibItem* item : EnumerateItems())
-        if ((!best || item->priority > best->priority) && AudienceMatch(item->Targeting()))
+        if ((!best || item->priority > best->priority) && RecordAudienceMatch(*item))
             best = item;
     return best;
 }

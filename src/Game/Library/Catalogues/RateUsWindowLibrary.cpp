@@ -13,7 +13,7 @@ RateUsWindowLibItem* RateUsWindowLibrary::GetSuitableItem(const std::string& tri
         if ((best && item->order >= best->order) || !item->GetSuitableTriggerData(triggerType))
             continue;
         if (std::all_of(item->showTargeting.begin(), item->showTargeting.end(),
-                        [](const RateUsWindowLibItem::ShowTargeting& show) { return AudienceMatch(show.Targeting()); }))
+                        [](const RateUsWindowLibItem::ShowTargeting& show) { return RecordAudienceMatch(show); }))
             best = item;
     }
     return best;

@@ -16,7 +16,7 @@ std::vector<RewardLibItem*> RewardLibrary::GetItemsByType(const std::string& typ
 RewardLibItem* RewardLibrary::GetItemByTargeting(const std::string& type) const
 {
     for (RewardLibItem* item : GetItemsByType(type))
-        if (AudienceMatch(item->Targeting()))
+        if (RecordAudienceMatch(*item))
             return item;
     return nullptr;
 }

@@ -8,7 +8,7 @@ TrafficLibItem* TrafficLibrary::GetItemWithTargeting() const
 {
     const std::vector<TrafficLibItem*> items = EnumerateItems();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (AudienceMatch((*it)->Targeting()))
+        if (RecordAudienceMatch(**it))
             return *it;
     return nullptr;
 }

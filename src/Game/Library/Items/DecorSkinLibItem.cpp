@@ -3,8 +3,8 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/DecorLibrary.h"
+#include "Game/Library/Core/AudienceMatch.h"
 #include "Game/Library/Core/LibraryRef.h"
-#include "Game/Player/Player.h"
 #include "Json/JsonRecord.h"
 
 #include <stdexcept>
@@ -47,10 +47,7 @@ const std::vector<Server::ResponseTargeting>& DecorSkinLibItem::Targeting() cons
 
 bool DecorSkinLibItem::IsAvailable() const
 {
-    if (!IsPaid())
-        return false;
-    Player* player = Player::Instance();
-    return player && player->CheckTargeting(Targeting());
+    return IsPaid() && RecordAudienceMatch(*this);
 }
 
 } // namespace Norvellan::Game

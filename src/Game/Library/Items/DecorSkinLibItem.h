@@ -40,6 +40,8 @@ public:
     std::int32_t BankId() const { return IsPaid() ? GetDataBankId() : 0; }
     std::int32_t GetDataCount() const { return paidSettings.paidData.paidMethod.data.count; }
     std::int32_t GetDataBankId() const { return paidSettings.paidData.paidMethod.data.bankId; }
+    // Parsed once, so the targeting cache sees one list per skin.
+    const std::vector<Server::ResponseTargeting>& Targeting() const;
     // A paid skin is offered to the players its targeting admits; a free one never.
     bool IsAvailable() const;
 
@@ -49,9 +51,6 @@ public:
     static ESkinType GetSkinTypeByName(const std::string& name);
 
 private:
-    // Parsed once, so the targeting cache sees one list per skin.
-    const std::vector<Server::ResponseTargeting>& Targeting() const;
-
     mutable std::optional<DecorLibItem*> _decor;
     mutable std::optional<Core::BundleLibItem*> _bundle;
     LazyTargeting _targeting;

@@ -4,14 +4,15 @@
 #include "Game/Library/Catalogues/BankTypeLibrary.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Catalogues/FtueLibrary.h"
-#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Catalogues/MarketLibrary.h"
 #include "Game/Library/Catalogues/NotificationLibrary.h"
 #include "Game/Library/Catalogues/RateUsWindowLibrary.h"
 #include "Game/Library/Catalogues/RewardLibrary.h"
 #include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Catalogues/TutorialLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Data/SpecialOfferData.h"
 #include "Support/LogCapture.h"
@@ -23,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace OfferSectionsTests {
 
@@ -132,6 +134,51 @@ TEST_F(OfferSectionsTests, AudienceChoicesPickByOrderAndPriority)
     EXPECT_EQ(RateUsWindowLibrary::Instance()->GetSuitableItem("completeQuest"), nullptr);
     player->GetData()->levels.currentLevelOrder = 2;
     EXPECT_EQ(RateUsWindowLibrary::Instance()->GetSuitableItem("winLevel"), nullptr);
+}
+
+TEST_F(OfferSectionsTests, AudienceChoicesPassOverRulesThatDoNotRead)
+{
+    // In each section the item with rules that do not read would otherwise win.
+    constexpr std::string_view document
+        = R"({"advTargeting":[{"id":1,"type":2,"order":3},{"id":2,"type":2,"order":9,"targeting":$BAD}],
+        "daily":[{"id":1,"priority":1},{"id":2,"priority":8,"targeting":$BAD}],
+        "traffic":[{"id":1},{"id":2,"targeting":$BAD}],
+        "reward":[{"id":1,"type":"letter","targeting":$BAD},{"id":2,"type":"letter"}],
+        "rateWindow":[{"id":1,"order":2,"showTrigger":[{"triggerType":"winLevel","value":"1"}]},
+                      {"id":2,"order":1,"showTrigger":[{"triggerType":"winLevel","value":"1"}],"showTargeting":[{"targeting":$BAD}]}],
+        "decor":[{"id":1}],
+        "decorSkins":[{"id":1,"decorId":1,"systemId":"State_1","bundleId":1,
+                       "paidSettings":{"isPaid":true,"paidData":{"targeting":$BAD,"paidMethod":{"type":"coins"}}}}]})";
+    for (const std::string_view rules : {R"("all")", R"({"data":{}})", "[1]"}) {
+        SCOPED_TRACE(rules);
+        std::string text(document);
+        for (std::size_t at = text.find("$BAD"); at != std::string::npos; at = text.find("$BAD"))
+            text.replace(at, 4, rules);
+        Load(text);
+        TestSupport::LogCapture log;
+        const AdvTargetingLibItem* advert = nullptr;
+        const DailyLibItem* daily = nullptr;
+        const TrafficLibItem* traffic = nullptr;
+        const RewardLibItem* reward = nullptr;
+        const RateUsWindowLibItem* rateUs = nullptr;
+        std::vector<DecorSkinLibItem*> paidSkins;
+        ASSERT_NO_THROW({
+            advert = AdvTargetingLibrary::Instance()->GetItemByTargeting(2);
+            daily = DailyLibrary::Instance()->GetHighPriorityItemWithTargeting();
+            traffic = TrafficLibrary::Instance()->GetItemWithTargeting();
+            reward = RewardLibrary::Instance()->GetItemByTargeting("letter");
+            rateUs = RateUsWindowLibrary::Instance()->GetSuitableItem("winLevel");
+            paidSkins = DecorSkinLibrary::Instance()->EnumerateAvailablePaidSkinsForDecor(1);
+        });
+        ASSERT_TRUE(advert && daily && traffic && reward && rateUs);
+        EXPECT_EQ(advert->id, 1);
+        EXPECT_EQ(daily->id, 1);
+        EXPECT_EQ(traffic->id, 1);
+        EXPECT_EQ(reward->id, 2);
+        EXPECT_EQ(rateUs->id, 1);
+        EXPECT_TRUE(paidSkins.empty());
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "audience rules do not read"), 6);
+    }
 }
 
 TEST_F(OfferSectionsTests, SmallSectionLookups)
