@@ -198,6 +198,9 @@ void TileView::Clear()
             break;
     }
     _displayTween = nullptr;
+    // A portal squeeze still running would shrink the view's next tile.
+    if (_display)
+        Engine::Tweens::Kill(_display);
     // A stage killed unfinished (the round's tweens cleared) never counted
     // itself down.
     floatingAnimCount = std::max(0, floatingAnimCount - _ownFloatingAnimCount);
@@ -315,6 +318,8 @@ void TileView::Unfreeze(bool iceDestroyMode)
 void TileView::ShowPortal(float duration)
 {
     Engine::SequencePtr sequence = TweenManager().GetNewSequence();
+    // Clear stops it by its target.
+    sequence->SetTarget(_display);
     sequence->Insert(0.1f * duration, ScaleAxis(*_display, 0.1f, 0.55f * duration, Engine::EAxisConstraint::Y));
     sequence->Insert(0.1f * duration, ScaleAxis(*_display, 0.1f, 0.55f * duration, Engine::EAxisConstraint::X));
     sequence->Insert(0.65f * duration, ScaleAxis(*_display, 1.0f, 0.35f * duration, Engine::EAxisConstraint::Y));

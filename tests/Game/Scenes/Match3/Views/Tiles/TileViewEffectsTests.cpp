@@ -174,6 +174,23 @@ TEST_F(TileViewEffectsTest, APortalSqueezesTheViewToASliverAndBack)
     EXPECT_FLOAT_EQ(view.Display()->LocalScale().y, 1.0f);
 }
 
+TEST_F(TileViewEffectsTest, AViewGivenBackMidPortalComesOutOfItsPoolUnsqueezed)
+{
+    Game::TileView& squeezed = ViewAt(4, 1);
+    squeezed.ShowPortal(1.0f);
+    Step(0.3f);
+    ASSERT_LT(squeezed.Display()->LocalScale().x, 1.0f) << "squeezing when its tile goes";
+    tiles->RemoveTileView(TileAt(4, 1), true);
+
+    // The pool hands the same view to the next tile.
+    Game::TileView* next = tiles->CreateUnlinkedTileView(TileAt(0, 0), references.boardLayers.fig1);
+    ASSERT_EQ(next, &squeezed);
+    Step(0.3f);
+    EXPECT_FLOAT_EQ(next->Display()->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(next->Display()->LocalScale().y, 1.0f);
+    next->Release();
+}
+
 TEST_F(TileViewEffectsTest, BlownBySpinnersAViewLeavesItsTileAndGoesBackToItsPoolOnceItsStateHasPlayed)
 {
     const int pooled = tiles->Factory().PoolForMechId(Match3::MechId::SIMPLE_TILE)->PooledInstanceCount();
