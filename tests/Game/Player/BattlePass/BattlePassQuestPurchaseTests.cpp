@@ -291,6 +291,21 @@ TEST_F(BattlePassQuestPurchaseTest, RenewalStampsAtTheIntLimitsNeitherWrapNorOve
     }
 }
 
+// On the last day of the 32-bit clock the next renewals lie past its last
+// stamp: they wait there instead of wrapping back before 1970.
+TEST_F(BattlePassQuestPurchaseTest, RenewalsOnTheLastDayOfTheClockStayAtItsLastStamp)
+{
+    constexpr int LAST = std::numeric_limits<std::int32_t>::max();
+    BattlePassShortQuest& quest = QuestPass(false);
+    now = LAST - 10;
+    quest.UpdateTimeOfNextDailyQuest();
+    quest.UpdateTimeOfNextLongQuest();
+    EXPECT_EQ(quest.Data()->nextDailyQuestUpdateTimestamp, LAST);
+    EXPECT_EQ(quest.Data()->nextLongQuestUpdateTimestamp, LAST);
+    EXPECT_FALSE(quest.IsDailyQuestAvailable());
+    EXPECT_EQ(quest.GetAndUpdateAvailableLongQuests(), 0) << "no long quest is due before the renewal";
+}
+
 // Before any server reply the server time reads 0: the window's renewals
 // wait for a known time instead of counting their next one from 1970.
 TEST_F(BattlePassQuestPurchaseTest, TheQuestWindowRenewsOnlyOnAKnownServerTime)

@@ -297,8 +297,10 @@ void BattlePassShortQuest::UpdateTimeOfNextDailyQuest()
     if (!data)
         return;
     // UTC days of the server clock: a device's zone would move the renewal.
-    const int now = ServerTime();
-    data->nextDailyQuestUpdateTimestamp = (now / BATTLE_PASS_QUEST_DAY + 1) * BATTLE_PASS_QUEST_DAY - 1;
+    // Summed wide: on the clock's last day the renewal waits at its last stamp.
+    const std::int64_t now = ServerTime();
+    data->nextDailyQuestUpdateTimestamp
+        = Helpers::NVExtension::ClampToInt32((now / BATTLE_PASS_QUEST_DAY + 1) * BATTLE_PASS_QUEST_DAY - 1);
     WriteToSave();
 }
 
@@ -315,7 +317,8 @@ void BattlePassShortQuest::UpdateTimeOfNextLongQuest()
     BattlePassLocalPlayerData* data = LocalData();
     if (!data)
         return;
-    data->nextLongQuestUpdateTimestamp = ServerTime() + LONG_QUESTS_INTERVAL * 3600;
+    data->nextLongQuestUpdateTimestamp
+        = Helpers::NVExtension::ClampToInt32(std::int64_t{ServerTime()} + LONG_QUESTS_INTERVAL * 3600);
     WriteToSave();
 }
 
