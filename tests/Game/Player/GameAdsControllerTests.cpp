@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -431,6 +433,22 @@ TEST_F(GameAdsControllerTest, CountsResetAtTheNextUtcMidnightOfServerTime)
     TestAdverts::ServerTime(MIDNIGHT + 86400 + 3600);
     Start();
     EXPECT_EQ(Count(EAdsPlace::Bank), 3);
+}
+
+// The last day of the 32-bit clock has its midnight past the last stamp: the
+// reset still comes, and the new day is stamped at the last stamp.
+TEST_F(GameAdsControllerTest, CountsResetOnTheLastDayOfTheClockStampTheLastStamp)
+{
+    constexpr std::int32_t LAST = std::numeric_limits<std::int32_t>::max();
+    adverts.Offer({{EAdsPlace::Bank, 5, 0}});
+    TestAdverts::ServerTime(LAST - 10);
+    data->adsData.lastDayTimestamp = LAST - 20;
+    Start();
+    ads->AddShowCount(EAdsPlace::Bank, 3);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 3) << "the same day";
+    app->StepFrames(80, 1000.0f);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 0) << "past the day's midnight";
+    EXPECT_EQ(data->adsData.lastDayTimestamp, LAST);
 }
 
 TEST_F(GameAdsControllerTest, AStartOnALaterUtcDateResetsTheCountsAndTheSameDateDoesNot)

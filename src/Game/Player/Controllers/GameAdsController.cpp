@@ -23,10 +23,12 @@
 #include "Game/Server/PingController.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/UI/Utils.h"
-#include "Json/Json.h"
+#include "Helpers/NVExtension.h"
 #include "Tween/Tweener.h"
+#include "Json/Json.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -403,8 +405,8 @@ void GameAdsController::DelayedResetShowCountCall()
         _resetCall->Kill();
     const std::int32_t delay = SECONDS_PER_DAY - now % SECONDS_PER_DAY;
     // The new day is the save's: a start later that day must not reset the
-    // counts it has shown since.
-    const std::int32_t midnight = now + delay;
+    // counts it has shown since. The clock's last day ends past its last stamp.
+    const std::int32_t midnight = Helpers::NVExtension::ClampToInt32(std::int64_t{now} + delay);
     _resetCall = Core::DOVirtualDbg::DelayedCall2(
         "AdsController::DelayedResetShowCountCall", static_cast<float>(delay), [this, midnight] {
             if (PlayerController::AdsData* data = Slice())
