@@ -451,6 +451,33 @@ TEST_F(GameAdsControllerTest, CountsResetOnTheLastDayOfTheClockStampTheLastStamp
     EXPECT_EQ(data->adsData.lastDayTimestamp, LAST);
 }
 
+// A damaged save may hold a place's last show or count at an int's ends: the
+// cool-down reads as long over and the count stays within an int and above 0.
+TEST_F(GameAdsControllerTest, APlacesSavedStampAndCountAtTheIntLimitsNeitherWrapNorOverflow)
+{
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    adverts.Offer({{EAdsPlace::Bank, MAX, 60}});
+    TestAdverts::ServerTime(MIDNIGHT + 1000);
+    data->adsData.lastDayTimestamp = MIDNIGHT + 10;
+    data->adsData.ads.push_back({EAdsPlace::Bank, 0, MIN});
+    Start();
+    EXPECT_TRUE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable()) << "shown long ago";
+
+    const struct {
+        std::int32_t saved;
+        std::int32_t delta;
+        std::int32_t count;
+    } cases[] = {{MIN, -1, 0}, {MAX, 1, MAX}, {MAX, MIN, 0}};
+    for (const auto& c : cases) {
+        for (auto& info : data->adsData.ads)
+            if (info.place == EAdsPlace::Bank)
+                info.showCount = c.saved;
+        ads->AddShowCount(EAdsPlace::Bank, c.delta);
+        EXPECT_EQ(Count(EAdsPlace::Bank), c.count) << c.saved << " + " << c.delta;
+    }
+}
+
 TEST_F(GameAdsControllerTest, AStartOnALaterUtcDateResetsTheCountsAndTheSameDateDoesNot)
 {
     const struct {

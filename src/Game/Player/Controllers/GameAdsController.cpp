@@ -213,8 +213,9 @@ bool GameAdsController::CheckCooldown(EAdsPlace place) const
 {
     const AdvTargetingLibItem* item = GetLibItem(place);
     const PlayerController::AdsData::AdsInfo* record = Record(place);
-    // A place without a record has never shown an advert.
-    const std::int32_t last = record ? record->showAdLastTimeStamp : 0;
+    // A place without a record has never shown an advert. Wide: a damaged
+    // stamp at an int's ends must not wrap the time since.
+    const std::int64_t last = record ? record->showAdLastTimeStamp : 0;
     return (item ? item->cooldown : 0) < ServerNow() - last;
 }
 
@@ -360,7 +361,7 @@ void GameAdsController::HideBanner(EAdsPlace place) { _adsController->HideBanner
 void GameAdsController::AddShowCount(EAdsPlace place, std::int32_t count)
 {
     if (PlayerController::AdsData::AdsInfo* record = Record(place))
-        record->showCount = std::max(0, record->showCount + count);
+        record->showCount = std::max(0, Helpers::NVExtension::ClampToInt32(std::int64_t{record->showCount} + count));
     DispatchInternalDataChanged();
 }
 
