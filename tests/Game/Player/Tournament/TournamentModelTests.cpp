@@ -394,6 +394,30 @@ TEST_F(TournamentModelTest, SavedBotPointsPastTheIntRangeShowAtTheIntLimit)
     }
 }
 
+// A damaged save may hold the player's points at the int limit: a win's
+// points stop there instead of wrapping to a score below every bot's.
+TEST_F(TournamentModelTest, PointsWonAtTheIntLimitStayThere)
+{
+    static constexpr int MAX = std::numeric_limits<int>::max();
+    const auto winAtTheLimit = [this](Tournament& tournament) {
+        tournament.TryUpdateUserPoints(1);
+        tournament.Data()->UserPoints = MAX - 1;
+        tournament.TryUpdateUserPoints(5);
+        EXPECT_EQ(tournament.Data()->UserPoints, MAX);
+        EXPECT_EQ(Data().tournaments.tournament->userPoints, MAX);
+        EXPECT_EQ(tournament.Data()->UserPosition(), 1);
+    };
+    {
+        SCOPED_TRACE("bees");
+        winAtTheLimit(Running<HiverTournament>());
+    }
+    Data().tournaments.tournament.reset();
+    {
+        SCOPED_TRACE("race");
+        winAtTheLimit(Running<HoneyRacingTournament>());
+    }
+}
+
 TEST_F(TournamentModelTest, RaceBotsAndThePlayerTakeTheirPlacesAtTheGoal)
 {
     HoneyRacingTournament& race = Running<HoneyRacingTournament>();

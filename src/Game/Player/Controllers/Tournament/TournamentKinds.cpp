@@ -8,8 +8,10 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -34,6 +36,12 @@ std::unique_ptr<TournamentBotContestant> TournamentKindsRestoreBot(Tournament& o
     if (withFinishPlace)
         bot->FinishPlaceValue = save.finishPlace;
     return bot;
+}
+
+// Summed wide: a saved score at the limit stays there instead of wrapping below every bot's.
+void TournamentKindsAddPoints(int& points, int count)
+{
+    points = Helpers::NVExtension::ClampToInt32(std::int64_t{points} + count);
 }
 
 void TournamentKindsLogPoints(TournamentKind kind, int oldScore, int delta, int newScore)
@@ -89,7 +97,7 @@ void HiverTournament::TryUpdateUserPoints(int count)
     if (count == 0 || !_localPlayerData)
         return;
     const int old = _localPlayerData->UserPoints;
-    _localPlayerData->UserPoints += count;
+    TournamentKindsAddPoints(_localPlayerData->UserPoints, count);
     WriteToSave();
     TournamentKindsLogPoints(Type(), old, count, _localPlayerData->UserPoints);
     if (_localPlayerData->Bots.empty()) {
@@ -191,7 +199,7 @@ void HoneyRacingTournament::TryUpdateUserPoints(int count)
     if (count == 0 || !_localPlayerData)
         return;
     const int old = _localPlayerData->UserPoints;
-    _localPlayerData->UserPoints += count;
+    TournamentKindsAddPoints(_localPlayerData->UserPoints, count);
     NeedToShowAddPointsOverlay = true;
     const ITournamentContestant* player = PlayerContestant();
     if (_localPlayerData->UserPoints >= PointsToWin && player && !IsFinisher(*player))
