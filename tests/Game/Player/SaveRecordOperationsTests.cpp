@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <stdexcept>
@@ -113,6 +115,31 @@ TEST(SaveRecordsTest, OfferCounters)
         OfferItem::GetItemBuyOrShowCount(bought, 5, invalid);
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "invalid counter type");
+    }
+}
+
+// A damaged save may hold a counter at an int's ends: a change in delta mode
+// stops there instead of wrapping a show or buy count round.
+TEST(SaveRecordsTest, OfferCountersAtTheIntLimitsStopThere)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t saved;
+        std::int32_t delta;
+        std::int32_t result;
+    } cases[] = {{MAX, 1, MAX}, {MIN, -1, MIN}, {MAX - 1, 1, MAX}};
+    for (const auto& c : cases) {
+        for (const CounterType kind : {CounterType::Buy, CounterType::Show}) {
+            std::vector<OfferItem::ItemState> states;
+            OfferItem::ChangeItemBuyOrShowCount(states, 5, kind, c.saved, false);
+            EXPECT_EQ(OfferItem::ChangeItemBuyOrShowCount(states, 5, kind, c.delta, true), c.result)
+                << c.saved << " + " << c.delta;
+        }
+        std::vector<OfferItem::ItemState> full;
+        OfferItem::ChangeItemFullBuyCount(full, 5, c.saved, false);
+        OfferItem::ChangeItemFullBuyCount(full, 5, c.delta, true);
+        EXPECT_EQ(full[0].fullBuyCount, c.result) << c.saved << " + " << c.delta;
     }
 }
 

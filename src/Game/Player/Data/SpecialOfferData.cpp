@@ -1,9 +1,11 @@
 #include "Game/Player/Data/SpecialOfferData.h"
 
+#include "Helpers/NVExtension.h"
 #include "Json/OrderedRecord.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -17,6 +19,12 @@ const SpecialOfferItem::ItemState* Find(const std::vector<SpecialOfferItem::Item
     const auto found = std::find_if(list.begin(), list.end(),
                                     [itemId](const SpecialOfferItem::ItemState& state) { return state.itemId == itemId; });
     return found == list.end() ? nullptr : &*found;
+}
+
+// Delta mode sums wide: a saved count at an int's end stops there instead of wrapping.
+std::int32_t Changed(std::int32_t counter, std::int32_t count, bool deltaMode)
+{
+    return deltaMode ? Helpers::NVExtension::ClampToInt32(std::int64_t{counter} + count) : count;
 }
 
 std::int32_t& Counter(SpecialOfferItem::ItemState& state, SpecialOfferItem::CounterType counterType)
@@ -58,7 +66,7 @@ std::int32_t SpecialOfferItem::ChangeItemBuyOrShowCount(std::vector<ItemState>& 
                                                         CounterType counterType, std::int32_t count, bool deltaMode)
 {
     std::int32_t& counter = Counter(FindOrAdd(destList, itemId), counterType);
-    counter = deltaMode ? counter + count : count;
+    counter = Changed(counter, count, deltaMode);
     return counter;
 }
 
@@ -72,7 +80,7 @@ void SpecialOfferItem::ChangeItemFullBuyCount(std::vector<ItemState>& destList, 
                                               bool deltaMode)
 {
     ItemState& state = FindOrAdd(destList, itemId);
-    state.fullBuyCount = deltaMode ? state.fullBuyCount + count : count;
+    state.fullBuyCount = Changed(state.fullBuyCount, count, deltaMode);
 }
 
 SpecialOfferItem::ItemState& SpecialOfferItem::FindOrAdd(std::vector<ItemState>& list, std::int32_t itemId)
