@@ -143,6 +143,18 @@ TEST(SaveRecordsTest, OfferCountersAtTheIntLimitsStopThere)
     }
 }
 
+// A bank offer's saved show count at the int limit stays there at its next show.
+TEST(SaveRecordsTest, ALevelRangeShowCountAtTheIntLimitStaysThere)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    LevelRangeShowsData shows;
+    shows.AddNewLevelRangeShowItem(7, 0, 10, MAX - 1);
+    for (const std::int32_t expected : {MAX, MAX}) {
+        shows.UpdateRangeShowItemShowCount(7);
+        EXPECT_EQ(shows.GetBankShows(7), expected);
+    }
+}
+
 TEST(SaveRecordsTest, BillingTotalsRoundHalvesToEven)
 {
     BillingData billing;

@@ -4,6 +4,8 @@
 #include "Json/OrderedRecord.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -38,7 +40,9 @@ void LevelRangeShowsData::UpdateRangeShowItemShowCount(std::int32_t bankId)
                               bankId);
         return;
     }
-    ++item->currentNumOfShows;
+    // A saved count at the limit stays there instead of wrapping below 0.
+    if (item->currentNumOfShows < std::numeric_limits<std::int32_t>::max())
+        ++item->currentNumOfShows;
     Debug::LogFormat("Updated: {0} {1} shows: {2} bankId: {3}", item->currentMin, item->currentMax,
                      item->currentNumOfShows, bankId);
 }
