@@ -507,6 +507,24 @@ TEST_F(SpecialOffersTest, AnActivationLastsItsDurationAndReturnsAfterItsCooldown
     }
 }
 
+// An offer ended early whose library cool-down reaches past an int: its show
+// stamp holds at the bottom of an int instead of wrapping into a live offer.
+TEST_F(SpecialOffersTest, AForcedEndWithACooldownPastAnIntHoldsTheShowStampAtTheBottom)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    Load(Library(2, Item(2, 13, 10, R"(,"cdTimeout":)" + std::to_string(MAX))));
+    auto offer = Alone(BankType::Animated);
+    offer->TryPrepareForActivation(1000);
+    ASSERT_TRUE(offer->IsReadyForActivation());
+    offer->ActivatePrepared(1000);
+    ASSERT_TRUE(offer->IsActive(1000));
+    offer->ForceDeactivation(1000);
+    EXPECT_EQ(Record(BankType::Animated).beginShowTime, MIN);
+    EXPECT_FALSE(offer->IsActive(1000));
+    EXPECT_EQ(offer->GetLeftTime(1000), 0);
+}
+
 TEST_F(SpecialOffersTest, AMultiDayOfferBoughtRunsForItsDays)
 {
     Load(Library(2, Item(2, 13, 10, R"(,"countDays":7)")));

@@ -312,7 +312,9 @@ void BaseSpecialOfferController::ForceDeactivation(std::int32_t timeStamp)
 {
     if (!_data)
         return;
-    _data->beginShowTime = timeStamp - _currentDuration - _currentAfterShowCooldown;
+    // Wide: a library duration and cool-down past an int hold the stamp at its bottom.
+    _data->beginShowTime
+        = Helpers::NVExtension::ClampToInt32(std::int64_t{timeStamp} - _currentDuration - _currentAfterShowCooldown);
     SaveState();
 }
 
