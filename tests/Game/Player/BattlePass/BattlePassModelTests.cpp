@@ -197,6 +197,27 @@ TEST_F(BattlePassModelTest, BigPrizesCycleAndEachNeedsItsOwnPrice)
     EXPECT_TRUE(plain.GiveBigPrizeDropDataOnly().empty());
 }
 
+// A damaged save may hold a count of taken big prizes below 0: it reads as
+// none taken, so the first prize is the next and the next one taken counts.
+TEST_F(BattlePassModelTest, ASavedCountOfTakenBigPrizesBelowZeroReadsAsNone)
+{
+    for (const std::int32_t saved : {-1, -3, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(saved);
+        BattlePass& first = Running({0, 10, 10}, {10, 20});
+        first.IncreaseTicketCount(20);
+        data.battlePass.regularBattlePass->takenBigPrizes = saved;
+        BattlePass& pass = Pass(Item(101, "base", {0, 10, 10}, {10, 20}));
+        EXPECT_EQ(pass.TakenBigPrizes(), 0);
+        ASSERT_NE(pass.GetCurrentBigPrize(), nullptr);
+        EXPECT_EQ(pass.GetCurrentBigPrize()->ticketPrices, 10);
+        EXPECT_TRUE(pass.CanTakeBigPrize());
+        pass.GiveBigPrizeDropDataOnly();
+        EXPECT_EQ(pass.TakenBigPrizes(), 1);
+        EXPECT_EQ(data.battlePass.regularBattlePass->takenBigPrizes, 1);
+        EXPECT_EQ(pass.GetCurrentBigPrize()->ticketPrices, 20);
+    }
+}
+
 TEST_F(BattlePassModelTest, AnOnlineWinEarnsTicketsForTheAttempts)
 {
     struct Case {

@@ -515,7 +515,7 @@ std::vector<DropData> BattlePass::GiveBigPrizeDropDataOnly()
     if (!prize || !_localPlayerData)
         return {};
     std::vector<DropData> drops = prize->drop;
-    ++_localPlayerData->takenBigPrizes;
+    _localPlayerData->takenBigPrizes = Helpers::NVExtension::ClampToInt32(std::int64_t{TakenBigPrizes()} + 1);
     RefreshLadder();
     WriteToSave();
     return drops;

@@ -8,6 +8,7 @@
 #include "Game/Library/Items/StepRewards.h"
 #include "Game/Player/Data/BattlePassSaveData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,7 +79,8 @@ public:
     BattlePassState State() const { return _localPlayerData ? _localPlayerData->state : BattlePassState::Empty; }
     std::int32_t EndStamp() const { return _localPlayerData ? _localPlayerData->endStamp : 0; }
     std::int32_t GetTriesNumber() const { return _localPlayerData ? _localPlayerData->triesNumber : 0; }
-    std::int32_t TakenBigPrizes() const { return _localPlayerData ? _localPlayerData->takenBigPrizes : 0; }
+    // A saved count below 0 reads as none taken: it indexes the cycle of prizes.
+    std::int32_t TakenBigPrizes() const { return _localPlayerData ? std::max(0, _localPlayerData->takenBigPrizes) : 0; }
     int TimeLeft() const { return _timeLeft; }
     // Local data with its library item, a non-zero id and this pass's type.
     bool IsValid() const;
