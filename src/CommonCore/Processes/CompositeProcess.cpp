@@ -46,9 +46,14 @@ void CompositeProcessBase::PerformCleanup()
 
 void CompositeProcessBase::PerformProgressionAbort()
 {
-    // By index: a kill handler may append to the list.
-    for (std::size_t i = 0; i < ListedItemCount(); ++i)
+    // By index: a kill handler may append to the list. It may also destroy
+    // this process, which then stops touching itself.
+    auto alive = WatchLife();
+    for (std::size_t i = 0; i < ListedItemCount(); ++i) {
         ItemBaseAt(i).Process().KillIfIncomplete();
+        if (alive.expired())
+            return;
+    }
 }
 
 float CompositeProcessBase::PerformGetInProgressRatio()

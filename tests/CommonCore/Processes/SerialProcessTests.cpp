@@ -181,6 +181,22 @@ TEST(SerialProcess, OwnerMayDestroyItInsideItsDoneCallback)
     EXPECT_EQ(log, (CallLog{"a.execute"})); // destroyed before its cleanup could run
 }
 
+// The abort runs the kill handlers of the items: one that destroys the chain
+// it belongs to ends the abort there.
+TEST(SerialProcess, AnItemsKillHandlerMayDestroyTheChainBeingAborted)
+{
+    CallLog log;
+    auto serial = std::make_unique<SerialProcess>();
+    auto probe = MakeProbe(log, "a");
+    probe->OnKill.Add([&] { serial.reset(); });
+    serial->AddItem(std::move(probe));
+    serial->AddItem(MakeProbe(log, "b"));
+    serial->Execute();
+    serial->KillIfIncomplete();
+    EXPECT_EQ(serial, nullptr);
+    EXPECT_EQ(log, (CallLog{"a.execute", "a.abort"}));
+}
+
 } // namespace
 
 } // namespace SerialProcessTests
