@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +129,18 @@ TEST_F(DecorControllerTest, AdvertsCountUpToTheSkinsPrice)
     EXPECT_EQ(decor.GetAdsShowCounter(999), 2);
     EXPECT_EQ(dataChanges, 4);
     EXPECT_TRUE(decor.IsAdsShowMaxReached(999));
+}
+
+// A damaged save may hold a skin's advert count at the int limit: the next
+// advert leaves it there, and a known skin's count comes back to its price.
+TEST_F(DecorControllerTest, AnAdvertCountSavedAtTheIntLimitStaysWithinAnInt)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    data.decorData.adsProgress = {{301, MAX}, {999, MAX}};
+    decor.OnShowAds(301);
+    decor.OnShowAds(999);
+    EXPECT_EQ(decor.GetAdsShowCounter(301), 3);
+    EXPECT_EQ(decor.GetAdsShowCounter(999), MAX);
 }
 
 TEST_F(DecorControllerTest, RemovingAPendingDecorLeavesTheEarliestSkinOfEachDecor)

@@ -4,6 +4,8 @@
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace Norvellan::Game {
@@ -156,7 +158,9 @@ void DecorController::OnShowAds(std::int32_t decorSkinId)
     DecorData::AdvProgress* progress = FindProgress(decorSkinId);
     if (!progress)
         progress = &data->adsProgress.emplace_back(DecorData::AdvProgress{decorSkinId, 0});
-    ++progress->adCounter;
+    // A saved count at the limit stays there instead of wrapping below 0.
+    if (progress->adCounter < std::numeric_limits<std::int32_t>::max())
+        ++progress->adCounter;
     const DecorSkinLibItem* skin = DecorControllerSkin(decorSkinId);
     if (!skin)
         return;
