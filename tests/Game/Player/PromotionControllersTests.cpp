@@ -856,6 +856,13 @@ protected:
         traffic->DebugSetReady(std::make_shared<TestSupport::EmptyAssetFactory>());
         data->trafficData = {};
     }
+    // A start over the same save.
+    void Restart()
+    {
+        traffic->Clear();
+        traffic->ReloadData(data);
+        traffic->Init();
+    }
 
     TrafficController* traffic = nullptr;
 };
@@ -922,28 +929,43 @@ TEST_F(TrafficTest, AGiftNoOverlayShowsReachesTheDisplayedCountsAndLeavesNoTrans
 
 TEST_F(TrafficTest, AStartWithoutAServerTimeKeepsTheSavedDayAndItsCount)
 {
-    const auto restart = [this] {
-        traffic->Clear();
-        traffic->ReloadData(data);
-        traffic->Init();
-    };
     Offer(3, 0);
     // Today's shows, counted on the server clock.
     data->trafficData.lastDayTimestamp = MIDNIGHT + 12 * HOUR;
     data->trafficData.countShow = 2;
     Game::Server::PingController::ResetForTests();
-    restart();
+    Restart();
     EXPECT_EQ(data->trafficData.lastDayTimestamp, MIDNIGHT + 12 * HOUR);
     EXPECT_EQ(data->trafficData.countShow, 2);
     // A later start of the same day knows the time and keeps the count.
     ServerTime(MIDNIGHT + 13 * HOUR);
-    restart();
+    Restart();
     EXPECT_EQ(data->trafficData.lastDayTimestamp, MIDNIGHT + 13 * HOUR);
     EXPECT_EQ(data->trafficData.countShow, 2);
     // The next day's start empties it.
     ServerTime(MIDNIGHT + DAY + 13 * HOUR);
-    restart();
+    Restart();
     EXPECT_EQ(data->trafficData.countShow, 0);
+}
+
+// The count's reset at midnight in a running game stamps the new day: a
+// start later that day keeps the shows counted since instead of emptying
+// them a second time.
+TEST_F(TrafficTest, TheMidnightResetOfARunningGameStampsTheNewDay)
+{
+    Offer(3, 0);
+    data->trafficData.lastDayTimestamp = MIDNIGHT + 12 * HOUR;
+    data->trafficData.countShow = 2;
+    ServerTime(MIDNIGHT + DAY - 10);
+    Restart();
+    for (int frame = 0; frame < 30; ++frame)
+        app->StepFrame(0.5f);
+    EXPECT_EQ(data->trafficData.countShow, 0) << "past midnight";
+    EXPECT_EQ(data->trafficData.lastDayTimestamp, MIDNIGHT + DAY);
+    traffic->OnTrafficWindowOpened();
+    ServerTime(MIDNIGHT + DAY + 10 * HOUR);
+    Restart();
+    EXPECT_EQ(data->trafficData.countShow, 1) << "the new day's show";
 }
 
 TEST(PlainHttpsUrlTest, OnlyAPlainHostPathAndQueryPass)

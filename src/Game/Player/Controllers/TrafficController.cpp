@@ -15,7 +15,10 @@
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Utils/GameTimeUtil.h"
+#include "Helpers/NVExtension.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -74,12 +77,20 @@ void TrafficController::DailyCheck()
         data->countShow = 0;
     } else {
         // The count returns to 0 at the next midnight UTC of server time, on real seconds.
-        const float delay = static_cast<float>(TRAFFIC_SECONDS_PER_DAY - server % TRAFFIC_SECONDS_PER_DAY);
-        Core::Juggler::StartCoroutine([](float wait, std::weak_ptr<const void> alive, TrafficController* self) -> Engine::Routine {
+        const std::int32_t delay = TRAFFIC_SECONDS_PER_DAY - server % TRAFFIC_SECONDS_PER_DAY;
+        // The new day is the save's: a start later that day must not empty the
+        // shows counted since. The clock's last day ends past its last stamp.
+        const std::int32_t midnight = Helpers::NVExtension::ClampToInt32(std::int64_t{server} + delay);
+        Core::Juggler::StartCoroutine([](float wait, std::int32_t day, std::weak_ptr<const void> alive,
+                                         TrafficController* self) -> Engine::Routine {
             co_yield Engine::Wait::RealtimeSeconds(wait);
-            if (!alive.expired() && self->Slice())
-                self->Slice()->countShow = 0;
-        }(delay, _life.Watch(), this));
+            if (alive.expired())
+                co_return;
+            if (TrafficData* record = self->Slice()) {
+                record->countShow = 0;
+                record->lastDayTimestamp = std::max(record->lastDayTimestamp, day);
+            }
+        }(static_cast<float>(delay), midnight, _life.Watch(), this));
     }
     data->lastDayTimestamp = server;
 }
