@@ -748,6 +748,27 @@ TEST_F(RateUsTest, RevoteSupportedHoldsBackARatedVersionAndTheIntervalsAreStrict
     }
 }
 
+// A damaged save may hold the session of the last ask at an int's ends: the
+// sessions since it are counted wide instead of wrapping.
+TEST_F(RateUsTest, TheSessionsSinceASavedAskAtTheIntLimitsDoNotWrap)
+{
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t session;
+        std::int32_t lastAsked;
+        bool can;
+    } cases[] = {{10, MIN, true}, {MAX, -10, true}, {MIN, MAX, false}};
+    Controls(false, 100, 5, 3);
+    for (const auto& c : cases) {
+        data->sessionId = c.session;
+        data->rateUsData.rating = 3;
+        data->rateUsData.lastShowStamp = MIDNIGHT - DAY;
+        data->rateUsData.lastShowSessionId = c.lastAsked;
+        EXPECT_EQ(rateUs->CanShowRateWindow(), c.can) << c.session << " after " << c.lastAsked;
+    }
+}
+
 TEST_F(RateUsTest, ACancelStampsOnlyTheAskAndARatingRecordsItAll)
 {
     Controls(false, 0, 0, 3);

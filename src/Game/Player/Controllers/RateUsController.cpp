@@ -13,6 +13,7 @@
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Utils/GameTimeUtil.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -59,7 +60,9 @@ bool RateUsController::IsSessionIntervalReached() const
 {
     if (!Slice())
         return false;
-    if (RateUsSessionId() - Slice()->lastShowSessionId > RateUsControlValues().sessionInterval && Slice()->rating < 5)
+    // Wide: a damaged saved session at an int's ends must not wrap the sessions since.
+    const std::int64_t sessionsSince = std::int64_t{RateUsSessionId()} - Slice()->lastShowSessionId;
+    if (sessionsSince > RateUsControlValues().sessionInterval && Slice()->rating < 5)
         return true;
     return Slice()->lastShowStamp == 0;
 }
