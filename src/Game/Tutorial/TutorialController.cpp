@@ -406,6 +406,7 @@ void TutorialController::ShowStep(const Step* step, bool needForceAbortWholeChai
     }
     _startBoostLocks.clear();
     _currentStep = _lastActiveStep = step;
+    _currentStepOnScreen = true;
     _currentStepTimeIsOut = false;
     _lastActiveStepWasAborted = false;
     LockStartBoostButtons(*step);
@@ -617,6 +618,7 @@ void TutorialController::EndCurrentStep(bool skipNextSteps, bool logFail)
     _startBoostLocks.clear();
     RecordEndedStep(step);
 
+    _currentStepOnScreen = false;
     _presenter->HideHider();
     _presenter->HideBubble();
     _presenter->HideCutscene();
@@ -805,7 +807,7 @@ bool TutorialController::AnswerTap()
 
 void TutorialController::HideView()
 {
-    if (!_currentStep)
+    if (!_currentStep || !_currentStepOnScreen)
         return;
     _presenter->SetObjectsActive(false, false, false);
     _boardHider.Hide();
@@ -819,7 +821,9 @@ void TutorialController::HideView()
 
 void TutorialController::ShowView()
 {
-    if (!_currentStep)
+    // An ended step kept current while its successor waits has nothing on
+    // screen to bring back.
+    if (!_currentStep || !_currentStepOnScreen)
         return;
     const Step& step = *_currentStep;
     _presenter->SetObjectsActive(step.hiderIsOn || _presenter->IsHiderActive(),

@@ -244,6 +244,8 @@ private:
     std::vector<Engine::EventSubscription> _startBoostLocks;
     const Step* _waitingStep = nullptr;
     const Step* _currentStep = nullptr;
+    // The current step has not ended: its hider, bubble or cutscene are its own.
+    bool _currentStepOnScreen = false;
     bool _isActive = false;
     bool _isTutorialPlaying = false;
     bool _cameraBlocked = false;

@@ -565,6 +565,28 @@ TutorialLibItem Waits(TutorialLibItem item, int order = 0)
     return item;
 }
 
+TEST_F(TutorialControllerTest, ACoveringWindowClosedWhileTheSuccessorWaitsLeavesTheEndedStepOffScreen)
+{
+    TutorialLibItem first = TutorialItem(1, StepType::NotMatch3, TriggerType::LevelWin, "1", 2);
+    first.endOnClick = true;
+    first.needHider = true;
+    first.text = "Tap";
+    Make({first, Waits(TutorialItem(2, StepType::NotMatch3, TriggerType::PreviousStepEnd))});
+    Show(1);
+    Tap();
+    ASSERT_EQ(CurrentId(), 1) << "kept current while its successor waits";
+    ASSERT_EQ(WaitingId(), 2);
+    ASSERT_FALSE(Shown().hiderObjectActive);
+
+    TutorialController::HideTutorial();
+    TutorialController::ShowTutorial();
+    EXPECT_FALSE(Shown().hiderObjectActive) << "no dim over the screen for a step that ended";
+    EXPECT_FALSE(Shown().bubbleObjectActive);
+    EXPECT_FALSE(Shown().cutsceneObjectActive);
+    Tap();
+    EXPECT_EQ(WaitingId(), 2) << "a tap ends nothing more";
+}
+
 TutorialLibItem WithBoost(TutorialLibItem item, std::string boostId)
 {
     item.triggerValue2 = std::move(boostId);
