@@ -15,26 +15,27 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerMatch3Link.h"
-#include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/QuestWindowMarks.h"
-#include "Game/Scenes/Location/Decor/SceneDecor.h"
-#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Tutorial/TutorialDecorElement.h"
 #include "Game/Tutorial/TutorialElement.h"
 #include "Game/Tutorial/TutorialEventData.h"
+#include "Game/Tutorial/TutorialPresenter.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Game/Windows/WindowManager.h"
-#include "Game/Tutorial/TutorialPresenter.h"
 #include "Input/Input.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
+#include "Ui/EventSystem.h"
 
 #include <algorithm>
 #include <charconv>
@@ -115,9 +116,13 @@ TutorialControllerServices TutorialControllerServices::Game()
         const ControlClient* client = control ? control->Client() : nullptr;
         return client && client->tutorial ? client->tutorial->m3Timeout : 0.0f;
     };
-    services.pointerPressed = [] {
-        const M3PointerInput* pointer = M3PointerInput::Instance();
-        return pointer && pointer->input && pointer->input->GetPointerDown();
+    services.pointerPressed = [events = Engine::Ref<Engine::EventSystem>()]() mutable {
+        if (const M3PointerInput* pointer = M3PointerInput::Instance(); pointer && pointer->input)
+            return pointer->input->GetPointerDown();
+        // No level has been played yet: the location's press is the one the UI takes.
+        if (!events)
+            events = Engine::SceneManager::FindObjectOfType<Engine::EventSystem>(true);
+        return events && events->GetInput().GetPointerDown();
     };
     services.setLocationCameraActive = [](bool active) {
         CameraController* camera = CameraController::Instance();

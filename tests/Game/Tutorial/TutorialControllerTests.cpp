@@ -4,12 +4,16 @@
 #include "Game/Tutorial/QuestWindowMarks.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialEventData.h"
+#include "Game/UI/GameUIController.h"
+#include "Input/Input.h"
+#include "Scene/GameObject.h"
 #include "Support/JugglerFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/TutorialSteps.h"
 #include "Support/WindowTestKit.h"
 #include "Tween/TweenDriver.h"
 #include "Tween/Tweens.h"
+#include "Ui/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +154,8 @@ protected:
     Engine::Event<int> windowsChainEnd;
     // Unset: the controller keeps the record it was made with.
     std::function<Game::PlayerController::TutorialData*()> playerData;
+    // The UI's input; it outlives the scene's event system.
+    Engine::Input uiInput;
 };
 
 TutorialLibItem WithElements(TutorialLibItem item, std::vector<std::int32_t> elements)
@@ -563,6 +569,19 @@ TutorialLibItem Waits(TutorialLibItem item, int order = 0)
     if (order)
         item.order = order;
     return item;
+}
+
+// The location before any level has no board input: the press is the UI's.
+TEST_F(TutorialControllerTest, TheGamesPressIsReadWhereNoLevelWasPlayedYet)
+{
+    Engine::GameObject::Create(Game::GameUIController::EVENT_SYSTEM_NAME)->AddComponent<Engine::EventSystem>(uiInput);
+    const Game::TutorialControllerServices services = Game::TutorialControllerServices::Game();
+    uiInput.BeginFrame();
+    EXPECT_FALSE(services.pointerPressed());
+    uiInput.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerDown, {40.0f, 40.0f}));
+    EXPECT_TRUE(services.pointerPressed());
+    uiInput.BeginFrame();
+    EXPECT_FALSE(services.pointerPressed()) << "held from the frame before";
 }
 
 TEST_F(TutorialControllerTest, ACoveringWindowClosedWhileTheSuccessorWaitsLeavesTheEndedStepOffScreen)
