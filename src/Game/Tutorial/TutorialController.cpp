@@ -644,12 +644,17 @@ void TutorialController::EndCurrentStep(bool skipNextSteps, bool logFail)
     OnCurrentStepEnd.Raise();
     if (_services.setBoostButtonsInteractable)
         _services.setBoostButtonsInteractable(true);
-    if (_isTutorialPlaying) {
-        _isTutorialPlaying = false;
-        OnTutorialEnd.Raise();
-        if (endedId == 23 && _services.logFtue)
-            _services.logFtue(FtuePlace::TutorialDone);
-    }
+    if (EndTutorialPlaying() && endedId == 23 && _services.logFtue)
+        _services.logFtue(FtuePlace::TutorialDone);
+}
+
+bool TutorialController::EndTutorialPlaying()
+{
+    if (!_isTutorialPlaying)
+        return false;
+    _isTutorialPlaying = false;
+    OnTutorialEnd.Raise();
+    return true;
 }
 
 // ---- the next step
@@ -794,8 +799,15 @@ void TutorialController::HideTutorialUntilNewStep()
 void TutorialController::OnM3RoundCleared()
 {
     _boardHider.Hide();
-    if (_currentStep && _currentStep->isM3Type)
+    // A board step waiting for this round's mech would wait for ever and
+    // keep every later step from waiting: its chain ends here.
+    const bool boardStepWaited = _waitingStep && _waitingStep->isM3Type;
+    if (boardStepWaited)
+        _waitingStep = nullptr;
+    if (_currentStep && (_currentStep->isM3Type || boardStepWaited))
         AbortCurrentStep();
+    else if (boardStepWaited)
+        EndTutorialPlaying();
 }
 
 bool TutorialController::AnswerTap()

@@ -215,6 +215,8 @@ private:
     void OnCurrentStepTimeout();
     void SetAnyTapHandler(std::function<void()> handler);
     void SetTutorialPlaying();
+    // False when no tutorial was playing; else it ends and OnTutorialEnd is raised.
+    bool EndTutorialPlaying();
     void RecordEndedStep(const Step& step);
     void AppendCompleted(int stepId);
     void ShowBoardCutOuts();

@@ -571,6 +571,51 @@ TutorialLibItem Waits(TutorialLibItem item, int order = 0)
     return item;
 }
 
+// A board step that waits for its round's tutorial mech never shows once the
+// round is gone; a step that waits for the location's elements still does.
+TEST_F(TutorialControllerTest, TheRoundsEndDropsTheBoardStepThatWaitsForIt)
+{
+    const auto goalPanel = static_cast<std::int32_t>(InterfaceElementId::M3GoalPanel);
+    struct Case {
+        const char* name;
+        StepType firstType;
+        bool chained;
+        StepType waitingType;
+        bool dropped;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"after a board step", StepType::Match3, true, StepType::Match3, true},
+                           {"after a tap step", StepType::NotMatch3, true, StepType::Match3, true},
+                           {"on its own", StepType::Match3, false, StepType::Match3, true},
+                           {"a location step", StepType::NotMatch3, false, StepType::NotMatch3, false}}) {
+        ended = 0;
+        Make({TutorialItem(1, c.firstType, TriggerType::LevelStart, "7", 2),
+              WithElements(TutorialItem(2, c.waitingType, TriggerType::PreviousStepEnd), {goalPanel}),
+              Waits(TutorialItem(3, StepType::NotMatch3, TriggerType::LevelWin, "1"))});
+        if (c.chained) {
+            Show(1);
+            controller->EndCurrentStep();
+            ASSERT_EQ(CurrentId(), 1) << c.name;
+        } else {
+            controller->WaitForStep(controller->FindStep(2));
+        }
+        ASSERT_EQ(WaitingId(), 2) << c.name;
+
+        controller->OnM3RoundCleared();
+        if (!c.dropped) {
+            EXPECT_EQ(WaitingId(), 2) << c.name;
+            EXPECT_TRUE(controller->IsTutorialPlaying()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(WaitingId(), 0) << c.name;
+        EXPECT_EQ(controller->CurrentStep(), nullptr) << c.name;
+        EXPECT_FALSE(controller->IsTutorialPlaying()) << c.name;
+        EXPECT_EQ(ended, 1) << c.name;
+        EXPECT_TRUE(controller->TryShowLevelWinStep(1)) << c.name;
+        EXPECT_EQ(WaitingId(), 3) << c.name << ": the location's next step waits";
+    }
+}
+
 // The location before any level has no board input: the press is the UI's.
 TEST_F(TutorialControllerTest, TheGamesPressIsReadWhereNoLevelWasPlayedYet)
 {
