@@ -363,9 +363,7 @@ void OverlayManager::TryShowReturnRewardOverlay(const Done& onDone)
     const RewardLibrary* library = RewardLibrary::Instance();
     Player* player = Player::Instance();
     if (Core::InternetChecker::IsConnectionAvailable() && library && player) {
-        for (RewardLibItem* reward : library->GetItemsByType("return")) {
-            if (!player->CheckTargeting(reward->Targeting()))
-                continue;
+        if (RewardLibItem* reward = library->GetItemByTargeting("return")) {
             ShowReturnRewardOverlay(*reward, onDone);
             if (PlayerData* data = player->GetData())
                 data->daysGone = 0;

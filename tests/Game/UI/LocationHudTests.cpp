@@ -240,6 +240,24 @@ TEST_F(LocationHudTest, TheReturnRewardGreetsInTheLibrarysLanguageAndGivesItsGif
     }
 }
 
+// A return letter whose audience rules do not read is for nobody: the check
+// still calls back, with nothing shown and the days away kept.
+TEST_F(LocationHudTest, TheReturnRewardPassesOverALetterWhoseRulesDoNotRead)
+{
+    ReturnOnline online;
+    auto library = Game::LibrariesData::FromJson(
+        R"({"reward": [{"id": 1, "type": "return", "text1": "Back", "targeting": "all", "drop": []}]})");
+    ASSERT_NE(library, nullptr);
+    Game::RewardLibrary::Instance()->Clear();
+    Game::RewardLibrary::Instance()->Load(*library);
+    player->GetData()->daysGone = 4;
+    int done = 0;
+    EXPECT_NO_THROW(controller->OverlayManager().TryShowReturnRewardOverlay([&done] { ++done; }));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(player->GetData()->daysGone, 4);
+    EXPECT_EQ(controller->OverlayManager().CurrentOpenedOverlay(), nullptr);
+}
+
 } // namespace
 
 } // namespace LocationHudTests

@@ -14,6 +14,7 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Catalogues/RewardLibrary.h"
+#include "Game/Library/Core/AudienceMatch.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/DailyLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
@@ -393,7 +394,7 @@ void QuillmereUiProcess::TryShowReward(DoneCallback onDone)
     std::vector<std::int32_t> qualifying;
     for (RewardLibItem* item : library->EnumerateItems()) {
         const bool claimed = std::find(data->rewards.begin(), data->rewards.end(), item->id) != data->rewards.end();
-        if (!claimed && QuillmereUiIsChainReward(item->type) && player->CheckTargeting(item->Targeting()))
+        if (!claimed && QuillmereUiIsChainReward(item->type) && RecordAudienceMatch(*item))
             qualifying.push_back(item->id);
     }
     if (qualifying.empty()) {

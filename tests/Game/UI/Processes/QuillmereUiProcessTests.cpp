@@ -293,6 +293,19 @@ TEST_F(QuillmereUiProcessTest, TwoQualifyingRewardsOpenAfterTheDelayAndTheStepWa
     EXPECT_TRUE(Step(&QuillmereUiProcess::TryShowReward));
 }
 
+TEST_F(QuillmereUiProcessTest, ARewardWhoseAudienceRulesDoNotReadIsPassedOverAndTheOthersOpen)
+{
+    LoadLibrary(R"({"reward": [
+      {"id": 2, "type": "email", "text1": "Letter", "targeting": "all", "drop": []},
+      {"id": 4, "type": "group", "text1": "Group", "targeting": [], "drop": []}]})");
+    EXPECT_FALSE(Step(&QuillmereUiProcess::TryShowReward));
+    AfterTheDelay();
+    ASSERT_EQ(requests, (Strings{"RewardGroupWindow"}));
+    Answer(0);
+    EXPECT_EQ(stepDone, 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "audience rules do not read"), 1);
+}
+
 TEST_F(QuillmereUiProcessTest, AKilledChainOpensNoRewardWindowAfterTheDelay)
 {
     EXPECT_FALSE(Step(&QuillmereUiProcess::TryShowReward));
