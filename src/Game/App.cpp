@@ -609,7 +609,7 @@ void App::OnApplicationPause(bool pauseStatus)
         if (Player* player = Player::Instance()) {
             if (PlayerData* data = player->GetData()) {
                 // A damaged count at the limit stays there instead of wrapping.
-                data->sessionId = Helpers::NVExtension::ClampToInt32(std::int64_t{data->sessionId} + 1);
+                data->sessionId = Helpers::NVExtension::SumToInt32(data->sessionId, 1);
                 if (player->Levels) {
                     SessionsData session(SessionsData::RETURN);
                     GameAnalyticsController::LogEvent(session);

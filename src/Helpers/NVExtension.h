@@ -42,6 +42,13 @@ public:
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                                   std::numeric_limits<std::int32_t>::max()));
     }
+    // Two counts or stamps summed wide, held to what an int holds. Integers
+    // only: a float would be cut to a whole number before the sum.
+    template <std::integral TFirst, std::integral TSecond>
+    static constexpr std::int32_t SumToInt32(TFirst first, TSecond second)
+    {
+        return ClampToInt32(std::int64_t{first} + std::int64_t{second});
+    }
     // A float worked out from counts (or read from a save), truncated toward
     // zero and held to what an int holds; NaN is 0.
     static constexpr std::int32_t TruncateToInt32(float value)

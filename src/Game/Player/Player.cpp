@@ -594,7 +594,7 @@ void Player::InitLocalData(const std::function<void()>& onDone)
             _localData = std::make_unique<PlayerData>(PlayerData::FromJson(*text));
             _localData->billing.RoundItems();
             // A damaged count at the limit stays there instead of wrapping.
-            _localData->sessionId = Helpers::NVExtension::ClampToInt32(std::int64_t{_localData->sessionId} + 1);
+            _localData->sessionId = Helpers::NVExtension::SumToInt32(_localData->sessionId, 1);
             if (_localData->IsAdmin())
                 ++_hooks.debugHudShows;
         } catch (const Engine::Json::JsonException&) {

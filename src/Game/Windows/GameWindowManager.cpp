@@ -1786,7 +1786,7 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         drops = item->days[static_cast<std::size_t>(day)].GetDrops();
     const std::string windowName = bonus->WindowName();
     // A damaged index at the int limit shows as the last day an int holds.
-    const std::string dayNumber = std::to_string(Helpers::NVExtension::ClampToInt32(std::int64_t{day} + 1));
+    const std::string dayNumber = std::to_string(Helpers::NVExtension::SumToInt32(day, 1));
     WindowRequest request{windowName, {{"day", dayNumber}}, useQueue};
     request.package = "daily bonus";
     const Locale::DailyBonus& texts = LocaleLibrary::Texts().windows.dailyBonus;

@@ -13,20 +13,13 @@ namespace Norvellan::Game {
 
 namespace {
 
-// Repeated entries of a library reward or a saved drop add up to what an int
-// holds instead of wrapping round to a negative reward.
-std::int32_t DropsSum(std::int32_t value, std::int32_t amount)
-{
-    return Helpers::NVExtension::ClampToInt32(std::int64_t{value} + amount);
-}
-
 // Adds the amount to the first item with the id, or appends a new item.
 template <typename TItem>
 void AddById(std::vector<std::shared_ptr<TItem>>& items, std::int32_t id, std::int32_t amount)
 {
     for (auto& item : items)
         if (item->id == id) {
-            item->value = DropsSum(item->value, amount);
+            item->value = Helpers::NVExtension::SumToInt32(item->value, amount);
             return;
         }
     items.push_back(std::make_shared<TItem>(id, amount));
@@ -37,7 +30,7 @@ void AddItemById(std::vector<std::shared_ptr<TItem>>& items, std::shared_ptr<TIt
 {
     for (auto& item : items)
         if (item->id == added->id) {
-            item->value = DropsSum(item->value, added->value);
+            item->value = Helpers::NVExtension::SumToInt32(item->value, added->value);
             return;
         }
     items.push_back(std::move(added));
@@ -49,7 +42,7 @@ void ChangeById(std::vector<std::shared_ptr<TItem>>& items, std::int32_t id, std
 {
     for (auto& item : items)
         if (item->id == id) {
-            item->value = DropsSum(item->value, delta);
+            item->value = Helpers::NVExtension::SumToInt32(item->value, delta);
             if (item->value < 0)
                 Engine::Log::Error(std::string(what) + std::to_string(id) + ", " + std::to_string(item->value));
         }
@@ -142,13 +135,13 @@ void Drops::AddToDrops(const std::vector<DropData>& data)
             AddUnlimitedBoostDrop(record);
             break;
         case DropItem::LIVES_DROP:
-            lives->value = DropsSum(lives->value, content.lives);
+            lives->value = Helpers::NVExtension::SumToInt32(lives->value, content.lives);
             break;
         case DropItem::SHOWROOM_LIVES_DROP:
-            showroomLives->value = DropsSum(showroomLives->value, content.showroomLives);
+            showroomLives->value = Helpers::NVExtension::SumToInt32(showroomLives->value, content.showroomLives);
             break;
         case DropItem::INFINITE_LIVES_DROP:
-            infiniteLives->value = DropsSum(infiniteLives->value, content.unlLives);
+            infiniteLives->value = Helpers::NVExtension::SumToInt32(infiniteLives->value, content.unlLives);
             break;
         case DropItem::DECOR_SKIN:
             AddDecorSkinDrop(record);
@@ -305,7 +298,7 @@ void Drops::AddTicketDrop(std::int32_t count)
 
 void Drops::AddInfiniteLivesDrop(std::int32_t duration)
 {
-    infiniteLives->value = DropsSum(infiniteLives->value, duration);
+    infiniteLives->value = Helpers::NVExtension::SumToInt32(infiniteLives->value, duration);
 }
 
 void Drops::ChangeDecorItems(std::int32_t decorId)
@@ -437,7 +430,7 @@ void Drops::ChangeBoostsItem(std::int32_t boostID, std::int32_t delta)
 
 void Drops::ChangeLivesItem(std::int32_t delta)
 {
-    lives->value = DropsSum(lives->value, delta);
+    lives->value = Helpers::NVExtension::SumToInt32(lives->value, delta);
     if (lives->value < 0)
         Engine::Log::Error("Drops : ChangeLivesItem -> " + std::to_string(lives->value));
 }

@@ -76,7 +76,7 @@ std::int32_t LevelLibItem::WinMoney(std::int32_t currencyId) const
         const auto money = drops.GetMoneyDropByCurrencyId(currencyId);
         return money ? money->value : 0;
     };
-    return Helpers::NVExtension::ClampToInt32(std::int64_t{of(HardnessDrops())} + of(GetDrops()));
+    return Helpers::NVExtension::SumToInt32(of(HardnessDrops()), of(GetDrops()));
 }
 
 Core::BundleLibItem* LevelLibItem::BackgroundLibItem() const

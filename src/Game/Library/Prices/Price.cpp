@@ -21,7 +21,7 @@ Price::Price(const std::vector<PriceData>& data)
                                           [&entry](const MoneyPriceItem& item) { return item.id == entry.currencyID; });
                 // Held to what an int holds: a wrapped sum would be a price that pays the player.
                 if (found != moneyPriceItems.end())
-                    found->value = Helpers::NVExtension::ClampToInt32(std::int64_t{found->value} + entry.count);
+                    found->value = Helpers::NVExtension::SumToInt32(found->value, entry.count);
                 else
                     moneyPriceItems.emplace_back(entry.currencyID, entry.count);
             }
@@ -56,7 +56,7 @@ void Price::ChangeMoneyItem(std::int32_t currencyID, std::int32_t delta)
 {
     for (MoneyPriceItem& item : moneyPriceItems)
         if (item.id == currencyID) {
-            item.value = Helpers::NVExtension::ClampToInt32(std::int64_t{item.value} + delta);
+            item.value = Helpers::NVExtension::SumToInt32(item.value, delta);
             if (item.value < 0)
                 Engine::Log::Error("Price : ChangeMoneyItem -> CurrencyID : " + std::to_string(currencyID) + ", "
                                    + std::to_string(item.value));
@@ -65,7 +65,7 @@ void Price::ChangeMoneyItem(std::int32_t currencyID, std::int32_t delta)
 
 void Price::ChangeLivesItem(std::int32_t delta)
 {
-    lives.value = Helpers::NVExtension::ClampToInt32(std::int64_t{lives.value} + delta);
+    lives.value = Helpers::NVExtension::SumToInt32(lives.value, delta);
     if (lives.value < 0)
         Engine::Log::Error("Price : ChangeLivesItem -> " + std::to_string(lives.value));
 }

@@ -106,8 +106,8 @@ void BalloonController::UpdateCooldownStamp()
     if (!data)
         return;
     // Library seconds and saved counts may sit at an int's ends: summed wide, held to an int.
-    data->cooldownStamp = Helpers::NVExtension::ClampToInt32(std::int64_t{Now()} + (controls ? controls->cooldown : 0));
-    data->countShow = Helpers::NVExtension::ClampToInt32(std::int64_t{data->countShow} + 1);
+    data->cooldownStamp = Helpers::NVExtension::SumToInt32(Now(), controls ? controls->cooldown : 0);
+    data->countShow = Helpers::NVExtension::SumToInt32(data->countShow, 1);
     if (Player* player = Player::Instance())
         player->ForcedSave();
 }
@@ -215,7 +215,7 @@ void BalloonController::Act()
         return;
     }
     if (data->firstShowStamp == 0)
-        data->firstShowStamp = Helpers::NVExtension::ClampToInt32(std::int64_t{now} + controls->delayShow);
+        data->firstShowStamp = Helpers::NVExtension::SumToInt32(now, controls->delayShow);
     if (now >= data->firstShowStamp && !data->wasFirstShow && !_tryFirstShow) {
         _tryFirstShow = true;
         _onShowBalloon.Raise();

@@ -64,7 +64,7 @@ void BoostsController::ChangeBoostData(std::int32_t boostId, std::int32_t delta,
     if (!data)
         return;
     if (BoostData::BoostItem* record = FirstRecord(boostId))
-        record->count = std::max(0, Helpers::NVExtension::ClampToInt32(std::int64_t{record->count} + delta));
+        record->count = std::max(0, Helpers::NVExtension::SumToInt32(record->count, delta));
     else
         data->boosts.emplace_back(boostId, std::max(0, delta));
     DispatchInternalDataChanged();
@@ -185,11 +185,11 @@ void BoostsController::AddUnlimitedBoost(std::int32_t boostId, std::int32_t dura
         return;
     const std::int32_t now = TimeUtil::GetTimestamp();
     BoostData::BoostItem* record = FirstRecord(boostId);
-    const std::int32_t end = Helpers::NVExtension::ClampToInt32(std::int64_t{now} + durationSeconds);
+    const std::int32_t end = Helpers::NVExtension::SumToInt32(now, durationSeconds);
     if (!record) {
         data->boosts.emplace_back(boostId, true, end);
     } else if (record->unlimited) {
-        record->endTimestamp = Helpers::NVExtension::ClampToInt32(std::int64_t{record->endTimestamp} + durationSeconds);
+        record->endTimestamp = Helpers::NVExtension::SumToInt32(record->endTimestamp, durationSeconds);
     } else {
         record->endTimestamp = end;
         record->unlimited = true;

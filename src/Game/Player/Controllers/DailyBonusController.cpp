@@ -157,7 +157,7 @@ void DailyBonusController::ApplyCurrentDayData()
         stamp = static_cast<std::uint64_t>(Core::TimeUtil::GetTimestampInMilliseconds());
     data->lastPickupTime = static_cast<std::int64_t>(stamp);
     // A damaged index at the int limit stays there, past the last day, so the calendar ends.
-    data->currentDayIndex = Helpers::NVExtension::ClampToInt32(std::int64_t{data->currentDayIndex} + 1);
+    data->currentDayIndex = Helpers::NVExtension::SumToInt32(data->currentDayIndex, 1);
 }
 
 void DailyBonusController::TryCompleteWeekBonus()

@@ -2,10 +2,10 @@
 
 #include "CommonCore/Utils/TextCase.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <set>
 
 namespace Norvellan::Game {
@@ -159,8 +159,7 @@ void DecorController::OnShowAds(std::int32_t decorSkinId)
     if (!progress)
         progress = &data->adsProgress.emplace_back(DecorData::AdvProgress{decorSkinId, 0});
     // A saved count at the limit stays there instead of wrapping below 0.
-    if (progress->adCounter < std::numeric_limits<std::int32_t>::max())
-        ++progress->adCounter;
+    progress->adCounter = Helpers::NVExtension::SumToInt32(progress->adCounter, 1);
     const DecorSkinLibItem* skin = DecorControllerSkin(decorSkinId);
     if (!skin)
         return;

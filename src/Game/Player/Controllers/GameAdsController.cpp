@@ -361,7 +361,7 @@ void GameAdsController::HideBanner(EAdsPlace place) { _adsController->HideBanner
 void GameAdsController::AddShowCount(EAdsPlace place, std::int32_t count)
 {
     if (PlayerController::AdsData::AdsInfo* record = Record(place))
-        record->showCount = std::max(0, Helpers::NVExtension::ClampToInt32(std::int64_t{record->showCount} + count));
+        record->showCount = std::max(0, Helpers::NVExtension::SumToInt32(record->showCount, count));
     DispatchInternalDataChanged();
 }
 
@@ -407,7 +407,7 @@ void GameAdsController::DelayedResetShowCountCall()
     const std::int32_t delay = SECONDS_PER_DAY - now % SECONDS_PER_DAY;
     // The new day is the save's: a start later that day must not reset the
     // counts it has shown since. The clock's last day ends past its last stamp.
-    const std::int32_t midnight = Helpers::NVExtension::ClampToInt32(std::int64_t{now} + delay);
+    const std::int32_t midnight = Helpers::NVExtension::SumToInt32(now, delay);
     _resetCall = Core::DOVirtualDbg::DelayedCall2(
         "AdsController::DelayedResetShowCountCall", static_cast<float>(delay), [this, midnight] {
             if (PlayerController::AdsData* data = Slice())

@@ -29,13 +29,6 @@ std::int32_t MoneyControllerLast(const MoneyCounts& counts, std::int32_t currenc
     return it == counts.rend() ? 0 : it->count;
 }
 
-// A reward that would pass the largest count stops there instead of
-// wrapping round to a negative count, which the floor of 0 then empties.
-std::int32_t MoneyControllerAdd(std::int32_t count, std::int32_t delta)
-{
-    return Helpers::NVExtension::ClampToInt32(std::int64_t{count} + delta);
-}
-
 bool MoneyControllerSeasonReady()
 {
     const Player* player = Player::Instance();
@@ -76,7 +69,8 @@ void MoneyController::ChangeRealMoneyData(std::int32_t currencyId, std::int32_t 
         // kept for the conversion that pays it out when the event resets.
         if (currencyId == CurrencyLibrary::SEASON_ID && !MoneyControllerSeasonReady())
             return;
-        entry->count = std::max(0, MoneyControllerAdd(entry->count, delta));
+        // Held to an int: a count wrapped round to a negative one would be emptied by the floor of 0.
+        entry->count = std::max(0, Helpers::NVExtension::SumToInt32(entry->count, delta));
     } else {
         money->currencyCounts.push_back({currencyId, std::max(0, delta)});
     }
@@ -92,7 +86,7 @@ void MoneyController::ChangeFakeMoneyData(std::int32_t currencyId, std::int32_t 
         return;
     MoneyCounts& counts = MutableFakeData().currencyCounts;
     if (MoneyData::CurrencyCounts* entry = MoneyControllerFirst(counts, currencyId))
-        entry->count = MoneyControllerAdd(entry->count, delta);
+        entry->count = Helpers::NVExtension::SumToInt32(entry->count, delta);
     else
         counts.push_back({currencyId, delta});
     _onFakeChanged.Raise();

@@ -290,8 +290,8 @@ void SpecialOffersController::FindPositionOfferInSlots(int position, BaseSpecial
     if (client && player && !cooldowns.empty() && position >= 0 && position < static_cast<int>(cooldowns.size())) {
         const std::int32_t duration = cooldowns[static_cast<std::size_t>(position)];
         // A cool-down past what a stamp holds ends there instead of wrapping into the past.
-        player->SaveCooldownSlots(CooldownSlotItem(
-            position, duration, Helpers::NVExtension::ClampToInt32(std::int64_t{timeStamp} + duration)));
+        player->SaveCooldownSlots(
+            CooldownSlotItem(position, duration, Helpers::NVExtension::SumToInt32(timeStamp, duration)));
     }
     SetCurrentActiveOfferCount(_currentActiveOfferCount - 1);
 }

@@ -80,7 +80,7 @@ void TrafficController::DailyCheck()
         const std::int32_t delay = TRAFFIC_SECONDS_PER_DAY - server % TRAFFIC_SECONDS_PER_DAY;
         // The new day is the save's: a start later that day must not empty the
         // shows counted since. The clock's last day ends past its last stamp.
-        const std::int32_t midnight = Helpers::NVExtension::ClampToInt32(std::int64_t{server} + delay);
+        const std::int32_t midnight = Helpers::NVExtension::SumToInt32(server, delay);
         Core::Juggler::StartCoroutine([](float wait, std::int32_t day, std::weak_ptr<const void> alive,
                                          TrafficController* self) -> Engine::Routine {
             co_yield Engine::Wait::RealtimeSeconds(wait);

@@ -1,11 +1,11 @@
 #include "Game/Player/Data/LevelRangeShowsData.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "Helpers/NVExtension.h"
 #include "Json/OrderedRecord.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -41,8 +41,7 @@ void LevelRangeShowsData::UpdateRangeShowItemShowCount(std::int32_t bankId)
         return;
     }
     // A saved count at the limit stays there instead of wrapping below 0.
-    if (item->currentNumOfShows < std::numeric_limits<std::int32_t>::max())
-        ++item->currentNumOfShows;
+    item->currentNumOfShows = Helpers::NVExtension::SumToInt32(item->currentNumOfShows, 1);
     Debug::LogFormat("Updated: {0} {1} shows: {2} bankId: {3}", item->currentMin, item->currentMax,
                      item->currentNumOfShows, bankId);
 }

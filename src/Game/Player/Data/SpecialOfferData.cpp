@@ -24,7 +24,7 @@ const SpecialOfferItem::ItemState* Find(const std::vector<SpecialOfferItem::Item
 // Delta mode sums wide: a saved count at an int's end stops there instead of wrapping.
 std::int32_t Changed(std::int32_t counter, std::int32_t count, bool deltaMode)
 {
-    return deltaMode ? Helpers::NVExtension::ClampToInt32(std::int64_t{counter} + count) : count;
+    return deltaMode ? Helpers::NVExtension::SumToInt32(counter, count) : count;
 }
 
 std::int32_t& Counter(SpecialOfferItem::ItemState& state, SpecialOfferItem::CounterType counterType)

@@ -68,8 +68,7 @@ void EventLevelWinOverlay::PayWin()
         const Drops& main = item ? item->GetDrops() : NONE;
         const Drops& additional = level->GetDrops();
         // The additional drop's coins are not an event level's.
-        const auto sum
-            = [](int first, int second) { return Helpers::NVExtension::ClampToInt32(std::int64_t{first} + second); };
+        const auto sum = &Helpers::NVExtension::SumToInt32<int, int>;
         _finalCoins = sum(_finalCoins, Amount(main, CurrencyLibrary::HARD_ID));
         if (!debug && seasonReady && level->Type() != LevelType::Hardcore)
             _finalSeason

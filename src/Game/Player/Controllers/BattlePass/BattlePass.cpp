@@ -274,7 +274,7 @@ int BattlePass::EndTimeFrom(int serverTime) const
     // Near the end of the 32-bit clock, or with a duration of many years, the
     // sum passes an int: a wrapped end would finish the run at once.
     const std::int64_t days = _libItem ? _libItem->battlepassData.durationInDays : 0;
-    return Helpers::NVExtension::ClampToInt32(std::int64_t{serverTime} + days * 86400);
+    return Helpers::NVExtension::SumToInt32(serverTime, days * 86400);
 }
 
 bool BattlePass::TryActivate(int serverTime)
@@ -361,7 +361,7 @@ void BattlePass::IncreaseTriesNumber()
 {
     if (!_localPlayerData)
         return;
-    _localPlayerData->triesNumber = Helpers::NVExtension::ClampToInt32(std::int64_t{_localPlayerData->triesNumber} + 1);
+    _localPlayerData->triesNumber = Helpers::NVExtension::SumToInt32(_localPlayerData->triesNumber, 1);
     WriteToSave();
 }
 
@@ -383,7 +383,7 @@ int BattlePass::GetTicketsCountForLevel(bool isStartLevel) const
 void BattlePass::EarnTickets(int tickets)
 {
     EarnedTicketsCount = tickets;
-    TicketsCount = Helpers::NVExtension::ClampToInt32(std::int64_t{TicketsCount} + tickets);
+    TicketsCount = Helpers::NVExtension::SumToInt32(TicketsCount, tickets);
     _localPlayerData->triesNumber = 0;
     CanOpenByBigPrizeFull = true;
     RefreshLadder();
@@ -515,7 +515,7 @@ std::vector<DropData> BattlePass::GiveBigPrizeDropDataOnly()
     if (!prize || !_localPlayerData)
         return {};
     std::vector<DropData> drops = prize->drop;
-    _localPlayerData->takenBigPrizes = Helpers::NVExtension::ClampToInt32(std::int64_t{TakenBigPrizes()} + 1);
+    _localPlayerData->takenBigPrizes = Helpers::NVExtension::SumToInt32(TakenBigPrizes(), 1);
     RefreshLadder();
     WriteToSave();
     return drops;

@@ -317,8 +317,7 @@ void BattlePassShortQuest::UpdateTimeOfNextLongQuest()
     BattlePassLocalPlayerData* data = LocalData();
     if (!data)
         return;
-    data->nextLongQuestUpdateTimestamp
-        = Helpers::NVExtension::ClampToInt32(std::int64_t{ServerTime()} + LONG_QUESTS_INTERVAL * 3600);
+    data->nextLongQuestUpdateTimestamp = Helpers::NVExtension::SumToInt32(ServerTime(), LONG_QUESTS_INTERVAL * 3600);
     WriteToSave();
 }
 

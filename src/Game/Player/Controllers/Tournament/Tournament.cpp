@@ -468,7 +468,7 @@ bool Tournament::TryStartNewIteration(int time)
     const ControlLibrary* control = ControlLibrary::Instance();
     const ControlClient* client = control ? control->Client() : nullptr;
     const int goal = client && client->honeyRacingControls ? client->honeyRacingControls->pointsToWinInHoneyRacing : 0;
-    fresh->FinishLevel = Helpers::NVExtension::ClampToInt32(std::int64_t{fresh->StartLevel} + goal);
+    fresh->FinishLevel = Helpers::NVExtension::SumToInt32(fresh->StartLevel, goal);
     fresh->IsOneOff = item->oneOff;
     _localPlayerData = std::move(fresh);
     _localPlayerData->PostLoad();
@@ -630,8 +630,7 @@ void Tournament::MakeBots(bool withVeryStrong)
     const ControlClient* client = control ? control->Client() : nullptr;
     if (client && client->hiverControls && client->hiverControls->goldFramesLimit.size() > 1) {
         const auto& limits = client->hiverControls->goldFramesLimit;
-        goldCount = Engine::Random::Range(limits[0].value,
-                                          Helpers::NVExtension::ClampToInt32(std::int64_t{limits[1].value} + 1));
+        goldCount = Engine::Random::Range(limits[0].value, Helpers::NVExtension::SumToInt32(limits[1].value, 1));
     }
     Core::Debug::Log("GenerateBots goldFramesRndCount : " + std::to_string(goldCount));
 

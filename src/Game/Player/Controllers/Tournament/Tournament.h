@@ -93,7 +93,7 @@ public:
     int WholeIterationDuration() const { return Duration() + Cooldown(); }
     int StartStamp() const;
     // Wide, then held to an int: a damaged saved start near the limit must not wrap into the past.
-    int EndStamp() const { return Helpers::NVExtension::ClampToInt32(std::int64_t{StartStamp()} + Duration()); }
+    int EndStamp() const { return Helpers::NVExtension::SumToInt32(StartStamp(), Duration()); }
     bool IsTimeExpired() const { return _timeLeft < 1; }
     int BotUpdateInterval() const;
     int BotsUpdateHack() const;

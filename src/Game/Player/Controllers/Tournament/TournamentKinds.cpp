@@ -38,12 +38,6 @@ std::unique_ptr<TournamentBotContestant> TournamentKindsRestoreBot(Tournament& o
     return bot;
 }
 
-// Summed wide: a saved score at the limit stays there instead of wrapping below every bot's.
-void TournamentKindsAddPoints(int& points, int count)
-{
-    points = Helpers::NVExtension::ClampToInt32(std::int64_t{points} + count);
-}
-
 void TournamentKindsLogPoints(TournamentKind kind, int oldScore, int delta, int newScore)
 {
     Core::Debug::Log("UpdateUserBeesScore oldScore=" + std::to_string(oldScore) + " scoreDelta="
@@ -97,7 +91,8 @@ void HiverTournament::TryUpdateUserPoints(int count)
     if (count == 0 || !_localPlayerData)
         return;
     const int old = _localPlayerData->UserPoints;
-    TournamentKindsAddPoints(_localPlayerData->UserPoints, count);
+    // Held to an int: a saved score at the limit must not wrap below every bot's.
+    _localPlayerData->UserPoints = Helpers::NVExtension::SumToInt32(_localPlayerData->UserPoints, count);
     WriteToSave();
     TournamentKindsLogPoints(Type(), old, count, _localPlayerData->UserPoints);
     if (_localPlayerData->Bots.empty()) {
@@ -199,7 +194,7 @@ void HoneyRacingTournament::TryUpdateUserPoints(int count)
     if (count == 0 || !_localPlayerData)
         return;
     const int old = _localPlayerData->UserPoints;
-    TournamentKindsAddPoints(_localPlayerData->UserPoints, count);
+    _localPlayerData->UserPoints = Helpers::NVExtension::SumToInt32(_localPlayerData->UserPoints, count);
     NeedToShowAddPointsOverlay = true;
     const ITournamentContestant* player = PlayerContestant();
     if (_localPlayerData->UserPoints >= PointsToWin && player && !IsFinisher(*player))
