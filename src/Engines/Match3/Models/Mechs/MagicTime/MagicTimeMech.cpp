@@ -331,7 +331,8 @@ void MagicTimeMech::End()
 
 void MagicTimeMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
 {
-    if (_state == State::Inactive)
+    // Skipped before its blows began, it ended holding nothing a kill concerns.
+    if (_state == State::Inactive || (_state == State::Ended && !HearsEveryTileKill()))
         return;
     if (!HearsEveryTileKill())
         throw Match3Core::M3Exception(*this, "magic time runs but the mech said it hears no tile kills!");

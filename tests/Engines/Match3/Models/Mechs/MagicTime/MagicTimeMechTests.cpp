@@ -191,6 +191,10 @@ TEST_F(MagicTimeMechTest, ASkipEndsMagicTimeOnlyWhileItRuns)
         EXPECT_EQ(Wins(), c.wins);
         EXPECT_EQ(fired.size(), firedAtSkip) << "nothing is blown after the skip";
         EXPECT_FALSE(Continue()) << "no continue command is awaited";
+        // Elements that clear tiles once the board rests (water) go on after the skip.
+        Tile* plain = Cell(0, 2).fixedTile;
+        ASSERT_NE(plain, nullptr);
+        EXPECT_NO_THROW(Api().KillTile(*plain, false));
         if (c.wins == 0) {
             EXPECT_EQ(Finish().RoundFinishReason(), nullptr);
             EXPECT_TRUE(Input().IsInputEnabled());
