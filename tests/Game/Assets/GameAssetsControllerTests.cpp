@@ -255,11 +255,15 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         std::vector<std::string> prefabs = {};
     };
     const Case cases[] = {
-        {800, "ui_battlepass", {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest"}},
+        // The settings window frames a paid pass's avatar with its frame.
+        {800,
+         "ui_battlepass",
+         {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest", "tournament_frame"}},
         {801, "artdes_battlepass", {"bp_icon", "bp_ticket", "bp_track_card", "bp_prize_chest"}},
         {810, "ui_doublekeys", {"ui-dk-start", "ui-dk-badge-x2"}},
         {820, "ui_tournaments", {"ui-tournament-hive", "ui-tournament-race", "ui-tournament-leaderboard-row"}},
-        {821, "artdes_tournaments",
+        {821,
+         "artdes_tournaments",
          {"tournament_hive", "tournament_bee", "tournament_race_track", "tournament_race_flag", "tournament_bot_fox",
           "tournament_bot_owl", "tournament_bot_frog"}},
         {830, "ui_conversion", {"ui-offer-conversion-icon", "ui-offer-conversion-badge"}},
