@@ -397,6 +397,9 @@ void Player::Dispose()
 
 void Player::HoldTillNextFinalization()
 {
+    // Set up again only by the next finalization: what waits for the player
+    // waits for its controllers' records to be back.
+    InitializedFlag() = false;
     if (SpecialOffers)
         SpecialOffers->Clear();
     if (EventsController)

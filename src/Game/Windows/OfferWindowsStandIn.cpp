@@ -285,19 +285,23 @@ public:
                                      && current->PendingProductInfo()->StoreId == result.ProductInfo.StoreId;
                 const bool success
                     = result.FailureReason == Core::EFailureReason::None && !result.IsRestoredProcessCompleted && !pending;
-                if (success)
-                    if (Player* player = Player::Instance())
-                        player->NotifyCompleteBilling(bought, result.ProductInfo);
+                auto settle = [success, bought, productInfo = result.ProductInfo, finish = done] {
+                    if (success)
+                        if (Player* player = Player::Instance())
+                            player->NotifyCompleteBilling(bought, productInfo);
+                    finish(success);
+                    // The billing was written before the goods were given: write
+                    // them now, or a crash before the next save keeps the payment
+                    // and loses what it bought.
+                    if (success)
+                        if (Player* player = Player::Instance())
+                            player->ForcedSave();
+                };
                 // The handler goes last: it owns this callback.
-                const auto finish = done;
                 State().subscription.reset();
-                finish(success);
-                // The billing was written before the goods were given: write
-                // them now, or a crash before the next save keeps the payment
-                // and loses what it bought.
-                if (success)
-                    if (Player* player = Player::Instance())
-                        player->ForcedSave();
+                // An answer while the game restarts waits for the player it
+                // pays into: its offers are not there to record the sale yet.
+                Player::HandleInitialize(std::move(settle));
             }));
         purchasing->InitiatePurchase(builder.product);
     }

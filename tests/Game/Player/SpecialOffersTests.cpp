@@ -195,6 +195,16 @@ protected:
         player->SpecialOffers.swap(offers);
     }
 
+    // The library's first-purchase offer as the player's, its window's buy
+    // pressed: the store holds the purchase open (swap the offers back when done).
+    void BuyFirstPayOffer(Game::GameWindowManager& windows, const std::string& library)
+    {
+        Load(library);
+        Begin();
+        player->SpecialOffers.swap(offers);
+        windows.OpenFirstPaySpecialOfferWindow(true, {});
+    }
+
     std::int32_t server = 1000;
     std::int32_t stamp = 0;
     std::int32_t device = 1000;
@@ -1043,10 +1053,7 @@ TEST_F(SpecialOffersTest, APaymentAnsweredAfterALibraryReloadIsRecordedForTheIte
     WindowsAnsweringOk windows;
     const auto libraryAt
         = [](const char* usd) { return Library(2, Item(1, 6, 10, std::string(R"(,"usdPrice":)") + usd + COINS)); };
-    Load(libraryAt("1.99"));
-    Begin();
-    player->SpecialOffers.swap(offers);
-    windows.OpenFirstPaySpecialOfferWindow(true, {});
+    BuyFirstPayOffer(windows, libraryAt("1.99"));
     ASSERT_TRUE(shop.store->open.has_value());
     const int coins = player->Money->GetCurrencyCount(2);
 
@@ -1063,6 +1070,37 @@ TEST_F(SpecialOffersTest, APaymentAnsweredAfterALibraryReloadIsRecordedForTheIte
     EXPECT_EQ(shop.store->confirmed, std::vector<std::string>{"offer1"});
     EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + 50);
     player->SpecialOffers.swap(offers);
+}
+
+// The store answers while the game restarts: the player is not set up again
+// yet, and the sale is recorded on its offer once it is, goods and payment
+// once each.
+TEST_F(SpecialOffersTest, APaymentAnsweredWhileTheGameRestartsIsRecordedOnceThePlayerIsSetUp)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    ScriptedStoreOnline shop;
+    WindowsAnsweringOk windows;
+    BuyFirstPayOffer(windows, Library(2, Item(1, 6, 10, COINS)));
+    ASSERT_TRUE(shop.store->open.has_value());
+    const int coins = player->Money->GetCurrencyCount(2);
+    player->SpecialOffers.swap(offers);
+    offers.reset();
+
+    // The restart holds the same player, its offers cleared, until its next finalization.
+    player->HoldTillNextFinalization();
+    shop.store->Answer(Outcome::Success);
+    finalization = player->CreateFinalizationProcess();
+    ASSERT_TRUE(Run(*finalization));
+
+    const auto& items = player->GetData()->billing.items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].bankId, 1);
+    EXPECT_EQ(shop.store->confirmed, std::vector<std::string>{"offer1"});
+    EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + 50);
+    const auto& states = Record(BankType::Conversion).boughtBankItems;
+    const auto bought = std::find_if(states.begin(), states.end(), [](const auto& s) { return s.itemId == 1; });
+    ASSERT_NE(bought, states.end());
+    EXPECT_EQ(bought->buyCount, 1);
 }
 
 // ---- offers of several parts
