@@ -855,6 +855,21 @@ TEST_F(SpecialOffersTest, TheFirstItemWithinAudienceRangeAndLimitsIsShownAndItsP
     }
 }
 
+// Offers over a single bank item: rules that do not read keep the offer
+// inactive instead of throwing out of the offers' tick.
+TEST_F(SpecialOffersTest, ASingleItemOfferWhoseRulesDoNotReadStaysInactive)
+{
+    for (const BankType type : {BankType::KeysBeginners, BankType::DoggyBank}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TestSupport::LogCapture captured;
+        Load(Library(2, Item(1, static_cast<int>(type), 10, std::string(R"(,"targeting":5)") + COINS)));
+        auto offer = Alone(type);
+        EXPECT_NO_THROW(offer->TryPrepareForActivation(1000));
+        EXPECT_FALSE(offer->IsReadyForActivation());
+        EXPECT_EQ(captured.Count(Engine::LogType::Error, "audience rules do not read"), 1);
+    }
+}
+
 TEST_F(SpecialOffersTest, APendingPurchaseIsStampedOnTheActivationsClockAndGrantsTheItemsDrop)
 {
     Load(Library(2, Item(1, 6, 10, COINS)));

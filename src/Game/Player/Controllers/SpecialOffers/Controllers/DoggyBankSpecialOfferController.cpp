@@ -2,8 +2,8 @@
 
 #include "CommonCore/Debugging/Debug.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Core/AudienceMatch.h"
 #include "Game/Library/Items/BankLibItem.h"
-#include "Game/Player/Player.h"
 
 namespace Norvellan::Game {
 
@@ -42,8 +42,7 @@ void DoggyBankSpecialOfferController::ResetDataConsistency()
 
 const BankLibItem* DoggyBankSpecialOfferController::PrepareNextMainBankItemForActivation()
 {
-    Player* player = Player::Instance();
-    return _bankItem && player && player->CheckTargeting(_bankItem->Targeting()) ? _bankItem : nullptr;
+    return _bankItem && RecordAudienceMatch(*_bankItem) ? _bankItem : nullptr;
 }
 
 void DoggyBankSpecialOfferController::ActivatePrepared(std::int32_t timeStamp)

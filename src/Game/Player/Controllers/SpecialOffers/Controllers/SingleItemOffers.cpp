@@ -2,6 +2,7 @@
 
 #include "CommonCore/Debugging/Debug.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Core/AudienceMatch.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Data/AdsData.h"
@@ -116,8 +117,7 @@ EAdsPlace KeysBeginnersOfferController::AdsPlace() const
 
 const BankLibItem* KeysBeginnersOfferController::PrepareNextMainBankItemForActivation()
 {
-    Player* player = Player::Instance();
-    if (!_bankItem || !player || !player->CheckTargeting(_bankItem->Targeting()))
+    if (!_bankItem || !RecordAudienceMatch(*_bankItem))
         return nullptr;
     return CheckLimits(*_bankItem, ECheckMode::Everything) ? _bankItem : nullptr;
 }
