@@ -1550,14 +1550,19 @@ TEST_F(SpecialOffersTest, ACascadeWithAStepOutOfTheAudienceComesBackOnlyWithAsMa
         {"shown with two bank steps", {1, 3}, true},
         {"shown with three bank steps", {1, 2, 3}, false},
     };
-    for (const auto& c : cases) {
-        player->GetData()->specialOfferData.offers.clear();
-        Load(CascadeLibrary(OTHER_AUDIENCE));
-        auto& record = Record(BankType::Cascade);
-        auto owned = Alone(BankType::Cascade);
-        record.bankIds = c.savedBankIds;
-        auto& offer = As<Game::CascadeOfferController>(owned.get());
-        EXPECT_EQ(offer.PrepareNextMainBankItemForActivation() != nullptr, c.prepared) << c.what;
+    // A step whose rules do not read is out of every audience, not a throw out of the offers' tick.
+    for (const char* audience : {OTHER_AUDIENCE, R"(,"targeting":5)"}) {
+        for (const auto& c : cases) {
+            player->GetData()->specialOfferData.offers.clear();
+            Load(CascadeLibrary(audience));
+            auto& record = Record(BankType::Cascade);
+            auto owned = Alone(BankType::Cascade);
+            record.bankIds = c.savedBankIds;
+            auto& offer = As<Game::CascadeOfferController>(owned.get());
+            const Game::BankLibItem* prepared = nullptr;
+            EXPECT_NO_THROW(prepared = offer.PrepareNextMainBankItemForActivation()) << c.what << audience;
+            EXPECT_EQ(prepared != nullptr, c.prepared) << c.what << audience;
+        }
     }
 }
 

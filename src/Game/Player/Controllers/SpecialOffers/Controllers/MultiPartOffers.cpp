@@ -3,6 +3,7 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/MarketLibrary.h"
+#include "Game/Library/Core/AudienceMatch.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/MarketLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
@@ -543,7 +544,7 @@ const BankLibItem* CascadeOfferController::PrepareNextMainBankItemForActivation(
     };
     for (std::size_t i = 0; i < _orderedBankItems.size(); ++i) {
         const BankLibItem* item = _orderedBankItems[i];
-        if (!player->CheckTargeting(item->Targeting()))
+        if (!RecordAudienceMatch(*item))
             continue;
         if (main && item->bundle != main->bundle) {
             Core::Debug::LogErrorFormat(MULTI_PART_NO_PAIR_LOG, main->id);
