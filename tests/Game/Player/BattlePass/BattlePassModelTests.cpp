@@ -218,6 +218,37 @@ TEST_F(BattlePassModelTest, ASavedCountOfTakenBigPrizesBelowZeroReadsAsNone)
     }
 }
 
+// The tickets towards the current big prize are what is left after the
+// ladder and every prize taken, however many a save holds.
+TEST_F(BattlePassModelTest, TheTicketsTowardsTheBigPrizeAreLeftAfterEveryPrizeTaken)
+{
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::vector<int> prizes;
+        std::int32_t taken;
+        int towards;
+        bool canTake;
+    };
+    // 100 tickets over a ladder of 20, with the first prize's price back.
+    const Case cases[] = {
+        {{10, 20, 5}, 0, 90, true},  {{10, 20, 5}, 1, 80, true},
+        {{10, 20, 5}, 2, 60, true},  {{10, 20, 5}, 3, 55, true}, // one whole cycle
+        {{10, 20, 5}, 4, 45, true},  {{10, 20, 5}, 5, 25, true},
+        {{10, 20, 5}, 7, 10, false}, // two cycles and the first prize; 20 is due
+        {{0}, top, 80, true},        {{10, 20, 5}, top, std::numeric_limits<std::int32_t>::min(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken);
+        BattlePass& first = Running({0, 10, 10}, c.prizes);
+        first.IncreaseTicketCount(100);
+        data.battlePass.regularBattlePass->takenBigPrizes = c.taken;
+        BattlePass& pass = Pass(Item(101, "base", {0, 10, 10}, c.prizes));
+        EXPECT_EQ(pass.CalculateBigPrizeTickets(), c.towards);
+        EXPECT_EQ(pass.BigPrizeTicketsCount, c.towards);
+        EXPECT_EQ(pass.CanTakeBigPrize(), c.canTake);
+    }
+}
+
 TEST_F(BattlePassModelTest, AnOnlineWinEarnsTicketsForTheAttempts)
 {
     struct Case {

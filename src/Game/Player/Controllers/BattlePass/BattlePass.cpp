@@ -498,8 +498,19 @@ int BattlePass::CalculateBigPrizeTickets() const
         return 0;
     // Wide: a count held at the int limit still counts towards the prize.
     std::int64_t tickets = std::int64_t{TicketsCount} + first->ticketPrices - MaxTicketsCount();
-    for (int i = 0; i < TakenBigPrizes(); ++i)
-        tickets -= GetPrize(i)->ticketPrices;
+    // The prizes taken are whole cycles and a part of one: a damaged save's
+    // huge count costs no more than a normal one.
+    const std::vector<BattlePassBigPrizeData>& prizes = _libItem->mainPrize;
+    const auto count = static_cast<std::int64_t>(prizes.size());
+    std::int64_t cycle = 0;
+    std::int64_t part = 0;
+    const std::int64_t partSize = TakenBigPrizes() % count;
+    for (std::int64_t i = 0; i < count; ++i) {
+        cycle += prizes[static_cast<std::size_t>(i)].ticketPrices;
+        if (i < partSize)
+            part += prizes[static_cast<std::size_t>(i)].ticketPrices;
+    }
+    tickets -= TakenBigPrizes() / count * cycle + part;
     return Helpers::NVExtension::ClampToInt32(tickets);
 }
 
