@@ -191,11 +191,17 @@ TEST_F(DailyBonusTest, PickupsAdvanceTheDayAndTheFifteenthStartsANewCalendar)
     bonus->DebugSetNextDay();
     EXPECT_TRUE(Available()) << "the debug next day opens the same day again";
 
-    // A damaged index at the int limit is past the last day: the calendar ends too.
-    data->dailyBonus = {std::numeric_limits<std::int32_t>::max(), 0, 3, 1};
-    bonus->PickupBonus();
-    EXPECT_EQ(data->dailyBonus.currentDayIndex, 0);
-    EXPECT_EQ(data->dailyBonus.libItemId, 0);
+    // A damaged index outside the days, at the int limit or below day 0, has
+    // no day's gift: the calendar ends too, instead of days of nothing.
+    for (const std::int32_t damaged :
+         {std::numeric_limits<std::int32_t>::max(), -5, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(damaged);
+        data->dailyBonus = {damaged, 0, 3, 1};
+        bonus->PickupBonus();
+        EXPECT_EQ(data->dailyBonus.currentDayIndex, 0);
+        EXPECT_EQ(data->dailyBonus.libItemId, 0);
+        EXPECT_EQ(data->dailyBonus.type, 0);
+    }
 }
 
 TEST_F(DailyBonusTest, AMissingPackageIsLoggedWithItsId)

@@ -163,7 +163,8 @@ void DailyBonusController::ApplyCurrentDayData()
 void DailyBonusController::TryCompleteWeekBonus()
 {
     DailyBonusData* data = Slice();
-    if (!data || data->currentDayIndex <= DAYS_AMOUNT - 1)
+    // A damaged index below day 0 has no day either: it starts a new calendar.
+    if (!data || (data->currentDayIndex >= 0 && data->currentDayIndex <= DAYS_AMOUNT - 1))
         return;
     data->libItemId = 0;
     data->type = 0;
