@@ -66,4 +66,14 @@ void HintOverlay::HideHint()
     Core::DebugTweenShortcutExtensions::DOFadeDbg(_canvasGroup, "HintOverlay::HideHint", 0.0f, HIDE_SECONDS)->SetUpdate(true);
 }
 
+void HintOverlay::OnDestroy()
+{
+    // A restart takes the curtain down at once: a fade still running would
+    // step on the parts going with it.
+    if (_canvasGroup)
+        Engine::Tweens::Kill(_canvasGroup);
+    if (_imageTransform)
+        Engine::Tweens::Kill(_imageTransform);
+}
+
 } // namespace Norvellan::Game

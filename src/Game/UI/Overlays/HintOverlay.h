@@ -26,6 +26,9 @@ public:
     void ShowHint(LoaderText* loaderText, std::function<void()> onDone);
     void HideHint();
 
+protected:
+    void OnDestroy() override;
+
 private:
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Transform* _imageTransform = nullptr;

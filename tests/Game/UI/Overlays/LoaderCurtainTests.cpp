@@ -298,6 +298,30 @@ TEST_F(LoaderCurtainTest, AnAnimationThatNeverEndsReportsAfterItsFallbackAndARep
     Engine::Object::Destroy(object);
 }
 
+TEST_F(LoaderCurtainTest, ACurtainTakenDownWhileItsHintFadesInOrOutLeavesNoFadeRunning)
+{
+    for (const bool opening : {false, true}) {
+        SCOPED_TRACE(opening ? "the hint fading out" : "the hint fading in");
+        LoaderOverlayManager& manager = LoaderOverlayManager::Instance();
+        bool covered = false;
+        manager.CloseLoader(EClosePlace::Transition, [&] { covered = true; });
+        if (opening) {
+            ASSERT_GT(Until([&] { return covered; }), 0.0f);
+            manager.OpenLoader([] {});
+        } else {
+            // The parts have closed: the hint has started its half second.
+            ASSERT_GT(Until([&] { return manager.Loader()->CurrentState() != State::Closing; }), 0.0f);
+            ASSERT_FALSE(covered);
+        }
+        Frames(2);
+        TestSupport::LogCapture log;
+        // As a restart does, whatever the curtain is doing.
+        LoaderOverlayManager::Dispose();
+        Frames(20);
+        EXPECT_FALSE(log.Mentions("tween target fail"));
+    }
+}
+
 TEST_F(LoaderCurtainTest, TheArchHalvesMoveApartOnNarrowScreensOnly)
 {
     EXPECT_NEAR(ArchOverlay::ArchOffset(4.0f / 3.0f), 90.0f, 1e-3f);
