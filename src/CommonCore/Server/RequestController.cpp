@@ -56,9 +56,9 @@ RequestController::RequestController(std::string projectName, std::string server
     Statics().instance = this;
     _logger = RequestLoggerFactory::Create();
     _queue = std::make_unique<RequestQueue>(*_logger);
-    _authData = std::make_unique<AuthData>(std::move(projectName), std::move(serverKey), std::move(platformId),
+    _authData = std::make_shared<AuthData>(std::move(projectName), std::move(serverKey), std::move(platformId),
                                            std::move(platform), std::move(initialServerUrl));
-    _urlBuilder = std::make_shared<RequestUrlBuilder>(*_authData, *_logger, settings.apiDomain);
+    _urlBuilder = std::make_shared<RequestUrlBuilder>(_authData, *_logger, settings.apiDomain);
     _requestProcessor = std::make_unique<RequestProcessor>(*_logger);
     _requestProcessor->OnProcessorFree.Add([this] { TrySendNextRequest(); });
     _transport = std::make_shared<RequestTransport>();

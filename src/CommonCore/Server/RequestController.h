@@ -123,6 +123,8 @@ protected:
         onDone();
     }
     void SetUrlBuilder(std::shared_ptr<RequestUrlBuilder> urlBuilder) { _urlBuilder = std::move(urlBuilder); }
+    // For a builder of the subclass's own.
+    const std::shared_ptr<AuthData>& SharedAuthData() const { return _authData; }
 
     bool _isInitRequestDone = false;
 
@@ -133,7 +135,7 @@ private:
 
     std::shared_ptr<IRequestLogger> _logger;
     std::unique_ptr<RequestQueue> _queue;
-    std::unique_ptr<AuthData> _authData;
+    std::shared_ptr<AuthData> _authData;
     std::shared_ptr<RequestUrlBuilder> _urlBuilder;
     std::unique_ptr<RequestProcessor> _requestProcessor;
     std::shared_ptr<RequestTransport> _transport;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Norvellan::Core {
@@ -20,8 +21,9 @@ public:
     static constexpr const char* AUTHVARS_PART = "\"platformId\":\"{0}\",\"locale\":\"{1}\"";
 
     // apiDomain: the maker's API domain of the first path rule; empty means
-    // there is no host to fall back on.
-    RequestUrlBuilder(AuthData& authData, IRequestLogger& logger, std::string apiDomain);
+    // there is no host to fall back on. The session values are shared: a
+    // request in flight keeps its builder after its controller is gone.
+    RequestUrlBuilder(std::shared_ptr<AuthData> authData, IRequestLogger& logger, std::string apiDomain);
     virtual ~RequestUrlBuilder() = default;
     RequestUrlBuilder(const RequestUrlBuilder&) = delete;
     RequestUrlBuilder& operator=(const RequestUrlBuilder&) = delete;
@@ -36,14 +38,14 @@ public:
     // Whether a request can be sent at all: a host to send to and a key to sign with.
     bool HasServer() const;
 
-    AuthData& Auth() { return _authData; }
+    AuthData& Auth() { return *_authData; }
 
 protected:
     // What a subclass appends inside the braces of the authorisation variables.
     virtual std::string GetExtraAuthvars() { return {}; }
 
 private:
-    AuthData& _authData;
+    std::shared_ptr<AuthData> _authData;
     IRequestLogger& _logger;
     std::string _apiDomain;
 };

@@ -76,7 +76,7 @@ GameRequestController::GameRequestController(std::string playerId, std::string p
                         std::move(options.client)),
       _proxy(std::move(options.PROXY)), _signIn(options.signIn), _libraryMaxBytes(options.libraryMaxBytes)
 {
-    SetUrlBuilder(std::make_shared<RequestUrlBuilder>(GetAuthData(), Logger(), Settings().apiDomain, _signIn,
+    SetUrlBuilder(std::make_shared<RequestUrlBuilder>(SharedAuthData(), Logger(), Settings().apiDomain, _signIn,
                                                       options.isWebBuild));
     CurrentRequestController() = this;
     GetAuthData().SetLocale(std::move(preferredLocale));

@@ -4,9 +4,10 @@
 
 namespace Norvellan::Game::Server {
 
-RequestUrlBuilder::RequestUrlBuilder(Core::AuthData& authData, Core::IRequestLogger& logger, std::string apiDomain,
-                                     const ISocialSignInStatus* signIn, bool isWebBuild)
-    : Core::RequestUrlBuilder(authData, logger, std::move(apiDomain)), _signIn(signIn), _isWebBuild(isWebBuild)
+RequestUrlBuilder::RequestUrlBuilder(std::shared_ptr<Core::AuthData> authData, Core::IRequestLogger& logger,
+                                     std::string apiDomain, const ISocialSignInStatus* signIn, bool isWebBuild)
+    : Core::RequestUrlBuilder(std::move(authData), logger, std::move(apiDomain)), _signIn(signIn),
+      _isWebBuild(isWebBuild)
 {
 }
 

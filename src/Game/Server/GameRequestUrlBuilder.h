@@ -2,6 +2,8 @@
 
 #include "CommonCore/Server/RequestUrlBuilder.h"
 
+#include <memory>
+
 namespace Norvellan::Game::Server {
 
 class ISocialSignInStatus;
@@ -11,7 +13,7 @@ class ISocialSignInStatus;
 class RequestUrlBuilder final : public Core::RequestUrlBuilder {
 public:
     // signIn: null when the build has no social sign-in.
-    RequestUrlBuilder(Core::AuthData& authData, Core::IRequestLogger& logger, std::string apiDomain,
+    RequestUrlBuilder(std::shared_ptr<Core::AuthData> authData, Core::IRequestLogger& logger, std::string apiDomain,
                       const ISocialSignInStatus* signIn, bool isWebBuild = false);
 
 protected:

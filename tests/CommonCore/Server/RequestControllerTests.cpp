@@ -365,6 +365,22 @@ TEST_F(RequestControllerTest, RedirectsChangeHostAndPidAndBeatErrors)
     EXPECT_EQ(hostChanges, 1);
 }
 
+// A game restart makes a new controller while a request of the old one is
+// in flight: its redirect is still signed with the session it began in.
+TEST_F(RequestControllerTest, ARedirectReachingARequestWhoseControllerIsGoneIsStillFollowed)
+{
+    server->SetRawOnce("ping", "{\"redirect\":{\"host\":\"" + server->Host() + "\",\"pid\":\"77\"}}");
+    auto outcome = std::make_shared<Outcome>();
+    auto process = Send("ping", outcome);
+    controller.reset();
+    ASSERT_TRUE(PumpUntil([&] { return outcome->done; }));
+    EXPECT_TRUE(outcome->result.isSuccess) << outcome->result.error.ToString();
+    const auto received = server->Requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].pid, "77");
+    EXPECT_TRUE(received[1].signatureValid);
+}
+
 TEST_F(RequestControllerTest, ARedirectToAnUnplainHostIsRefused)
 {
     TestSupport::LogCapture log;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace RequestUrlBuilderTests {
 
 namespace {
@@ -23,13 +25,16 @@ public:
 
 class RequestUrlBuilderTest : public ::testing::Test {
 protected:
-    RequestUrlBuilderTest() : auth("quillmere", KEY, "123", "and", "127.0.0.1:8443"), builder(auth, logger, "")
+    RequestUrlBuilderTest()
+        : shared(std::make_shared<AuthData>("quillmere", KEY, "123", "and", "127.0.0.1:8443")), auth(*shared),
+          builder(shared, logger, "")
     {
         auth.SetLocale("en");
         auth.SetOrigin("quillmere");
     }
 
-    AuthData auth;
+    std::shared_ptr<AuthData> shared;
+    AuthData& auth;
     RequestLogger logger;
     RequestUrlBuilder builder;
 };
@@ -71,7 +76,7 @@ TEST_F(RequestUrlBuilderTest, MethodPathFollowsHostAndPid)
     ASSERT_TRUE(auth.SetPid("42"));
     EXPECT_EQ(builder.GetMethodString("ping"), "127.0.0.1:8443/quillmere-and/42/ping?");
 
-    AuthData noHost("quillmere", KEY, "", "and", "");
+    auto noHost = std::make_shared<AuthData>("quillmere", KEY, "", "and", "");
     RequestUrlBuilder withDomain(noHost, logger, "api.example.test");
     EXPECT_EQ(withDomain.GetMethodString("initV3"), "quillmere.api.example.test/quillmere-and/initV3/?");
     EXPECT_TRUE(withDomain.HasServer());
@@ -83,7 +88,7 @@ TEST_F(RequestUrlBuilderTest, EscapedQuotesInSessionValuesBecomeQuotes)
 {
     auth.SetPlatformId("1%222");
     EXPECT_EQ(builder.GetAuthvars(), "authvars={\"platformId\":\"1\"2\",\"locale\":\"en\"}");
-    AuthData unsetLocale("quillmere", KEY, "7", "and", "h");
+    auto unsetLocale = std::make_shared<AuthData>("quillmere", KEY, "7", "and", "h");
     RequestUrlBuilder other(unsetLocale, logger, "");
     EXPECT_EQ(other.GetAuthvars(), "authvars={\"platformId\":\"7\",\"locale\":\"\"}");
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace GameRequestUrlBuilderTests {
 
 namespace {
@@ -20,8 +22,8 @@ struct FakeSignIn final : Game::Server::ISocialSignInStatus {
 
 TEST(GameRequestUrlBuilderTest, AuthvarsNameTheSocialPlatform)
 {
-    Core::AuthData auth("quillmere", "k", "123", "and", "h.test");
-    auth.SetLocale("en");
+    auto auth = std::make_shared<Core::AuthData>("quillmere", "k", "123", "and", "h.test");
+    auth->SetLocale("en");
     Core::RequestLogger logger;
     FakeSignIn signIn;
     Game::Server::RequestUrlBuilder builder(auth, logger, "", &signIn);
