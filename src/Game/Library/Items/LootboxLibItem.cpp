@@ -61,11 +61,15 @@ bool PlayerHasDecorSkin(const DropDecorCategoryEntry& entry)
     return skins && skins->IsUserHasSkin(entry.decorID);
 }
 
+// Whether the entry was new: one listed twice weighs once, as the draw
+// walks the list.
 template <typename TEntry>
-void AddUnique(std::vector<TEntry>& list, const TEntry& entry)
+bool AddUnique(std::vector<TEntry>& list, const TEntry& entry)
 {
-    if (std::find(list.begin(), list.end(), entry) == list.end())
-        list.push_back(entry);
+    if (std::find(list.begin(), list.end(), entry) != list.end())
+        return false;
+    list.push_back(entry);
+    return true;
 }
 
 } // namespace
@@ -83,16 +87,12 @@ std::int32_t LootboxLibItem::GetSumOfDropWeights()
             sum += *plain;
         } else if (const auto* npcSkins = NonEmpty(record.GetLootboxNpcSkins())) {
             for (const DropNpcSkinCategoryEntry& entry : *npcSkins)
-                if (!PlayerHasNpcSkin(entry)) {
-                    AddUnique(_availableNpcSkins, entry);
+                if (!PlayerHasNpcSkin(entry) && AddUnique(_availableNpcSkins, entry))
                     sum += entry.weight;
-                }
         } else if (const auto* decors = NonEmpty(record.GetLootboxDecor())) {
             for (const DropDecorCategoryEntry& entry : *decors)
-                if (!PlayerHasDecorSkin(entry)) {
-                    AddUnique(_availableDecors, entry);
+                if (!PlayerHasDecorSkin(entry) && AddUnique(_availableDecors, entry))
                     sum += entry.weight;
-                }
         }
     }
     return Helpers::NVExtension::ClampToInt32(sum);

@@ -171,6 +171,33 @@ TEST_F(LootboxTests, ADecorDrawKeepsOnlyTheUnownedSkins)
     ExpectNoDraw(Lootbox(3));
 }
 
+// A skin listed twice in a category is offered once and weighs once: the
+// draw's total is what the walk can reach, up to its last unit.
+TEST_F(LootboxTests, ASkinListedTwiceWeighsOnce)
+{
+    Load(R"({"decor":[{"id":1,"scenePath":"Hall/Lamp","roomId":1}],
+        "decorSkins":[{"id":11,"decorId":1,"systemId":"Var_1","bundleId":5}],
+        "lootBox":[
+          {"id":1,"drop":[{"id":17,"data":{"currencyCategory":[{"weight":2,"currencyID":2,"count":15}]}},
+                          {"id":21,"data":{"decorCategory":[{"weight":3,"decorID":11},{"weight":3,"decorID":11}]}}]},
+          {"id":2,"drop":[{"id":17,"data":{"currencyCategory":[{"weight":2,"currencyID":2,"count":15}]}},
+                          {"id":20,"data":{"npcSkinsCategory":[{"weight":4,"npcID":3,"skinID":32},
+                                                               {"weight":4,"npcID":3,"skinID":32}]}}]}]})");
+    struct Case {
+        std::int32_t lootbox;
+        int total;
+    };
+    for (const Case& c : {Case{1, 5}, Case{2, 6}}) {
+        _random.ints = {c.total, 1};
+        _random.intBounds.clear();
+        Drops reward = Lootbox(c.lootbox).GetReward();
+        ASSERT_GE(_random.intBounds.size(), 1u);
+        EXPECT_EQ(_random.intBounds[0], (std::pair<int, int>{1, c.total + 1})) << c.lootbox;
+        EXPECT_EQ(reward.decorSkins.size() + reward.npcSkins.size(), 1u) << c.lootbox;
+        EXPECT_TRUE(reward.money.empty()) << c.lootbox;
+    }
+}
+
 TEST_F(LootboxTests, CategoriesByAscendingWeight)
 {
     Load(R"({"lootBox":[{"id":1,"drop":[{"id":21,"data":{"weight":3,"decorCategory":[{"weight":1,"decorID":1}]}},
