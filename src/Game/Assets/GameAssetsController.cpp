@@ -294,6 +294,16 @@ void GameAssetsController::RetryAfterAlert(const FactoryPtr& factory, std::funct
     HandleOnDownloadGivenUp(factory, Guarded([this, retry = std::move(retry)] { OpenInternetAlert(retry); }));
 }
 
+void GameAssetsController::HandleOnBundleUnavailable(const std::string& bundleFile, const FactoryPtr& failed,
+                                                     std::function<void()> handler)
+{
+    GameAssetsController* live = Instance();
+    if (live && failed && !Core::AssetsHelper::CheckUrlInStreamingAssets(bundleFile))
+        live->HandleOnDownloadGivenUp(failed, std::move(handler));
+    else
+        handler();
+}
+
 void GameAssetsController::OpenInternetAlert(std::function<void()> retry)
 {
     GameWindowManager* windows = GameWindowManager::Instance();

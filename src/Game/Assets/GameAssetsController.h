@@ -152,6 +152,12 @@ public:
                                                          std::function<void(Core::BundleLibItem*)> onError);
     void DownloadAsset(Core::BundleLibItem* bundle, std::function<void(Core::BundleLibItem*)> onError,
                        DoneCallback onDone);
+    // handler runs once the package of a factory whose load failed cannot be
+    // had: at once for a package shipped in the build (bundleFile, the
+    // record's file) or with no controller or no factory left; for a download
+    // once the controller has given up its own second attempt.
+    static void HandleOnBundleUnavailable(const std::string& bundleFile, const FactoryPtr& failed,
+                                          std::function<void()> handler);
 
     // Unloads every package with its objects (before a restart).
     void Dispose();

@@ -87,13 +87,8 @@ void PreloadScenePackage(Core::BundleLibItem* bundle, const char* sceneName, voi
         Core::Debug::LogError(std::string("the content package of the scene ") + sceneName + " could not be loaded");
         done(false);
     };
-    factory->HandleOnBundleError([weak, shipped, fail] {
-        GameAssetsController* live = GameAssetsController::Instance();
-        std::shared_ptr<Core::AssetFactory> failed = weak.lock();
-        if (!shipped && live && failed)
-            live->HandleOnDownloadGivenUp(failed, fail);
-        else
-            fail();
+    factory->HandleOnBundleError([weak, file = bundle->file.binary, fail] {
+        GameAssetsController::HandleOnBundleUnavailable(file, weak.lock(), fail);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "Assets/Assets.h"
 #include "CommonCore/Assets/AssetFactory.h"
-#include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Processes/ProcessFactory.h"
@@ -10,8 +9,8 @@
 #include "Core/Log.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/LocationLibrary.h"
-#include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
@@ -187,18 +186,13 @@ void LocationSceneStorage::PreloadLocationSceneAssets(Core::BundleLibItem* bundl
             return;
         *finished = true;
         Engine::Log::Warning("ALERT: location scene");
-        GameAssetsController* live = GameAssetsController::Instance();
-        std::shared_ptr<Core::IAssetFactory> failed = weakFactory.lock();
-        auto retry = [this, alive, bundle, onDone] {
-            if (!alive.expired())
-                RetryAfterAlert(bundle, onDone);
-        };
         // A download is retried once by the assets controller on its own:
         // the player is asked only once it has given up.
-        if (live && failed && !Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary))
-            live->HandleOnDownloadGivenUp(failed, retry);
-        else
-            retry();
+        GameAssetsController::HandleOnBundleUnavailable(bundle->file.binary, weakFactory.lock(),
+                                                        [this, alive, bundle, onDone] {
+                                                            if (!alive.expired())
+                                                                RetryAfterAlert(bundle, onDone);
+                                                        });
     });
 }
 
