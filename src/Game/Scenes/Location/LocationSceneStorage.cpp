@@ -184,14 +184,16 @@ void LocationSceneStorage::PreloadLocationSceneAssets(Core::BundleLibItem* bundl
     factory->HandleOnBundleError([this, finished, alive, weakFactory, bundle, onDone] {
         if (*finished || alive.expired())
             return;
-        *finished = true;
         Engine::Log::Warning("ALERT: location scene");
         // A download is retried once by the assets controller on its own:
-        // the player is asked only once it has given up.
+        // the player is asked only once it has given up, and until then the
+        // package that retry brings completes the preload.
         GameAssetsController::HandleOnBundleUnavailable(bundle->file.binary, weakFactory.lock(),
-                                                        [this, alive, bundle, onDone] {
-                                                            if (!alive.expired())
-                                                                RetryAfterAlert(bundle, onDone);
+                                                        [this, finished, alive, bundle, onDone] {
+                                                            if (*finished || alive.expired())
+                                                                return;
+                                                            *finished = true;
+                                                            RetryAfterAlert(bundle, onDone);
                                                         });
     });
 }

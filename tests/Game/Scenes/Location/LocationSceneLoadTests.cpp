@@ -2,6 +2,7 @@
 #include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
+#include "Core/Log.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/DecorLibrary.h"
@@ -12,11 +13,11 @@
 #include "Game/Scenes/Location/AdditionalScene.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/CurtainController.h"
-#include "Game/Scenes/Location/QuestsCutscenesController.h"
-#include "Game/Scenes/Location/LocationSceneStateMachine.h"
-#include "Game/Scenes/Location/LocationSceneStorage.h"
 #include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Game/Scenes/Location/LocationSceneStateMachine.h"
+#include "Game/Scenes/Location/LocationSceneStorage.h"
+#include "Game/Scenes/Location/QuestsCutscenesController.h"
 #include "Game/States/Match3SceneTransitionAppState.h"
 #include "Game/UI/LoaderOverlayManager.h"
 #include "Game/Windows/GameWindowManager.h"
@@ -253,6 +254,29 @@ TEST_F(LocationSceneLoadTest, AnArtPackageThatFailsTwiceShowsTheInternetAlertTwi
     }
     ASSERT_TRUE(PumpFramesUntil([&load] { return load->CurrentState() == State::Complete; }));
     EXPECT_EQ(Opened(Game::GameWindowManager::INTERNET_ALERT_WINDOW), 2);
+    EXPECT_NE(storage->GetArtScene(LOCATION), nullptr);
+}
+
+// The assets controller tries a failed download once more on its own: the
+// package that second attempt brings completes the load, with no alert.
+TEST_F(LocationSceneLoadTest, AnArtPackageWhoseFirstDownloadFailsLoadsFromTheControllersOwnRetry)
+{
+    const std::string path = "bundles/location-2";
+    ServeLocationPackage(path);
+    SetFault(path, Fault::NotFound);
+    const std::string firstFailure = "Download error: uri=" + path;
+    const auto handle = Engine::Log::MessageReceived().Add(
+        [this, path, firstFailure](const std::string& message, const std::string&, Engine::LogType) {
+            if (message.find(firstFailure) != std::string::npos)
+                SetFault(path, Fault::None);
+        });
+    auto load = storage->GetLoadSceneProcess(LOCATION);
+    load->Execute();
+    const bool ended = PumpFramesUntil([&load] { return load->CurrentState() == State::Complete; });
+    Engine::Log::MessageReceived().Remove(handle);
+    EXPECT_TRUE(ended);
+    EXPECT_GT(log.Count(Engine::LogType::Error, firstFailure), 0) << "the first attempt failed";
+    EXPECT_EQ(Opened(Game::GameWindowManager::INTERNET_ALERT_WINDOW), 0);
     EXPECT_NE(storage->GetArtScene(LOCATION), nullptr);
 }
 
