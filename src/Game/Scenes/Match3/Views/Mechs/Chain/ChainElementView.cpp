@@ -45,6 +45,11 @@ void ChainElementView::Chain::RemovePulsator()
 
 void ChainElementView::Chain::TryForceCurrentAnimationComplete()
 {
+    // A belt step ends at its cell: the still object may go back to its pool
+    // next, and a move left running would carry whichever chain takes it.
+    if (Engine::SequencePtr move = std::exchange(_moveSequence, nullptr);
+        move && move->IsActive() && !move->IsComplete())
+        move->Complete();
     if (_tapAnim)
         OnTapAnimComplete();
     if (_pulsator) {
@@ -105,7 +110,8 @@ void ChainElementView::Chain::MoveToPos(Match3Core::GridCell newPos, float durat
     if (_destroyed)
         return;
     TryForceCurrentAnimationComplete();
-    TweenM3Animations::DoTweenMoveToCell(*_staticAnim->Display(), newPos, duration, nullptr, 0.0f, 0.0f);
+    _moveSequence
+        = TweenM3Animations::DoTweenMoveToCell(*_staticAnim->Display(), newPos, duration, nullptr, 0.0f, 0.0f);
 }
 
 void ChainElementView::Chain::MoveToPosWithDirection(Match3Core::GridCell fromPos, Match3Core::GridCell newPos,
@@ -115,13 +121,15 @@ void ChainElementView::Chain::MoveToPosWithDirection(Match3Core::GridCell fromPo
     if (_destroyed)
         return;
     TryForceCurrentAnimationComplete();
-    TweenM3Animations::DoTweenElementBetweenConveyorEdges(*_staticAnim->Display(), fromPos, newPos, fromDir, toDir,
-                                                          duration, nullptr);
+    _moveSequence = TweenM3Animations::DoTweenElementBetweenConveyorEdges(*_staticAnim->Display(), fromPos, newPos,
+                                                                          fromDir, toDir, duration, nullptr);
     _staticAnim->PlayOnce("conveyor", [](M3GfxAnimation& anim) { anim.GotoAndStop("idle", 0.0f); });
 }
 
 void ChainElementView::Chain::Dispose()
 {
+    if (Engine::SequencePtr move = std::exchange(_moveSequence, nullptr); move && move->IsActive())
+        move->Kill();
     if (M3GfxAnimation* still = std::exchange(_staticAnim, nullptr))
         still->Release();
     if (M3GfxAnimation* tap = std::exchange(_tapAnim, nullptr))

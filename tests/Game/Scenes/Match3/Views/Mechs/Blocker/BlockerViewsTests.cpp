@@ -597,6 +597,46 @@ TEST_F(ChainViewsTest, ATileFallingIntoAChainedCellShakesItsChain)
     EXPECT_TRUE(shook);
 }
 
+TEST_F(ChainViewsTest, AChainShakenOrBrokenOnABeltStepEndsTheStepAndLeavesTheOtherChainsInTheirCells)
+{
+    // What the moving chain does mid-step, and where the object it now shows stands.
+    struct MidStep {
+        const char* name;
+        void (*act)(Game::ChainElementView::Chain&);
+        Engine::Vector3 (*shownAt)(const Game::ChainElementView::Chain&, const Engine::Transform& explosionFront);
+    };
+    const MidStep steps[] = {
+        {"shake", [](Game::ChainElementView::Chain& chain) { chain.ShowTapEffect(); },
+         [](const Game::ChainElementView::Chain& chain, const Engine::Transform&) {
+             return chain.TapAnim()->Display()->LocalPosition();
+         }},
+        {"break", [](Game::ChainElementView::Chain& chain) { chain.ShowDestroy(); },
+         [](const Game::ChainElementView::Chain&, const Engine::Transform& explosionFront) {
+             return explosionFront.GetChild(explosionFront.ChildCount() - 1)->LocalPosition();
+         }},
+    };
+    // Level-1 chains, each drawn by one still object from the same pool.
+    const Match3Core::GridCell moving(2, 2);
+    const Match3Core::GridCell resting(2, 3);
+    const Match3Core::GridCell stepEnd(6, 6);
+    for (const MidStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        Game::ChainElementView::Chain& rider = *ChainAt(moving.row, moving.col)->Chain1();
+        Game::ChainElementView::Chain& other = *ChainAt(resting.row, resting.col)->Chain1();
+        ASSERT_FALSE(rider.Destroyed());
+        rider.MoveToPos(stepEnd, 0.8f);
+        Frames(0.2f);
+        // The other chain shakes first: the pool hands out the object given back
+        // last, so at the end of its shake it draws the rider's former still object.
+        other.ShowTapEffect();
+        step.act(rider);
+        ExpectAt(step.shownAt(rider, *references.boardLayers.explosion.front), Centre(stepEnd));
+        Frames(1.0f);
+        ASSERT_NE(other.StaticAnim(), nullptr);
+        ExpectAt(other.StaticAnim()->Display()->LocalPosition(), Centre(resting));
+    }
+}
+
 } // namespace
 
 } // namespace BlockerViewsTests
