@@ -359,9 +359,12 @@ TEST_F(Match3SceneLifeCycleTest, APreparationThatFailsIsUndoneAndReportedInstead
     const std::filesystem::path levels = std::filesystem::path(QM_SOURCE_DIR) / "content/levels";
     const std::filesystem::path fixtures = std::filesystem::path(QM_FIXTURES_DIR) / "levels";
     const std::vector<Case> cases = {
-        {"missing file", "missing.json", fixtures, 0, true, false, "failed to import from file: missing.json, errorMsg: "},
+        {"missing file", "missing.json", fixtures, 0, true, false,
+         "failed to import from file: missing.json, errorMsg: "},
         {"round load code", "no-colours-7x7.json", fixtures, 0, true, false,
          "level round (id=42) loading error: COLORS_NOT_DEFINED"},
+        // The engine faults part way through the round's start.
+        {"round start fault", "portal-into-own-cell-4x4.json", fixtures, 0, true, false, "Infinite route recursion!"},
         {"seed range", "small-7x7.json", levels, -1, false, false, "invalid maxSeed!"},
         {"graphics without art", "small-7x7.json", levels, 0, true, true, ""},
     };

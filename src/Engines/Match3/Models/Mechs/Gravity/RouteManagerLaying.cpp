@@ -203,19 +203,31 @@ void RouteManager::LayRoutes()
     }
 }
 
+namespace {
+
+void CheckPropagationDepth(int depth)
+{
+    if (depth > RouteManager::MAX_PROPAGATION_DEPTH)
+        throw Match3Core::M3Exception("RouteManager", "Infinite route recursion!");
+}
+
+} // namespace
+
 void RouteManager::TryPropagatePrimaryLinks(GravityCell& source, Strength strength)
 {
+    // A chain enters each cell once at most. A cell whose straight way out
+    // leads through a portal back into itself never takes its link to itself
+    // as its source, so it would link to itself again at every step.
     GravityCell* current = &source;
-    while ((current = TryFindAndSetPrimaryDest(*current, strength)) != nullptr) {
-    }
+    for (int depth = 0; (current = TryFindAndSetPrimaryDest(*current, strength)) != nullptr;)
+        CheckPropagationDepth(++depth);
 }
 
 void RouteManager::TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, Strength strength, int depth)
 {
     if (source.outDir == GridDir::ZERO)
         return;
-    if (depth > MAX_PROPAGATION_DEPTH)
-        throw Match3Core::M3Exception("RouteManager", "Infinite route recursion!");
+    CheckPropagationDepth(depth);
     ++depth;
     if (GravityCell* target = TryFindAndSetPrimaryDest(source, strength)) {
         TryPropagatePrimaryAndSecondaryLinks(*target, strength, depth);

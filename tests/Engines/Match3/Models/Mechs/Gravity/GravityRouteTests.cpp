@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -39,6 +40,17 @@ protected:
         Scenario scenario;
         scenario.picture = std::move(picture);
         return Make(std::move(scenario));
+    }
+    // Loading the round fails with the laying's fault for a loop.
+    void ExpectLoadStoppedAsInfiniteRecursion()
+    {
+        try {
+            game->Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const M3Exception& fault) {
+            EXPECT_EQ(fault.Message(), "Infinite route recursion!");
+            EXPECT_EQ(fault.SenderTitle(), "RouteManager");
+        }
     }
 
     std::unique_ptr<GravityRound> game;
@@ -191,12 +203,49 @@ TEST_F(GravityRouteTest, PropagationAroundACycleIsStoppedAsInfiniteRecursion)
         link(2, 0, 1, 0);
     };
     game = std::make_unique<GravityRound>(std::move(scenario));
-    try {
-        game->Load();
-        FAIL() << "loaded";
-    } catch (const M3Exception& fault) {
-        EXPECT_EQ(fault.Message(), "Infinite route recursion!");
-        EXPECT_EQ(fault.SenderTitle(), "RouteManager");
+    ExpectLoadStoppedAsInfiniteRecursion();
+}
+
+// A cell whose straight way out leads through a portal back into itself: the
+// link it makes to itself never shows as its own source, so every step of
+// the straight chain makes it again. The load must fail as a loop of the
+// recursive laying does, not make links without end.
+TEST_F(GravityRouteTest, StraightChainLedBackIntoItsOwnCellIsStoppedAsInfiniteRecursion)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        std::array<int, 4> portal;
+    };
+    const Case cases[] = {
+        // Both gateways on the one cell: its bottom side and its right side.
+        {"portal joining a cell to itself", {"1"}, {0, GridDir::DOWN.Id(), 0, GridDir::RIGHT.Id()}},
+        // The top cell falls onto the edge of the gateway below it, whose other
+        // gateway is that top cell.
+        {"gateway edge facing its partner cell", {"1", "."}, {1, GridDir::UP.Id(), 0, GridDir::UP.Id()}},
+    };
+    // Far past the bound of the laying: without it the load would not end.
+    constexpr int CHANGES_BEFORE_GIVING_UP = 20 * RouteManager::MAX_PROPAGATION_DEPTH;
+    struct Unbounded {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int changes = 0;
+        Scenario scenario;
+        scenario.picture = c.picture;
+        scenario.portals = {c.portal};
+        scenario.beforeGravityStart = [&changes](MechApi& api) {
+            api.RoundShared<RouteLinkRegistry>().RouteLinkChanged.Add([&changes] {
+                if (++changes == CHANGES_BEFORE_GIVING_UP)
+                    throw Unbounded{};
+            });
+        };
+        game = std::make_unique<GravityRound>(std::move(scenario));
+        try {
+            ExpectLoadStoppedAsInfiniteRecursion();
+        } catch (const Unbounded&) {
+            ADD_FAILURE() << "still laying after " << changes << " link changes";
+        }
+        game.reset();
     }
 }
 
