@@ -61,6 +61,9 @@ public:
             return std::numeric_limits<std::int32_t>::min();
         return static_cast<std::int32_t>(value);
     }
+    // Negative, zero or positive as a is below, at or above b; a difference
+    // of two ints would wrap round for far-apart values and flip the order.
+    static constexpr int CompareInt32(std::int32_t a, std::int32_t b) { return (a > b) - (a < b); }
     // The opposite of a count, the smallest int's held to the largest.
     static constexpr std::int32_t OppositeInt32(std::int32_t value) { return ClampToInt32(-std::int64_t{value}); }
 

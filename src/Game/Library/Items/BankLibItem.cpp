@@ -2,6 +2,7 @@
 
 #include "CommonCore/Library/BundleLibrary.h"
 #include "Game/Library/Core/LibraryRef.h"
+#include "Helpers/NVExtension.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {
@@ -13,5 +14,15 @@ QM_JSON_RECORD_FIELDS(BankLibItem, id, title, targeting, price, priceFactor, usd
                       numberTickets, adShowsPrice)
 
 Core::BundleLibItem* BankLibItem::Bundle() const { return ResolveOnce<Core::BundleLibrary>(_bundle, bundle); }
+
+int BankLibItem::CompareBySequence(const BankLibItem& a, const BankLibItem& b)
+{
+    return Helpers::NVExtension::CompareInt32(a.sequence, b.sequence);
+}
+
+int BankLibItem::CompareByBundleId(const BankLibItem& a, const BankLibItem& b)
+{
+    return Helpers::NVExtension::CompareInt32(a.bundle, b.bundle);
+}
 
 } // namespace Norvellan::Game

@@ -63,8 +63,8 @@ public:
     Core::BundleLibItem* Bundle() const;
     const std::string& StoreIdentifier() const { return identificator; }
 
-    static int CompareBySequence(const BankLibItem& a, const BankLibItem& b) { return a.sequence - b.sequence; }
-    static int CompareByBundleId(const BankLibItem& a, const BankLibItem& b) { return a.bundle - b.bundle; }
+    static int CompareBySequence(const BankLibItem& a, const BankLibItem& b);
+    static int CompareByBundleId(const BankLibItem& a, const BankLibItem& b);
 
 private:
     LazyTargeting _targeting;

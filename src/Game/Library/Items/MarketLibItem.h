@@ -32,7 +32,7 @@ public:
     // None when the id names no package.
     Core::BundleLibItem* Bundle() const;
 
-    static int CompareByBundleId(const MarketLibItem& a, const MarketLibItem& b) { return a.bundle - b.bundle; }
+    static int CompareByBundleId(const MarketLibItem& a, const MarketLibItem& b);
 
 private:
     LazyPrice _price;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +113,35 @@ TEST_F(OfferSectionsTests, BankMarketAndRewardLookups)
     EXPECT_EQ(rewards.GetItemByTargeting("return")->id, 3);
     Load(R"({"reward":[{"id":1,"type":"return","targeting":$OUT},{"id":2,"type":"email"}]})");
     EXPECT_EQ(RewardLibrary::Instance()->GetItemByTargeting("return"), nullptr);
+}
+
+// The sequence and package orders hold for values of any size and sign,
+// however far apart.
+TEST(BankAndMarketOrder, HoldsForFarApartValues)
+{
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    const std::pair<std::int32_t, std::int32_t> belowAbove[]
+        = {{1, 2}, {-5, 3}, {-2'000'000'000, 2'000'000'000}, {MIN, MAX}, {MIN, 1}, {-1, MAX}, {MAX - 1, MAX}};
+    for (const auto& [low, high] : belowAbove) {
+        BankLibItem lowBank;
+        BankLibItem highBank;
+        lowBank.sequence = lowBank.bundle = low;
+        highBank.sequence = highBank.bundle = high;
+        MarketLibItem lowMarket;
+        MarketLibItem highMarket;
+        lowMarket.bundle = low;
+        highMarket.bundle = high;
+        SCOPED_TRACE(std::to_string(low) + " below " + std::to_string(high));
+        EXPECT_LT(BankLibItem::CompareBySequence(lowBank, highBank), 0);
+        EXPECT_GT(BankLibItem::CompareBySequence(highBank, lowBank), 0);
+        EXPECT_LT(BankLibItem::CompareByBundleId(lowBank, highBank), 0);
+        EXPECT_GT(BankLibItem::CompareByBundleId(highBank, lowBank), 0);
+        EXPECT_LT(MarketLibItem::CompareByBundleId(lowMarket, highMarket), 0);
+        EXPECT_GT(MarketLibItem::CompareByBundleId(highMarket, lowMarket), 0);
+        EXPECT_EQ(BankLibItem::CompareBySequence(highBank, highBank), 0);
+        EXPECT_EQ(MarketLibItem::CompareByBundleId(lowMarket, lowMarket), 0);
+    }
 }
 
 TEST_F(OfferSectionsTests, AudienceChoicesPickByOrderAndPriority)

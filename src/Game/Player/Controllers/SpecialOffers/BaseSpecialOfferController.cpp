@@ -380,7 +380,7 @@ bool BaseSpecialOfferController::CheckLimits(const MarketLibItem& marketItem, co
 int BaseSpecialOfferController::CompareByActiveOrder(const BaseSpecialOfferController& a,
                                                      const BaseSpecialOfferController& b)
 {
-    return a._currentOrder - b._currentOrder;
+    return Helpers::NVExtension::CompareInt32(a._currentOrder, b._currentOrder);
 }
 
 int BaseSpecialOfferController::CompareByActivationReadiness(const BaseSpecialOfferController& a,
@@ -389,7 +389,7 @@ int BaseSpecialOfferController::CompareByActivationReadiness(const BaseSpecialOf
     const BankLibItem* pa = a._preparedMainBankItem;
     const BankLibItem* pb = b._preparedMainBankItem;
     if (pa && pb)
-        return pa->sequence - pb->sequence;
+        return BankLibItem::CompareBySequence(*pa, *pb);
     if (pa)
         return -1;
     return pb ? 1 : 0;
