@@ -389,7 +389,8 @@ void OfferWindowsBuyPart(BankType type, const OfferPartsView& view, const OfferP
     if (!player || !player->Price)
         return onDone ? onDone() : void();
     if (!player->Price->CheckCanPayPrice(price)) {
-        player->Price->ShowCantPayPrice(price, std::move(onDone));
+        // This window has closed already: the keys window or the bank answers its close.
+        player->Price->ShowCantPayPrice(price, onDone, onDone);
         return;
     }
     player->Price->PayInstantPrice(price);

@@ -28,6 +28,8 @@
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedLocale.h"
 
+#include "../UI/Processes/UiProcessWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -2097,6 +2099,54 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     EXPECT_TRUE(doggyBank.IsBought());
     EXPECT_EQ(closed, 9);
     player->SpecialOffers.swap(offers);
+}
+
+// A cascade coin step bought without its coins: the bank opens in the
+// window's place, or an alert when it cannot, and the window's close comes
+// once that closes, so the chain the window was shown in goes on.
+TEST_F(SpecialOffersTest, ACascadeStepShortOfCoinsClosesItsWindowWithTheBank)
+{
+    ScriptedStoreOnline shop;
+    TestSupport::UiProcessRoot root;
+    root.internalData.purchasingService = &Core::PurchasingService::Instance();
+    const struct {
+        const char* what;
+        bool online;
+        std::string window;
+    } cases[] = {
+        {"online", true, "BankWindow"},
+        {"offline", false, Game::GameWindowManager::INTERNET_ALERT_WINDOW},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->GetData()->specialOfferData.offers.clear();
+        Load(CascadeAndDoggyBankLibrary());
+        Begin();
+        player->SpecialOffers.swap(offers);
+        auto& cascade = As<Game::CascadeOfferController>(player->SpecialOffers->GetOffer(BankType::Cascade));
+        // Every step before M2, at 40 coins, is bought.
+        for (const auto& [kind, id] : std::vector<std::pair<OfferSubItemType, int>>{{OfferSubItemType::Bank, 1},
+                                                                                    {OfferSubItemType::Bank, 2},
+                                                                                    {OfferSubItemType::Bank, 3},
+                                                                                    {OfferSubItemType::Market, 50}}) {
+            bool all = false;
+            cascade.OnSubItemBought(kind, id, all);
+        }
+        player->Money->ChangeRealMoneyData(2, 39 - player->Money->GetCurrencyCount(2));
+        WindowsAnsweringOk windows;
+        online = shop.device.online = c.online;
+        int closed = 0;
+        windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
+        ASSERT_EQ(windows.Opened().size(), 2u);
+        EXPECT_EQ(windows.Opened()[0].window, "CascadeOfferWindow");
+        EXPECT_EQ(windows.Opened()[1].window, c.window);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(player->Money->GetCurrencyCount(2), 39);
+        EXPECT_FALSE(cascade.TestSubItemBought(OfferSubItemType::Market, 51));
+        EXPECT_TRUE(cascade.IsActive(-1));
+        player->SpecialOffers.swap(offers);
+        online = shop.device.online = true;
+    }
 }
 
 // One offer of each way the stand-in windows sell through the store, with

@@ -47,13 +47,14 @@ bool PriceController::CheckCanPayPrice(const Price& price) const
            && _livesController->HasEnough(price.lives);
 }
 
-void PriceController::ShowCantPayPrice(const Price& price, std::function<void()> onDone)
+void PriceController::ShowCantPayPrice(const Price& price, std::function<void()> onDone,
+                                       std::function<void()> onBankClosed)
 {
     GameWindowManager* windows = GameWindowManager::Instance();
     if (!_moneyController || !windows)
         return;
     if (!_moneyController->HasEnough(CurrencyLibrary::HARD_ID, price.GetHard()))
-        windows->OpenBankWindow(false, {}, {});
+        windows->OpenBankWindow(false, nullptr, {}, {}, onBankClosed, false, onBankClosed);
     else if (!_moneyController->HasEnough(CurrencyLibrary::SOFT_ID, price.GetSoft()))
         windows->OpenNotEnoughKeysWindow(std::move(onDone));
 }

@@ -28,9 +28,10 @@ public:
 
     // Every money item and the lives item are covered by the real counts.
     bool CheckCanPayPrice(const Price& price) const;
-    // Short of coins: the bank; else short of keys: the keys window, which
-    // calls onDone; else nothing opens and onDone is not called.
-    void ShowCantPayPrice(const Price& price, std::function<void()> onDone);
+    // Short of coins: the bank, whose close (or failure to open) calls
+    // onBankClosed; else short of keys: the keys window, which calls onDone;
+    // else nothing opens and neither is called.
+    void ShowCantPayPrice(const Price& price, std::function<void()> onDone, std::function<void()> onBankClosed = {});
     void PayRealPrice(const Price& price);
     void PayFakePrice(const Price& price);
     void PayInstantPrice(const Price& price);
