@@ -64,6 +64,31 @@ float ConveyorMoveDuration()
 
 } // namespace BlockerViews
 
+void BeltStep::ToCell(Engine::Transform& target, Match3Core::GridCell newPos, float duration)
+{
+    _move = TweenM3Animations::DoTweenMoveToCell(target, newPos, duration, nullptr, 0.0f, 0.0f);
+}
+
+void BeltStep::BetweenConveyorEdges(Engine::Transform& target, Match3Core::GridCell fromPos,
+                                    Match3Core::GridCell newPos, const Match3Core::GridDir& fromDir,
+                                    const Match3Core::GridDir& toDir, float duration)
+{
+    _move = TweenM3Animations::DoTweenElementBetweenConveyorEdges(target, fromPos, newPos, fromDir, toDir, duration,
+                                                                  nullptr);
+}
+
+void BeltStep::Finish()
+{
+    if (Engine::SequencePtr move = std::exchange(_move, nullptr); move && move->IsActive() && !move->IsComplete())
+        move->Complete();
+}
+
+void BeltStep::Stop()
+{
+    if (Engine::SequencePtr move = std::exchange(_move, nullptr); move && move->IsActive())
+        move->Kill();
+}
+
 BlockerObjectView::BlockerObjectView(M3GfxAnimation& element, Match3Core::GridCell pos) : _element(&element)
 {
     _element->Display()->SetLocalPosition(BlockerViews::CellCentre(pos));
@@ -83,7 +108,7 @@ BlockerObjectView::~BlockerObjectView()
 void BlockerObjectView::MoveToPos(Match3Core::GridCell newPos, float duration)
 {
     if (_element)
-        TweenM3Animations::DoTweenMoveToCell(*_element->Display(), newPos, duration, nullptr, 0.0f, 0.0f);
+        _beltStep.ToCell(*_element->Display(), newPos, duration);
 }
 
 bool BlockerObjectView::MoveBetweenConveyorEdges(Match3Core::GridCell fromPos, Match3Core::GridCell newPos,
@@ -92,8 +117,7 @@ bool BlockerObjectView::MoveBetweenConveyorEdges(Match3Core::GridCell fromPos, M
 {
     if (!_element)
         return false;
-    TweenM3Animations::DoTweenElementBetweenConveyorEdges(*_element->Display(), fromPos, newPos, fromDir, toDir,
-                                                          duration, nullptr);
+    _beltStep.BetweenConveyorEdges(*_element->Display(), fromPos, newPos, fromDir, toDir, duration);
     return _element != nullptr;
 }
 
@@ -112,6 +136,7 @@ void BlockerObjectView::PlayLastOnTileLayer(const std::string& stateName, float 
 
 void BlockerObjectView::PlayLastInPlace(const std::string& stateName, float crossfadeDuration)
 {
+    _beltStep.Finish();
     if (M3GfxAnimation* element = std::exchange(_element, nullptr))
         element->PlayOnceAndRelease(stateName, 1.0f, crossfadeDuration, 0.0f);
 }
@@ -147,6 +172,7 @@ void SingleObjectBlockerView::AddImpulse(float impulseVelX, float impulseVelY, M
 
 void BlockerObjectView::Dispose()
 {
+    _beltStep.Stop();
     if (M3GfxAnimation* element = std::exchange(_element, nullptr))
         element->Release();
     if (_pulsator) {

@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/ITappedMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Tween/Sequence.h"
 
 #include <algorithm>
 #include <memory>
@@ -72,6 +73,27 @@ public:
     virtual void AddImpulse(float impulseVelX, float impulseVelY, Match3Core::GridCell currentPos) = 0;
 };
 
+// The belt step a pooled object is on. It must end before the object goes
+// back to its pool: a move left running would carry whoever takes it next.
+class BeltStep {
+public:
+    BeltStep() = default;
+    BeltStep(const BeltStep&) = delete;
+    BeltStep& operator=(const BeltStep&) = delete;
+    ~BeltStep() { Stop(); }
+
+    void ToCell(Engine::Transform& target, Match3Core::GridCell newPos, float duration);
+    void BetweenConveyorEdges(Engine::Transform& target, Match3Core::GridCell fromPos, Match3Core::GridCell newPos,
+                              const Match3Core::GridDir& fromDir, const Match3Core::GridDir& toDir, float duration);
+    // The object lands in the step's cell.
+    void Finish();
+    // The object stays where the step has brought it.
+    void Stop();
+
+private:
+    Engine::SequencePtr _move;
+};
+
 // One pooled animated object at its cell's centre with a pulsator that the
 // juggler steps while the view holds it.
 class BlockerObjectView {
@@ -103,6 +125,7 @@ public:
 
 private:
     M3GfxAnimation* _element;
+    BeltStep _beltStep;
     std::unique_ptr<TileViewPulsator> _pulsator;
     bool _inJuggler = false;
 };

@@ -4,7 +4,6 @@
 #include "Engines/Match3/Models/Mechs/Chain/ChainElement.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
-#include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/Mechs/Chain/ChainMechGfx.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
 #include "Scene/Transform.h"
@@ -45,11 +44,8 @@ void ChainElementView::Chain::RemovePulsator()
 
 void ChainElementView::Chain::TryForceCurrentAnimationComplete()
 {
-    // A belt step ends at its cell: the still object may go back to its pool
-    // next, and a move left running would carry whichever chain takes it.
-    if (Engine::SequencePtr move = std::exchange(_moveSequence, nullptr);
-        move && move->IsActive() && !move->IsComplete())
-        move->Complete();
+    // The still object may go back to its pool next.
+    _beltStep.Finish();
     if (_tapAnim)
         OnTapAnimComplete();
     if (_pulsator) {
@@ -110,8 +106,7 @@ void ChainElementView::Chain::MoveToPos(Match3Core::GridCell newPos, float durat
     if (_destroyed)
         return;
     TryForceCurrentAnimationComplete();
-    _moveSequence
-        = TweenM3Animations::DoTweenMoveToCell(*_staticAnim->Display(), newPos, duration, nullptr, 0.0f, 0.0f);
+    _beltStep.ToCell(*_staticAnim->Display(), newPos, duration);
 }
 
 void ChainElementView::Chain::MoveToPosWithDirection(Match3Core::GridCell fromPos, Match3Core::GridCell newPos,
@@ -121,15 +116,13 @@ void ChainElementView::Chain::MoveToPosWithDirection(Match3Core::GridCell fromPo
     if (_destroyed)
         return;
     TryForceCurrentAnimationComplete();
-    _moveSequence = TweenM3Animations::DoTweenElementBetweenConveyorEdges(*_staticAnim->Display(), fromPos, newPos,
-                                                                          fromDir, toDir, duration, nullptr);
+    _beltStep.BetweenConveyorEdges(*_staticAnim->Display(), fromPos, newPos, fromDir, toDir, duration);
     _staticAnim->PlayOnce("conveyor", [](M3GfxAnimation& anim) { anim.GotoAndStop("idle", 0.0f); });
 }
 
 void ChainElementView::Chain::Dispose()
 {
-    if (Engine::SequencePtr move = std::exchange(_moveSequence, nullptr); move && move->IsActive())
-        move->Kill();
+    _beltStep.Stop();
     if (M3GfxAnimation* still = std::exchange(_staticAnim, nullptr))
         still->Release();
     if (M3GfxAnimation* tap = std::exchange(_tapAnim, nullptr))

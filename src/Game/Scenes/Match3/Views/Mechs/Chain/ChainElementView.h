@@ -3,7 +3,6 @@
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blocker/BlockerViews.h"
-#include "Tween/Sequence.h"
 
 #include <memory>
 #include <optional>
@@ -63,8 +62,7 @@ public:
         bool _flipped;
         M3GfxAnimation* _staticAnim = nullptr;
         M3GfxAnimation* _tapAnim = nullptr;
-        // The belt step the still object is on, if any.
-        Engine::SequencePtr _moveSequence;
+        BeltStep _beltStep;
         bool _destroyed = false;
         std::unique_ptr<TileViewPulsator> _pulsator;
         bool _pulsatorInJuggler = false;

@@ -193,6 +193,42 @@ TEST_F(BoxViewsTest, TapsAndBeltMovesReachOnlyABoxOnTheCell)
     boxes->TryAddImpulseAtCell(Cell(0, 0), 1.0f, 1.0f);
 }
 
+TEST_F(BoxViewsTest, ABoxBrokenOnABeltStepBreaksInItsCellAndTheNextBoxStaysInItsOwn)
+{
+    // The belt step a level-1 box is on when it is hit.
+    struct Step {
+        const char* name;
+        GridCell from;
+        GridCell to;
+        void (*start)(Game::BoxView&, GridCell from, GridCell to);
+    };
+    const Step steps[] = {
+        {"slide", {7, 1}, {8, 1}, [](Game::BoxView& box, GridCell, GridCell to) { box.MoveToPos(to, 2.0f); }},
+        {"edge to edge",
+         {7, 7},
+         {7, 0},
+         [](Game::BoxView& box, GridCell from, GridCell to) {
+             box.MoveToPosWithDirection(from, to, GridDir::RIGHT, GridDir::RIGHT, 2.0f);
+         }},
+    };
+    const GridCell elsewhere(0, 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        M3GfxAnimation* element = BoxAt(step.from.row, step.from.col)->Element();
+        step.start(*BoxAt(step.from.row, step.from.col), step.from, step.to);
+        Frames(0.2f);
+        HitAt(step.from.row, step.from.col);
+        ExpectAt(element->Display()->LocalPosition(), Centre(step.to));
+        Frames(0.5f);
+        ASSERT_TRUE(element->IsInPool());
+        // The pool hands out the object given back last.
+        Game::BoxView next(Art(), elsewhere, references.boardLayers.fig1);
+        ASSERT_EQ(next.Element(), element);
+        Frames(1.5f);
+        ExpectAt(next.Element()->Display()->LocalPosition(), Centre(elsewhere));
+    }
+}
+
 // color-box-9x9: row 5 from column 1 red, orange (level 2), drawn, green,
 // drawn, yellow (level 2), blue.
 class ColorBoxViewsTest : public BlockerViewsFixture {
