@@ -311,6 +311,19 @@ void App::OnSceneTransitionDone(BaseScene* resultScene) { StateMachine().SwitchT
 void App::OnLocationSceneTransitionDone(int locationId)
 {
     StateMachine().SwitchToScenePlayingState(SceneController::GetLocationScene(locationId));
+    AnswerLocationTransition();
+}
+
+void App::OnLocationSceneTransitionFellBack(BaseScene* leftScene)
+{
+    StateMachine().SwitchToScenePlayingState(leftScene);
+    // The caller's transition has ended: left pending, its callback would run
+    // at the end of some later, unrelated location transition.
+    AnswerLocationTransition();
+}
+
+void App::AnswerLocationTransition()
+{
     if (_questForPlay) {
         // The stored quest process comes with the quest chain.
         _questForPlay = nullptr;

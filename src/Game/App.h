@@ -156,7 +156,10 @@ public:
     void OnStartingDone(BaseScene* resultScene);
     void OnSceneTransitionDone(BaseScene* resultScene);
     void OnLocationSceneTransitionDone(int locationId);
-    // quest (not owned, may be null) runs once the location is shown, then onDone (may be empty).
+    // A location transition that could not reach its location plays leftScene again.
+    void OnLocationSceneTransitionFellBack(BaseScene* leftScene);
+    // quest (not owned, may be null) runs once the location is shown, then onDone (may be empty);
+    // both also when the transition falls back to the scene it left.
     virtual void StartLocation(int locationId, QuestLibItem* quest, std::function<void()> onDone);
     void StartHardcoreEvent();
     virtual void StartShowroomEvent();
@@ -242,6 +245,8 @@ private:
     void WriteInternetMetadata(bool isConnect);
     void QuitApplication();
     void ShowNativeAlert(const std::string& title, const std::string& text, const std::string& button);
+    // Ends what StartLocation left pending: the quest to play and the callback.
+    void AnswerLocationTransition();
 
     std::unique_ptr<IMatch3Shell> _match3Shell;
     // The testers' skip button's handlers, for the whole run.

@@ -82,7 +82,8 @@ public:
     static void DeactivateScene(BaseScene* scene);
     static bool IsLocationScene(const BaseScene* scene);
     // Brings the player to the location unless a level is being played or
-    // the location is shown already; onDone (may be empty) once it is shown.
+    // the location is shown already; onDone (may be empty) once it is shown,
+    // or once the scene left is shown again when the location cannot be.
     static void SwitchLocation(int locationId, std::function<void()> onDone);
 
     // The engine's additive load of the named scene as a process; onDone (may

@@ -23,6 +23,12 @@ BaseScene* LocationSceneTransitionAppState::TargetScene() const
     return SceneController::GetLocationScene(_locationId);
 }
 
+void LocationSceneTransitionAppState::HandOverLeftScene(BaseScene* leftScene)
+{
+    if (App* app = App::Instance())
+        app->OnLocationSceneTransitionFellBack(leftScene);
+}
+
 void LocationSceneTransitionAppState::Finish(BaseScene&)
 {
     const int locationId = _locationId;

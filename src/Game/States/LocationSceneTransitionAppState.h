@@ -24,6 +24,7 @@ protected:
     std::unique_ptr<Core::Process> CreateLoadProcess() override;
     BaseScene* TargetScene() const override;
     void Finish(BaseScene& target) override;
+    void HandOverLeftScene(BaseScene* leftScene) override;
 
 private:
     int _locationId = 0;

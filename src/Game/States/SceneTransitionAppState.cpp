@@ -122,6 +122,12 @@ void SceneTransitionAppState::Finish(BaseScene&)
     });
 }
 
+void SceneTransitionAppState::HandOverLeftScene(BaseScene* leftScene)
+{
+    if (App* app = App::Instance())
+        app->OnSceneTransitionDone(leftScene);
+}
+
 void SceneTransitionAppState::PerformExit()
 {
     if (GameUIController* ui = GameUIController::Instance())
@@ -159,8 +165,7 @@ void SceneTransitionAppState::ReturnToLeftScene(const std::string& reason)
                 auto handOver = [this, run, backRef, alive] {
                     if (alive.expired() || run != _run)
                         return;
-                    if (App* app = App::Instance())
-                        app->OnSceneTransitionDone(backRef.Get());
+                    HandOverLeftScene(backRef.Get());
                 };
                 // The transition took the scene down: it is shown again as on
                 // any visit. A level's scene is left as it is: its preparation

@@ -57,6 +57,8 @@ protected:
     // Undoes what was committed to the target before the transition, as the
     // scene that was left is played again.
     virtual void OnBackToLeftScene() {}
+    // The hand-over to App of the scene that was left, played again.
+    virtual void HandOverLeftScene(BaseScene* leftScene);
     // The last of the transition, with the prepared target: by default the
     // curtain opens, then App plays the target.
     virtual void Finish(BaseScene& target);

@@ -198,6 +198,48 @@ TEST_F(SceneTransitionTest, TheLocationAFailedTransitionGoesBackToIsShownAgain)
     }
 }
 
+// The caller of a location transition that falls back is answered then, on
+// the scene played again, not at the end of some later transition.
+TEST_F(SceneTransitionTest, ALocationTransitionThatFallsBackAnswersItsCallerOnceAtItsOwnEnd)
+{
+    LocationScene* first = SceneController::GetLocationScene(1);
+    struct Case {
+        const char* name;
+        int locationId;
+        bool leaveNoScene;
+    };
+    const Case cases[] = {
+        {"a location with no scene", 3, false},
+        {"no scene to leave", 2, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(SceneController::CurrentScene(), first) << c.name;
+        int runs = 0;
+        BaseScene* sceneAtAnswer = nullptr;
+        std::string stateAtAnswer;
+        if (c.leaveNoScene)
+            SceneController::DeactivateScene(first);
+        root.App::StartLocation(c.locationId, nullptr, [&] {
+            ++runs;
+            sceneAtAnswer = SceneController::CurrentScene();
+            stateAtAnswer = StateType();
+        });
+        Frames(3);
+        ASSERT_EQ(StateType(), ScenePlayingAppState::TYPE) << c.name;
+        EXPECT_EQ(runs, 1) << c.name;
+        EXPECT_EQ(sceneAtAnswer, first) << c.name;
+        EXPECT_EQ(stateAtAnswer, ScenePlayingAppState::TYPE) << c.name;
+
+        // Later transitions that reach their locations are no answer to it.
+        for (int later : {2, 1}) {
+            machine.SwitchToLocationSceneTransitionState(later);
+            Frames(4);
+            ASSERT_EQ(SceneController::CurrentScene(), SceneController::GetLocationScene(later)) << c.name;
+        }
+        EXPECT_EQ(runs, 1) << c.name;
+    }
+}
+
 TEST_F(SceneTransitionTest, ALocationSceneWithoutItsSceneComponentFailsItsLoadAndThePlayerStaysWhereHeWas)
 {
     LocationScene* first = SceneController::GetLocationScene(1);
