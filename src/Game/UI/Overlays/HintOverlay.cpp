@@ -37,8 +37,7 @@ void HintOverlay::ShowHint(LoaderText* loaderText, std::function<void()> onDone)
     const int chosen = hints > 0 ? Engine::Random::Range(0, hints) : -1;
     for (int i = 0; i < hints; ++i)
         _hintPlace->GetChild(i)->GetGameObject().SetActive(i == chosen);
-    Engine::Tweens::Kill(_canvasGroup);
-    Engine::Tweens::Kill(_imageTransform);
+    StopTweens();
     _canvasGroup->SetAlpha(0.0f);
     _imageTransform->SetLocalScale({HIDDEN_SCALE, HIDDEN_SCALE, 1.0f});
     Core::DebugTweenShortcutExtensions::DOScaleDbg(_imageTransform, "HintOverlay::ShowHint", 1.0f, SHOW_SECONDS)
@@ -59,21 +58,25 @@ void HintOverlay::HideHint()
         Core::Debug::LogWarning("HintOverlay :: _canvasGroup is null or _imageTransform is null or _hintPlace is null");
         return;
     }
-    Engine::Tweens::Kill(_canvasGroup);
-    Engine::Tweens::Kill(_imageTransform);
+    StopTweens();
     Core::DebugTweenShortcutExtensions::DOScaleDbg(_imageTransform, "HintOverlay::HideHint", HIDDEN_SCALE, HIDE_SECONDS)
         ->SetUpdate(true);
     Core::DebugTweenShortcutExtensions::DOFadeDbg(_canvasGroup, "HintOverlay::HideHint", 0.0f, HIDE_SECONDS)->SetUpdate(true);
+}
+
+void HintOverlay::StopTweens()
+{
+    if (_canvasGroup)
+        Engine::Tweens::Kill(_canvasGroup);
+    if (_imageTransform)
+        Engine::Tweens::Kill(_imageTransform);
 }
 
 void HintOverlay::OnDestroy()
 {
     // A restart takes the curtain down at once: a fade still running would
     // step on the parts going with it.
-    if (_canvasGroup)
-        Engine::Tweens::Kill(_canvasGroup);
-    if (_imageTransform)
-        Engine::Tweens::Kill(_imageTransform);
+    StopTweens();
 }
 
 } // namespace Norvellan::Game

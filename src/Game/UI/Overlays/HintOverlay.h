@@ -30,6 +30,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Stops the fade and the scale that are running, if any.
+    void StopTweens();
+
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Transform* _imageTransform = nullptr;
     Engine::Transform* _hintPlace = nullptr;
