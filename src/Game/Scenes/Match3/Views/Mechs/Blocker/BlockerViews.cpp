@@ -143,6 +143,8 @@ void BlockerObjectView::PlayLastInPlace(const std::string& stateName, float cros
 
 void BlockerObjectView::ReplaceElement(M3GfxAnimation* element)
 {
+    // The step belongs to the object replaced, which its owner gives back.
+    _beltStep.Finish();
     _element = element;
     if (_pulsator)
         _pulsator->ChangeTargetDisplay(element ? element->Display() : nullptr);

@@ -177,6 +177,41 @@ TEST_F(PopcornViewsTest, TapsAndBeltRidesPauseTheIdleUntilTheirAnimationEnds)
     ExpectAt(rider.Pack()->Display()->LocalPosition(), Centre({6, 0}));
 }
 
+// A pack peeled off or burst mid belt step goes back to its pool with the
+// step ended: the next pack taken from that pool stays where it is put.
+TEST_F(PopcornViewsTest, APackHitOnABeltStepLeavesItsPoolsNextPackWhereItIsPut)
+{
+    // Level-2 popcorns at the right end of rows 6 and 2, carried edge to edge.
+    struct Case {
+        const char* name;
+        int row;
+        int hitsBefore;
+        int level; // of the pack that goes back
+    };
+    const Case cases[] = {{"peeled off", 6, 0, 2}, {"burst", 2, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.hitsBefore; ++i) {
+            HitAt(c.row, 7);
+            Frames(0.45f);
+        }
+        M3GfxAnimation* pack = ViewAt(c.row, 7).Pack();
+        ASSERT_NE(pack, nullptr);
+        popcorns->TryMoveElementFromEdgeToEdge(Cell(c.row, 7), Cell(c.row, 0), GridDir::RIGHT, GridDir::RIGHT);
+        Frames(0.1f);
+        HitAt(c.row, 7);
+        Frames(0.45f);
+        ASSERT_TRUE(pack->IsInPool());
+        // The pool hands out the object given back last.
+        M3GfxAnimation* next = Art().GetPackElement(c.level, references.boardLayers.fig2);
+        ASSERT_EQ(next, pack);
+        next->Display()->SetLocalPosition(Centre({0, 0}));
+        Frames(0.5f);
+        ExpectAt(next->Display()->LocalPosition(), Centre({0, 0}));
+        next->Release();
+    }
+}
+
 TEST_F(PopcornViewsTest, ABeltPushAfterALevelChangeShakesTheNewPack)
 {
     HitAt(6, 1);
