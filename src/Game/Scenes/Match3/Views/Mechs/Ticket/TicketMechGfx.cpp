@@ -113,11 +113,14 @@ Engine::GameObject* TicketMechGfx::TryCreateTileVariantImage(const Match3Core::T
 {
     if (tileVariant.ParentMechId != Match3::MechId::TICKET || !_scissorsImagePrefab)
         return nullptr;
+    // An unknown colour throws before the picture is put under the parent.
+    const std::shared_ptr<const Engine::Sprite>& backSprite = _scissorsBackSprites[tileVariant.SubId];
+    const std::shared_ptr<const Engine::Sprite>& frontSprite = _scissorsFrontSprites[tileVariant.SubId];
     Engine::GameObject* image = _scissorsImagePrefab(parentTransform);
     if (auto* back = TicketGfxRenderer(image, 0))
-        back->SetSprite(_scissorsBackSprites[tileVariant.SubId]);
+        back->SetSprite(backSprite);
     if (auto* front = TicketGfxRenderer(image, 1))
-        front->SetSprite(_scissorsFrontSprites[tileVariant.SubId]);
+        front->SetSprite(frontSprite);
     return image;
 }
 

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace TicketViewsTests {
@@ -269,6 +270,28 @@ TEST_F(TicketViewsTest, AnIdleShineRunsAlongTheTapeAndACutStopsTheRestOfTheWave)
     Frames(3.0f * Game::TicketTapeView::IDLE_STEP, 0.01f);
     EXPECT_EQ(tape.CurrentIdleFx(), nullptr);
     EXPECT_GE(kit.TicketIdleFxPool().PooledInstanceCount(), freeShines);
+}
+
+// A generator's icon names any sub id the level file holds: one without a
+// colour is refused before a picture is put under the parent.
+TEST_F(TicketViewsTest, AScissorsPictureShowsItsColourAndAnUnknownColourLeavesNothingBehind)
+{
+    Game::TicketMechGfx& kit = *gfx->mechs().ticket;
+    Engine::Transform* parent = references.boardLayers.front;
+    for (const int colorId : {1, 6}) {
+        const int before = parent->ChildCount();
+        Engine::GameObject* image = kit.TryCreateTileVariantImage({Match3::MechId::TICKET, colorId}, parent);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(parent->ChildCount(), before + 1);
+        EXPECT_NE(image->GetChildAt(0)->GetComponent<Engine::SpriteRenderer>()->GetSprite(), nullptr);
+        EXPECT_NE(image->GetChildAt(1)->GetComponent<Engine::SpriteRenderer>()->GetSprite(), nullptr);
+    }
+    for (const int subId : {0, 7}) {
+        const int before = parent->ChildCount();
+        EXPECT_THROW(kit.TryCreateTileVariantImage({Match3::MechId::TICKET, subId}, parent), std::out_of_range)
+            << subId;
+        EXPECT_EQ(parent->ChildCount(), before) << subId;
+    }
 }
 
 TEST(ScissorsFlyViewTest, DownwardsTheFlightDipsPastTheTargetAndSettlesOtherwiseItEasesPlainly)
