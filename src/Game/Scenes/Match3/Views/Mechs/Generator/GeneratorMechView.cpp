@@ -43,6 +43,18 @@ const Match3SceneReferences::BoardLayers* GeneratorLayers()
 
 GeneratorView::GeneratorView(const Match3::Generator& generator)
 {
+    // An item without a picture (the level file's items are not checked)
+    // throws half way, and no destructor runs then: what was taken goes back.
+    try {
+        Build(generator);
+    } catch (...) {
+        Dispose();
+        throw;
+    }
+}
+
+void GeneratorView::Build(const Match3::Generator& generator)
+{
     GeneratorMechGfx* gfx = GeneratorGfx();
     const Match3SceneReferences::BoardLayers* layers = GeneratorLayers();
     _isTop = generator.Layout.Dir == Match3Core::GridDir::DOWN;

@@ -40,6 +40,8 @@ public:
     const std::vector<Engine::GameObject*>& VisualItemImages() const { return _visualItemImages; }
 
 private:
+    void Build(const Match3::Generator& generator);
+
     M3GfxAnimation* _frontAnim = nullptr;
     M3GfxAnimation* _backAnim = nullptr;
     std::vector<Engine::GameObject*> _visualItemImages;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace GeneratorViewsTests {
@@ -103,6 +104,31 @@ TEST_F(GeneratorViewsTest, OnlyAGeneratorWithVisualItemsHasAMachineShowingThemAb
     ASSERT_NE(&plain, shown);
     generators->OnGeneratorVisualItemGenerated(const_cast<Match3::Generator&>(plain));
     EXPECT_EQ(ActiveChildren(fx, "Generator_SparkFx"), 0);
+}
+
+// Visual items come from the level file unchecked: a machine with one that
+// has no picture fails to build, and takes none of its parts off the pools.
+TEST_F(GeneratorViewsTest, AMachineWhoseItemHasNoPictureFailsAndLeavesNoPartsOnTheBoard)
+{
+    Match3::Generator& plain
+        = mech->GetGenerator(mech->cellsWithDownGenerator.back()->Pos(), Match3Core::GridDir::DOWN);
+    ASSERT_NE(&plain, shown);
+    const Engine::Transform& layer = *references.boardLayers.fig1;
+    const int parts = ActiveChildren(layer, "Generator_Element");
+    ASSERT_EQ(parts, 2);
+    // The first item gets its picture before the second fails.
+    plain.VisualItems = {{Match3::MechId::SIMPLE_TILE, 1}, {Match3::MechId::SIMPLE_TILE, 9}};
+    EXPECT_THROW(Game::GeneratorView machine(plain), std::invalid_argument);
+    EXPECT_EQ(ActiveChildren(layer, "Generator_Element"), parts);
+
+    // The parts taken next show only their own item.
+    plain.VisualItems = {{Match3::MechId::SIMPLE_TILE, 2}};
+    const Game::GeneratorView machine(plain);
+    const Engine::GameObject& front = machine.FrontAnim()->Display()->GetGameObject();
+    const Engine::GameObject& shownFront
+        = view->GetMechView<Game::GeneratorMechView>()->ViewOf(*shown)->FrontAnim()->Display()->GetGameObject();
+    ASSERT_GT(front.ChildCount(), 0u);
+    EXPECT_EQ(front.GetChildAt(0)->ChildCount() + 1, shownFront.GetChildAt(0)->ChildCount());
 }
 
 } // namespace
