@@ -50,8 +50,14 @@ void BoostTileView::ReleasePicture()
 
 void BoostTileView::PlayThenIdle(const char* state)
 {
-    if (_mainAnim)
-        _mainAnim->PlayOnce(state, [this](M3GfxAnimation&) { Self().ShowIdle(); });
+    if (!_mainAnim)
+        return;
+    // A picture handed over mid-state (a combo takes it as it is) may end the
+    // state once this view shows another tile: only its own picture idles it.
+    _mainAnim->PlayOnce(state, [this](M3GfxAnimation& picture) {
+        if (&picture == _mainAnim)
+            Self().ShowIdle();
+    });
 }
 
 void BoostTileView::ShowStartSpawn()

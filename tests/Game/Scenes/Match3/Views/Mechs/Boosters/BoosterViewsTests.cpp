@@ -1,10 +1,12 @@
 #include "../../../Match3SceneStandIns.h"
+#include "Animation/Animator.h"
 #include "App/App.h"
 #include "Assets/Assets.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgSpawnBoostTileAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bomb/BombMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostTileGoal/BoostTileGoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechView.h"
@@ -12,6 +14,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/DoubleColorBombBlackout.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetFlyProcessView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jet/JetTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
@@ -239,6 +242,43 @@ TEST_F(BoosterViewsTest, AJetFliesItsBeeAndLandsWithABlast)
     for (int i = 0; i < 80 && Clips("bee_end") == 0; ++i)
         Step(0.05f);
     EXPECT_EQ(Clips("bee_end"), 1);
+}
+
+// Two bees swapped while still arriving fly off with their pictures; the
+// view of one soon shows the next bee, and that bee's arrival plays to its
+// end whatever the flying picture does with the arrival it was playing.
+TEST_F(BoosterViewsTest, ABeeHandedToAComboMidArrivalLeavesTheNextBeeOfItsViewArriving)
+{
+    Spawn({4, 4}, MechId::JET);
+    Spawn({4, 5}, MechId::JET);
+    auto* dragged = dynamic_cast<Game::JetTileView*>(tiles->GetTileViewByModel(TileAt(4, 4)));
+    auto* other = dynamic_cast<Game::JetTileView*>(tiles->GetTileViewByModel(TileAt(4, 5)));
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_NE(other, nullptr);
+    dragged->ShowMatchSpawn();
+    other->ShowMatchSpawn();
+    Frames(0.05f);
+    Swap({4, 4}, {4, 5});
+    Step(0.05f);
+    ASSERT_TRUE(dragged->IsInPool());
+    ASSERT_TRUE(other->IsInPool());
+
+    Spawn({0, 0}, MechId::JET);
+    auto* next = dynamic_cast<Game::JetTileView*>(tiles->GetTileViewByModel(TileAt(0, 0)));
+    ASSERT_TRUE(next == dragged || next == other);
+    next->ShowStartSpawn();
+    const auto* animator = next->MainAnim()->Display()->GetGameObject().GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    constexpr float dt = 0.01f;
+    Engine::AnimatorStateInfo arriving = animator->GetCurrentAnimatorStateInfo();
+    ASSERT_EQ(arriving.name, Game::BoostTileView::APPEAR_STATE);
+    for (int i = 0; i < 200 && animator->GetCurrentAnimatorStateInfo().IsName(Game::BoostTileView::APPEAR_STATE); ++i) {
+        arriving = animator->GetCurrentAnimatorStateInfo();
+        Frames(dt);
+    }
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, Game::BoostTileView::IDLE_STATE);
+    // It left the arrival at its end, not part way through.
+    EXPECT_GE(arriving.normalizedTime + dt / arriving.length, 1.0f - 1e-3f);
 }
 
 // Which merge a swap of two boosters shows: a colour bomb with any other
