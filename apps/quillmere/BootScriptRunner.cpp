@@ -37,6 +37,7 @@
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <thread>
 
@@ -219,7 +220,13 @@ void BootScriptRunner::OnUpdate()
             End();
         return;
     }
-    PlayStep(_script.front());
+    // A line whose input or action throws would throw again on every frame.
+    const int line = _script.front().line;
+    try {
+        PlayStep(_script.front());
+    } catch (const std::exception& error) {
+        Fail("script line " + std::to_string(line) + ": " + error.what());
+    }
 }
 
 void BootScriptRunner::WatchRounds()
