@@ -27,10 +27,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -412,10 +412,12 @@ std::vector<GameWindow::ScriptStep> ReadScript(const Options& options)
     std::vector<GameWindow::ScriptStep> script;
     if (options.scriptFile.empty())
         return script;
-    std::ifstream file(options.scriptFile);
-    if (!file)
+    // A folder opens as a stream and reads as an empty script.
+    const std::optional<std::string> text = Norvellan::Match3::M3HostKit::ReadFile(options.scriptFile);
+    if (!text)
         throw Engine::CommandLine::UsageError("script file cannot be read: " + options.scriptFile);
-    script = GameWindow::ParseScript(file);
+    std::istringstream lines(*text);
+    script = GameWindow::ParseScript(lines);
     for (const GameWindow::ScriptStep& step : script) {
         if (!options.boot && step.BootOnly())
             throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
