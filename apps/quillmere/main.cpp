@@ -222,17 +222,23 @@ Options ParseOptions(const std::vector<std::string>& args)
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
     std::string size;
     const CLI::Option* sizeOption = parser->add_option("--size", size, "the screen's size, WIDTHxHEIGHT");
-    parser->add_option("--shot", options.shotFile, "PNG of the last frame");
+    const CLI::Option* shotOption = parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
     const CLI::Option* testAdsOption
         = parser->add_flag("--test-ads", options.testAds, "the tester's advert network (with --debug)");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
     parser->add_flag("--test-store", options.testStore, "with --debug: a scripted store that \"store\" lines answer");
-    parser->add_option("--shot-dir", options.shotDir, "where the script's shot lines write");
+    const CLI::Option* shotDirOption
+        = parser->add_option("--shot-dir", options.shotDir, "where the script's shot lines write");
     const CLI::Option* hostOption = parser->add_option("--host", options.host, "the game server HOST:PORT");
     const CLI::Option* keyOption = parser->add_option("--key-file", options.keyFile, "the server's signing key file");
     const CLI::Option* caOption = parser->add_option("--ca-file", options.caFile, "a CA bundle to trust");
     Engine::CommandLine::Parse(*parser, args);
+    // An empty value would read as the option left out.
+    for (const CLI::Option* option :
+         {scriptOption, replayOption, shotOption, shotDirOption, hostOption, keyOption, caOption})
+        if (option->count() > 0 && option->as<std::string>().empty())
+            throw Engine::CommandLine::UsageError(option->get_name() + " needs a value");
     options.boot = levelOption->count() == 0;
     if (!options.boot && (hostOption->count() > 0 || keyOption->count() > 0 || caOption->count() > 0))
         throw Engine::CommandLine::UsageError("--host, --key-file and --ca-file are for the game from its start, not a level file");
