@@ -5,18 +5,19 @@
 #include "App/App.h"
 #include "App/HeadlessBackend.h"
 #include "App/IAppListener.h"
-#include "CommonCore/Juggler/Juggler.h"
 #include "CommandLine/CommandLine.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Server/AuthData.h"
 #include "Core/Log.h"
 #include "Core/Random.h"
-#include "Engines/Match3Host/M3Host.h"
-#include "Engines/Match3Host/M3HostKit.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Replays/BaseReplay.h"
 #include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
+#include "Engines/Match3Host/M3Host.h"
+#include "Engines/Match3Host/M3HostKit.h"
 #include "Game/Debugging/StateSetters.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
@@ -239,6 +240,11 @@ Options ParseOptions(const std::vector<std::string>& args)
          {scriptOption, replayOption, shotOption, shotDirOption, hostOption, keyOption, caOption})
         if (option->count() > 0 && option->as<std::string>().empty())
             throw Engine::CommandLine::UsageError(option->get_name() + " needs a value");
+    // The server client takes no other host: the run would play offline.
+    if (hostOption->count() > 0 && !Norvellan::Core::AuthData::IsPlainHost(options.host))
+        throw Engine::CommandLine::UsageError("--host takes HOST or HOST:PORT (letters, digits, '-' and '.', a port"
+                                              " up to 65535), not \""
+                                              + options.host + "\"");
     options.boot = levelOption->count() == 0;
     if (!options.boot && (hostOption->count() > 0 || keyOption->count() > 0 || caOption->count() > 0))
         throw Engine::CommandLine::UsageError("--host, --key-file and --ca-file are for the game from its start, not a level file");
