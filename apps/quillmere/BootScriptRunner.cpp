@@ -536,7 +536,7 @@ void BootScriptRunner::PlayStep(const Step& step)
         return;
     }
     default:
-        Fail("script line " + std::to_string(step.line) + " plays inside a level, and no level is played");
+        Fail("script line " + std::to_string(step.line) + " does not play in the game from its start");
         return;
     }
 }

@@ -122,8 +122,12 @@ public:
                    || kind == EKind::Touch || kind == EKind::Press || kind == EKind::ExpectDecor || kind == EKind::Ad
                    || kind == EKind::Store;
         }
-        // Lines that play only on a level file: a pointer at a time since the level started.
-        bool LevelFileOnly() const { return kind == EKind::Pointer && !onCell; }
+        // Lines that play only on a level file: a pointer at a time since the
+        // level started, the out-of-turns answer and the boost panel's choice.
+        bool LevelFileOnly() const
+        {
+            return (kind == EKind::Pointer && !onCell) || kind == EKind::Prolong || kind == EKind::Boost;
+        }
         // Lines that play only inside a level.
         bool LevelOnly() const
         {

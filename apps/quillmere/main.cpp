@@ -443,8 +443,11 @@ std::vector<GameWindow::ScriptStep> ReadScript(const Options& options)
             throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
                                                   + ": \"ad\" lines end the adverts of --test-ads");
         if (options.boot && step.LevelFileOnly())
-            throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
-                                                  + " plays on a level file; from the start a pointer line names a cell (\"down r c\")");
+            throw Engine::CommandLine::UsageError(
+                "script line " + std::to_string(step.line) + " plays on a level file"
+                + (step.kind == GameWindow::ScriptStep::EKind::Pointer
+                       ? "; from the start a pointer line names a cell (\"down r c\")"
+                       : "; from the start \"click\" lines answer the game's windows and boost panel"));
     }
     return script;
 }
