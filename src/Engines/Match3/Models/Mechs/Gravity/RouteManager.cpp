@@ -486,18 +486,42 @@ bool RouteManager::WalkRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLi
     return false;
 }
 
+void RouteManager::CheckPropagationDepth(int depth)
+{
+    if (depth > MAX_PROPAGATION_DEPTH)
+        throw Match3Core::M3Exception("RouteManager", "Infinite route recursion!");
+}
+
+template <class TVisit>
+void RouteManager::ForEachDetachedDest(GravityCell& cell, TVisit&& visit)
+{
+    const GravityCell::DetachedLinks links = cell.DetachDestinationLinks();
+    struct ReleaseRest {
+        const GravityCell::DetachedLinks& links;
+        std::size_t released = 0;
+        ~ReleaseRest()
+        {
+            for (; released < links.size(); ++released)
+                links[released]->Release();
+        }
+    } rest{links};
+    for (RouteLink* link : links) {
+        visit(*link->DestCell);
+        ++rest.released;
+        link->Release();
+    }
+}
+
 void RouteManager::OnTileUnfixedFromUnfedCell(GravityCell* gravCell)
 {
     if (gravCell->boardCell->fixedTile)
         return;
     // The cell can no longer pass anything on.
-    for (RouteLink* link : gravCell->DetachDestinationLinks()) {
-        GravityCell& dest = *link->DestCell;
+    ForEachDetachedDest(*gravCell, [this](GravityCell& dest) {
         UpdateRoutesAtCell(*dest.boardCell, true, 0);
         if (!dest.HasAnySource() && !dest.isDestForMoveProcess)
-            TryPropagateFromSourcesLoss(dest);
-        link->Release();
-    }
+            TryPropagateFromSourcesLoss(dest, 0);
+    });
     UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
     if (gravCell->HasAnySource() && !gravCell->isDestForMoveProcess)
         RaiseNeedTryMove(*gravCell);
@@ -506,36 +530,33 @@ void RouteManager::OnTileUnfixedFromUnfedCell(GravityCell* gravCell)
 void RouteManager::HandleMoveProcessEventFromWeakCell(GravityCell* fromCell, GravityCell& destCell)
 {
     if (!fromCell->HasAnySource() && !fromCell->isDestForMoveProcess) {
-        for (RouteLink* link : fromCell->DetachDestinationLinks()) {
-            GravityCell& dest = *link->DestCell;
+        ForEachDetachedDest(*fromCell, [this, &destCell](GravityCell& dest) {
             UpdateRoutesAtCell(*dest.boardCell, true, 0);
             if (!dest.HasAnySource() && !dest.isDestForMoveProcess && &dest != &destCell)
-                TryPropagateFromSourcesLoss(dest);
-            link->Release();
-        }
+                TryPropagateFromSourcesLoss(dest, 0);
+        });
     }
     if (!destCell.HasAnySource() && !destCell.isDestForMoveProcess) {
         UpdateRoutesAtCell(*destCell.boardCell, true, 0);
         if (!destCell.HasAnySource() && !destCell.isDestForMoveProcess)
-            TryPropagateFromSourcesLoss(destCell);
+            TryPropagateFromSourcesLoss(destCell, 0);
     }
     if (destCell.HasAnySource() && !destCell.isDestForMoveProcess)
         RaiseNeedTryMove(destCell);
 }
 
-void RouteManager::TryPropagateFromSourcesLoss(GravityCell& cell)
+void RouteManager::TryPropagateFromSourcesLoss(GravityCell& cell, int depth)
 {
-    for (RouteLink* link : cell.DetachDestinationLinks()) {
-        GravityCell& dest = *link->DestCell;
+    CheckPropagationDepth(depth);
+    ForEachDetachedDest(cell, [this, depth](GravityCell& dest) {
         UpdateRoutesAtCell(*dest.boardCell, true, 0);
         if (!dest.isDestForMoveProcess) {
             if (dest.HasAnySource())
                 RaiseNeedTryMove(dest);
             else
-                TryPropagateFromSourcesLoss(dest);
+                TryPropagateFromSourcesLoss(dest, depth + 1);
         }
-        link->Release();
-    }
+    });
 }
 
 void RouteManager::HandleFieldSituationChangeForCell(GravityCell& cell)

@@ -244,7 +244,16 @@ private:
     bool TrySetPrimarySource(GravityCell& target, GravityCell& source, RouteLink::Strength strength,
                              RouteLink::MovingType type);
     bool TrySetSecondarySource(GravityCell& target, GravityCell& source, RouteLink::Strength strength);
-    void TryPropagateFromSourcesLoss(GravityCell& cell);
+    // Cells left without a source pass the loss on; a loop (a cell whose way
+    // out leads back into itself) ends in the propagation's fault.
+    void TryPropagateFromSourcesLoss(GravityCell& cell, int depth);
+    // Detaches the cell's destination links and visits each one's cell,
+    // releasing the link after it. A fault on the way still releases the
+    // links not yet released: detached, they are in no cell and no set.
+    template <class TVisit>
+    void ForEachDetachedDest(GravityCell& cell, TVisit&& visit);
+    // The laying's chains and the loss passed on share the one bound.
+    static void CheckPropagationDepth(int depth);
     template <class TTryMake>
     void ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo, TTryMake&& tryMake) const;
     bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo) const;

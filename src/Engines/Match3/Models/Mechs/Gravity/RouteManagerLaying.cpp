@@ -203,16 +203,6 @@ void RouteManager::LayRoutes()
     }
 }
 
-namespace {
-
-void CheckPropagationDepth(int depth)
-{
-    if (depth > RouteManager::MAX_PROPAGATION_DEPTH)
-        throw Match3Core::M3Exception("RouteManager", "Infinite route recursion!");
-}
-
-} // namespace
-
 void RouteManager::TryPropagatePrimaryLinks(GravityCell& source, Strength strength)
 {
     // A chain enters each cell once at most. A cell whose straight way out

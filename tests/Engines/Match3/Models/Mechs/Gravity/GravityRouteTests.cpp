@@ -53,6 +53,22 @@ protected:
         }
     }
 
+    // Thrown by a link change far past the propagation's bound: without the
+    // bound the walk would not end.
+    struct Unbounded {};
+    std::function<void(MechApi&)> GiveUpAfterManyLinkChanges()
+    {
+        linkChanges = 0;
+        return [this](MechApi& api) {
+            api.RoundShared<RouteLinkRegistry>().RouteLinkChanged.Add([this] {
+                if (++linkChanges == 20 * RouteManager::MAX_PROPAGATION_DEPTH)
+                    throw Unbounded{};
+            });
+        };
+    }
+
+    // Before the round, which counts into it until it is gone.
+    int linkChanges = 0;
     std::unique_ptr<GravityRound> game;
 };
 
@@ -224,28 +240,44 @@ TEST_F(GravityRouteTest, StraightChainLedBackIntoItsOwnCellIsStoppedAsInfiniteRe
         // gateway is that top cell.
         {"gateway edge facing its partner cell", {"1", "."}, {1, GridDir::UP.Id(), 0, GridDir::UP.Id()}},
     };
-    // Far past the bound of the laying: without it the load would not end.
-    constexpr int CHANGES_BEFORE_GIVING_UP = 20 * RouteManager::MAX_PROPAGATION_DEPTH;
-    struct Unbounded {};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int changes = 0;
         Scenario scenario;
         scenario.picture = c.picture;
         scenario.portals = {c.portal};
-        scenario.beforeGravityStart = [&changes](MechApi& api) {
-            api.RoundShared<RouteLinkRegistry>().RouteLinkChanged.Add([&changes] {
-                if (++changes == CHANGES_BEFORE_GIVING_UP)
-                    throw Unbounded{};
-            });
-        };
+        scenario.beforeGravityStart = GiveUpAfterManyLinkChanges();
         game = std::make_unique<GravityRound>(std::move(scenario));
         try {
             ExpectLoadStoppedAsInfiniteRecursion();
         } catch (const Unbounded&) {
-            ADD_FAILURE() << "still laying after " << changes << " link changes";
+            ADD_FAILURE() << "still laying after " << linkChanges << " link changes";
         }
         game.reset();
+    }
+}
+
+// The lower cell's way out leads through a portal back into itself; while the
+// tile above feeds it, it takes no link to itself. Once that tile is gone the
+// cell links to itself again at every step of passing the loss on: the
+// repair must end in the propagation's fault, not recurse until the stack
+// runs out (the leak check of the sanitized build sees the links it held on
+// the way given back).
+TEST_F(GravityRouteTest, LossPassedOnIntoACellLedBackIntoItselfIsStoppedAsInfiniteRecursion)
+{
+    Scenario scenario;
+    scenario.picture = {"2", "1"};
+    scenario.portals = {{1, GridDir::DOWN.Id(), 1, GridDir::LEFT.Id()}};
+    scenario.beforeGravityStart = GiveUpAfterManyLinkChanges();
+    GravityRound& round = Make(std::move(scenario));
+    ASSERT_EQ(round.LinkTexts(), (Lines{"(0,0) >> (1,0) - Primary - Weak"}));
+    try {
+        round.Api().KillTile(*round.TileAt(0, 0), true);
+        ADD_FAILURE() << "the tile went without a fault";
+    } catch (const M3Exception& fault) {
+        EXPECT_EQ(fault.Message(), "Infinite route recursion!");
+        EXPECT_EQ(fault.SenderTitle(), "RouteManager");
+    } catch (const Unbounded&) {
+        ADD_FAILURE() << "still passing the loss on after " << linkChanges << " link changes";
     }
 }
 
