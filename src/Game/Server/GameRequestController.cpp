@@ -18,6 +18,7 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Helpers/NVExtension.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -383,7 +384,12 @@ void GameRequestController::OnAuthorizeReply(const Core::RequestResult<Authorize
     settings.SetId(user.game._id);
     settings.Country = user.geoIp.country;
     settings.RegisterStamp = user.creation;
-    rewards = result.data.rewards;
+    // Each grant once: the take of the first may be confirmed, and its id
+    // forgotten, before a second entry of the same id comes up.
+    rewards.clear();
+    for (const AuthorizeResponse::ResponseReward& reward : result.data.rewards)
+        if (std::ranges::none_of(rewards, [&reward](const auto& kept) { return kept.id == reward.id; }))
+            rewards.push_back(reward);
     if (user.type == "admin")
         HUDDelegate::Show();
     if (SyncManager* sync = SyncManager::Instance())

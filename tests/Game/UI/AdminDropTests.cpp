@@ -7,6 +7,8 @@
 #include "Game/UI/GameUIController.h"
 #include "Support/GameSessionWorld.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +130,27 @@ TEST_F(AdminDropTest, AFailedTakeGoesAgainAtTheNextSyncAndTheRewardIsCreditedOnc
     EXPECT_TRUE(AdminRewardTakes::Unconfirmed().empty());
     EXPECT_GE(Takes(), 3);
     EXPECT_EQ(Coins(), coins + 40);
+}
+
+// The take of the first may be confirmed, and its id gone from the store,
+// before the player closes its window: a reply that lists one reward twice
+// still grants it once.
+TEST_F(AdminDropTest, ARewardListedTwiceInOneReplyIsCreditedOnce)
+{
+    const nlohmann::json reward = Reward(31, 30);
+    server->SetReply("authorize", nlohmann::json{{"user", {{"type", "user"}}}, {"rewards", {reward, reward}}}.dump());
+    bool authorised = false;
+    controller->TrySendAuthorizeRequest([&authorised] { authorised = true; });
+    ASSERT_TRUE(PumpUntil([&authorised] { return authorised; }));
+    const int coins = Coins();
+    int done = 0;
+    ui->TryShowAdminDropWindow([&done] { ++done; });
+    PumpUntil([this] { return Takes() == 1 && AdminRewardTakes::Unconfirmed().empty(); });
+    for (std::size_t answered = 0; answered < answers.size(); ++answered)
+        answers[answered](Game::GameWindowManager::CHOICE_OK);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Gift 31"}));
+    EXPECT_EQ(Coins(), coins + 30);
 }
 
 } // namespace
