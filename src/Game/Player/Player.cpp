@@ -665,12 +665,13 @@ void Player::GenerateHash()
         _settings->SetHash(hash);
 }
 
-void Player::SetData(std::unique_ptr<PlayerData> record)
+std::unique_ptr<PlayerData> Player::SetData(std::unique_ptr<PlayerData> record)
 {
     if (!record)
         throw std::invalid_argument("Player.SetData: no record");
-    _localData = std::move(record);
+    std::unique_ptr<PlayerData> replaced = std::exchange(_localData, std::move(record));
     SaveData();
+    return replaced;
 }
 
 void Player::ReloadSubcontrollers()

@@ -133,8 +133,9 @@ public:
     void ValidateData(const std::function<void()>& onDone);
     void FillPlayerWithDefaultData(const std::function<void()>& onDone);
     void GenerateHash();
-    // Replaces the record; the sub-controllers are not rebound.
-    void SetData(std::unique_ptr<PlayerData> record);
+    // Replaces the record and hands back the one replaced; the sub-controllers
+    // are not rebound and point into the replaced one until they are.
+    std::unique_ptr<PlayerData> SetData(std::unique_ptr<PlayerData> record);
     // Binds the sub-controllers that exist to the current record again
     // (Clear, ReloadData, Init), in the order of their set-up.
     void ReloadSubcontrollers();

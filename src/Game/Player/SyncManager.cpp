@@ -237,10 +237,10 @@ void SyncManager::TakeServerCopy(const PlayerData& serverCopy)
         Core::Debug::LogError("SyncManager. MergePlayerData. Player.Instance = null");
         return;
     }
-    const PlayerData previous = *player->GetData();
-    player->SetData(std::make_unique<PlayerData>(serverCopy));
-    MergeRecord(&previous, false);
-    // During play the sub-controllers still point into the replaced record.
+    // During play the sub-controllers still point into the replaced record,
+    // and one's set-up may read another's slice: it lives until they are rebound.
+    const std::unique_ptr<PlayerData> previous = player->SetData(std::make_unique<PlayerData>(serverCopy));
+    MergeRecord(previous.get(), false);
     player->ReloadSubcontrollers();
 }
 
@@ -322,10 +322,10 @@ void SyncManager::Finalize(std::function<void()> onDone)
             if (localChosen) {
                 MergeRecord(kept.syncData.get(), true);
             } else if (current && current->GetData()) {
-                const PlayerData previous = *current->GetData();
-                current->SetData(std::make_unique<PlayerData>(*kept.syncData));
-                MergeLocalData(&previous);
-                MergeRecord(&previous, false);
+                const std::unique_ptr<PlayerData> previous
+                    = current->SetData(std::make_unique<PlayerData>(*kept.syncData));
+                MergeLocalData(previous.get());
+                MergeRecord(previous.get(), false);
                 _playerSettings->SetIsDirty(false);
                 if (Server::GameRequestController* controller = Server::GameRequestController::Instance())
                     controller->SetMainLibraryAsCurrent();

@@ -6,15 +6,16 @@
 #include "Game/Windows/VersionControlWindow.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
+#include "Support/DoggyBankOffer.h"
+#include "Support/GameSessionWorld.h"
 #include "Support/ShippedPackages.h"
+#include "Support/TempDir.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
 #include "Ui/InputField.h"
 #include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
-#include "Support/GameSessionWorld.h"
-#include "Support/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -203,6 +204,51 @@ TEST_F(SyncManagerTest, TakingAServerCopyDuringPlayRebindsEverySubcontroller)
     EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 30);
     ASSERT_TRUE(player->Lives);
     EXPECT_EQ(player->Lives->Record(), player->GetData());
+}
+
+// Rebinding goes controller by controller, and a controller's set-up may read
+// another's slice: the replaced record must still be there while it does.
+TEST_F(SyncManagerTest, TakingAServerCopyWhileAnOfferRunsLeavesEveryControllerOnTheNewRecord)
+{
+    Game::BankLibItem bank;
+    const auto offerIsOnTheRecord = [this] {
+        const Game::BaseSpecialOfferController* offer = player->SpecialOffers->GetOffer(Game::BankType::DoggyBank);
+        return offer && offer->Data() == &player->GetData()->specialOfferData.GetOffer(Game::BankType::DoggyBank);
+    };
+
+    // Lives that came back while the copy lay on the server: their set-up
+    // logs, and the log reads the running offer.
+    const auto livesLongAgo = [](PlayerData& copy) {
+        copy.levels.lastPlayedSeed = 30;
+        copy.lives.count = 1;
+        copy.lives.lastAutoIncrementStamp = 1;
+    };
+
+    // Clean during play, another installation's copy is taken.
+    StartFirstInstallation();
+    TestSupport::RunDoggyBank(*player, bank, 10);
+    EditServerCopy(livesLongAgo, "another-device");
+    player->Settings()->SetIsDirty(false);
+    bool merged = false;
+    sync->Merge(Game::Server::ResponseGame{"another-device", 1, std::make_shared<PlayerData>(ServerCopy()), 1},
+                [&merged] { merged = true; });
+    ASSERT_TRUE(PumpUntil([&merged] { return merged; }));
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 30);
+    EXPECT_TRUE(offerIsOnTheRecord());
+
+    // At the next start of another installation the player takes the server copy.
+    EditServerCopy(livesLongAgo, "another-device");
+    StartSecondInstallation(true);
+    ASSERT_TRUE(sync->VersionControlData().has_value());
+    TestSupport::RunDoggyBank(*player, bank, 10);
+    windows->SetResponder([](const auto&, Game::GameWindowManager::Answer answer) {
+        answer(Game::GameWindowManager::CHOICE_SERVER_COPY);
+    });
+    bool finalized = false;
+    sync->Finalize([&finalized] { finalized = true; });
+    ASSERT_TRUE(PumpUntil([&finalized] { return finalized; }));
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 30);
+    EXPECT_TRUE(offerIsOnTheRecord());
 }
 
 TEST_F(SyncManagerTest, AnotherInstallationsCopyClashingWithLocalChangesIsKeptAndOfferedAtTheNextStart)
