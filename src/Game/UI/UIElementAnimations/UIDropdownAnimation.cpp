@@ -58,6 +58,8 @@ void UIDropdownAnimation::AnimateHide()
 {
     if (!_canvasGroup)
         return;
+    // A drop still running would fade the element back in and report it shown.
+    Stop();
     _hide = Tweens::DOFadeDbg(_canvasGroup, "UIDropdownAnimation::AnimateHide", 0.0f, _duration * 0.25f);
     _hide->SetId("UIDropdownAnimation::AnimateHide");
 }
@@ -65,9 +67,6 @@ void UIDropdownAnimation::AnimateHide()
 void UIDropdownAnimation::OnDestroy()
 {
     Stop();
-    if (_hide)
-        _hide->Kill();
-    _hide.reset();
 }
 
 void UIDropdownAnimation::Stop()
@@ -75,6 +74,9 @@ void UIDropdownAnimation::Stop()
     if (_show)
         _show->Kill();
     _show.reset();
+    if (_hide)
+        _hide->Kill();
+    _hide.reset();
 }
 
 } // namespace Norvellan::Game

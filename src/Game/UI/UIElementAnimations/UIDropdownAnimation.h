@@ -33,6 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Ends the drop and the fade-out, wherever they are.
     void Stop();
 
     float _dropHeight = DEFAULT_DROP_HEIGHT;

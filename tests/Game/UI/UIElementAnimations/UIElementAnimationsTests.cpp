@@ -84,6 +84,34 @@ TEST_F(AnimationWorld, TheDropdownLandsSquashesAndSettlesOnItsTimetable)
     EXPECT_NEAR(t.LocalPosition().y, 100.0f, 1e-3f) << "the hide only fades";
 }
 
+TEST_F(AnimationWorld, AHideDuringTheDropLeavesTheElementHiddenUntilItIsShownAgain)
+{
+    Engine::GameObject* element = Element("Drop");
+    auto* group = element->AddComponent<Engine::CanvasGroup>();
+    auto* drop = element->AddComponent<UIDropdownAnimation>();
+    drop->SetCanvasGroup(group);
+    int shown = 0;
+    drop->OnShown.Add([&shown] { ++shown; });
+    drop->Prepare(1.0f);
+    drop->Show();
+    RunTo(0.1f);
+    drop->Hide();
+    RunTo(1.5f);
+    EXPECT_EQ(group->Alpha(), 0.0f) << "the drop's fade-in went on after the hide";
+    EXPECT_EQ(shown, 0) << "an element hidden before it landed was reported shown";
+
+    drop->Show();
+    RunTo(1.55f);
+    drop->Hide();
+    drop->Show();
+    RunTo(2.8f);
+    Engine::Transform& t = element->GetTransform();
+    EXPECT_NEAR(group->Alpha(), 1.0f, 1e-3f);
+    EXPECT_NEAR(t.LocalPosition().y, 100.0f, 1e-3f);
+    EXPECT_NEAR(t.LocalScale().y, 1.0f, 1e-4f);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(AnimationWorld, EachTweenOfTheDropCarriesItsNumberedTag)
 {
     Engine::GameObject* element = Element("Drop");
