@@ -5,12 +5,17 @@
 
 namespace Norvellan::Game {
 
-void BaseUIElementAnimation::FadeGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic, const std::string& tag,
-                                         float alpha, float duration, float delay)
+void BaseUIElementAnimation::StopFade(Engine::TweenPtr& tween)
 {
     if (tween)
         tween->Kill();
     tween.reset();
+}
+
+void BaseUIElementAnimation::FadeGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic, const std::string& tag,
+                                         float alpha, float duration, float delay)
+{
+    StopFade(tween);
     if (!graphic)
         return;
     auto fade = Core::DebugTweenShortcutExtensions::DOFadeDbg(graphic, tag, alpha, duration);
@@ -19,8 +24,10 @@ void BaseUIElementAnimation::FadeGraphic(Engine::TweenPtr& tween, Engine::Graphi
     tween = fade;
 }
 
-void BaseUIElementAnimation::ClearGraphic(Engine::Graphic* graphic)
+void BaseUIElementAnimation::ClearGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic)
 {
+    // A fade still running would bring the element back from its start pose.
+    StopFade(tween);
     if (!graphic)
         return;
     Engine::Color color = graphic->GetColor();

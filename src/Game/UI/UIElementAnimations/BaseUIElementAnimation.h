@@ -31,8 +31,10 @@ protected:
     // without a graphic); the tag names it.
     static void FadeGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic, const std::string& tag, float alpha,
                             float duration, float delay);
-    // Alpha 0, colour kept.
-    static void ClearGraphic(Engine::Graphic* graphic);
+    // Ends the fade (if any) where it stands.
+    static void StopFade(Engine::TweenPtr& tween);
+    // Ends the graphic's fade and sets its alpha to 0, colour kept.
+    static void ClearGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic);
 
     // Seconds before the show animation starts.
     float _delay = 0.0f;

@@ -8,7 +8,7 @@ void UIImageAnimation::Prepare(float duration)
 {
     _duration = duration;
     _image = GetComponent<Engine::Image>();
-    ClearGraphic(_image);
+    ClearGraphic(_tween, _image);
 }
 
 void UIImageAnimation::AnimateShow()
@@ -23,8 +23,7 @@ void UIImageAnimation::AnimateHide()
 
 void UIImageAnimation::OnDestroy()
 {
-    if (_tween)
-        _tween->Kill();
+    StopFade(_tween);
 }
 
 } // namespace Norvellan::Game

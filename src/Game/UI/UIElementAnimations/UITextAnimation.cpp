@@ -8,7 +8,7 @@ void UITextAnimation::Prepare(float duration)
 {
     _duration = duration;
     _text = GetComponent<Engine::Text>();
-    ClearGraphic(_text);
+    ClearGraphic(_tween, _text);
 }
 
 void UITextAnimation::AnimateShow()
@@ -23,8 +23,7 @@ void UITextAnimation::AnimateHide()
 
 void UITextAnimation::OnDestroy()
 {
-    if (_tween)
-        _tween->Kill();
+    StopFade(_tween);
 }
 
 } // namespace Norvellan::Game

@@ -161,6 +161,36 @@ TEST_F(AnimationWorld, ImageAndTextFadeInAfterTheirDelayAndOutAtOnce)
     EXPECT_EQ(text->GetColor().a, 0.0f);
 }
 
+TEST_F(AnimationWorld, PreparingAFadeAgainMidWayLeavesItsElementHiddenUntilShown)
+{
+    Engine::GameObject* picture = Element("Picture");
+    Engine::Graphic* image = picture->AddComponent<Engine::Image>();
+    Norvellan::Game::BaseUIElementAnimation* imageFade = picture->AddComponent<UIImageAnimation>();
+    Engine::GameObject* caption = Element("Caption");
+    Engine::Graphic* text = caption->AddComponent<Engine::Text>();
+    Norvellan::Game::BaseUIElementAnimation* textFade = caption->AddComponent<UITextAnimation>();
+    const struct {
+        const char* name;
+        Norvellan::Game::BaseUIElementAnimation* fade;
+        Engine::Graphic* graphic;
+    } cases[] = {{"image", imageFade, image}, {"text", textFade, text}};
+    for (const auto& c : cases) {
+        c.fade->Prepare(1.0f);
+        c.fade->Show();
+    }
+    RunTo(0.5f);
+    for (const auto& c : cases)
+        c.fade->Prepare(1.0f);
+    RunTo(1.5f);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.graphic->GetColor().a, 0.0f) << c.name << ": the first fade went on after the new start";
+    for (const auto& c : cases)
+        c.fade->Show();
+    RunTo(2.6f);
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.graphic->GetColor().a, 1.0f, 1e-3f) << c.name;
+}
+
 TEST_F(AnimationWorld, TheFirstAmountMakesTheGreyMaterialAndLaterOnesOnlySetIt)
 {
     Engine::GameObject* button = Element("Button");
