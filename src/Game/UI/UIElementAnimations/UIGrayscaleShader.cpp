@@ -19,11 +19,11 @@ void UIGrayscaleShader::SetAmount(float amount)
 void UIGrayscaleShader::Load()
 {
     _image = GetComponent<Engine::Image>();
-    if (_image) {
+    if (Engine::Image* image = _image.Get()) {
         auto material = std::make_shared<Engine::Material>(SHADER_NAME);
         material->SetShader(std::make_shared<Engine::Shader>(SHADER_NAME));
         material->SetFloat(EFFECT_AMOUNT, _amount);
-        _image->SetMaterial(std::move(material));
+        image->SetMaterial(std::move(material));
     }
     _loaded = true;
 }
@@ -32,8 +32,9 @@ void UIGrayscaleShader::Redraw()
 {
     // The image draws with its own material: there is no modified copy to
     // update beside it.
-    if (_image && _image->GetMaterial())
-        _image->GetMaterial()->SetFloat(EFFECT_AMOUNT, _amount);
+    Engine::Image* image = _image.Get();
+    if (image && image->GetMaterial())
+        image->GetMaterial()->SetFloat(EFFECT_AMOUNT, _amount);
 }
 
 } // namespace Norvellan::Game

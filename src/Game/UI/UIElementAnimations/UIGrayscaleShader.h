@@ -23,7 +23,7 @@ private:
     void Redraw();
 
     float _amount = 0.0f;
-    Engine::Image* _image = nullptr;
+    Engine::Ref<Engine::Image> _image;
     bool _loaded = false;
 };
 

@@ -8,17 +8,17 @@ void UIImageAnimation::Prepare(float duration)
 {
     _duration = duration;
     _image = GetComponent<Engine::Image>();
-    ClearGraphic(_tween, _image);
+    ClearGraphic(_tween, _image.Get());
 }
 
 void UIImageAnimation::AnimateShow()
 {
-    FadeGraphic(_tween, _image, "UIImageAnimation::AnimateShow", 1.0f, _duration, _delay);
+    FadeGraphic(_tween, _image.Get(), "UIImageAnimation::AnimateShow", 1.0f, _duration, _delay);
 }
 
 void UIImageAnimation::AnimateHide()
 {
-    FadeGraphic(_tween, _image, "UIImageAnimation::AnimateHide", 0.0f, _duration, 0.0f);
+    FadeGraphic(_tween, _image.Get(), "UIImageAnimation::AnimateHide", 0.0f, _duration, 0.0f);
 }
 
 void UIImageAnimation::OnDestroy()

@@ -20,7 +20,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Image* _image = nullptr;
+    Engine::Ref<Engine::Image> _image;
     Engine::TweenPtr _tween;
 };
 

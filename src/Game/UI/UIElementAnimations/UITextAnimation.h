@@ -20,7 +20,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Text* _text = nullptr;
+    Engine::Ref<Engine::Text> _text;
     Engine::TweenPtr _tween;
 };
 

@@ -33,6 +33,23 @@ protected:
         object->GetTransform().SetLocalPosition({30.0f, 100.0f, 0.0f});
         return object;
     }
+    // A picture and a caption, each with its fade.
+    struct Fades {
+        Engine::GameObject* picture;
+        Engine::Image* image;
+        UIImageAnimation* imageFade;
+        Engine::Text* text;
+        UITextAnimation* textFade;
+    };
+    Fades PictureAndCaption()
+    {
+        Engine::GameObject* picture = Element("Picture");
+        auto* image = picture->AddComponent<Engine::Image>();
+        auto* imageFade = picture->AddComponent<UIImageAnimation>();
+        Engine::GameObject* caption = Element("Caption");
+        auto* text = caption->AddComponent<Engine::Text>();
+        return {picture, image, imageFade, text, caption->AddComponent<UITextAnimation>()};
+    }
     // Frames of 10 ms up to the time since the start.
     void RunTo(float seconds)
     {
@@ -130,13 +147,8 @@ TEST_F(AnimationWorld, EachTweenOfTheDropCarriesItsNumberedTag)
 
 TEST_F(AnimationWorld, ImageAndTextFadeInAfterTheirDelayAndOutAtOnce)
 {
-    Engine::GameObject* picture = Element("Picture");
-    auto* image = picture->AddComponent<Engine::Image>();
+    const auto [picture, image, imageFade, text, textFade] = PictureAndCaption();
     image->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
-    auto* imageFade = picture->AddComponent<UIImageAnimation>();
-    Engine::GameObject* caption = Element("Caption");
-    auto* text = caption->AddComponent<Engine::Text>();
-    auto* textFade = caption->AddComponent<UITextAnimation>();
     imageFade->SetDelay(0.5f);
     textFade->SetDelay(0.5f);
     imageFade->Prepare(1.0f);
@@ -163,17 +175,12 @@ TEST_F(AnimationWorld, ImageAndTextFadeInAfterTheirDelayAndOutAtOnce)
 
 TEST_F(AnimationWorld, PreparingAFadeAgainMidWayLeavesItsElementHiddenUntilShown)
 {
-    Engine::GameObject* picture = Element("Picture");
-    Engine::Graphic* image = picture->AddComponent<Engine::Image>();
-    Norvellan::Game::BaseUIElementAnimation* imageFade = picture->AddComponent<UIImageAnimation>();
-    Engine::GameObject* caption = Element("Caption");
-    Engine::Graphic* text = caption->AddComponent<Engine::Text>();
-    Norvellan::Game::BaseUIElementAnimation* textFade = caption->AddComponent<UITextAnimation>();
+    const Fades fades = PictureAndCaption();
     const struct {
         const char* name;
         Norvellan::Game::BaseUIElementAnimation* fade;
         Engine::Graphic* graphic;
-    } cases[] = {{"image", imageFade, image}, {"text", textFade, text}};
+    } cases[] = {{"image", fades.imageFade, fades.image}, {"text", fades.textFade, fades.text}};
     for (const auto& c : cases) {
         c.fade->Prepare(1.0f);
         c.fade->Show();
@@ -189,6 +196,35 @@ TEST_F(AnimationWorld, PreparingAFadeAgainMidWayLeavesItsElementHiddenUntilShown
     RunTo(2.6f);
     for (const auto& c : cases)
         EXPECT_NEAR(c.graphic->GetColor().a, 1.0f, 1e-3f) << c.name;
+}
+
+TEST_F(AnimationWorld, APictureDestroyedUnderItsFadeAndGreyIsLeftAloneAndANewOneIsTaken)
+{
+    const auto [button, image, imageFade, text, textFade] = PictureAndCaption();
+    auto* grey = button->AddComponent<UIGrayscaleShader>();
+    imageFade->Prepare(1.0f);
+    textFade->Prepare(1.0f);
+    imageFade->Show();
+    textFade->Show();
+    grey->SetAmount(1.0f);
+    RunTo(0.5f);
+    Engine::Object::Destroy(image);
+    Engine::Object::Destroy(text);
+    RunTo(0.6f);
+    // The pictures' memory is gone now: none of these may reach it.
+    imageFade->Hide();
+    textFade->Hide();
+    grey->SetAmount(0.0f);
+    EXPECT_EQ(grey->Amount(), 0.0f);
+    imageFade->Prepare(1.0f);
+    textFade->Prepare(1.0f);
+
+    auto* replacement = button->AddComponent<Engine::Image>();
+    imageFade->Prepare(1.0f);
+    EXPECT_EQ(replacement->GetColor().a, 0.0f);
+    imageFade->Show();
+    RunTo(1.7f);
+    EXPECT_NEAR(replacement->GetColor().a, 1.0f, 1e-3f);
 }
 
 TEST_F(AnimationWorld, TheFirstAmountMakesTheGreyMaterialAndLaterOnesOnlySetIt)
