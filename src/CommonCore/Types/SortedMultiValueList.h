@@ -55,7 +55,14 @@ public:
             Settle();
         }
 
-        void Settle() { _keySize = _key == _owner->_data.end() ? 0 : _key->second.size(); }
+        // A key's live list may have been emptied through TryGetValues: it has
+        // nothing to yield, so the walk goes on to the next key.
+        void Settle()
+        {
+            while (_key != _owner->_data.end() && _key->second.empty())
+                ++_key;
+            _keySize = _key == _owner->_data.end() ? 0 : _key->second.size();
+        }
 
         const SortedMultiValueList* _owner = nullptr;
         MapIterator _key{};

@@ -67,6 +67,24 @@ TEST(SortedMultiValueListTest, TryGetValuesGivesTheLiveListAndThrowsForAbsentKey
     EXPECT_THROW(list.ValuesCount(7), std::out_of_range);
 }
 
+TEST(SortedMultiValueListTest, AKeyWhoseLiveListWasEmptiedYieldsNothing)
+{
+    // The emptied key first, in the middle and last.
+    for (int emptied : {1, 2, 3}) {
+        SortedMultiValueList<int, std::string> list;
+        for (int key : {1, 2, 3})
+            list.Add(key, std::to_string(key));
+        std::vector<std::string>* values = nullptr;
+        list.TryGetValues(emptied, values);
+        values->clear();
+        std::vector<std::string> expected;
+        for (int key : {1, 2, 3})
+            if (key != emptied)
+                expected.push_back(std::to_string(key));
+        EXPECT_EQ(Values(list), expected) << "emptied key " << emptied;
+    }
+}
+
 TEST(SortedMultiValueListTest, ChangingTheContainerDuringEnumerationFailsTheNextStep)
 {
     using List = SortedMultiValueList<int, std::string>;
