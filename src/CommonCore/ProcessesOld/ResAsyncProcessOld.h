@@ -75,6 +75,9 @@ protected:
 
     void OnExecuteDone(TCallResultType callResult)
     {
+        // The kept result is the one the done handlers were given.
+        if (!AwaitsCompletion())
+            return;
         _result = std::move(callResult);
         CompleteExecution();
     }

@@ -60,7 +60,8 @@ void SimpleAsyncProcessOld::NotifyCompleteHandlers()
 
 void SimpleAsyncProcessOld::OnExecuteDone()
 {
-    CompleteExecution();
+    if (AwaitsCompletion())
+        CompleteExecution();
 }
 
 void SimpleAsyncProcessOld::CompleteExecution()

@@ -11,7 +11,8 @@ namespace Norvellan::Core {
 
 // An old process that completes without a value. Its call target is handed the
 // completion action; calling it (also later, also from work that outlives the
-// process) completes the process once.
+// process) completes the process once. Once it is done or aborted, a completion
+// changes nothing.
 //
 // Completion: done, progress 1 (reported when it was below), every done handler
 // in the order subscribed, then every handler and the call target are
@@ -47,6 +48,8 @@ protected:
     std::vector<std::function<void()>> TakeDoneHandlers() { return std::exchange(_onDone, {}); }
     static void CallDoneHandlers(std::vector<std::function<void()>>& handlers, std::exception_ptr& firstFailure);
 
+    // Neither done nor aborted.
+    bool AwaitsCompletion() const { return !IsDone() && !IsDestroyed(); }
     void OnExecuteDone();
     // The completion from "done" on; keeps the process alive and releases the
     // handlers whatever they throw.

@@ -153,6 +153,44 @@ TEST(OldProcess, CompletionAfterTheProcessIsGoneDoesNothing)
     EXPECT_EQ(doneCalls, 1);
 }
 
+// The kept completion may be called again, or after an abort, by the work that
+// holds it: the process is then no longer waiting and keeps what it has.
+TEST(OldProcess, CompletionThatComesAgainOrAfterAnAbortChangesNothing)
+{
+    using Process = ResAsyncProcessOld<std::string>;
+    struct Case {
+        const char* name;
+        bool abortFirst;
+        bool done;
+        const char* result;
+    };
+    for (const Case& c :
+         {Case{"second completion", false, true, "first"}, Case{"completion after abort", true, false, ""}}) {
+        Process::TypedCompletion complete;
+        auto process = std::make_shared<Process>([&](Process::TypedCompletion done) { complete = std::move(done); });
+        process->Execute();
+        if (c.abortFirst)
+            process->Abort();
+        else
+            complete("first");
+
+        complete("second");
+        EXPECT_EQ(process->IsDone(), c.done) << c.name;
+        EXPECT_EQ(process->Result(), c.result) << c.name;
+        Calls late;
+        process->Handle([&](std::string result) { late.push_back(result); });
+        EXPECT_EQ(late, c.done ? Calls{c.result} : Calls{}) << c.name;
+    }
+
+    SimpleAsyncProcessOld::Completion complete;
+    auto simple = std::make_shared<SimpleAsyncProcessOld>([&](auto done) { complete = std::move(done); });
+    simple->Execute();
+    simple->Abort();
+    complete();
+    EXPECT_FALSE(simple->IsDone());
+    EXPECT_EQ(ErrorOf([&] { simple->Execute(); }), "SimpleAsyncProcess -> Execute: Process has been destroyed!");
+}
+
 TEST(OldProcess, ExecuteWithoutCallTarget)
 {
     class Bare final : public SimpleAsyncProcessOld {};
