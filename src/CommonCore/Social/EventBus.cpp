@@ -6,9 +6,9 @@ namespace Norvellan::Core::Social::RestApi {
 
 namespace {
 
-std::unique_ptr<EventBus>& CurrentEventBus()
+std::shared_ptr<EventBus>& CurrentEventBus()
 {
-    static std::unique_ptr<EventBus> bus;
+    static std::shared_ptr<EventBus> bus;
     return bus;
 }
 
@@ -24,7 +24,7 @@ EventBus::~EventBus()
 EventBus& EventBus::Instance()
 {
     if (!CurrentEventBus())
-        CurrentEventBus() = std::make_unique<EventBus>();
+        CurrentEventBus() = std::make_shared<EventBus>();
     return *CurrentEventBus();
 }
 
@@ -67,6 +67,9 @@ EventBus::RequestInfo& EventBus::RunningFor(const std::string& requestKey)
 
 void EventBus::CheckListener(const std::string& requestKey, const std::optional<std::string_view>& result)
 {
+    // The request may dispose the bus while it acts on its answer; the bus
+    // goes on to the next request afterwards.
+    const std::shared_ptr<EventBus> keepAlive = weak_from_this().lock();
     // The key is checked before the head leaves the queue, so a stray answer
     // leaves the running request waiting for its own.
     RequestInfo finished = std::move(RunningFor(requestKey));
@@ -92,8 +95,9 @@ void EventBus::Dispose()
         if (!info.Request->IsDisposed())
             info.Request->Dispose();
     if (CurrentEventBus().get() == this) {
-        // The caller may be the instance itself: it goes once this call returns.
-        static std::unique_ptr<EventBus> retired;
+        // The caller may be the instance itself: it is kept until the next
+        // Dispose retires another, and longer while one of its calls runs.
+        static std::shared_ptr<EventBus> retired;
         retired = std::move(CurrentEventBus());
     }
 }

@@ -13,7 +13,7 @@ namespace Norvellan::Core::Social::RestApi {
 // Runs requests to the hosting web page one at a time, in the order added,
 // and hands each answer to the request it names. This build has no web page:
 // nothing answers unless a test plays the page.
-class EventBus {
+class EventBus : public std::enable_shared_from_this<EventBus> {
 public:
     enum class RequestState { NotStarted = 0, Running = 1, Finished = 2 };
 
@@ -38,7 +38,8 @@ public:
     void CheckListener(const std::string& requestKey, const std::optional<std::string_view>& result);
     // An answer on the way to the final one; the request keeps running.
     void CheckListenerForYandexReward(const std::string& requestKey, const std::optional<std::string_view>& result);
-    // Disposes every queued request and forgets the instance.
+    // Disposes every queued request and forgets the instance; an answer it is
+    // still handing out keeps it alive until that call returns.
     void Dispose();
 
     const std::deque<RequestInfo>& Requests() const { return _requests; }

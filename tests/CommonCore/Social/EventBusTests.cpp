@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,8 +38,10 @@ struct FakePage {
 
 class PageRequest final : public Request {
 public:
-    PageRequest(std::string key, FakePage& page)
-        : Request(std::make_unique<PageResponseHandler>(key)), _key(std::move(key)), _page(page)
+    // onAnswer runs after the request has acted on an answer.
+    PageRequest(std::string key, FakePage& page, std::function<void()> onAnswer = {})
+        : Request(std::make_unique<PageResponseHandler>(key)), _key(std::move(key)), _page(page),
+          _onAnswer(std::move(onAnswer))
     {
     }
     std::string Key() const override { return _key; }
@@ -48,12 +51,15 @@ protected:
     void PerformCheckListener() override
     {
         _page.answered.push_back(_key + ":" + ResponseHandler().Code + "|" + ResponseHandler().Content);
+        if (_onAnswer)
+            _onAnswer();
     }
     void PerformDispose() override { _page.disposed.push_back(_key); }
 
 private:
     std::string _key;
     FakePage& _page;
+    std::function<void()> _onAnswer;
 };
 
 TEST(EventBusTest, RequestsRunOneAfterAnotherAndAStrayAnswerLeavesTheRunningOne)
@@ -195,6 +201,23 @@ TEST(EventBusTest, TheInstanceIsMadeOnFirstUseAndForgottenByDispose)
     EXPECT_TRUE(second.Requests().empty());
     EXPECT_EQ(page.disposed, std::vector<std::string>{"a"});
     second.Dispose();
+}
+
+TEST(EventBusTest, AnAnswerThatDisposesTheBusRepeatedlyLeavesAFreshBus)
+{
+    FakePage page;
+    // Its answer makes the request reset the bus, more than once.
+    EventBus::Instance().Add(std::make_shared<PageRequest>("reset", page, [] {
+        EventBus::Instance().Dispose();
+        EventBus::Instance().Dispose();
+    }));
+    EventBus::Instance().Add(std::make_shared<PageRequest>("queued", page));
+    EventBus::Instance().CheckListener("reset", "success#");
+    EXPECT_EQ(page.answered, std::vector<std::string>{"reset:success|"});
+    EXPECT_EQ(page.disposed, std::vector<std::string>{"queued"});
+    EXPECT_EQ(page.sent, std::vector<std::string>{"reset"});
+    EXPECT_TRUE(EventBus::Instance().Requests().empty());
+    EventBus::Instance().Dispose();
 }
 
 class PageListener final : public ApiListener {};
