@@ -93,10 +93,20 @@ void TObject::SetParent(IObject* value)
 
 void TObject::Dispose()
 {
-    if (_disposed)
+    // A child may dispose its parent from its own disposal: the disposal under
+    // way is not begun again inside it.
+    if (_disposed || _disposing)
         return;
-    DisposeChildren(_children);
-    PerformDispose();
+    _disposing = true;
+    try {
+        DisposeChildren(_children);
+        PerformDispose();
+    } catch (...) {
+        // A failed disposal may be tried again.
+        _disposing = false;
+        throw;
+    }
+    _disposing = false;
     _disposed = true;
 }
 

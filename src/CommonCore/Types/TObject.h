@@ -24,8 +24,8 @@ public:
     bool Disposed() const override { return _disposed; }
     std::string Name() const override { return {}; }
 
-    // Disposes the children (in no defined order), then PerformDispose, once.
-    // Links are left as they are.
+    // Disposes the children (in no defined order), then PerformDispose, once;
+    // a Dispose while that runs does nothing. Links are left as they are.
     void Dispose() override;
 
     void AddChild(IObject* child);
@@ -46,6 +46,7 @@ private:
     std::unordered_set<IObject*> _children;
     IObject* _parent = nullptr;
     bool _parentIsTree = false;
+    bool _disposing = false;
     bool _disposed = false;
 };
 

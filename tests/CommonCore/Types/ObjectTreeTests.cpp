@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@ class Node final : public TObject {
 public:
     Node(Log_& log, std::string name, IObject* parent = nullptr) : TObject(parent), _log(log), _name(std::move(name)) {}
     bool failDispose = false;
+    std::function<void()> onDispose;
 
 protected:
     void PerformDispose() override
@@ -29,6 +31,8 @@ protected:
         if (failDispose)
             throw std::runtime_error("dispose failed");
         _log.push_back(_name);
+        if (onDispose)
+            onDispose();
     }
 
 private:
@@ -39,11 +43,17 @@ private:
 class MonoNode final : public TMonoObject {
 public:
     Log_* log = nullptr;
+    std::function<void()> onDispose;
 
 protected:
     void PerformCreate() override { Record("create"); }
     void PerformPostCreate() override { Record("post-create"); }
-    void PerformDispose() override { Record("dispose"); }
+    void PerformDispose() override
+    {
+        Record("dispose");
+        if (onDispose)
+            onDispose();
+    }
 
 private:
     void Record(const std::string& what)
@@ -112,6 +122,11 @@ TEST(TObjectTest, FailingChildStopsTheParentsDisposal)
     EXPECT_THROW(root.Dispose(), std::runtime_error);
     EXPECT_FALSE(root.Disposed());
     EXPECT_TRUE(log.empty());
+    // A later try disposes the whole tree.
+    bad.failDispose = false;
+    root.Dispose();
+    EXPECT_EQ(log, (Log_{"bad", "root"}));
+    EXPECT_TRUE(root.Disposed());
 }
 
 TEST(TObjectTest, DestroyedNodesLeaveNoDanglingLinks)
@@ -188,6 +203,31 @@ TEST_F(SceneReset, MonoObjectDestroyedByTheEngineDisposesOnce)
     EXPECT_TRUE(root.Children().empty());
     root.Dispose();
     EXPECT_EQ(log, (Log_{"component child:dispose", "root"}));
+}
+
+// A child whose disposal disposes its parent, of either kind: the parent's
+// disposal already under way is not begun again inside it.
+TEST_F(SceneReset, AChildThatDisposesItsParentLetsEachBeDisposedOnce)
+{
+    for (const bool monoChild : {true, false}) {
+        SCOPED_TRACE(monoChild ? "component child" : "plain child");
+        Log_ log;
+        Node root(log, "root");
+        std::unique_ptr<Node> plain;
+        if (monoChild) {
+            auto* mono = Engine::GameObject::Create("component child")->AddComponent<MonoNode>();
+            mono->log = &log;
+            mono->onDispose = [&root] { root.Dispose(); };
+            mono->SetParent(&root);
+        } else {
+            plain = std::make_unique<Node>(log, "plain child", &root);
+            plain->onDispose = [&root] { root.Dispose(); };
+        }
+        root.Dispose();
+        EXPECT_EQ(log, (Log_{monoChild ? "component child:dispose" : "plain child", "root"}));
+        EXPECT_TRUE(root.Disposed());
+        Engine::SceneManager::EndFrame();
+    }
 }
 
 } // namespace
