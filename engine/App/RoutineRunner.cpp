@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -171,8 +172,14 @@ void RoutineRunner::Compact()
         return;
     // Entries being stepped further up the stack (a routine that started
     // another routine) must outlive this call.
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->stepping; });
+    const auto tail = std::stable_partition(
+        _entries.begin(), _entries.end(), [](const std::unique_ptr<Entry>& e) { return !e->finished || e->stepping; });
+    std::vector<std::unique_ptr<Entry>> ended(std::make_move_iterator(tail), std::make_move_iterator(_entries.end()));
+    _entries.erase(tail, _entries.end());
     _hasFinished = std::any_of(_entries.begin(), _entries.end(), [](const auto& e) { return e->finished; });
+    // Freed only now that the list is whole again: a routine's frame may own a
+    // host, or anything else that stops or starts routines as it goes.
+    ended.clear();
 }
 
 void RoutineRunner::Stop(const RoutineHost* host, RoutineHandle handle)

@@ -207,6 +207,35 @@ TEST_F(RoutineTest, RoutineMayStopItselfOrDestroyItsHostDuringItsStep)
     EXPECT_EQ(app.Routines().RunningCount(), 0u);
 }
 
+// The frame keeps the host alive: ending the routine destroys the host.
+Routine OwnsHost([[maybe_unused]] std::shared_ptr<RoutineHost> owned, int* steps)
+{
+    for (;;) {
+        ++*steps;
+        co_yield Wait::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, RoutineWhoseEndDestroysAHostWithRoutines)
+{
+    int ownerSteps = 0, ownedSteps = 0, keptSteps = 0;
+    RoutineHandle stoppedFirst = host.StartRoutine(Forever(&keptSteps));
+    auto owned = std::make_shared<RoutineHost>(app.Routines());
+    owned->StartRoutine(Forever(&ownedSteps));
+    RoutineHandle owner = host.StartRoutine(OwnsHost(std::move(owned), &ownerSteps));
+    RoutineHandle kept = host.StartRoutine(Forever(&keptSteps));
+    host.StopRoutine(stoppedFirst);
+
+    host.StopRoutine(owner);
+    app.StepFrames(2, 0.1f);
+
+    EXPECT_EQ(ownerSteps, 1);
+    EXPECT_EQ(ownedSteps, 1);
+    EXPECT_EQ(keptSteps, 4);
+    EXPECT_TRUE(host.IsRunning(kept));
+    EXPECT_EQ(app.Routines().RunningCount(), 1u);
+}
+
 TEST_F(RoutineTest, FailuresOfFirstAndLaterSteps)
 {
     EXPECT_THROW(host.StartRoutine(ThrowsAfter(0)), std::runtime_error);
