@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,25 @@ TEST_F(LiveControllerTest, ANewRecordHoldsFiveAndTakesTheLibrarysMaximum)
     Data().maxCount = 0;
     Lives().ReloadData(player->GetData());
     EXPECT_EQ(Lives().GetCurrentLiveMaxValue(), 5);
+}
+
+// A maximum below 0 is no maximum a stock can be held within: the load takes
+// the library's, so the lives still come back instead of the count following
+// the damaged maximum below 0 for good.
+TEST_F(LiveControllerTest, ASavedMaximumBelowZeroReadsAsTheLibrarysMaximum)
+{
+    StartLives();
+    for (std::int32_t maxCount : {-1, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(maxCount);
+        Data().maxCount = maxCount;
+        Data().count = 2;
+        Data().lastAutoIncrementStamp = Now() - PERIOD - 1;
+        Lives().ReloadData(player->GetData());
+        Lives().Init();
+        EXPECT_EQ(Lives().GetCurrentLiveMaxValue(), 5);
+        EXPECT_EQ(Data().count, 3);
+        EXPECT_EQ(Lives().FakeData().count, 3);
+    }
 }
 
 // 4000 s after the stamp, with 1800 s a life: two whole periods have run and

@@ -54,7 +54,8 @@ void LiveController::ReloadData(PlayerData* newData)
 {
     SliceSubcontroller::ReloadData(newData);
     _lastInfiniteLives = IsInfinite();
-    if (Slice() && Slice()->maxCount == 0)
+    // A damaged maximum below 0 is taken as unset too: no stock fits within it.
+    if (Slice() && Slice()->maxCount <= 0)
         SetDefaultMaxLivesCount();
     CopyFakeFromSlice();
 }
