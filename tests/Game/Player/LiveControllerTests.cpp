@@ -117,6 +117,24 @@ TEST_F(LiveControllerTest, ASavedMaximumBelowZeroReadsAsTheLibrarysMaximum)
     }
 }
 
+// Every change holds the count at 0 or more: a saved count below 0 is damage,
+// read as none left, so the next period gives a life to play with instead of
+// one more step up from below 0.
+TEST_F(LiveControllerTest, ASavedCountBelowZeroReadsAsNoLivesLeft)
+{
+    StartLives();
+    for (std::int32_t count : {-1, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(count);
+        Data().count = count;
+        Data().lastAutoIncrementStamp = Now() - PERIOD - 1;
+        Lives().ReloadData(player->GetData());
+        Lives().Init();
+        EXPECT_EQ(Data().count, 1);
+        EXPECT_EQ(Lives().FakeData().count, 1);
+        EXPECT_TRUE(player->CanStartLevel());
+    }
+}
+
 // 4000 s after the stamp, with 1800 s a life: two whole periods have run and
 // 400 s of the third. The two lives come back, the stamp moves by the two
 // periods only, and the next life is 1400 s away, whether the game kept

@@ -57,6 +57,10 @@ void LiveController::ReloadData(PlayerData* newData)
     // A damaged maximum below 0 is taken as unset too: no stock fits within it.
     if (Slice() && Slice()->maxCount <= 0)
         SetDefaultMaxLivesCount();
+    // Every change keeps the count at 0 or more: below it, the restores would
+    // climb from there one life a period before the first playable one.
+    if (Slice() && Slice()->count < 0)
+        Slice()->count = 0;
     CopyFakeFromSlice();
 }
 
