@@ -7,6 +7,7 @@
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,7 +47,11 @@ std::string Part(std::int32_t value, const std::string& label) { return std::to_
 
 } // namespace
 
-std::int32_t TimeUtil::GetTimestamp() { return Core::TimeUtil::GetTimestamp() + TimeHack(); }
+// A tester's offset may carry the clock past what an int holds: it stays at the edge.
+std::int32_t TimeUtil::GetTimestamp()
+{
+    return Helpers::NVExtension::SumToInt32(Core::TimeUtil::GetTimestamp(), TimeHack());
+}
 
 void TimeUtil::ResetCachedServerTime() { Cache().cached = false; }
 
@@ -54,7 +59,7 @@ std::optional<std::int32_t> TimeUtil::CachedServerTime()
 {
     if (!Cache().cached)
         return std::nullopt;
-    return GetTimestamp() + Cache().difference;
+    return Helpers::NVExtension::SumToInt32(GetTimestamp(), Cache().difference);
 }
 
 void TimeUtil::GetCachedServerTime(std::function<void(std::int32_t)> onDone, std::function<void()> onServerError)
@@ -84,8 +89,8 @@ void TimeUtil::GetCachedServerTime(std::function<void(std::int32_t)> onDone, std
             onDone(-1);
             return;
         }
-        const std::int32_t shifted = serverTime + TimeHack();
-        Cache().difference = shifted - GetTimestamp();
+        const std::int32_t shifted = Helpers::NVExtension::SumToInt32(serverTime, TimeHack());
+        Cache().difference = Helpers::NVExtension::ClampToInt32(std::int64_t{shifted} - GetTimestamp());
         Cache().cached = true;
         onDone(shifted);
     });

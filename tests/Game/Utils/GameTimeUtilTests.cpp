@@ -65,6 +65,33 @@ TEST_F(GameServerTimeTest, TheDebugOffsetShiftsTheGamesNowOnlyWithTheTestersTool
     EXPECT_EQ(TimeUtil::GetTimestamp(), device);
 }
 
+TEST_F(GameServerTimeTest, AnOffsetPastWhatAnIntHoldsKeepsTheClockAtItsEdge)
+{
+    BeginSession();
+    const TestSupport::DebugToolsOn debug;
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t device = Core::TimeUtil::GetTimestamp();
+    const struct {
+        std::int32_t timeHack;
+        std::int32_t now;
+        std::int32_t server;
+    } cases[] = {
+        {MAX, MAX, MAX},
+        {MIN, device + MIN, 1'700'000'000 + MIN},
+    };
+    for (const auto& c : cases) {
+        TimeUtil::ResetCachedServerTime();
+        player->GetData()->timeHack = c.timeHack;
+        EXPECT_EQ(TimeUtil::GetTimestamp(), c.now) << c.timeHack;
+        answers.clear();
+        TimeUtil::GetCachedServerTime(record);
+        ASSERT_TRUE(PumpUntil([this] { return !answers.empty(); }));
+        EXPECT_EQ(answers, (std::vector<std::int32_t>{c.server})) << c.timeHack;
+        EXPECT_EQ(TimeUtil::CachedServerTime(), std::optional<std::int32_t>(c.server)) << c.timeHack;
+    }
+}
+
 TEST_F(GameServerTimeTest, OnePingPerPauseCycleTeachesTheServerTime)
 {
     BeginSession();
