@@ -1,5 +1,6 @@
 #include "Game/Ads/TestAdNetwork.h"
 
+#include <memory>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -47,8 +48,13 @@ void TestAdNetwork::Show(const std::string& key, EAdType adType)
     // show again. The same key is the new showing, registered already.
     if (_showing && *_showing != key) {
         const std::string previous = *std::exchange(_showing, std::nullopt);
+        const std::weak_ptr<bool> alive = _alive;
         _listener->OnAdResult(previous, {_showingType, EAdStatus::Failed});
+        if (alive.expired())
+            return;
         _listener->OnAdHidden(previous);
+        if (alive.expired())
+            return;
     }
     _showing = key;
     _showingType = adType;
@@ -61,8 +67,10 @@ bool TestAdNetwork::Finish(EAdStatus status)
         return false;
     const std::string key = *_showing;
     _showing.reset();
+    const std::weak_ptr<bool> alive = _alive;
     _listener->OnAdResult(key, {_showingType, status});
-    _listener->OnAdHidden(key);
+    if (!alive.expired())
+        _listener->OnAdHidden(key);
     return true;
 }
 

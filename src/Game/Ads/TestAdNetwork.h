@@ -2,6 +2,7 @@
 
 #include "Game/Ads/AdsController.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,9 @@ private:
     std::optional<std::string> _showing;
     EAdType _showingType = EAdType::None;
     bool _loaded = true;
+    // A listener may drop the network from within a result (the advert
+    // service disposed by a callback): the network then touches itself no more.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Norvellan::Game

@@ -411,6 +411,43 @@ TEST_F(GameAdsControllerTest, AnAdvertAskedWhileAnotherIsOnScreenEndsTheOneItDis
     EXPECT_TRUE(service.ShowAd("Balloon", EAdType::Interstitial, nullptr, nullptr, nullptr));
 }
 
+TEST_F(GameAdsControllerTest, AnAdvertsEndThatDisposesTheServiceEndsEachShowingOnce)
+{
+    const struct {
+        const char* what;
+        // Bank's end is the one whose callback disposes the service.
+        bool displaced;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"the tester ends it", false, {"bank Started", "bank Watched", "bank closed"}},
+        {"another advert displaces it",
+         true,
+         {"bank Started", "bank Failed", "balloon Failed", "balloon closed", "bank closed"}},
+    };
+    for (const auto& c : cases) {
+        Start();
+        AdsController& service = ads->Service();
+        std::vector<std::string> events;
+        auto closed = [&events](std::string name) { return [&events, name] { events.push_back(name + " closed"); }; };
+        auto bank = [&events, &service](const ShowAdResult& result) {
+            events.push_back(std::string("bank ") + AdStatusName(result.Status));
+            if (result.Status != EAdStatus::Started)
+                service.Dispose();
+        };
+        auto balloon = [&events](const ShowAdResult& result) {
+            events.push_back(std::string("balloon ") + AdStatusName(result.Status));
+        };
+        ASSERT_TRUE(service.ShowAd("Bank", EAdType::Rewarded, bank, nullptr, closed("bank"))) << c.what;
+        if (c.displaced)
+            EXPECT_TRUE(service.ShowAd("Balloon", EAdType::Interstitial, balloon, nullptr, closed("balloon")))
+                << c.what;
+        else
+            EXPECT_TRUE(TestAdverts::Network().Finish(EAdStatus::Watched)) << c.what;
+        EXPECT_EQ(events, c.events) << c.what;
+        EXPECT_EQ(TestAdNetwork::Current(), nullptr) << c.what;
+    }
+}
+
 TEST_F(GameAdsControllerTest, CountsResetAtTheNextUtcMidnightOfServerTime)
 {
     adverts.Offer({{EAdsPlace::Bank, 5, 0}});
