@@ -75,6 +75,19 @@ protected:
         server->PutAccount(account);
     }
 
+    // The init request, then "authorize" with the save marked as given: its
+    // reply settles the server copy.
+    void InitThenAuthorise(bool dirty)
+    {
+        bool initOk = false;
+        controller->TrySendInitRequest(std::function<void(bool)>([&initOk](bool ok) { initOk = ok; }));
+        ASSERT_TRUE(PumpUntil([&] { return initOk; }));
+        player->Settings()->SetIsDirty(dirty);
+        bool authorised = false;
+        controller->TrySendAuthorizeRequest([&authorised] { authorised = true; });
+        ASSERT_TRUE(PumpUntil([&] { return authorised; }));
+    }
+
     PlayerData ServerCopy() const { return PlayerData::FromJson(server->AccountOf("p1")->syncData); }
 
     bool UpdateNow(bool force = true)
@@ -88,6 +101,7 @@ protected:
     static Game::ControlClient& Control() { return Game::ControlLibrary::Instance()->Data()->client; }
 
     TestSupport::TempDir second;
+    TestSupport::TempDir third;
     std::string firstHash;
 };
 
@@ -99,14 +113,8 @@ TEST_F(SyncManagerTest, AFreshAccountGetsTheLocalRecordUploadedWithoutAMerge)
     account.platformId = "p5";
     server->PutAccount(account);
     BeginSession();
-    bool initOk = false;
-    controller->TrySendInitRequest(std::function<void(bool)>([&initOk](bool ok) { initOk = ok; }));
-    ASSERT_TRUE(PumpUntil([&] { return initOk; }));
     // Clean, the authorise reply's empty copy is only merged.
-    player->Settings()->SetIsDirty(false);
-    bool authorised = false;
-    controller->TrySendAuthorizeRequest([&authorised] { authorised = true; });
-    ASSERT_TRUE(PumpUntil([&] { return authorised; }));
+    InitThenAuthorise(false);
     player->GetData()->sessionId = 41;
     player->SaveData();
     sync->Activate();
@@ -161,14 +169,8 @@ TEST_F(SyncManagerTest, AnotherInstallationsCopyReplacesACleanRecordKeepingLocal
     player->GetData()->type = "admin";
     player->ForcedSave();
     BeginSession();
-    bool initOk = false;
-    controller->TrySendInitRequest(std::function<void(bool)>([&initOk](bool ok) { initOk = ok; }));
-    ASSERT_TRUE(PumpUntil([&] { return initOk; }));
     // The init reply marks the save; clean, the other copy wins.
-    player->Settings()->SetIsDirty(false);
-    bool authorised = false;
-    controller->TrySendAuthorizeRequest([&authorised] { authorised = true; });
-    ASSERT_TRUE(PumpUntil([&] { return authorised; }));
+    InitThenAuthorise(false);
 
     EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 17);
     EXPECT_EQ(player->GetData()->billing.items.size(), 1u);
@@ -478,6 +480,36 @@ TEST_F(SyncManagerTest, ChangesAreUploadedWhenTheServerNamesAnotherDeviceButHold
     EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, firstHash);
     EXPECT_FALSE(player->Settings()->IsDirty());
     EXPECT_FALSE(sync->VersionControlData().has_value());
+}
+
+// A copy that is an empty object holds no save either: read as a record it
+// would be all defaults, not even a new player's, and would replace the
+// progress of a clean installation or be offered as the server's choice.
+TEST_F(SyncManagerTest, AnotherInstallationsEmptyCopyLeavesTheLocalProgressAsItWas)
+{
+    StartFirstInstallation();
+    for (const bool dirty : {false, true}) {
+        SCOPED_TRACE(dirty ? "dirty" : "clean");
+        TestServer::Account account = *server->AccountOf("p1");
+        account.syncData = "{}";
+        account.lastSyncDevice = firstHash;
+        account.lastSyncStamp = 1700000000000LL;
+        server->PutAccount(account);
+
+        SwitchInstallation(dirty ? third.Path() : second.Path());
+        player->Settings()->SetMobileId("p1");
+        player->GetData()->levels.lastPlayedSeed = 44;
+        player->ForcedSave();
+        BeginSession();
+        InitThenAuthorise(dirty);
+
+        EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 44);
+        EXPECT_FALSE(sync->VersionControlData().has_value());
+        if (dirty) {
+            EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, player->Settings()->Hash());
+            EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, 44);
+        }
+    }
 }
 
 TEST_F(SyncManagerTest, DirtyIsClearedOnlyWithAMobileIdAndTheTimerRunsEveryAutoSyncPeriod)

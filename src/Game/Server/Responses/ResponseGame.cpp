@@ -21,7 +21,10 @@ void from_json(const nlohmann::json& json, ResponseGame& record)
     Engine::Json::RequireObject(json, "ResponseGame");
     record = ResponseGame{};
     VisitFields(Engine::Json::JsonFieldReader{json, "ResponseGame"}, record);
-    if (auto found = json.find("syncData"); found != json.end() && !found->is_null())
+    // An empty object holds no save: read as one it would be all defaults, not
+    // even a new player's, and would win over the progress on this device.
+    if (auto found = json.find("syncData");
+        found != json.end() && !found->is_null() && !(found->is_object() && found->empty()))
         record.syncData = std::make_shared<PlayerData>(PlayerData::FromJson(found->dump()));
 }
 
