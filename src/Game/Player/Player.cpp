@@ -680,7 +680,9 @@ void Player::ReloadSubcontrollers()
         if (controller)
             SetupController(controller);
     };
-    // Those others depend on first.
+    // The level first, as at the start: the events' set-up reads it. Then
+    // those the others depend on.
+    rebind(Levels);
     rebind(Money);
     rebind(Lives);
     rebind(Boosts);
@@ -689,7 +691,6 @@ void Player::ReloadSubcontrollers()
     rebind(EventsController);
     rebind(Drop);
     rebind(Quests);
-    rebind(Levels);
     rebind(Needs);
     rebind(Price);
     rebind(DailyBonus);

@@ -1,4 +1,6 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/EventLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Windows/AlertWindow.h"
 #include "Game/Windows/VersionAlertWindow.h"
@@ -251,6 +253,36 @@ TEST_F(SyncManagerTest, TakingAServerCopyWhileAnOfferRunsLeavesEveryControllerOn
     ASSERT_TRUE(PumpUntil([&finalized] { return finalized; }));
     EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 30);
     EXPECT_TRUE(offerIsOnTheRecord());
+}
+
+// Taking the copy sets the events up again: what they decide from the
+// player's level comes from the copy, not from the record it replaced.
+TEST_F(SyncManagerTest, TakingAServerCopyDuringPlaySetsTheEventsUpOnTheCopysLevel)
+{
+    StartFirstInstallation();
+    // A newcomer's one-off double keys run for players up to level 5, then the daily one.
+    const auto events = Game::LibrariesData::FromJson(R"({"event": [
+        {"id": 20, "targeting": [{"data": {"level": {"min": -1, "max": 5}}}],
+         "event": {"type": "doubleKeys", "begin": 0, "end": 0, "duration": 600, "iteration": -1, "oneOff": true}},
+        {"id": 21, "targeting": [],
+         "event": {"type": "doubleKeys", "begin": 1767225600000, "end": 0, "duration": 86400, "iteration": 0}}]})");
+    Game::EventLibrary::Instance()->Load(*events);
+    player->GetData()->levels.currentLevelOrder = 40;
+    EditServerCopy(
+        [](PlayerData& copy) {
+            copy.levels.currentLevelOrder = 2;
+            copy.doubleKeysEventItem = {};
+            copy.completedNewbieEvents.clear();
+        },
+        "another-device");
+    player->Settings()->SetIsDirty(false);
+    bool merged = false;
+    sync->Merge(Game::Server::ResponseGame{"another-device", 1, std::make_shared<PlayerData>(ServerCopy()), 1},
+                [&merged] { merged = true; });
+    ASSERT_TRUE(PumpUntil([&merged] { return merged; }));
+    ASSERT_EQ(player->GetData()->levels.currentLevelOrder, 2u);
+    EXPECT_TRUE(player->GetData()->completedNewbieEvents.empty());
+    EXPECT_EQ(player->GetData()->doubleKeysEventItem.bankId, 20);
 }
 
 TEST_F(SyncManagerTest, AnotherInstallationsCopyClashingWithLocalChangesIsKeptAndOfferedAtTheNextStart)
