@@ -141,6 +141,9 @@ int GameBoot::Run(const Options& options)
     if (options.debug)
         app.AddListener(debugKeys);
     Core::Juggler juggler(app);
+    // Started before the first frame's drain: the connectivity monitor has
+    // already queued its first change, which a drain before the start drops.
+    Core::Juggler::Execute();
     const Engine::SceneDriver sceneDriver(app);
     // The interface's tweens (fills, fades, delayed calls) step with the frame.
     const Engine::TweenDriver tweens(app);
