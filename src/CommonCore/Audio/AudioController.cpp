@@ -67,16 +67,27 @@ Engine::Routine FadeInCoroutine(Engine::Ref<AudioSource> source, float targetVol
     }
 }
 
+// Fades out the clip the source holds when it starts. Another clip set on the
+// source meanwhile has already cut that one off: the fade ends there, so that
+// the music asked for since keeps its volume and is not stopped.
 Engine::Routine FadeOutCoroutine(Engine::Ref<AudioSource> source)
 {
-    for (int i = 0; i < FADE_MAX_STEPS; ++i) {
+    const AudioSource* first = source.Get();
+    if (!first)
+        co_return;
+    const Engine::AudioClipPtr clip = first->Clip();
+    auto fading = [&source, &clip]() -> AudioSource* {
         AudioSource* s = source.Get();
+        return s && s->Clip() == clip ? s : nullptr;
+    };
+    for (int i = 0; i < FADE_MAX_STEPS; ++i) {
+        AudioSource* s = fading();
         if (!s)
             co_return;
         s->SetVolume(std::max(0.0f, s->Volume() - FADE_STEP));
         co_yield Engine::Wait::Seconds(FADE_STEP_SECONDS);
     }
-    if (AudioSource* s = source.Get())
+    if (AudioSource* s = fading())
         s->Stop();
 }
 

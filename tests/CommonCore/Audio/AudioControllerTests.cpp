@@ -189,6 +189,27 @@ TEST_F(AudioControllerTest, MusicSwitchFadesOutStopsAndFadesBackIn)
     EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
 }
 
+TEST_F(AudioControllerTest, MusicOfAnotherClipAskedForDuringAFadeOutPlaysOn)
+{
+    // A win screen fades its music out as it hides and the map's music is
+    // asked for meanwhile: at once, midway, or just before the fade's last step.
+    Init();
+    auto* lobby = GameObject::Create("Root")->AddComponent<Lobby>();
+    for (int framesIntoFade : {0, 5, 9}) {
+        SCOPED_TRACE(framesIntoFade);
+        AudioController::PlayClip(lobby, "victory_background", 0.7f, true, EType::Music);
+        AudioSource* music = Shared("Lobby");
+        Frames(10);
+        AudioController::StopMusic(false);
+        Frames(framesIntoFade);
+        AudioController::PlayClip(lobby, "map_background", 0.7f, true, EType::Music);
+        Frames(12);
+        EXPECT_EQ(music->Clip()->Name(), "map_background");
+        EXPECT_TRUE(music->IsPlaying());
+        EXPECT_NEAR(music->Volume(), 0.7f, 1e-5f);
+    }
+}
+
 TEST_F(AudioControllerTest, SoundSwitchAndDirectSources)
 {
     Init();
