@@ -22,8 +22,10 @@
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -98,9 +100,11 @@ int WaterMech::TryPostLoad(Match3Core::BaseLevel& level)
     _mainGoalTileHelper = nullptr;
     if (_mainGoal) {
         _mainGoalWaterDir = GridDir::FromId(_mainGoal->SubId);
-        const int total = _mainGoal->Progress.TotalCount;
-        _mainGoalWaterRow = _mainGoalWaterDir == GridDir::UP ? std::max(_minWaterRow, _currentWaterRow - total)
-                                                              : std::min(_maxWaterRow, _currentWaterRow + total);
+        // Worked out wide: a count from the file may sit at the int limit.
+        const std::int64_t total = _mainGoal->Progress.TotalCount;
+        _mainGoalWaterRow = Match3Core::M3Math::ClampToInt(
+            _mainGoalWaterDir == GridDir::UP ? std::max<std::int64_t>(_minWaterRow, _currentWaterRow - total)
+                                             : std::min<std::int64_t>(_maxWaterRow, _currentWaterRow + total));
         _mainGoalTileHelper = &GetTileHelper(_mainGoalWaterDir);
         WaterTileHelper& otherHelper = _mainGoalTileHelper == _canHelper.get() ? *_spongeHelper : *_canHelper;
         _mainGoalTileHelper->LoadCreationProgress(std::abs(_currentWaterRow - _mainGoalWaterRow));

@@ -440,6 +440,34 @@ TEST_F(WaterMechTest, LegacyGoalsCountRowsFromTheStartRow)
     }
 }
 
+TEST_F(WaterMechTest, AGoalCountPastTheBoardStopsTheGoalRowAtTheEdge)
+{
+    // Rows 0 to 5 enabled, the line on row 3: the goal row stops at row 0 going
+    // up and at row 6 going down, however far the count reaches.
+    struct Case {
+        int subId;
+        int count;
+        int goalRow;
+    };
+    const Case cases[] = {
+        {UP, 7, 0},
+        {UP, 2147483647, 0},
+        {DOWN, 7, 6},
+        {DOWN, 2147483644, 6},
+        {DOWN, 2147483645, 6},
+        {DOWN, 2147483647, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.subId == UP ? "up" : "down") << " goal of " << c.count);
+        PlainRound& round = Play(3, {}, {{MechId::WATER, c.subId, c.count}});
+        auto& mech = round.Mech<WaterMech>();
+        ASSERT_NE(mech.MainGoal(), nullptr);
+        EXPECT_EQ(mech.MainGoalWaterRow(), c.goalRow);
+        EXPECT_EQ(mech.GetTileHelper(GridDir::FromId(c.subId)).TileCreationProgress().TotalCount, 3)
+            << "as many of the goal's tiles as rows to the edge";
+    }
+}
+
 TEST_F(WaterMechTest, AWaterRowOffTheEnabledRowsIsRefused)
 {
     // Enabled rows 0 to 8: the water lies on a row boundary from 0 to 9.
