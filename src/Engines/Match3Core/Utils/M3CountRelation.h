@@ -51,8 +51,9 @@ public:
         const float ratio = Ratio();
         return ratio < 0.0f ? 0.0f : (ratio > 1.0f ? 1.0f : ratio);
     }
-    // Negative when the current count is past the total.
-    int LeftCount() const { return TotalCount - CurrentCount; }
+    // Negative when the current count is past the total; held at what an int
+    // holds when a total at the top meets a current count below zero.
+    int LeftCount() const { return M3Math::ClampToInt(std::int64_t{TotalCount} - CurrentCount); }
     bool IsComplete() const { return TotalCount == 0 || CurrentCount >= TotalCount; }
 
     void SaveState(M3CountRelationState& state) const

@@ -80,6 +80,25 @@ TEST(M3CountRelationTest, ShiftedTotalStopsAtTheIntLimits)
     }
 }
 
+TEST(M3CountRelationTest, LeftCountStopsAtTheIntLimits)
+{
+    // A water goal's count falls below zero when the line moves back past its
+    // start, whatever the total.
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    struct Case {
+        int total, current, expectedLeft;
+    };
+    const Case cases[] = {
+        {MAX, 0, MAX}, {MAX, -1, MAX},    {MAX - 2, -3, MAX}, {MAX - 3, -3, MAX}, {0, MIN, MAX},
+        {MIN, 1, MIN}, {MIN + 1, 1, MIN}, {-5, MAX, MIN},     {6, -1, 7},         {10, 12, -2},
+    };
+    for (const Case& c : cases) {
+        const M3CountRelation relation(c.total, c.current, false);
+        EXPECT_EQ(relation.LeftCount(), c.expectedLeft) << c.total << " - " << c.current;
+    }
+}
+
 } // namespace
 
 } // namespace M3CountRelationTests
