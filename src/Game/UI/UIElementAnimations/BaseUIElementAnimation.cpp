@@ -5,17 +5,10 @@
 
 namespace Norvellan::Game {
 
-void BaseUIElementAnimation::StopFade(Engine::TweenPtr& tween)
-{
-    if (tween)
-        tween->Kill();
-    tween.reset();
-}
-
 void BaseUIElementAnimation::FadeGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic, const std::string& tag,
                                          float alpha, float duration, float delay)
 {
-    StopFade(tween);
+    StopTween(tween);
     if (!graphic)
         return;
     auto fade = Core::DebugTweenShortcutExtensions::DOFadeDbg(graphic, tag, alpha, duration);
@@ -27,7 +20,7 @@ void BaseUIElementAnimation::FadeGraphic(Engine::TweenPtr& tween, Engine::Graphi
 void BaseUIElementAnimation::ClearGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic)
 {
     // A fade still running would bring the element back from its start pose.
-    StopFade(tween);
+    StopTween(tween);
     if (!graphic)
         return;
     Engine::Color color = graphic->GetColor();

@@ -3,6 +3,7 @@
 #include "Scene/Component.h"
 #include "Tween/Tween.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -31,8 +32,14 @@ protected:
     // without a graphic); the tag names it.
     static void FadeGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic, const std::string& tag, float alpha,
                             float duration, float delay);
-    // Ends the fade (if any) where it stands.
-    static void StopFade(Engine::TweenPtr& tween);
+    // Ends the tween or sequence (if any) where it stands.
+    template <class TTween>
+    static void StopTween(std::shared_ptr<TTween>& tween)
+    {
+        if (tween)
+            tween->Kill();
+        tween.reset();
+    }
     // Ends the graphic's fade and sets its alpha to 0, colour kept.
     static void ClearGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic);
 

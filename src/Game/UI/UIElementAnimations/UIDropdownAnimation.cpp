@@ -71,12 +71,8 @@ void UIDropdownAnimation::OnDestroy()
 
 void UIDropdownAnimation::Stop()
 {
-    if (_show)
-        _show->Kill();
-    _show.reset();
-    if (_hide)
-        _hide->Kill();
-    _hide.reset();
+    StopTween(_show);
+    StopTween(_hide);
 }
 
 } // namespace Norvellan::Game

@@ -23,7 +23,7 @@ void UIImageAnimation::AnimateHide()
 
 void UIImageAnimation::OnDestroy()
 {
-    StopFade(_tween);
+    StopTween(_tween);
 }
 
 } // namespace Norvellan::Game

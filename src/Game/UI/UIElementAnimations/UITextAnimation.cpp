@@ -23,7 +23,7 @@ void UITextAnimation::AnimateHide()
 
 void UITextAnimation::OnDestroy()
 {
-    StopFade(_tween);
+    StopTween(_tween);
 }
 
 } // namespace Norvellan::Game
