@@ -512,16 +512,20 @@ void RouteManager::ForEachDetachedDest(GravityCell& cell, TVisit&& visit)
     }
 }
 
+void RouteManager::CutOffDests(GravityCell& cell, const GravityCell* spared)
+{
+    ForEachDetachedDest(cell, [this, spared](GravityCell& dest) {
+        UpdateRoutesAtCell(*dest.boardCell, true, 0);
+        if (!dest.HasAnySource() && !dest.isDestForMoveProcess && &dest != spared)
+            TryPropagateFromSourcesLoss(dest, 0);
+    });
+}
+
 void RouteManager::OnTileUnfixedFromUnfedCell(GravityCell* gravCell)
 {
     if (gravCell->boardCell->fixedTile)
         return;
-    // The cell can no longer pass anything on.
-    ForEachDetachedDest(*gravCell, [this](GravityCell& dest) {
-        UpdateRoutesAtCell(*dest.boardCell, true, 0);
-        if (!dest.HasAnySource() && !dest.isDestForMoveProcess)
-            TryPropagateFromSourcesLoss(dest, 0);
-    });
+    CutOffDests(*gravCell, nullptr);
     UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
     if (gravCell->HasAnySource() && !gravCell->isDestForMoveProcess)
         RaiseNeedTryMove(*gravCell);
@@ -529,13 +533,8 @@ void RouteManager::OnTileUnfixedFromUnfedCell(GravityCell* gravCell)
 
 void RouteManager::HandleMoveProcessEventFromWeakCell(GravityCell* fromCell, GravityCell& destCell)
 {
-    if (!fromCell->HasAnySource() && !fromCell->isDestForMoveProcess) {
-        ForEachDetachedDest(*fromCell, [this, &destCell](GravityCell& dest) {
-            UpdateRoutesAtCell(*dest.boardCell, true, 0);
-            if (!dest.HasAnySource() && !dest.isDestForMoveProcess && &dest != &destCell)
-                TryPropagateFromSourcesLoss(dest, 0);
-        });
-    }
+    if (!fromCell->HasAnySource() && !fromCell->isDestForMoveProcess)
+        CutOffDests(*fromCell, &destCell);
     if (!destCell.HasAnySource() && !destCell.isDestForMoveProcess) {
         UpdateRoutesAtCell(*destCell.boardCell, true, 0);
         if (!destCell.HasAnySource() && !destCell.isDestForMoveProcess)

@@ -252,6 +252,9 @@ private:
     // links not yet released: detached, they are in no cell and no set.
     template <class TVisit>
     void ForEachDetachedDest(GravityCell& cell, TVisit&& visit);
+    // The cell can no longer pass anything on: each cell it fed is routed
+    // anew, and one left without a source passes the loss on unless spared.
+    void CutOffDests(GravityCell& cell, const GravityCell* spared);
     // The laying's chains and the loss passed on share the one bound.
     static void CheckPropagationDepth(int depth);
     template <class TTryMake>
