@@ -259,7 +259,8 @@ TEST_F(TournamentModelTest, AbsurdLibraryBoundsHoldAtTheIntLimit)
 
 TEST_F(TournamentModelTest, BotsGainByPositionLagAndTheBeesLastDay)
 {
-    HiverTournament& bees = Running<HiverTournament>();
+    // Late enough that every stamp below lies after the start.
+    HiverTournament& bees = Running<HiverTournament>(Library::BEGIN + 2000);
     bees.TryUpdateUserPoints(3);
     TournamentLocalPlayerData& data = *bees.Data();
     const auto step = [&](TournamentBotContestant& bot, float points, int shown, int elapsed) {
@@ -364,6 +365,35 @@ TEST_F(TournamentModelTest, SavedStampsAtTheIntLimitsDoNotWrapIntoThePast)
         EXPECT_EQ(bot->PointsValue, points);
         EXPECT_EQ(bot->LastChangeStamp, MAX);
         EXPECT_EQ(bot->LastShowStamp, MAX);
+    }
+}
+
+// A damaged stamp long before the tournament began is caught up from the
+// start only: a bot gains nothing before its tournament exists.
+TEST_F(TournamentModelTest, ABotStampedBeforeItsTournamentBeganCatchesUpFromTheStart)
+{
+    HiverTournament& bees = Running<HiverTournament>();
+    bees.TryUpdateUserPoints(3);
+    TournamentLocalPlayerData& data = *bees.Data();
+    ASSERT_FALSE(data.Bots.empty());
+    const int start = data.StartStamp;
+    ASSERT_GT(start, 0);
+    bees.Update(now);
+    const struct {
+        int stamp;
+        int steps;
+    } cases[] = {{1, 2}, {start - 600, 2}, {start, 2}, {start + 1, 1}};
+    for (const auto& c : cases) {
+        TournamentBotContestant& bot = *data.Bots[0];
+        // The leader's share and no lag: each step is base 2 plus advance 3 x 4/9.
+        data.UserPoints = 100;
+        for (const auto& other : data.Bots)
+            other->ShownPointsValue = 100;
+        bot.PointsValue = 40.0f;
+        bot.LastChangeStamp = c.stamp;
+        bot.CalculatePoints(start + 1200);
+        EXPECT_NEAR(bot.PointsValue - 40.0f, c.steps * (2.0f + 3.0f * 4.0f / 9.0f), 1e-3) << c.stamp;
+        EXPECT_EQ(bot.LastChangeStamp, start + 1200) << c.stamp;
     }
 }
 

@@ -74,8 +74,10 @@ void TournamentBotContestant::CalculatePoints(int serverTime)
     // A bad interval is the library's fault, reported by the tournament; never loop on it.
     if (!_libItem || !data || interval <= 0)
         return;
-    // Wide: a damaged saved stamp at the int limits must not wrap.
-    std::int64_t elapsed = std::int64_t{serverTime} - LastChangeStamp;
+    // Wide: a damaged saved stamp at the int limits must not wrap. A bot gains
+    // nothing before its tournament began, so a damaged stamp before the start
+    // is caught up from the start, not pass by pass from long ago.
+    std::int64_t elapsed = std::int64_t{serverTime} - std::max(LastChangeStamp, data->StartStamp);
     if (elapsed < interval)
         return;
     const int userPoints = data->UserPoints;
