@@ -12,6 +12,7 @@
 #include "Game/Player/PlayerGameSettings.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Windows/StartLevelEventData.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 
@@ -99,7 +100,8 @@ void Player::AddTimeHack(std::int32_t value)
 {
     if (!DebugTools::IsEnabled())
         return;
-    _localData->timeHack += value;
+    // Held at the int edge: a tester adding on and on must not wrap the shift round.
+    _localData->timeHack = Helpers::NVExtension::SumToInt32(_localData->timeHack, value);
     SaveData();
     if (Ads)
         Ads->TimeHackDelayedResetShowCounts();

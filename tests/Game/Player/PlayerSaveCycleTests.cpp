@@ -158,6 +158,24 @@ TEST_F(PlayerSaveCycleTests, SettersChangeTheirFieldAndTheStampOnly)
     EXPECT_EQ(player.GetData()->timeHack, 40);
 }
 
+TEST_F(PlayerSaveCycleTests, TheTestersTimeShiftHoldsAtTheIntEdge)
+{
+    Player& player = Start();
+    const TestSupport::DebugToolsOn debug;
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t held;
+        std::int32_t added;
+        std::int32_t result;
+    } cases[] = {{MAX - 10, 60, MAX}, {MIN + 10, -60, MIN}, {MAX, MIN, -1}};
+    for (const auto& c : cases) {
+        player.GetData()->timeHack = c.held;
+        player.AddTimeHack(c.added);
+        EXPECT_EQ(player.GetData()->timeHack, c.result) << c.held << " + " << c.added;
+    }
+}
+
 class DirtySaveOnLeavingTests : public PlayerSaveCycleTests, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DirtySaveOnLeavingTests, ADirtySaveIsWrittenAtOnce)
