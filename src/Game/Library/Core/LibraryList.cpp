@@ -84,7 +84,19 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
                                   + " of location " + std::to_string(location.id));
             return false;
         }
-    return true;
+    // A level's win pays its hardness's reward: without that record the win
+    // could not be shown and the round would stand still once won.
+    const auto rewarded = [game](const std::vector<LevelLibItem>& levels) {
+        for (const LevelLibItem& level : levels)
+            if (std::none_of(game->levelHardness.begin(), game->levelHardness.end(),
+                             [&level](const LevelHardnessLibItem& item) { return item.id == level.hardness; })) {
+                Core::Debug::LogError("the library has no levelHardness record for hardness "
+                                      + std::to_string(level.hardness) + " of level " + std::to_string(level.id));
+                return false;
+            }
+        return true;
+    };
+    return rewarded(game->level) && rewarded(game->eventLevel);
 }
 
 std::vector<std::unique_ptr<Core::BaseLibrary>> LibraryList::CreateLibraries()

@@ -13,7 +13,8 @@ public:
 protected:
     // The document has a location, and a record of every package the start
     // loads and of every location's: without one the start would wait for
-    // it for ever, also on the device's copy of the document.
+    // it for ever, also on the device's copy of the document. Every level's
+    // hardness has its reward record.
     bool TestDocument(Core::BaseLibrariesData& document) override;
 
 private:

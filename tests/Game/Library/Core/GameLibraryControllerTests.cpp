@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace GameLibraryControllerTests {
 
@@ -182,6 +183,21 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     EXPECT_EQ(controller.CurrentData(), local);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no record of the package 900 of location 1"), 1);
     whole["location"].push_back({{"id", 1}, {"bundle", 328}});
+
+    // Nor one with a level, of the main line or an event's, whose hardness
+    // has no reward record: its win would stand still.
+    whole["levelHardness"].push_back({{"id", 1}, {"drop", nlohmann::json::array()}});
+    for (const auto& [section, hardness] : {std::pair{"level", 3}, std::pair{"eventLevel", 4}}) {
+        auto unrewarded = whole;
+        unrewarded[section].push_back({{"id", 102}, {"order", 2}, {"file", "x.json"}, {"hardness", hardness}});
+        FixedServer withoutReward({{"new-url", Document(unrewarded.dump())}});
+        controller.SyncWithServer(withoutReward, nullptr);
+        EXPECT_EQ(controller.CurrentData(), local) << section;
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no levelHardness record for hardness "
+                                                        + std::to_string(hardness) + " of level 102"),
+                  1)
+            << section;
+    }
 
     // Nor one that passes the checks but fails to load: the local document
     // stays, and the sync still ends.
