@@ -63,27 +63,31 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
     const auto* game = dynamic_cast<const LibrariesData*>(&document);
     if (!game)
         return true;
-    const auto known = [game](std::int32_t id) {
-        return std::any_of(game->bundle.begin(), game->bundle.end(),
-                           [id](const Core::BundleLibItem& item) { return item.id == id; });
-    };
-    for (const std::int32_t id : GameAssetsController::START_BUNDLE_IDS)
-        if (!known(id)) {
-            Core::Debug::LogError("the library has no record of the package " + std::to_string(id)
-                                  + " that the start loads");
+    // A package the start loads needs its record, and a file in it to load.
+    const auto loadable = [game](std::int32_t id, const std::string& role) {
+        const auto found = std::find_if(game->bundle.begin(), game->bundle.end(),
+                                        [id](const Core::BundleLibItem& item) { return item.id == id; });
+        if (found == game->bundle.end()) {
+            Core::Debug::LogError("the library has no record of the package " + std::to_string(id) + role);
             return false;
         }
+        if (found->file.binary.empty()) {
+            Core::Debug::LogError("the library's record of the package " + std::to_string(id) + role + " has no file");
+            return false;
+        }
+        return true;
+    };
+    for (const std::int32_t id : GameAssetsController::START_BUNDLE_IDS)
+        if (!loadable(id, " that the start loads"))
+            return false;
     // The start enters a location, whose scene is in its package.
     if (game->location.empty()) {
         Core::Debug::LogError("the library has no location");
         return false;
     }
     for (const LocationLibItem& location : game->location)
-        if (!known(location.bundle)) {
-            Core::Debug::LogError("the library has no record of the package " + std::to_string(location.bundle)
-                                  + " of location " + std::to_string(location.id));
+        if (!loadable(location.bundle, " of location " + std::to_string(location.id)))
             return false;
-        }
     // A level's win pays its hardness's reward: without that record the win
     // could not be shown and the round would stand still once won.
     const auto rewarded = [game](const std::vector<LevelLibItem>& levels) {

@@ -11,10 +11,10 @@ public:
     static LibraryList& Instance();
 
 protected:
-    // The document has a location, and a record of every package the start
-    // loads and of every location's: without one the start would wait for
-    // it for ever, also on the device's copy of the document. Every level's
-    // hardness has its reward record.
+    // The document has a location, and a record with a file of every package
+    // the start loads and of every location's: without one the start would
+    // wait for it for ever, also on the device's copy of the document. Every
+    // level's hardness has its reward record.
     bool TestDocument(Core::BaseLibrariesData& document) override;
 
 private:
