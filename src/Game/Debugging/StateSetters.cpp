@@ -236,6 +236,10 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
                  const QuestLibItem* quest = library ? library->GetItem(quests.CurrentQuests().front().questId) : nullptr;
                  if (!quest)
                      throw std::invalid_argument("a current quest the library lacks");
+                 // As paying does: with no selection the decor would load
+                 // the fallback variant after a restart, not its default one.
+                 if (quest->DecorItem() && quests.FindQuest(quest->id).questDataItem->selectedVariantName.empty())
+                     quests.SelectDefaultVariant(*quest);
                  quests.AddCompletedQuest(*quest);
              }
              p.SaveData();

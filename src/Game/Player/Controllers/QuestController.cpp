@@ -2,13 +2,16 @@
 
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Library/BundleLibItem.h"
-#include "Game/Analytics/AnalyticsServices.h"
 #include "Core/CompositeFormat.h"
+#include "Game/Analytics/AnalyticsServices.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/DecorLibItem.h"
+#include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/Items/QuestChainData.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
@@ -355,6 +358,14 @@ void QuestController::SetQuestSelectedVariant(const QuestLibItem& questLibItem, 
         .selectedVariantName
         = newVariant;
     DispatchInternalDataChanged();
+}
+
+void QuestController::SelectDefaultVariant(const QuestLibItem& questLibItem)
+{
+    const DecorLibItem* decor = questLibItem.DecorItem();
+    const DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
+    const DecorSkinLibItem* variant = decor && skins ? skins->GetDefaultItem(decor->id) : nullptr;
+    SetQuestSelectedVariant(questLibItem, variant ? variant->systemId : std::string());
 }
 
 bool QuestController::NeedPayForQuest(const QuestLibItem& questLibItem) const

@@ -60,6 +60,10 @@ public:
     void SetQuestState(const QuestLibItem& questLibItem, QuestData::QuestState newState, Done onDone = {});
     // Throws std::logic_error for a quest that is not current.
     void SetQuestSelectedVariant(const QuestLibItem& questLibItem, const std::string& newVariant);
+    // Selects the default skin of the quest's decor (none without one), as a
+    // paid quest does on its way to its end. Throws std::logic_error for a
+    // quest that is not current.
+    void SelectDefaultVariant(const QuestLibItem& questLibItem);
     // The quest waits for its price (During). Throws std::logic_error for a
     // quest that is not current.
     bool NeedPayForQuest(const QuestLibItem& questLibItem) const;

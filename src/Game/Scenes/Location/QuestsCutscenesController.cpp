@@ -3,12 +3,9 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Processes/ProcessFactory.h"
-#include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
-#include "Game/Library/Items/DecorLibItem.h"
-#include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Player.h"
@@ -125,10 +122,8 @@ void QuestsCutscenesController::AdvanceQuests()
             quests->SetQuestState(*quest, State::SelectVariant);
             break;
         case State::SelectVariant:
-            if (const DecorLibItem* decor = quest->DecorItem()) {
-                const DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
-                const DecorSkinLibItem* variant = skins ? skins->GetDefaultItem(decor->id) : nullptr;
-                quests->SetQuestSelectedVariant(*quest, variant ? variant->systemId : std::string());
+            if (quest->DecorItem()) {
+                quests->SelectDefaultVariant(*quest);
                 quests->SetQuestState(*quest, State::SetVariant);
             } else {
                 quests->SetQuestState(*quest, State::After);

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
 
+#include "Game/Debugging/StateSetters.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
@@ -99,6 +100,20 @@ TEST_F(QuestsCutscenesControllerTest, PaidQuestsRunToTheirEndAndAFinishedChapter
     EXPECT_EQ(Quests().CurrentChapterOrder(), 1);
     EXPECT_EQ(CurrentIds(), std::vector<int>{3});
     EXPECT_EQ(StateOf(3), State::During);
+}
+
+// The tester's finished chapter leaves each decor on the variant paying gives
+// it, not on the fallback variant it would load after a restart.
+TEST_F(QuestsCutscenesControllerTest, AChapterTheTesterFinishesGivesEachDecorItsDefaultVariantAsPaying)
+{
+    QuestsCutscenesController cutscenes;
+    Frames();
+    ASSERT_EQ(StateSetters::Set(*player, "quests.completeChapter", "1"), "");
+    for (const int id : {10, 1, 2, 4}) {
+        const QuestData::QuestItem* completed = Quests().FindCompletedQuest(id);
+        ASSERT_NE(completed, nullptr) << id;
+        EXPECT_EQ(completed->selectedVariantName, "State_1") << id;
+    }
 }
 
 // With the game's interface: its overlays on the upper layer.
