@@ -45,8 +45,9 @@
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Items/LocationLibItem.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace Norvellan::Game {
 
@@ -58,20 +59,44 @@ LibraryList& LibraryList::Instance()
 
 LibraryList::LibraryList() { Fill(CreateLibraries()); }
 
+namespace {
+
+// The section's records by id, or none when two share an id: the first
+// lookup by id in such a section fails, on every start that reads it.
+template <typename TItem>
+std::optional<std::unordered_map<std::int32_t, const TItem*>> ById(const std::vector<TItem>& section,
+                                                                   const std::string& name)
+{
+    std::unordered_map<std::int32_t, const TItem*> byId;
+    byId.reserve(section.size());
+    for (const TItem& item : section)
+        if (!byId.emplace(item.id, &item).second) {
+            Core::Debug::LogError("the library's section '" + name + "' has two records of id "
+                                  + std::to_string(item.id));
+            return std::nullopt;
+        }
+    return byId;
+}
+
+} // namespace
+
 bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
 {
     const auto* game = dynamic_cast<const LibrariesData*>(&document);
     if (!game)
         return true;
+    const auto bundles = ById(game->bundle, "bundle");
+    if (!bundles || !ById(game->location, "location") || !ById(game->bankType, "bankType")
+        || !ById(game->decor, "decor"))
+        return false;
     // A package the start loads needs its record, and a file in it to load.
-    const auto loadable = [game](std::int32_t id, const std::string& role) {
-        const auto found = std::find_if(game->bundle.begin(), game->bundle.end(),
-                                        [id](const Core::BundleLibItem& item) { return item.id == id; });
-        if (found == game->bundle.end()) {
+    const auto loadable = [&bundles](std::int32_t id, const std::string& role) {
+        const auto found = bundles->find(id);
+        if (found == bundles->end()) {
             Core::Debug::LogError("the library has no record of the package " + std::to_string(id) + role);
             return false;
         }
-        if (found->file.binary.empty()) {
+        if (found->second->file.binary.empty()) {
             Core::Debug::LogError("the library's record of the package " + std::to_string(id) + role + " has no file");
             return false;
         }
@@ -90,10 +115,12 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
             return false;
     // A level's win pays its hardness's reward: without that record the win
     // could not be shown and the round would stand still once won.
-    const auto rewarded = [game](const std::vector<LevelLibItem>& levels) {
+    const auto hardnesses = ById(game->levelHardness, "levelHardness");
+    if (!hardnesses)
+        return false;
+    const auto rewarded = [&hardnesses](const std::vector<LevelLibItem>& levels) {
         for (const LevelLibItem& level : levels)
-            if (std::none_of(game->levelHardness.begin(), game->levelHardness.end(),
-                             [&level](const LevelHardnessLibItem& item) { return item.id == level.hardness; })) {
+            if (!hardnesses->contains(level.hardness)) {
                 Core::Debug::LogError("the library has no levelHardness record for hardness "
                                       + std::to_string(level.hardness) + " of level " + std::to_string(level.id));
                 return false;

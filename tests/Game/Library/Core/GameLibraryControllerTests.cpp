@@ -217,6 +217,38 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
             << section;
     }
 
+    // Nor one that the start or a win would fail on: two records of one id in
+    // a section looked up by id.
+    using Json = nlohmann::json;
+    const auto appended = [&whole](const char* section, const Json& record) {
+        auto damaged = whole;
+        damaged[section].push_back(record);
+        return damaged;
+    };
+    const std::int32_t firstBundle = Norvellan::Game::GameAssetsController::START_BUNDLE_IDS[0];
+    const auto twice = [&appended](const char* section, const Json& record) {
+        auto damaged = appended(section, record);
+        damaged[section].push_back(record);
+        return damaged;
+    };
+    const std::vector<std::pair<Json, std::string>> refused{
+        {appended("bundle", whole["bundle"][0]),
+         "the library's section 'bundle' has two records of id " + std::to_string(firstBundle)},
+        {appended("location", {{"id", 1}, {"bundle", 328}}),
+         "the library's section 'location' has two records of id 1"},
+        {twice("bankType", {{"id", 5}}), "the library's section 'bankType' has two records of id 5"},
+        {twice("decor", {{"id", 6}, {"roomId", 1}}), "the library's section 'decor' has two records of id 6"},
+        {appended("levelHardness", {{"id", 1}, {"drop", Json::array()}}),
+         "the library's section 'levelHardness' has two records of id 1"},
+    };
+    for (const auto& [damaged, error] : refused) {
+        FixedServer damaging({{"new-url", Document(damaged.dump())}});
+        controller.SyncWithServer(damaging, nullptr);
+        EXPECT_EQ(controller.CurrentData(), local) << error;
+        EXPECT_FALSE(Engine::PrefsStore::Default().HasKey("localLibraryUrl")) << error;
+        EXPECT_EQ(log.Count(Engine::LogType::Error, error), 1);
+    }
+
     // Nor one that passes the checks but fails to load: the local document
     // stays, and the sync still ends.
     auto unloadable = whole;
