@@ -113,6 +113,13 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
     for (const LocationLibItem& location : game->location)
         if (!loadable(location.bundle, " of location " + std::to_string(location.id)))
             return false;
+    // The start makes a pass of every battlepass record.
+    for (const BattlePassLibItem& pass : game->battlepass)
+        if (!pass.battlepassData.HasKnownType()) {
+            Core::Debug::LogError("the library's battlepass " + std::to_string(pass.id) + " has the unknown type '"
+                                  + pass.battlepassData.type + "'");
+            return false;
+        }
     // A level's win pays its hardness's reward: without that record the win
     // could not be shown and the round would stand still once won.
     const auto hardnesses = ById(game->levelHardness, "levelHardness");

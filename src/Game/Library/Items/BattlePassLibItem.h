@@ -35,6 +35,9 @@ struct BattlePassTimeData {
     std::vector<std::int32_t> longs;  // "bpQuest" ids, the document's "long"
     std::int32_t order = 0;
     std::int32_t durationInDays = 0;
+
+    // A pass is made only of a type named above.
+    bool HasKnownType() const { return type == "base" || type == "short" || type == "quest"; }
 };
 QM_JSON_RECORD(BattlePassTimeData::Date)
 QM_JSON_RECORD(BattlePassTimeData)

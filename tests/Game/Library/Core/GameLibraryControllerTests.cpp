@@ -218,7 +218,7 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     }
 
     // Nor one that the start or a win would fail on: two records of one id in
-    // a section looked up by id.
+    // a section looked up by id, or a pass of no known type.
     using Json = nlohmann::json;
     const auto appended = [&whole](const char* section, const Json& record) {
         auto damaged = whole;
@@ -240,6 +240,10 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
         {twice("decor", {{"id", 6}, {"roomId", 1}}), "the library's section 'decor' has two records of id 6"},
         {appended("levelHardness", {{"id", 1}, {"drop", Json::array()}}),
          "the library's section 'levelHardness' has two records of id 1"},
+        {appended("battlepass", {{"id", 7}, {"battlepassData", {{"type", ""}}}}),
+         "the library's battlepass 7 has the unknown type ''"},
+        {appended("battlepass", {{"id", 8}, {"battlepassData", {{"type", "weekly"}}}}),
+         "the library's battlepass 8 has the unknown type 'weekly'"},
     };
     for (const auto& [damaged, error] : refused) {
         FixedServer damaging({{"new-url", Document(damaged.dump())}});

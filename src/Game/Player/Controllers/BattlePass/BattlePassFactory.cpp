@@ -10,6 +10,8 @@ namespace Norvellan::Game {
 
 std::unique_ptr<BattlePass> BattlePassFactory::CreateBattlePass(const BattlePassLibItem& libItem)
 {
+    if (!libItem.battlepassData.HasKnownType())
+        throw std::runtime_error("BattlePassFactory: unknown type of battlepass");
     const std::string& type = libItem.battlepassData.type;
     if (type == "base")
         return std::make_unique<BattlePassRegular>(&libItem);
@@ -20,9 +22,7 @@ std::unique_ptr<BattlePass> BattlePassFactory::CreateBattlePass(const BattlePass
         pass->SetSubType(BattlePassType::Short);
         return pass;
     }
-    if (type == "quest")
-        return std::make_unique<BattlePassShortQuest>(&libItem);
-    throw std::runtime_error("BattlePassFactory: unknown type of battlepass");
+    return std::make_unique<BattlePassShortQuest>(&libItem);
 }
 
 } // namespace Norvellan::Game
