@@ -12,8 +12,7 @@ const std::vector<LevelLibItem*>& LevelLibrary::LevelsByOrder()
     if (!_levelsByOrder) {
         std::vector<LevelLibItem*> byOrder;
         for (LevelLibItem* level : EnumerateItems()) {
-            // Negative orders are as invalid as too large ones: they have no place in the list.
-            if (level->order > LevelLibItem::MAX_ORDER || level->order < 0)
+            if (!level->HasValidOrder())
                 throw Core::LibraryException(Engine::CompositeFormat("invalid level order: {0}", {level->order}));
             const auto index = static_cast<std::size_t>(level->order);
             if (byOrder.size() <= index)

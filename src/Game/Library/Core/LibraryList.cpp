@@ -120,6 +120,13 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
                                   + pass.battlepassData.type + "'");
             return false;
         }
+    // The start lists the main line's levels by order.
+    for (const LevelLibItem& level : game->level)
+        if (!level.HasValidOrder()) {
+            Core::Debug::LogError("the library's level " + std::to_string(level.id) + " has the invalid order "
+                                  + std::to_string(level.order));
+            return false;
+        }
     // A level's win pays its hardness's reward: without that record the win
     // could not be shown and the round would stand still once won.
     const auto hardnesses = ById(game->levelHardness, "levelHardness");

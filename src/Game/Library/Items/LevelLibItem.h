@@ -63,6 +63,9 @@ public:
     std::vector<std::int32_t> recommendedSeeds;
     std::vector<ComplexityData> complexity;
 
+    // Whether the order has a place in the list of levels by order.
+    bool HasValidOrder() const { return order >= 0 && order <= MAX_ORDER; }
+
     // From the hardness; a value outside 1 to 11 fails with std::out_of_range.
     LevelType Type() const;
     LevelDifficulty Difficulty() const;

@@ -218,7 +218,8 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     }
 
     // Nor one that the start or a win would fail on: two records of one id in
-    // a section looked up by id, or a pass of no known type.
+    // a section looked up by id, a pass of no known type, or a level with no
+    // place in the order.
     using Json = nlohmann::json;
     const auto appended = [&whole](const char* section, const Json& record) {
         auto damaged = whole;
@@ -244,6 +245,10 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
          "the library's battlepass 7 has the unknown type ''"},
         {appended("battlepass", {{"id", 8}, {"battlepassData", {{"type", "weekly"}}}}),
          "the library's battlepass 8 has the unknown type 'weekly'"},
+        {appended("level", {{"id", 102}, {"order", 2147483647}, {"file", "x.json"}, {"hardness", 1}}),
+         "the library's level 102 has the invalid order 2147483647"},
+        {appended("level", {{"id", 103}, {"order", -1}, {"file", "x.json"}, {"hardness", 1}}),
+         "the library's level 103 has the invalid order -1"},
     };
     for (const auto& [damaged, error] : refused) {
         FixedServer damaging({{"new-url", Document(damaged.dump())}});
