@@ -43,9 +43,11 @@
 #include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Catalogues/TutorialLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/LocationLibItem.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -127,11 +129,20 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
                                   + std::to_string(level.order));
             return false;
         }
-    // A level's win pays its hardness's reward: without that record the win
-    // could not be shown and the round would stand still once won.
+    // A level's win pays its hardness's reward: without that record, or with
+    // a drop in it that cannot be paid, the win could not be shown and the
+    // round would stand still once won.
     const auto hardnesses = ById(game->levelHardness, "levelHardness");
     if (!hardnesses)
         return false;
+    for (const LevelHardnessLibItem& item : game->levelHardness)
+        try {
+            [[maybe_unused]] const Drops paid(item.drop);
+        } catch (const std::invalid_argument& error) {
+            Core::Debug::LogError("the library's levelHardness record " + std::to_string(item.id)
+                                  + " has a drop that cannot be paid: " + error.what());
+            return false;
+        }
     const auto rewarded = [&hardnesses](const std::vector<LevelLibItem>& levels) {
         for (const LevelLibItem& level : levels)
             if (!hardnesses->contains(level.hardness)) {

@@ -218,8 +218,8 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     }
 
     // Nor one that the start or a win would fail on: two records of one id in
-    // a section looked up by id, a pass of no known type, or a level with no
-    // place in the order.
+    // a section looked up by id, a pass of no known type, a level with no
+    // place in the order, or a hardness reward with a drop of no known type.
     using Json = nlohmann::json;
     const auto appended = [&whole](const char* section, const Json& record) {
         auto damaged = whole;
@@ -232,6 +232,8 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
         damaged[section].push_back(record);
         return damaged;
     };
+    auto unpayable = whole;
+    unpayable["levelHardness"][0]["drop"].push_back(Json::object());
     const std::vector<std::pair<Json, std::string>> refused{
         {appended("bundle", whole["bundle"][0]),
          "the library's section 'bundle' has two records of id " + std::to_string(firstBundle)},
@@ -249,6 +251,7 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
          "the library's level 102 has the invalid order 2147483647"},
         {appended("level", {{"id", 103}, {"order", -1}, {"file", "x.json"}, {"hardness", 1}}),
          "the library's level 103 has the invalid order -1"},
+        {unpayable, "the library's levelHardness record 1 has a drop that cannot be paid: Unknown drop type! id = 0"},
     };
     for (const auto& [damaged, error] : refused) {
         FixedServer damaging({{"new-url", Document(damaged.dump())}});
