@@ -85,6 +85,21 @@ TEST(PortalMechTest, BadBlocksFailToLoad)
     negative.portals = {{-1, 2, 1, 4}};
     EXPECT_THROW(GravityRound(std::move(negative)), M3Exception);
 
+    // A direction id the grid does not know is the file's fault, as an index off the board.
+    for (const int dir : {9, -1}) {
+        Scenario unknownDir = PortalScenario();
+        unknownDir.portals = {{2, 2, 1, dir}};
+        try {
+            GravityRound game(std::move(unknownDir));
+            FAIL() << dir;
+        } catch (const M3Exception& fault) {
+            EXPECT_EQ(fault.Code(), 2);
+            EXPECT_NE(
+                fault.Message().find("Portal gateway direction id " + std::to_string(dir) + " is not a direction"),
+                std::string::npos);
+        }
+    }
+
     // No side: "invalid dir" when the mech maps the edges.
     Scenario zeroDir = PortalScenario();
     zeroDir.portals = {{2, 0, 1, 4}};
@@ -95,11 +110,6 @@ TEST(PortalMechTest, BadBlocksFailToLoad)
     } catch (const M3Exception& fault) {
         EXPECT_EQ(fault.Message(), "invalid dir");
     }
-
-    // A direction id the grid does not know.
-    Scenario unknownDir = PortalScenario();
-    unknownDir.portals = {{2, 9, 1, 4}};
-    EXPECT_THROW(GravityRound(std::move(unknownDir)), std::exception);
 
     PortalMechDescriptor descriptor;
     EXPECT_NE(descriptor.CreateDataBlockImporter(26), nullptr);

@@ -1,7 +1,11 @@
 #include "Engines/Match3/Models/Mechs/Portal/Levels/Importers/Json/PortalMechBlockImporterV26.h"
+#include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include "Engines/Match3/Models/MechId.h"
+
+#include <string>
 
 namespace Norvellan::Match3 {
 
@@ -9,13 +13,13 @@ PortalMechBlockImporterV26::PortalMechBlockImporterV26() : BlockImporter(MechId:
 
 void PortalMechBlockImporterV26::LoadBoardArea(const Match3Core::GridRect& boardArea)
 {
-    CheckGatewayCells(boardArea);
+    CheckGateways(boardArea);
     BlockImporter::LoadBoardArea(boardArea);
 }
 
 std::vector<PortalLevelMech::Portal> PortalMechBlockImporterV26::EnumeratePortals() const
 {
-    CheckGatewayCells(BoardArea());
+    CheckGateways(BoardArea());
     std::vector<PortalLevelMech::Portal> portals;
     portals.reserve(Data().portals.size());
     for (const PortalMechBlockDataV26::PortalData& portal : Data().portals)
@@ -28,12 +32,17 @@ PortalGatewayLayout PortalMechBlockImporterV26::GetPortalGatewayLayout(const Por
     return PortalGatewayLayout{BoardArea().GetCellByIndex(gateway.p), Match3Core::GridDir::FromId(gateway.d)};
 }
 
-// Gravity joins the two gateway cells directly, so both must be board cells.
-void PortalMechBlockImporterV26::CheckGatewayCells(const Match3Core::GridRect& boardArea) const
+// Gravity joins the two gateway cells directly, so both must be board cells;
+// a side the grid does not know is refused as the file's fault (code 2).
+void PortalMechBlockImporterV26::CheckGateways(const Match3Core::GridRect& boardArea) const
 {
     for (const PortalMechBlockDataV26::PortalData& portal : Data().portals)
-        for (const int index : {portal.g1.p, portal.g2.p})
-            Match3Core::CheckBlockCellIndex(*this, "Portal gateway", index, boardArea);
+        for (const PortalMechBlockDataV26::GatewayData* gateway : {&portal.g1, &portal.g2}) {
+            Match3Core::CheckBlockCellIndex(*this, "Portal gateway", gateway->p, boardArea);
+            if (gateway->d < 0 || gateway->d >= Match3Core::GridDir::COUNT)
+                throw Match3Core::M3Exception(
+                    *this, "Portal gateway direction id " + std::to_string(gateway->d) + " is not a direction!", {}, 2);
+        }
 }
 
 const PortalMechBlockDataV26& PortalMechBlockImporterV26::Data() const

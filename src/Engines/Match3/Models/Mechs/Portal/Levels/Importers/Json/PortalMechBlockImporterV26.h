@@ -9,8 +9,9 @@
 namespace Norvellan::Match3 {
 
 // The portal block's importer (version 26). Gateway cells come from the
-// board area; an index outside the area is refused with loading code 2 when
-// the area is handed over, so no portal ever leads off the board.
+// board area; an index outside the area, or a side outside 0 to 8, is refused
+// with loading code 2 when the area is handed over, so no portal ever leads
+// off the board.
 class PortalMechBlockImporterV26 final : public Match3Core::BlockImporter<PortalMechBlockDataV26>,
                                          public IPortalLevelMechImporter {
 public:
@@ -18,14 +19,13 @@ public:
 
     void LoadBoardArea(const Match3Core::GridRect& boardArea) override;
 
-    // "unknown dir id" for a gateway direction id outside 0 to 8.
     std::vector<PortalLevelMech::Portal> EnumeratePortals() const override;
 
     std::string GetM3SenderTitle() const { return "PortalMechBlockImporterV26"; }
 
 private:
     PortalGatewayLayout GetPortalGatewayLayout(const PortalMechBlockDataV26::GatewayData& gateway) const;
-    void CheckGatewayCells(const Match3Core::GridRect& boardArea) const;
+    void CheckGateways(const Match3Core::GridRect& boardArea) const;
     const PortalMechBlockDataV26& Data() const;
 };
 
