@@ -87,9 +87,13 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
     const auto* game = dynamic_cast<const LibrariesData*>(&document);
     if (!game)
         return true;
+    // Sections every start looks up by id: the packages, locations, bank
+    // types and decor, the offers' bank items, the saved event and
+    // tournament, the current quests on entering the location.
     const auto bundles = ById(game->bundle, "bundle");
     if (!bundles || !ById(game->location, "location") || !ById(game->bankType, "bankType")
-        || !ById(game->decor, "decor"))
+        || !ById(game->decor, "decor") || !ById(game->bank, "bank") || !ById(game->event, "event")
+        || !ById(game->tournaments, "tournaments") || !ById(game->quest, "quest"))
         return false;
     // A package the start loads needs its record, and a file in it to load.
     const auto loadable = [&bundles](std::int32_t id, const std::string& role) {
