@@ -80,6 +80,22 @@ std::optional<std::unordered_map<std::int32_t, const TItem*>> ById(const std::ve
     return byId;
 }
 
+// Whether a win can build the reward of that drop; what cannot be built is
+// logged as its owner's. Most levels add nothing: nothing to build then.
+bool Payable(const std::vector<DropData>& drop, const char* owner, std::int32_t id)
+{
+    if (drop.empty())
+        return true;
+    try {
+        [[maybe_unused]] const Drops paid(drop);
+        return true;
+    } catch (const std::invalid_argument& error) {
+        Core::Debug::LogError(std::string("the library's ") + owner + " " + std::to_string(id)
+                              + " has a drop that cannot be paid: " + error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
@@ -133,30 +149,28 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
                                   + std::to_string(level.order));
             return false;
         }
-    // A level's win pays its hardness's reward: without that record, or with
-    // a drop in it that cannot be paid, the win could not be shown and the
-    // round would stand still once won.
+    // A level's win pays its hardness's reward and its own: without that
+    // record, or with a drop in either that cannot be paid, the win could not
+    // be shown and the round would stand still once won.
     const auto hardnesses = ById(game->levelHardness, "levelHardness");
     if (!hardnesses)
         return false;
     for (const LevelHardnessLibItem& item : game->levelHardness)
-        try {
-            [[maybe_unused]] const Drops paid(item.drop);
-        } catch (const std::invalid_argument& error) {
-            Core::Debug::LogError("the library's levelHardness record " + std::to_string(item.id)
-                                  + " has a drop that cannot be paid: " + error.what());
+        if (!Payable(item.drop, "levelHardness record", item.id))
             return false;
-        }
-    const auto rewarded = [&hardnesses](const std::vector<LevelLibItem>& levels) {
-        for (const LevelLibItem& level : levels)
+    const auto rewarded = [&hardnesses](const std::vector<LevelLibItem>& levels, const char* section) {
+        for (const LevelLibItem& level : levels) {
             if (!hardnesses->contains(level.hardness)) {
                 Core::Debug::LogError("the library has no levelHardness record for hardness "
                                       + std::to_string(level.hardness) + " of level " + std::to_string(level.id));
                 return false;
             }
+            if (!Payable(level.drop, section, level.id))
+                return false;
+        }
         return true;
     };
-    return rewarded(game->level) && rewarded(game->eventLevel);
+    return rewarded(game->level, "level") && rewarded(game->eventLevel, "eventLevel");
 }
 
 std::vector<std::unique_ptr<Core::BaseLibrary>> LibraryList::CreateLibraries()

@@ -219,7 +219,8 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
 
     // Nor one that the start or a win would fail on: two records of one id in
     // a section looked up by id, a pass of no known type, a level with no
-    // place in the order, or a hardness reward with a drop of no known type.
+    // place in the order, or a hardness's or level's reward with a drop of no
+    // known type.
     using Json = nlohmann::json;
     const auto appended = [&whole](const char* section, const Json& record) {
         auto damaged = whole;
@@ -257,6 +258,12 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
         {appended("level", {{"id", 103}, {"order", -1}, {"file", "x.json"}, {"hardness", 1}}),
          "the library's level 103 has the invalid order -1"},
         {unpayable, "the library's levelHardness record 1 has a drop that cannot be paid: Unknown drop type! id = 0"},
+        {appended("level",
+                  {{"id", 104}, {"order", 3}, {"file", "x.json"}, {"hardness", 1}, {"drop", {Json::object()}}}),
+         "the library's level 104 has a drop that cannot be paid: Unknown drop type! id = 0"},
+        {appended("eventLevel",
+                  {{"id", 105}, {"order", 0}, {"file", "x.json"}, {"hardness", 1}, {"drop", {{{"id", 99}}}}}),
+         "the library's eventLevel 105 has a drop that cannot be paid: Unknown drop type! id = 99"},
     };
     for (const auto& [damaged, error] : refused) {
         FixedServer damaging({{"new-url", Document(damaged.dump())}});
