@@ -112,17 +112,20 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
         || !ById(game->tournaments, "tournaments") || !ById(game->quest, "quest"))
         return false;
     // A package the start loads needs its record, and a file in it to load.
-    const auto loadable = [&bundles](std::int32_t id, const std::string& role) {
+    const auto fileless = [](const Core::BundleLibItem& bundle, const std::string& role) {
+        if (!bundle.file.binary.empty())
+            return false;
+        Core::Debug::LogError("the library's record of the package " + std::to_string(bundle.id) + role
+                              + " has no file");
+        return true;
+    };
+    const auto loadable = [&bundles, &fileless](std::int32_t id, const std::string& role) {
         const auto found = bundles->find(id);
         if (found == bundles->end()) {
             Core::Debug::LogError("the library has no record of the package " + std::to_string(id) + role);
             return false;
         }
-        if (found->second->file.binary.empty()) {
-            Core::Debug::LogError("the library's record of the package " + std::to_string(id) + role + " has no file");
-            return false;
-        }
-        return true;
+        return !fileless(*found->second, role);
     };
     for (const std::int32_t id : GameAssetsController::START_BUNDLE_IDS)
         if (!loadable(id, " that the start loads"))
@@ -134,6 +137,13 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
     }
     for (const LocationLibItem& location : game->location)
         if (!loadable(location.bundle, " of location " + std::to_string(location.id)))
+            return false;
+    // A location's decor shows its skins from their packages: one without a
+    // file never loads, and the location waits on it for ever behind the
+    // connection alert (a skin whose package has no record is left unshown).
+    for (const DecorSkinLibItem& skin : game->decorSkins)
+        if (const auto found = bundles->find(skin.bundleId);
+            found != bundles->end() && fileless(*found->second, " of decor skin " + std::to_string(skin.id)))
             return false;
     // The start makes a pass of every battlepass record.
     for (const BattlePassLibItem& pass : game->battlepass)

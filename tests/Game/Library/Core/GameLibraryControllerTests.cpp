@@ -184,18 +184,25 @@ TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
     EXPECT_EQ(log.Count(Engine::LogType::Error, "the library has no record of the package 900 of location 1"), 1);
     whole["location"].push_back({{"id", 1}, {"bundle", 328}});
 
-    // Nor one whose record of such a package names no file to load it from.
+    // Nor one whose record of such a package, or of a decor skin's, names no
+    // file to load it from.
     auto startFileless = whole;
     startFileless["bundle"][1]["file"].erase("binary");
     auto sceneFileless = whole;
     sceneFileless["bundle"].push_back({{"id", 900}, {"title", "scene"}, {"file", {{"crc", "1"}}}});
     sceneFileless["location"].push_back({{"id", 2}, {"bundle", 900}});
+    auto skinFileless = whole;
+    skinFileless["bundle"].push_back({{"id", 904}, {"title", "Rooms/Fasad_base"}, {"file", {{"crc", "1"}}}});
+    skinFileless["decorSkins"].push_back(
+        {{"id", 14}, {"decorId", 7}, {"systemId", "State_1"}, {"defaultDecor", true}, {"bundleId", 904}});
     const std::string startFilelessError = "the library's record of the package "
                                            + std::to_string(Norvellan::Game::GameAssetsController::START_BUNDLE_IDS[1])
                                            + " that the start loads has no file";
     for (const auto& [fileless, error] :
          {std::pair{startFileless, startFilelessError},
-          std::pair{sceneFileless, std::string("the library's record of the package 900 of location 2 has no file")}}) {
+          std::pair{sceneFileless, std::string("the library's record of the package 900 of location 2 has no file")},
+          std::pair{skinFileless,
+                    std::string("the library's record of the package 904 of decor skin 14 has no file")}}) {
         FixedServer withoutFile({{"new-url", Document(fileless.dump())}});
         controller.SyncWithServer(withoutFile, nullptr);
         EXPECT_EQ(controller.CurrentData(), local) << error;
