@@ -1,3 +1,4 @@
+#include "../../../../../../Support/OffscreenShot.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Tv/Tv.h"
@@ -13,9 +14,12 @@
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Render/TextRenderer.h"
+#include "Render/Texture2D.h"
+#include "Scene/SceneCamera.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +238,46 @@ TEST_F(TvViewsTest, ATapOnAnyOfItsCellsShowsTheHardNoise)
     }
     EXPECT_FALSE(tvs->TryShowTapEffectAtCell(Cell(0, 0), {}));
     EXPECT_EQ(tvs->TapEffectOrder(), 20);
+}
+
+// The count is read off the small dark plate of the TV's panel: every pixel
+// its digits change lies on that plate, for one digit and for two.
+TEST_F(TvViewsTest, TheCountsDigitsStayOnTheCounterPlate)
+{
+    Game::TvView& tv = LeftTvView();
+    Frames(1.0f, 0.01f);
+    ASSERT_NE(tv.CounterText(), nullptr);
+    auto* counter = tv.CounterText()->GetGameObject().GetComponent<Engine::TextRenderer>();
+    // Close up on the counter, about 360 pixels a world unit.
+    const Engine::Vector3 at = counter->GetTransform().Position();
+    references.boardCamera->GetTransform().SetPosition({at.x, at.y, -10.0f});
+    references.boardCamera->SetOrthographicSize(1.0f);
+    counter->SetText("");
+    const std::shared_ptr<Engine::Texture2D> bare = TestSupport::OffscreenShot(1280, 720, "tv-counter-bare.png");
+    if (!bare)
+        GTEST_SKIP() << "no offscreen renderer";
+    for (const char* count : {"7", "10", "88"}) {
+        SCOPED_TRACE(count);
+        counter->SetText(count);
+        const std::shared_ptr<Engine::Texture2D> shot
+            = TestSupport::OffscreenShot(1280, 720, std::string("tv-counter-") + count + ".png");
+        ASSERT_NE(shot, nullptr);
+        int drawn = 0;
+        int offPlate = 0;
+        for (int y = 0; y < shot->Height(); ++y)
+            for (int x = 0; x < shot->Width(); ++x) {
+                const Engine::Color32 a = bare->GetPixel(x, y);
+                const Engine::Color32 b = shot->GetPixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 48)
+                    continue;
+                ++drawn;
+                // The plate and its rim are dark; the panel around it is cream.
+                if (a.r + a.g + a.b > 300)
+                    ++offPlate;
+            }
+        EXPECT_GT(drawn, 200);
+        EXPECT_EQ(offPlate, 0);
+    }
 }
 
 } // namespace
