@@ -6,6 +6,7 @@
 #include "Ui/CanvasOverlay.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,31 @@ inline std::shared_ptr<Engine::Texture2D> OffscreenShot(int width, int height, c
     if (const char* dir = std::getenv("QM_TEST_SHOTS"); pixels && dir)
         pixels->SavePng(std::string(dir) + "/" + name);
     return pixels;
+}
+
+// Where a thing drawn on the second shot changed the first: the pixels that
+// differ, and how many of them lie where the first shows a colour outside
+// the place the thing is to keep to.
+struct ShotChange {
+    int changed = 0;
+    int outside = 0;
+};
+
+inline ShotChange ChangeBetween(const Engine::Texture2D& before, const Engine::Texture2D& after,
+                                const std::function<bool(Engine::Color32)>& inPlace)
+{
+    ShotChange change;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x) {
+            const Engine::Color32 a = before.GetPixel(x, y);
+            const Engine::Color32 b = after.GetPixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 48)
+                continue;
+            ++change.changed;
+            if (!inPlace(a))
+                ++change.outside;
+        }
+    return change;
 }
 
 } // namespace TestSupport

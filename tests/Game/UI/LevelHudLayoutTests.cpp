@@ -1,3 +1,4 @@
+#include "Game/Debugging/StateSetters.h"
 #include "Game/Scenes/Match3/Match3SceneHost.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/UI/Buttons/ChooseLevelBoostButton.h"
@@ -10,10 +11,12 @@
 #include "Game/UI/Panels/PanelManager.h"
 #include "Platform/Screen.h"
 #include "Scene/GameObject.h"
+#include "Support/OffscreenShot.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Canvas.h"
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace LevelHudLayoutTests {
 
@@ -125,6 +129,41 @@ TEST_F(LevelHudLayoutTest, TheLevelsPanelsStayOnTheCanvasOfEveryWindowShape)
                         w * 0.5f + Game::PanelManager::BOOST_BUTTONS_POSITION.x, 0.01f);
         }
     }
+}
+
+// A boost button's count is read off the cream face of its panel: every
+// pixel the number changes lies inside the panel's rim, the ink outline and
+// the light line within it left clear, for one digit and for two.
+TEST_F(LevelHudLayoutTest, TheBoostButtonsCountsStayInsideTheirPanelsRim)
+{
+    Game::Player& started = Start();
+    for (const auto& [name, value] : {std::pair{"level.order", "20"}, {"boosts.hammer", "3"}, {"boosts.maul", "88"}})
+        ASSERT_EQ(Game::StateSetters::Set(started, name, value), "") << name;
+    Engine::RectTransform* canvas = CreateCanvas();
+    canvas->GetGameObject().GetComponent<Engine::Canvas>()->ApplyLayout({WIDTH, HEIGHT});
+    Engine::RectTransform* lower = Layer("UILowerLayer", *canvas);
+    Game::LevelBoostPanel panel;
+    panel.Init(*lower, {0.0f, 0.0f}, ui.get(), {});
+    panel.Show();
+    Frames(30);
+    const std::shared_ptr<Engine::Texture2D> counted = TestSupport::OffscreenShot(WIDTH, HEIGHT, "boost-counts.png");
+    if (!counted)
+        GTEST_SKIP() << "no offscreen renderer";
+    std::vector<std::string> counts;
+    for (Game::ChooseLevelBoostButton* button : panel.Buttons()) {
+        Engine::Text* label = button->GetParts().countLabel;
+        counts.push_back(label && label->GetGameObject().ActiveInHierarchy() ? label->GetText() : "");
+        if (label)
+            label->SetText("");
+    }
+    ASSERT_EQ(counts, (std::vector<std::string>{"3", "88", ""}));
+    const std::shared_ptr<Engine::Texture2D> bare = TestSupport::OffscreenShot(WIDTH, HEIGHT, "boost-counts-bare.png");
+    ASSERT_NE(bare, nullptr);
+    // The face is cream; the rim's outline is ink and its inner line a darker cream.
+    const TestSupport::ShotChange change
+        = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
+    EXPECT_GT(change.changed, 60);
+    EXPECT_EQ(change.outside, 0);
 }
 
 } // namespace

@@ -112,9 +112,10 @@ void LevelBoostPanel::Init(Engine::Transform& layer, Engine::Vector2 position, C
         auto* iconCanvas = iconImage->GetGameObject().AddComponent<Engine::Canvas>();
         Engine::RectTransform* count = LevelConditionItem::MakeRect("count", *root, {30.0f, -30.0f}, {40.0f, 40.0f});
         auto* countGroup = count->GetGameObject().AddComponent<Engine::CanvasGroup>();
-        // In ink: the button's panel is cream.
-        auto* label
-            = LevelConditionItem::MakeLabel("label", *count, {0.0f, 0.0f}, {40.0f, 40.0f}, 22, LevelConditionItem::INK);
+        // In ink: the button's panel is cream. The number sits inside the
+        // panel's rim, drawn in the same ink; the shop mark keeps the corner.
+        auto* label = LevelConditionItem::MakeLabel("label", *count, {-9.0f, 5.0f}, {40.0f, 40.0f}, 22,
+                                                    LevelConditionItem::INK);
         auto* mark = LevelBoostPanelImage(*count, "mark", {0.0f, 0.0f}, {36.0f, 36.0f}, LevelBoostPanelSprite(ui, "ui-icon-shop"));
         auto* animator = object.AddComponent<Engine::Animator>();
         animator->SetController(LevelBoostPanelRecommendController());

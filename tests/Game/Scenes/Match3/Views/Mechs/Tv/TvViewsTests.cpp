@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,21 +261,11 @@ TEST_F(TvViewsTest, TheCountsDigitsStayOnTheCounterPlate)
         const std::shared_ptr<Engine::Texture2D> shot
             = TestSupport::OffscreenShot(1280, 720, std::string("tv-counter-") + count + ".png");
         ASSERT_NE(shot, nullptr);
-        int drawn = 0;
-        int offPlate = 0;
-        for (int y = 0; y < shot->Height(); ++y)
-            for (int x = 0; x < shot->Width(); ++x) {
-                const Engine::Color32 a = bare->GetPixel(x, y);
-                const Engine::Color32 b = shot->GetPixel(x, y);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 48)
-                    continue;
-                ++drawn;
-                // The plate and its rim are dark; the panel around it is cream.
-                if (a.r + a.g + a.b > 300)
-                    ++offPlate;
-            }
-        EXPECT_GT(drawn, 200);
-        EXPECT_EQ(offPlate, 0);
+        // The plate and its rim are dark; the panel around it is cream.
+        const TestSupport::ShotChange change
+            = TestSupport::ChangeBetween(*bare, *shot, [](Engine::Color32 c) { return c.r + c.g + c.b <= 300; });
+        EXPECT_GT(change.changed, 200);
+        EXPECT_EQ(change.outside, 0);
     }
 }
 
