@@ -26,6 +26,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Storage/File.h"
+#include "Support/OffscreenShot.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
@@ -125,6 +126,16 @@ protected:
         return slots;
     }
 
+    // The player past every boost's unlock and tutorial level.
+    void PastEveryBoostsUnlock()
+    {
+        player->GetData()->levels.currentLevelOrder = 60;
+        player->Levels = std::make_unique<Game::LevelController>();
+        player->Levels->ReloadData(player->GetData());
+        player->Boosts = std::make_unique<Game::BoostsController>();
+        player->Boosts->ReloadData(player->GetData());
+    }
+
     // The level files import into the engine's mechs.
     Match3::M3 m3;
     std::unique_ptr<Game::GameWindowManager> windows;
@@ -204,12 +215,7 @@ TEST_F(StartLevelWindowTest, TheWindowShowsEachRoundGoalsPictureWithItsCount)
 TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
 {
     const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
-    // Past every boost's unlock and tutorial level.
-    player->GetData()->levels.currentLevelOrder = 60;
-    player->Levels = std::make_unique<Game::LevelController>();
-    player->Levels->ReloadData(player->GetData());
-    player->Boosts = std::make_unique<Game::BoostsController>();
-    player->Boosts->ReloadData(player->GetData());
+    PastEveryBoostsUnlock();
     Game::BoostsController& boosts = *player->Boosts;
     boosts.ChangeBoostData(1, 2, true);
     boosts.ChangeBoostData(3, 1, true);
@@ -247,6 +253,38 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
     EXPECT_EQ(boosts.GetBoostCount(3), 0);
     EXPECT_EQ(boosts.GetBoostCount(2), jets) << "unlimited for a while";
     EXPECT_TRUE(boosts.IsBoostHasUsedOnce(2));
+}
+
+// A start boost's count is read off the cream face of its panel: every
+// pixel the number changes lies inside the panel's rim, the ink outline and
+// the light line within it left clear, for one digit and for two.
+TEST_F(StartLevelWindowTest, TheStartBoostsCountsStayInsideTheirPanelsRim)
+{
+    const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
+    PastEveryBoostsUnlock();
+    player->Boosts->SetBoostCount(1, 88);
+    player->Boosts->SetBoostCount(3, 5);
+    player->Boosts->SetBoostCount(2, 10);
+    Game::StartLevelWindow* window = Open(1, goals);
+    ASSERT_NE(window, nullptr);
+    const std::shared_ptr<Engine::Texture2D> counted = Shot("start-boost-counts.png");
+    if (!counted)
+        GTEST_SKIP() << "no offscreen renderer";
+    std::vector<std::string> counts;
+    for (Game::ChooseBoostButton* button : window->BoostPanel()->Buttons()) {
+        Engine::Text* label = button->GetParts().countLabel;
+        counts.push_back(label && label->GetGameObject().ActiveInHierarchy() ? label->GetText() : "");
+        if (label)
+            label->SetText("");
+    }
+    ASSERT_EQ(counts, (std::vector<std::string>{"88", "5", "10"}));
+    const std::shared_ptr<Engine::Texture2D> bare = Shot("start-boost-counts-bare.png");
+    ASSERT_NE(bare, nullptr);
+    // The face is cream; the rim's outline is ink and its inner line a darker cream.
+    const TestSupport::ShotChange change
+        = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
+    EXPECT_GT(change.changed, 60);
+    EXPECT_EQ(change.outside, 0);
 }
 
 // A second opening while the start window is in use (a second tap while the

@@ -65,9 +65,10 @@ ChooseBoostButton* ChooseBoostPanel::MakeButton(int index)
     parts.bottomImage = ChooseBoostPanelImage(*count, "bottom", {}, {44.0f, 44.0f}, sprite("ui-icon-coin"));
     parts.bottomImage->GetGameObject().SetActive(false);
     // Shown on the plain panel only (a chosen boost shows its tick): in ink, as the goals' counts.
-    // The number sits inside the panel's rim, which is drawn in the same ink; the marks keep the corner.
+    // The number sits inside the panel's rim, which is drawn in the same ink, and clear of the
+    // boost's picture, two digits too; the marks keep the corner.
     parts.countLabel
-        = LevelConditionItem::MakeLabel("label", *count, {-5.0f, 5.0f}, {44.0f, 44.0f}, 26, LevelConditionItem::INK);
+        = LevelConditionItem::MakeLabel("label", *count, {-10.0f, 5.0f}, {44.0f, 44.0f}, 22, LevelConditionItem::INK);
     parts.countMark = ChooseBoostPanelImage(*count, "mark", {}, {40.0f, 40.0f}, nullptr);
     Engine::RectTransform* unlimited = LevelConditionItem::MakeRect("unlimited", *root, {0.0f, -40.0f}, {96.0f, 28.0f});
     parts.unlimitedGroup = unlimited->GetGameObject().AddComponent<Engine::CanvasGroup>();
