@@ -96,8 +96,7 @@ App& AppScenePrefab::Build(Engine::Scene&, Engine::Input& input, Engine::Vector2
 
     Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
     auto* canvas = root->AddComponent<Engine::Canvas>();
-    // Over the location and the level, whose own canvases sort below.
-    canvas->SetSortingOrder(10);
+    canvas->SetSortingOrder(UI_CANVAS_SORTING_ORDER);
     auto* scaler = root->AddComponent<Engine::CanvasScaler>();
     scaler->SetReferenceResolution(referenceSize);
     references.canvasController = root->AddComponent<RootCanvasController>();

@@ -24,6 +24,9 @@ class App;
 class AppScenePrefab {
 public:
     static constexpr const char* SCENE_NAME = "App";
+    // The root canvas's sorting order: over the location's and the level's
+    // own canvases.
+    static constexpr int UI_CANVAS_SORTING_ORDER = 10;
 
     AppScenePrefab() = delete;
 

@@ -4,6 +4,7 @@
 #include "CommonCore/Assets/WebAssetBundleLoadingManager.h"
 #include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Library/BundleLibrary.h"
+#include "Game/AppScenePrefab.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Cutscenes/CutscenesController.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
@@ -25,9 +26,12 @@
 #include "Support/TestApp.h"
 #include "Ui/Button.h"
 #include "Ui/Canvas.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -264,6 +268,50 @@ TEST_F(TestSceneTest, TheExitButtonLeavesForTheLastLocationThroughTheApp)
     ASSERT_EQ(shell->StateMachine().CurrentState()->Type, Game::LocationSceneTransitionAppState::TYPE);
     EXPECT_EQ(static_cast<Game::LocationSceneTransitionAppState*>(shell->StateMachine().CurrentState())->LocationId(),
               Game::SceneController::QUILLMERE_LOCATION_ID);
+}
+
+// The game's interface stays on screen over the tester's scene (the
+// location's counters and Play at the edges): the scene's own three buttons
+// draw over it, each showing its colour where the interface would be.
+TEST_F(TestSceneTest, TheScenesButtonsDrawOverTheGamesInterface)
+{
+    TestScene* scene = LoadAndPrepare();
+    ASSERT_NE(scene, nullptr);
+    Game::SceneController::ActivateScene(scene);
+    Engine::Screen::SetResolution(1280, 720, false);
+    // The interface's canvas, covered in grey.
+    Engine::GameObject* ui = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
+    auto* canvas = ui->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(Game::AppScenePrefab::UI_CANVAS_SORTING_ORDER);
+    canvas->ApplyLayout({1280.0f, 720.0f});
+    Engine::GameObject* cover = Engine::GameObject::CreateWith<Engine::RectTransform>("Cover", &ui->GetTransform());
+    auto& coverRect = static_cast<Engine::RectTransform&>(cover->GetTransform());
+    coverRect.SetAnchorMin({0.0f, 0.0f});
+    coverRect.SetAnchorMax({1.0f, 1.0f});
+    cover->AddComponent<Engine::Image>()->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    canvas->ApplyLayout({1280.0f, 720.0f});
+    const auto shot = TestSupport::OffscreenShot(1280, 720, "test-scene-over-the-interface.png");
+    if (!shot)
+        GTEST_SKIP() << "no offscreen renderer";
+    const TestScene::References& refs = scene->GetReferences();
+    struct Case {
+        const char* name;
+        const Engine::Button* button;
+        int channel; // 0 red, 1 green, 2 blue: the button's face
+    };
+    for (const Case& c :
+         {Case{"exit", refs.exitBtn, 2}, Case{"start", refs.startAnimBtn, 1}, Case{"stop", refs.stopAnimBtn, 0}}) {
+        ASSERT_NE(c.button, nullptr) << c.name;
+        Engine::Vector3 corners[4];
+        static_cast<const Engine::RectTransform&>(c.button->GetTransform()).GetWorldCorners(corners);
+        const int x = static_cast<int>((corners[0].x + corners[2].x) * 0.5f);
+        // Below the white mark in the middle of the round face.
+        const int y = 720 - static_cast<int>(corners[0].y * 0.7f + corners[2].y * 0.3f);
+        const Engine::Color32 p = shot->GetPixel(x, y);
+        const int face[3] = {p.r, p.g, p.b};
+        EXPECT_GT(face[c.channel], std::max(face[(c.channel + 1) % 3], face[(c.channel + 2) % 3]) + 40)
+            << c.name << " at " << x << "," << y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+    }
 }
 
 } // namespace
