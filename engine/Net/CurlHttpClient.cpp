@@ -239,16 +239,24 @@ CurlHttpClient::~CurlHttpClient()
 void CurlHttpClient::StopAll()
 {
     LiveClients& live = Live();
-    std::unique_lock guard(live.lock);
-    for (CurlHttpClient* client : live.clients)
-        client->Stop();
+    std::vector<std::deque<Job>> dropped;
+    {
+        std::lock_guard guard(live.lock);
+        for (CurlHttpClient* client : live.clients)
+            dropped.push_back(client->Stop());
+    }
+    // Outside the lock: a dropped completion may destroy its client, whose
+    // destructor takes it.
+    dropped.clear();
     // Not joined here: a worker's last released completion may destroy
     // another client, whose destructor takes this lock.
+    std::unique_lock guard(live.lock);
     live.workerEnded.wait(guard, [&live] { return live.runningWorkers == 0; });
 }
 
-void CurlHttpClient::Stop()
+std::deque<CurlHttpClient::Job> CurlHttpClient::Stop()
 {
+    std::deque<Job> dropped;
     {
         std::lock_guard guard(_lock);
         _stopping = true;
@@ -257,9 +265,10 @@ void CurlHttpClient::Stop()
             _shared->aborted.insert(job.id);
         if (_running)
             _shared->aborted.insert(_running);
-        _jobs.clear();
+        dropped.swap(_jobs);
     }
     _wake.notify_all();
+    return dropped;
 }
 
 HttpTransferId CurlHttpClient::Start(HttpRequest request, Completion onDone)

@@ -50,7 +50,10 @@ private:
     };
 
     void Work();
-    void Stop();
+    // Marks every transfer aborted and hands back the queued ones, for the
+    // caller to let go once it holds no lock: a completion may hold the last
+    // reference to what owns a client, this one included.
+    std::deque<Job> Stop();
 
     MainThreadPost _post;
     std::shared_ptr<Shared> _shared;

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <mutex>
 
 namespace CurlHttpClientTests {
@@ -234,6 +235,24 @@ TEST_F(CurlHttpClientTest, StoppingEveryClientEndsItsWorkerAndStartsNothingMore)
     EXPECT_FALSE(laterDone);
     for (const auto& received : server->Requests())
         EXPECT_NE(received.method, "later");
+}
+
+TEST_F(CurlHttpClientTest, StoppingEveryClientLetsGoOfAQueuedCompletionThatOwnsItsClient)
+{
+    // A request its owner dropped keeps its client alive through the
+    // completion of a transfer still waiting behind another one.
+    auto client = std::make_shared<CurlHttpClient>(queue.Post());
+    const std::weak_ptr<CurlHttpClient> alive = client;
+    server->SetFault("held", TestServer::EFault::Delay);
+    client->Start(Make("/quillmere-and/held?"), [](HttpResponse) {});
+    client->Start(Make("/quillmere-and/queued?"), [owner = client](HttpResponse) {});
+    ASSERT_TRUE(server->WaitForRequests(1));
+    client.reset();
+    CurlHttpClient::StopAll();
+    EXPECT_TRUE(alive.expired());
+    server->ReleaseDelayed();
+    while (!queue.Empty())
+        queue.RunNext();
 }
 
 TEST(CurlHttpClientTimeoutTest, ATimeOutIsAtLeastAMillisecondAndAtMostWhatLibcurlTakes)
