@@ -176,13 +176,19 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* hit)
 
 void EventSystem::PointerDown(Pointer& p, GameObject* hit)
 {
+    // A handler may switch the system off, which drops every press: this one
+    // then goes no further and is not recorded.
     UpdateHover(p, hit);
+    if (!IsActiveAndEnabled())
+        return;
     GameObject* from = hit;
     p.data.pressPosition = p.data.position;
     p.data.dragging = false;
     GameObject* pressed = nullptr;
     if (auto* handler = FindHandler<IPointerDownHandler>(from, pressed))
         handler->OnPointerDown(p.data);
+    if (!IsActiveAndEnabled())
+        return;
     GameObject* clicked = nullptr;
     FindHandler<IPointerClickHandler>(from, clicked);
     GameObject* dragged = nullptr;
@@ -192,6 +198,8 @@ void EventSystem::PointerDown(Pointer& p, GameObject* hit)
         handler->OnSelect(); // pressed again: an ended edit starts anew
     else
         SetSelectedGameObject(keyboard);
+    if (!IsActiveAndEnabled())
+        return;
     p.press = pressed ? pressed : clicked;
     p.clickTarget = clicked;
     p.dragTarget = dragged;

@@ -15,6 +15,7 @@
 #include "Ui/Text.h"
 #include "Ui/Toggle.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,12 @@ class Probe : public Component,
               public IEndDragHandler,
               public ICanvasRaycastFilter {
 public:
-    void OnPointerDown(PointerEventData&) override { calls.push_back(Name() + ":down"); }
+    void OnPointerDown(PointerEventData&) override
+    {
+        calls.push_back(Name() + ":down");
+        if (onDown)
+            onDown();
+    }
     void OnPointerUp(PointerEventData&) override { calls.push_back(Name() + ":up"); }
     void OnPointerClick(PointerEventData&) override { calls.push_back(Name() + ":click"); }
     void OnBeginDrag(PointerEventData&) override { calls.push_back(Name() + ":begin"); }
@@ -44,6 +50,13 @@ public:
 
     std::vector<std::string> calls;
     float minX = -1e9f;
+    std::function<void()> onDown;
+};
+
+class Hover : public Component, public IPointerEnterHandler {
+public:
+    void OnPointerEnter(PointerEventData&) override { onEnter(); }
+    std::function<void()> onEnter;
 };
 
 class EventSystemTest : public UiTestSupport::UiTest {
@@ -62,6 +75,8 @@ protected:
         input.Feed(InputEvent::Pointer(EInputEventType::PointerDown, p));
         input.Feed(InputEvent::Pointer(EInputEventType::PointerUp, p));
     }
+
+    void SwitchOff() { system->GetGameObject().SetActive(false); }
 
     // The graphic hit at the screen centre.
     std::string CentreHit()
@@ -172,6 +187,48 @@ TEST_F(EventSystemTest, AnInactiveEventSystemBlocksAllAndDropsPresses)
     input.Feed(InputEvent::Pointer(EInputEventType::PointerUp, {200, 150}));
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"front:down"}));
     EXPECT_TRUE(system->BackKeyDown());
+}
+
+TEST_F(EventSystemTest, APressWhoseOwnHandlerSwitchesTheSystemOffIsDropped)
+{
+    struct Case {
+        const char* what;
+        // Has a handler of the press switch the system off.
+        std::function<void(Probe&)> arrange;
+        std::vector<std::string> calls;
+    };
+    const auto off = [this] { SwitchOff(); };
+    const Case cases[] = {
+        {"by its down handler",
+         [&](Probe& p) {
+             p.onDown = off;
+             p.GetGameObject().AddComponent<InputField>();
+         },
+         {"front:down"}},
+        {"by the enter handler of what it hovers",
+         [&](Probe& p) { p.GetGameObject().AddComponent<Hover>()->onEnter = off; },
+         {}},
+        {"by the end of the edit it deselects",
+         [&](Probe&) {
+             auto* field = back->GetGameObject().AddComponent<InputField>();
+             system->SetSelectedGameObject(&field->GetGameObject());
+             field->OnEndEdit().Add([&](const std::string&) { off(); });
+         },
+         {"front:down"}},
+    };
+    for (const Case& c : cases) {
+        SceneManager::Reset();
+        SetUp();
+        auto* probe = front->GetGameObject().AddComponent<Probe>();
+        c.arrange(*probe);
+        input.Feed(InputEvent::Pointer(EInputEventType::PointerDown, {200, 150}));
+        EXPECT_FALSE(system->IsActiveAndEnabled()) << c.what;
+        system->GetGameObject().SetActive(true);
+        // Back on, the release of that press is no click, and nothing it pressed is selected.
+        input.Feed(InputEvent::Pointer(EInputEventType::PointerUp, {200, 150}));
+        EXPECT_EQ(probe->calls, c.calls) << c.what;
+        EXPECT_EQ(system->CurrentSelectedGameObject(), nullptr) << c.what;
+    }
 }
 
 TEST_F(EventSystemTest, APressThatMovesBecomesADragAndNoClick)
