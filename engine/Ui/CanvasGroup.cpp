@@ -8,14 +8,15 @@ namespace Engine {
 namespace {
 // Whether every enabled group on the object and above allows. It runs for
 // every graphic drawn, each frame: the components are walked in place, with
-// no list made.
+// no list made. A group being destroyed is still among them while its
+// OnDisable refreshes the controls below: it counts no more.
 template <typename F>
 bool AllGroups(const GameObject& object, F allows)
 {
     for (const GameObject* o = &object; o; o = o->Parent())
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             const CanvasGroup* group = GameObject::ComponentAs<CanvasGroup>(o->GetComponentAt(i));
-            if (group && group->Enabled() && !allows(*group))
+            if (group && group->Enabled() && !group->IsDestroyed() && !allows(*group))
                 return false;
         }
     return true;

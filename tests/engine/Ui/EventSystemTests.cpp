@@ -278,6 +278,16 @@ std::string ButtonController()
     return json + "]}";
 }
 
+// The state the button's animator settles in.
+std::string ShownState(Animator& animator)
+{
+    animator.Update(0.01f);
+    for (const char* s : BUTTON_STATES)
+        if (animator.GetCurrentAnimatorStateInfo().IsName(s))
+            return s;
+    return "?";
+}
+
 TEST_F(EventSystemTest, AButtonClickedByAScriptedPointerCallsItsListenersOnce)
 {
     App app;
@@ -289,13 +299,7 @@ TEST_F(EventSystemTest, AButtonClickedByAScriptedPointerCallsItsListenersOnce)
     auto* animator = front->GetGameObject().AddComponent<Animator>();
     animator->SetController(AnimatorController::Parse(ButtonController(), "button"));
     std::vector<std::string> states;
-    auto state = [&] {
-        animator->Update(0.01f);
-        for (const char* s : BUTTON_STATES)
-            if (animator->GetCurrentAnimatorStateInfo().IsName(s))
-                return std::string(s);
-        return std::string("?");
-    };
+    auto state = [&] { return ShownState(*animator); };
     int clicks = 0;
     button->OnClick().Add([&] { ++clicks; });
 
@@ -330,6 +334,32 @@ TEST_F(EventSystemTest, AButtonClickedByAScriptedPointerCallsItsListenersOnce)
     states.push_back(state());
     EXPECT_EQ(states, (std::vector<std::string>{"Pressed", "Normal", "Disabled", "Normal", "Disabled", "Normal",
                                                 "Recommend"}));
+}
+
+TEST_F(EventSystemTest, AButtonShowsItTakesInputAgainWhenTheGroupStoppingItGoes)
+{
+    struct Case {
+        const char* what;
+        void (*end)(CanvasGroup& group);
+    };
+    const Case cases[] = {
+        {"lets it take input", [](CanvasGroup& g) { g.SetInteractable(true); }},
+        {"is switched off", [](CanvasGroup& g) { g.SetEnabled(false); }},
+        {"is destroyed", [](CanvasGroup& g) { Object::Destroy(&g); }},
+    };
+    for (const Case& c : cases) {
+        SceneManager::Reset();
+        SetUp();
+        auto* button = front->GetGameObject().AddComponent<Button>();
+        auto* animator = front->GetGameObject().AddComponent<Animator>();
+        animator->SetController(AnimatorController::Parse(ButtonController(), "button"));
+        auto* group = canvas->GetGameObject().AddComponent<CanvasGroup>();
+        group->SetInteractable(false);
+        EXPECT_EQ(ShownState(*animator), "Disabled") << c.what;
+        c.end(*group);
+        EXPECT_TRUE(button->IsInteractable()) << c.what;
+        EXPECT_EQ(ShownState(*animator), "Normal") << c.what;
+    }
 }
 
 TEST_F(EventSystemTest, AButtonSendsOnlyTheTransitionsItsAnimatorKnows)
