@@ -39,12 +39,23 @@ RectTransform* ScrollRect::Content() const
 {
     if (!_content && !_contentPath.empty())
         _content = dynamic_cast<RectTransform*>(GetTransform().Find(_contentPath));
-    return _content;
+    return _content.Get();
+}
+
+void ScrollRect::SetContent(RectTransform* content)
+{
+    _content = content;
+}
+
+void ScrollRect::SetViewport(RectTransform* viewport)
+{
+    _viewport = viewport;
 }
 
 RectTransform* ScrollRect::Viewport() const
 {
-    return _viewport ? _viewport : dynamic_cast<RectTransform*>(&GetTransform());
+    RectTransform* viewport = _viewport.Get();
+    return viewport ? viewport : dynamic_cast<RectTransform*>(&GetTransform());
 }
 
 ScrollRect::Bounds ScrollRect::GetBounds() const

@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Core/Vector.h"
 #include "Scene/Component.h"
+#include "Scene/Object.h"
 #include "Ui/EventHandlers.h"
 
 #include <string>
@@ -20,13 +21,13 @@ class RectTransform;
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     RectTransform* Content() const;
-    void SetContent(RectTransform* content) { _content = content; }
+    void SetContent(RectTransform* content);
     // Content found on first use by its path below this object (prefabs
     // name it before the child exists).
     void SetContentPath(std::string path) { _contentPath = std::move(path); }
     // The own rectangle when none is set.
     RectTransform* Viewport() const;
-    void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+    void SetViewport(RectTransform* viewport);
     bool Horizontal() const { return _horizontal; }
     void SetHorizontal(bool value) { _horizontal = value; }
     bool Vertical() const { return _vertical; }
@@ -78,9 +79,11 @@ private:
     void SetNormalizedAxis(int axis, float value);
     void MoveContentTo(Vector2 anchored);
 
-    mutable RectTransform* _content = nullptr;
+    // Held weakly: a content or viewport destroyed (a list rebuilt) leaves
+    // the view at rest, or its content found again by its path.
+    mutable Ref<RectTransform> _content;
     std::string _contentPath;
-    RectTransform* _viewport = nullptr;
+    Ref<RectTransform> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
     bool _inertia = true;

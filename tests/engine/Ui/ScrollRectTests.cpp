@@ -145,6 +145,29 @@ TEST_F(ScrollRectTest, AFlingGlidesOnAndSlowsDown)
     EXPECT_LE(scroll->VerticalNormalizedPosition(), 1.0f + 1e-3f);
 }
 
+TEST_F(ScrollRectTest, AViewWhoseContentIsDestroyedRestsTillItFindsContentAgain)
+{
+    Transform& view = scroll->GetTransform();
+    RectTransform* viewport = MakeRect("viewport", view, {}, {200, 300});
+    scroll->SetViewport(viewport);
+    Object::Destroy(&content->GetGameObject());
+    Object::Destroy(&viewport->GetGameObject());
+    // Freed at the end of the first frame; the view still runs and takes drags.
+    app.StepFrames(2, 0.02f);
+    script.Drag(app.RealtimeSinceStartup() + 0.02, {200, 400}, {200, 100}, 0.1, 5);
+    Run(5);
+    EXPECT_EQ(scroll->Content(), nullptr);
+    EXPECT_EQ(scroll->Viewport(), &view);
+    // A content known by its path is found again once the list is rebuilt.
+    scroll->SetContentPath("content");
+    RectTransform* rebuilt = MakeRect("content", view, {}, {200, 1000});
+    EXPECT_EQ(scroll->Content(), rebuilt);
+    Object::Destroy(&rebuilt->GetGameObject());
+    RectTransform* again = MakeRect("content", view, {}, {200, 1000});
+    app.StepFrames(2, 0.02f);
+    EXPECT_EQ(scroll->Content(), again);
+}
+
 TEST_F(ScrollRectTest, ContentOutsideTheMaskedViewTakesNoRays)
 {
     // The content's bottom half hangs below the view (screen y 450 on).
