@@ -209,12 +209,12 @@ void SceneManager::DontDestroyOnLoad(GameObject* object)
 void SceneManager::ForEachRoot(const std::function<bool(GameObject&)>& visit)
 {
     SceneState& s = Scenes();
-    for (std::size_t i = 0; i < s.scenes.size(); ++i) {
-        Scene* scene = s.scenes[i].get();
-        for (std::size_t r = 0; r < scene->_roots.size(); ++r)
-            if (!visit(*scene->_roots[r]))
+    // The scene is looked up again for each root: a visitor may load or
+    // unload scenes (a layout's or a drawing's handlers), which frees them.
+    for (std::size_t i = 0; i < s.scenes.size(); ++i)
+        for (std::size_t r = 0; i < s.scenes.size() && r < s.scenes[i]->_roots.size(); ++r)
+            if (!visit(*s.scenes[i]->_roots[r]))
                 return;
-    }
     if (s.persistent)
         for (std::size_t r = 0; r < s.persistent->_roots.size(); ++r)
             if (!visit(*s.persistent->_roots[r]))

@@ -567,6 +567,42 @@ TEST_F(SceneTest, AHookMayUnloadTheSceneItsObjectIsLeaving)
     EXPECT_EQ(SceneManager::GetSceneByName("Gone"), nullptr);
 }
 
+TEST_F(SceneTest, AWalkOfTheRootsOutlastsAVisitorThatLoadsOrUnloadsScenes)
+{
+    // A canvas's layout or drawing hands each root to handlers that may change the scenes.
+    SceneManager::RegisterScene("A", [](Scene&) {
+        GameObject::Create("A1");
+        GameObject::Create("A2");
+    });
+    SceneManager::RegisterScene("B", [](Scene&) { GameObject::Create("B1"); });
+    SceneManager::DontDestroyOnLoad(GameObject::Create("Kept"));
+    struct Case {
+        const char* what;
+        void (*change)();
+    };
+    const Case cases[] = {
+        {"unloads the scene walked", [] { SceneManager::UnloadScene("A"); }},
+        {"unloads a later scene", [] { SceneManager::UnloadScene("B"); }},
+        {"loads a scene alone", [] { SceneManager::LoadScene("B"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneManager::LoadScene("A");
+        SceneManager::LoadScene("B", ELoadSceneMode::Additive);
+        std::vector<std::string> walked;
+        SceneManager::ForEachRoot([&](GameObject& root) {
+            walked.push_back(root.Name());
+            if (root.Name() == "A1")
+                c.change();
+            return true;
+        });
+        ASSERT_FALSE(walked.empty());
+        EXPECT_EQ(walked.front(), "A1");
+        EXPECT_EQ(walked.back(), "Kept");
+        Frame();
+    }
+}
+
 TEST_F(SceneTest, TypeNameDropsNamespaces)
 {
     auto* r = GameObject::Create("A")->AddComponent<Recorder>();
