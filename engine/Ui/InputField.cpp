@@ -46,8 +46,8 @@ void InputField::SetText(std::string text)
 void InputField::SetTextComponent(Text* text)
 {
     _textComponent = text;
-    if (_textComponent)
-        _textComponent->SetRichText(false); // what is typed shows as typed
+    if (text)
+        text->SetRichText(false); // what is typed shows as typed
     Show();
 }
 
@@ -59,10 +59,10 @@ void InputField::SetPlaceholder(Graphic* placeholder)
 
 void InputField::Show()
 {
-    if (_textComponent)
-        _textComponent->SetText(_text);
-    if (_placeholder)
-        _placeholder->SetEnabled(_text.empty());
+    if (Text* shown = _textComponent.Get())
+        shown->SetText(_text);
+    if (Graphic* placeholder = _placeholder.Get())
+        placeholder->SetEnabled(_text.empty());
 }
 
 void InputField::OnSelect()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Scene/Object.h"
 #include "Ui/Selectable.h"
 
 #include <string>
@@ -23,9 +24,9 @@ public:
     // Characters (not bytes) at most; 0 for no limit.
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
-    Text* TextComponent() const { return _textComponent; }
+    Text* TextComponent() const { return _textComponent.Get(); }
     void SetTextComponent(Text* text);
-    Graphic* Placeholder() const { return _placeholder; }
+    Graphic* Placeholder() const { return _placeholder.Get(); }
     void SetPlaceholder(Graphic* placeholder);
     bool IsFocused() const { return _focused; }
 
@@ -43,8 +44,9 @@ private:
 
     std::string _text;
     int _characterLimit = 0;
-    Text* _textComponent = nullptr;
-    Graphic* _placeholder = nullptr;
+    // Weakly: either may be destroyed apart from the field.
+    Ref<Text> _textComponent;
+    Ref<Graphic> _placeholder;
     bool _focused = false;
     Event<const std::string&> _onValueChanged;
     Event<const std::string&> _onEndEdit;

@@ -5,8 +5,8 @@ namespace Engine {
 void Toggle::SetIsOnWithoutNotify(bool value)
 {
     _isOn = value;
-    if (_graphic)
-        _graphic->SetEnabled(_isOn);
+    if (Component* mark = _graphic.Get())
+        mark->SetEnabled(_isOn);
 }
 
 void Toggle::SetIsOn(bool value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Scene/Object.h"
 #include "Ui/Selectable.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ public:
     void SetIsOn(bool value);
     // The same without raising it.
     void SetIsOnWithoutNotify(bool value);
-    Component* CheckMark() const { return _graphic; }
+    Component* CheckMark() const { return _graphic.Get(); }
     void SetCheckMark(Component* checkMark);
     Event<bool>& OnValueChanged() { return _onValueChanged; }
 
@@ -21,7 +22,7 @@ public:
 
 private:
     bool _isOn = false;
-    Component* _graphic = nullptr;
+    Ref<Component> _graphic; // weakly: the mark may be destroyed apart
     Event<bool> _onValueChanged;
 };
 

@@ -397,6 +397,61 @@ TEST_F(EventSystemTest, AToggleFlipsOnClickAndShowsItsMark)
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
 }
 
+TEST_F(EventSystemTest, AControlWhosePartIsDestroyedApartGoesOnWithoutIt)
+{
+    Toggle* toggle = nullptr;
+    InputField* field = nullptr;
+    const auto part = [this](const char* name) {
+        Image* image = MakeImage(name, front->GetTransform(), {}, {20, 20});
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    struct Case {
+        const char* what;
+        // Builds the control on the front image; answers the part to destroy.
+        std::function<Component*()> build;
+        // Once the part is freed and the control tapped and typed into:
+        // whether it did its work without the part.
+        std::function<bool()> worked;
+    };
+    const Case cases[] = {
+        {"a toggle's check mark",
+         [&] {
+             toggle = front->GetGameObject().AddComponent<Toggle>();
+             toggle->SetCheckMark(part("mark"));
+             return toggle->CheckMark();
+         },
+         [&] { return toggle->IsOn() && !toggle->CheckMark(); }},
+        {"an input field's text",
+         [&] {
+             field = front->GetGameObject().AddComponent<InputField>();
+             field->SetTextComponent(part("text")->GetGameObject().AddComponent<Text>());
+             return field->TextComponent();
+         },
+         [&] { return field->GetText() == "a" && !field->TextComponent(); }},
+        {"an input field's placeholder",
+         [&] {
+             field = front->GetGameObject().AddComponent<InputField>();
+             field->SetPlaceholder(part("hint"));
+             return field->Placeholder();
+         },
+         [&] {
+             field->SetText("");
+             return !field->Placeholder();
+         }},
+    };
+    for (const Case& c : cases) {
+        SceneManager::Reset();
+        SetUp();
+        Component* destroyed = c.build();
+        Object::Destroy(&destroyed->GetGameObject());
+        SceneManager::EndFrame();
+        Tap({200, 150});
+        input.Feed(InputEvent::Typed("a"));
+        EXPECT_TRUE(c.worked()) << c.what;
+    }
+}
+
 TEST_F(EventSystemTest, AnInputFieldTakesTypedTextWhileSelected)
 {
     auto* field = front->GetGameObject().AddComponent<InputField>();
