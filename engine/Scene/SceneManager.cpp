@@ -327,10 +327,15 @@ void SceneManager::EndFrame()
 void SceneManager::Reset()
 {
     SceneState& s = Scenes();
-    while (Scene* loaded = FirstLoadedScene())
-        UnloadScene(loaded->Name());
-    if (s.persistent)
+    // Until nothing is left: a hook of a persistent object on its way out
+    // may make objects, which land in a new scene, or keep more.
+    for (;;) {
+        while (Scene* loaded = FirstLoadedScene())
+            UnloadScene(loaded->Name());
+        if (!s.persistent || s.persistent->_roots.empty())
+            break;
         DestroyScene(*s.persistent);
+    }
     s.persistent.reset();
     s.active = nullptr;
     s.builders.clear();

@@ -603,6 +603,29 @@ TEST_F(SceneTest, AWalkOfTheRootsOutlastsAVisitorThatLoadsOrUnloadsScenes)
     }
 }
 
+TEST_F(SceneTest, AResetLeavesNothingThoughAHookOfWhatGoesMakesObjects)
+{
+    // A kept object whose OnDestroy makes another, which lands in a new scene.
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Recorder>()->onDestroy
+        = [] { GameObject::Create("Made")->AddComponent<Recorder>()->tag = "made"; };
+    SceneManager::DontDestroyOnLoad(keeper);
+    calls.clear();
+    SceneManager::Reset();
+    EXPECT_EQ(SceneManager::SceneCount(), 0u);
+    EXPECT_EQ(GameObject::Find("Made"), nullptr);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "made.OnDestroy"), calls.end());
+    // What is made afterwards runs each frame, the made object's going too.
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<Recorder>();
+    fresh->tag = "fresh";
+    Frame();
+    if (GameObject* made = GameObject::Find("Made"))
+        Object::Destroy(made);
+    calls.clear();
+    Frame();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "fresh.Update"), 1);
+}
+
 TEST_F(SceneTest, TypeNameDropsNamespaces)
 {
     auto* r = GameObject::Create("A")->AddComponent<Recorder>();
