@@ -205,8 +205,11 @@ void StartLevelWindow::OnPlay()
     StartLevelEventData data = *_data;
     data.startBoosts = _chosenBoosts;
     data.takenBoosts = SpendChosenBoosts();
-    Close();
+    // The start first: the location leaves its idle state with it, so this
+    // last window's closing does not run the location's window chain again
+    // over the level being entered.
     OnLevelStart().Raise(data);
+    Close();
 }
 
 } // namespace Norvellan::Game

@@ -287,6 +287,27 @@ TEST_F(StartLevelWindowTest, TheStartBoostsCountsStayInsideTheirPanelsRim)
     EXPECT_EQ(change.outside, 0);
 }
 
+// Play announces the level's start before the window closes: the location
+// takes the last window's closing as its return to the idle location and runs
+// its window chain again, whose windows (a tournament's final places, say)
+// would then open over the level being entered.
+TEST_F(StartLevelWindowTest, PlayStartsTheLevelBeforeTheLastWindowCloses)
+{
+    const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
+    Game::StartLevelWindow* window = Open(1, goals);
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> heard;
+    const auto started = Game::StartLevelWindow::OnLevelStart().Subscribe(
+        [&heard](const Game::StartLevelEventData&) { heard.push_back("start"); });
+    const auto closing = windows->OnAllWindowsClosingEvent.Subscribe([&heard] { heard.push_back("closing"); });
+    const auto closed = windows->OnAllWindowsClosedEvent.Subscribe([&heard] { heard.push_back("closed"); });
+    Engine::PointerEventData press;
+    window->PlayButton()->OnPointerClick(press);
+    Frames(40);
+    EXPECT_EQ(window->State(), Game::WindowState::Closed);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "closing", "closed"}));
+}
+
 // A second opening while the start window is in use (a second tap while the
 // level file loaded, or one as Play closes it) shows nothing more: the
 // window shows once, and each opener hears its close once.
