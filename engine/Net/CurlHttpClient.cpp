@@ -201,24 +201,26 @@ LiveClients& Live()
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient(MainThreadPost postToMainThread)
+CurlHttpClient::CurlHttpClient(MainThreadPost postToMainThread, int workers)
     : _post(std::move(postToMainThread)), _shared(std::make_shared<Shared>())
 {
     GlobalInit();
+    const int count = std::max(1, workers);
     LiveClients& live = Live();
     {
         std::lock_guard guard(live.lock);
         live.clients.push_back(this);
-        ++live.runningWorkers;
+        live.runningWorkers += count;
     }
-    _worker = std::thread([this] {
-        Work();
-        // The worker's last touch: nothing of this client is used after it.
-        LiveClients& ending = Live();
-        std::lock_guard guard(ending.lock);
-        --ending.runningWorkers;
-        ending.workerEnded.notify_all();
-    });
+    for (int i = 0; i < count; ++i)
+        _workers.emplace_back([this] {
+            Work();
+            // The worker's last touch: nothing of this client is used after it.
+            LiveClients& ending = Live();
+            std::lock_guard guard(ending.lock);
+            --ending.runningWorkers;
+            ending.workerEnded.notify_all();
+        });
 }
 
 CurlHttpClient::~CurlHttpClient()
@@ -233,7 +235,8 @@ CurlHttpClient::~CurlHttpClient()
         _destroying = true;
     }
     Stop();
-    _worker.join();
+    for (std::thread& worker : _workers)
+        worker.join();
 }
 
 void CurlHttpClient::StopAll()
@@ -263,8 +266,7 @@ std::deque<CurlHttpClient::Job> CurlHttpClient::Stop()
         std::lock_guard sharedGuard(_shared->lock);
         for (const Job& job : _jobs)
             _shared->aborted.insert(job.id);
-        if (_running)
-            _shared->aborted.insert(_running);
+        _shared->aborted.insert(_running.begin(), _running.end());
         dropped.swap(_jobs);
     }
     _wake.notify_all();
@@ -311,14 +313,14 @@ void CurlHttpClient::Work()
                 return;
             job = std::move(_jobs.front());
             _jobs.pop_front();
-            _running = job.id;
+            _running.insert(job.id);
         }
         std::shared_ptr<Shared> shared = _shared;
         const HttpTransferId id = job.id;
         HttpResponse response = Perform(job.request, [&shared, id] { return shared->IsAborted(id); });
         {
             std::lock_guard guard(_lock);
-            _running = 0;
+            _running.erase(id);
         }
         if (shared->IsAborted(id)) {
             shared->Forget(id);

@@ -7,20 +7,24 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 
-// IHttpClient over libcurl on one worker thread, transfers one after another.
-// Completions are handed to postToMainThread (the frame driver's main-thread
-// queue), which runs them on the main thread; the client may be destroyed
-// before a posted completion runs.
+// IHttpClient over libcurl on worker threads: up to one transfer a worker at
+// once, the rest started first in first out as workers come free (one
+// worker: one after another). Completions are handed to postToMainThread
+// (the frame driver's main-thread queue), which runs them on the main thread;
+// the client may be destroyed before a posted completion runs.
 class CurlHttpClient final : public IHttpClient {
 public:
     using MainThreadPost = std::function<void(std::function<void()>)>;
 
-    explicit CurlHttpClient(MainThreadPost postToMainThread);
-    // Aborts what is queued or running and joins the worker.
+    // workers: at least 1.
+    explicit CurlHttpClient(MainThreadPost postToMainThread, int workers = 1);
+    // Aborts what is queued or running and joins the workers.
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
@@ -28,7 +32,7 @@ public:
     HttpTransferId Start(HttpRequest request, Completion onDone) override;
     void Abort(HttpTransferId id) override;
 
-    // Aborts and joins every client's worker, for a program about to end:
+    // Aborts and joins every client's workers, for a program about to end:
     // a client still owned then (by a request or a download kept in some
     // cache) would otherwise run its worker into the program's exit and
     // post into a main-thread queue that is already gone. A client stopped
@@ -61,10 +65,10 @@ private:
     std::condition_variable _wake;
     std::deque<Job> _jobs;
     HttpTransferId _nextId = 1;
-    HttpTransferId _running = 0;
+    std::set<HttpTransferId> _running;
     bool _stopping = false;
     bool _destroying = false;
-    std::thread _worker;
+    std::vector<std::thread> _workers;
 };
 
 } // namespace Engine

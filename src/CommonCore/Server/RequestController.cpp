@@ -1,5 +1,6 @@
 #include "CommonCore/Server/RequestController.h"
 
+#include "CommonCore/Assets/WebAssetBundleLoadingManager.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Server/RequestLoggerFactory.h"
 #include "Net/CurlHttpClient.h"
@@ -21,10 +22,10 @@ ControllerStatics& Statics()
     return statics;
 }
 
-std::shared_ptr<Engine::IHttpClient> DefaultClient()
+std::shared_ptr<Engine::IHttpClient> DefaultClient(int workers)
 {
     return std::make_shared<Engine::CurlHttpClient>(
-        [](std::function<void()> action) { Juggler::EnqueueInMainThread(std::move(action)); });
+        [](std::function<void()> action) { Juggler::EnqueueInMainThread(std::move(action)); }, workers);
 }
 
 } // namespace
@@ -62,9 +63,12 @@ RequestController::RequestController(std::string projectName, std::string server
     _requestProcessor = std::make_unique<RequestProcessor>(*_logger);
     _requestProcessor->OnProcessorFree.Add([this] { TrySendNextRequest(); });
     _transport = std::make_shared<RequestTransport>();
+    // Downloads side by side, as many as the package queue keeps in flight: one
+    // that stalls must not hold every later one (a level, the library) for its
+    // whole time-out. Server requests go one at a time anyway.
     if (!contentClient)
-        contentClient = client ? client : DefaultClient();
-    _transport->client = client ? std::move(client) : DefaultClient();
+        contentClient = client ? client : DefaultClient(WebAssetBundleLoadingManager::MAX_ACTIVE_PROCESS_COUNT);
+    _transport->client = client ? std::move(client) : DefaultClient(1);
     _transport->contentClient = std::move(contentClient);
     _transport->settings = std::move(settings);
 }

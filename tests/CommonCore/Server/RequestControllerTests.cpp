@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <vector>
 
 namespace RequestControllerTests {
@@ -461,6 +463,31 @@ TEST_F(RequestControllerTest, AServerRequestDoesNotWaitBehindAContentDownload)
     ASSERT_TRUE(made.Transport()->client && made.Transport()->contentClient);
     EXPECT_NE(made.Transport()->client, made.Transport()->contentClient);
     EXPECT_EQ(ContentTransport::Current().client, made.Transport()->contentClient);
+}
+
+TEST_F(RequestControllerTest, AContentDownloadDoesNotWaitBehindOneThatStalls)
+{
+    // The game's controller, made without clients: a package whose host
+    // accepts and never answers must not hold a later level or library file.
+    TestController made(server->Host(), server->Key(), settings, nullptr, nullptr);
+    server->PutStatic("stalled.bin", std::string(1024, 's'));
+    server->PutStatic("level.json", "{}");
+    server->SetStaticFault("stalled.bin", TestServer::EStaticFault::Slow);
+    const std::string base = "https://" + server->StaticHost() + "/";
+    auto stalled = Engine::WebRequest::Get(base + "stalled.bin", ContentTransport::Current());
+    stalled->Send();
+    ASSERT_TRUE(server->WaitForStaticRequests(1));
+    auto later = Engine::WebRequest::Get(base + "level.json", ContentTransport::Current());
+    later->Send();
+
+    // Bounded: held behind the stalled one, the later download reaches the host only after its release.
+    auto asked = std::async(std::launch::async, [this] { return server->WaitForStaticRequests(2); });
+    const bool reachedWhileStalled = asked.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    server->ReleaseDelayed();
+    asked.wait();
+    EXPECT_TRUE(reachedWhileStalled);
+    stalled->Dispose();
+    later->Dispose();
 }
 
 TEST_F(RequestControllerTest, TheRequestLogHidesSecretsAndCutsBodies)

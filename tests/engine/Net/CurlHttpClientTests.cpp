@@ -215,6 +215,42 @@ TEST_F(CurlHttpClientTest, AnAbortedTransfersCompletionIsReleasedOnTheMainThread
     EXPECT_EQ(releasedOn, std::this_thread::get_id());
 }
 
+TEST_F(CurlHttpClientTest, WorkersRunTransfersSideBySide)
+{
+    CurlHttpClient client(queue.Post(), 2);
+    server->SetFault("held", TestServer::EFault::Delay);
+    HttpRequest heldRequest = Make("/quillmere-and/held?");
+    // Past the wait for the transfer beside it: only a second worker lets that one end first.
+    heldRequest.options.totalTimeout = 120.0f;
+    bool heldDone = false;
+    const auto held = client.Start(std::move(heldRequest), [&](HttpResponse) { heldDone = true; });
+    ASSERT_TRUE(server->WaitForRequests(1));
+    EXPECT_EQ(Run(client, Make("/quillmere-and/beside?")).status, 200);
+    EXPECT_FALSE(heldDone);
+    client.Abort(held);
+    server->ReleaseDelayed();
+    EXPECT_EQ(Run(client, Make("/quillmere-and/after?")).status, 200);
+    EXPECT_FALSE(heldDone);
+}
+
+TEST_F(CurlHttpClientTest, StoppingAClientWithWorkersAbortsEveryRunningTransfer)
+{
+    CurlHttpClient client(queue.Post(), 2);
+    server->SetFault("held", TestServer::EFault::Delay);
+    bool firstDone = false;
+    bool secondDone = false;
+    client.Start(Make("/quillmere-and/held?"), [&](HttpResponse) { firstDone = true; });
+    client.Start(Make("/quillmere-and/held?"), [&](HttpResponse) { secondDone = true; });
+    ASSERT_TRUE(server->WaitForRequests(2));
+    // Returns once both workers have ended, both held transfers aborted.
+    CurlHttpClient::StopAll();
+    server->ReleaseDelayed();
+    while (!queue.Empty())
+        queue.RunNext();
+    EXPECT_FALSE(firstDone);
+    EXPECT_FALSE(secondDone);
+}
+
 TEST_F(CurlHttpClientTest, StoppingEveryClientEndsItsWorkerAndStartsNothingMore)
 {
     // What a program about to end does to the clients something still owns.
