@@ -15,4 +15,9 @@ struct GridRect;
 void CheckBlockCellIndex(const M3SenderTitle& importer, std::string_view cellKind, int index,
                          const GridRect& boardArea);
 
+// A direction id a block gives a cell (0 to 8) is checked before the grid
+// reads it: one it does not know fails the import with code 2, naming the
+// kind of thing directed ("Generator").
+void CheckBlockDirId(const M3SenderTitle& importer, std::string_view kind, int id);
+
 } // namespace Norvellan::Match3Core

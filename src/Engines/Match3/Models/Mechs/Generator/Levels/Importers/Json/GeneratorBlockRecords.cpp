@@ -2,9 +2,6 @@
 #include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 #include "Engines/Match3Core/Grid/GridDir.h"
-#include "Engines/Match3Core/Utils/M3Exception.h"
-
-#include <string>
 
 namespace Norvellan::Match3 {
 
@@ -16,9 +13,7 @@ GeneratorLayout GeneratorLayoutData::ToLayout(const Match3Core::GridRect& boardA
 void GeneratorLayoutData::Check(std::string_view importerName, const Match3Core::GridRect& boardArea) const
 {
     Match3Core::CheckBlockCellIndex(importerName, "Generator", p, boardArea);
-    if (d < 0 || d >= Match3Core::GridDir::COUNT)
-        throw Match3Core::M3Exception(importerName, "Generator direction id " + std::to_string(d) + " is not a direction!",
-                                      {}, 2);
+    Match3Core::CheckBlockDirId(importerName, "Generator", d);
 }
 
 } // namespace Norvellan::Match3

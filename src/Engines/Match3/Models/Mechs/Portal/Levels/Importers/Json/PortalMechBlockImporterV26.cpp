@@ -5,8 +5,6 @@
 
 #include "Engines/Match3/Models/MechId.h"
 
-#include <string>
-
 namespace Norvellan::Match3 {
 
 PortalMechBlockImporterV26::PortalMechBlockImporterV26() : BlockImporter(MechId::PORTAL) {}
@@ -39,9 +37,7 @@ void PortalMechBlockImporterV26::CheckGateways(const Match3Core::GridRect& board
     for (const PortalMechBlockDataV26::PortalData& portal : Data().portals)
         for (const PortalMechBlockDataV26::GatewayData* gateway : {&portal.g1, &portal.g2}) {
             Match3Core::CheckBlockCellIndex(*this, "Portal gateway", gateway->p, boardArea);
-            if (gateway->d < 0 || gateway->d >= Match3Core::GridDir::COUNT)
-                throw Match3Core::M3Exception(
-                    *this, "Portal gateway direction id " + std::to_string(gateway->d) + " is not a direction!", {}, 2);
+            Match3Core::CheckBlockDirId(*this, "Portal gateway", gateway->d);
         }
 }
 
