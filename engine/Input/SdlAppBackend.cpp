@@ -197,9 +197,11 @@ float SdlAppBackend::BeginFrame(App& app)
                 app.SetFocused(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
+                _minimised = true;
                 app.SetPaused(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
+                _minimised = false;
                 app.SetPaused(false);
                 _renderer->ForgetKeptFrame();
                 break;
@@ -261,7 +263,9 @@ ScreenResolution SdlAppBackend::DisplayResolution() const
 void SdlAppBackend::EndFrame(App& app)
 {
     (void)app;
-    _scenes.Render(*_renderer);
+    // Nobody sees a minimised window: its frames would be drawn for nothing.
+    if (!_minimised)
+        _scenes.Render(*_renderer);
 }
 
 } // namespace Engine

@@ -17,7 +17,8 @@ class SdlRenderBackend;
 // The host loop on a real window: each frame pumps SDL's events (quit,
 // focus, minimise as pause, pointer and keys into Input), measures the
 // frame on the wall clock, and at its end draws the loaded scenes and
-// presents them. With SDL_VIDEODRIVER=dummy it runs without a display.
+// presents them (not while the window is minimised). With
+// SDL_VIDEODRIVER=dummy it runs without a display.
 // While it lives it is the screen's host: the window can be resized by the
 // player or the game and switched to full screen (the desktop's mode), and
 // the screen follows its size.
@@ -78,6 +79,8 @@ private:
     // sleeps out the rest of each frame instead of spinning.
     double _framePeriod = 0.0;
     bool _handlesUrls = false;
+    // From minimised until restored, frames are stepped but not drawn.
+    bool _minimised = false;
 };
 
 } // namespace Engine

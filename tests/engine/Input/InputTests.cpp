@@ -181,6 +181,28 @@ TEST_F(SdlAppBackendTest, DrawsTheScenesIntoTheWindow)
     EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(SdlAppBackendTest, AMinimisedWindowDrawsNothingUntilRestored)
+{
+    GameObject::Create("cam")->AddComponent<SceneCamera>()->SetBackgroundColor({0, 0, 1, 1});
+    const auto frameAfter = [this](Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+        backend->Renderer().CaptureNextFrame();
+        backend->BeginFrame(*app);
+        app->StepFrame(0.0f);
+        backend->EndFrame(*app);
+        return backend->Renderer().TakeCapture();
+    };
+    EXPECT_FALSE(frameAfter(SDL_WINDOWEVENT_MINIMIZED)) << "a frame was drawn while minimised";
+    EXPECT_TRUE(app->IsPaused());
+    EXPECT_FALSE(frameAfter(SDL_WINDOWEVENT_FOCUS_LOST)) << "a frame was drawn while minimised";
+    const auto shot = frameAfter(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(shot) << "no frame drawn once restored";
+    EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
+}
+
 TEST_F(SdlAppBackendTest, ANamedTargetReadAfterTheWindowShrankIsReadAtItsOwnSize)
 {
     auto* camera = GameObject::Create("cam")->AddComponent<SceneCamera>();
