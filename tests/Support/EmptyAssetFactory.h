@@ -20,6 +20,7 @@ public:
     void HandleOnBundleError(std::function<void()>) override {}
     void PreloadAllAssets(std::function<void()>) override {}
     void PreloadAllAtlases(std::function<void()>) override {}
+    bool AssetsPreloaded() const override { return true; }
     bool ReadyToDispose() const override { return true; }
     SpritePtr GetSprite(const std::string&, bool) override { return nullptr; }
     std::vector<SpritePtr> GetMultiSprites(const std::string&, bool) override { return {}; }

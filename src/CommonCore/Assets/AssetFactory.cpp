@@ -196,7 +196,7 @@ template <typename T, typename Load>
 T AssetFactory::GetAsset(const std::string& name, bool nullResultAllowed, Load&& load)
 {
     CheckNotDisposed();
-    if (!(_allAssetsPreloaded || _allAtlasesPreloaded))
+    if (!AssetsPreloaded())
         CheckPreloaded(true);
     T asset = load(_assetBundle->GetAssets(), name);
     if (Found(asset))
@@ -216,7 +216,7 @@ std::vector<IAssetFactory::SpritePtr> AssetFactory::GetMultiSprites(const std::s
                                                                     bool nullResultAllowed)
 {
     CheckNotDisposed();
-    if (!(_allAssetsPreloaded || _allAtlasesPreloaded))
+    if (!AssetsPreloaded())
         CheckPreloaded(false);
     // The sprites cut from the texture of the root asset, in package order.
     const Engine::ContentPackage& package = _assetBundle->Package();

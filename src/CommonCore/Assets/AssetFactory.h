@@ -36,6 +36,7 @@ public:
     void HandleOnStartDownloading(std::function<void(Engine::WebRequest*)> handler);
     void PreloadAllAssets(std::function<void()> onDone) override;
     void PreloadAllAtlases(std::function<void()> onDone) override;
+    bool AssetsPreloaded() const override { return _allAssetsPreloaded || _allAtlasesPreloaded; }
     bool ReadyToDispose() const override { return !_isDisposed && _asyncAssetLoadingCount == 0; }
 
     SpritePtr GetSprite(const std::string& spriteName, bool nullResultAllowed = false) override;

@@ -55,6 +55,9 @@ public:
     virtual void HandleOnBundleError(std::function<void()> onBundleError) = 0;
     virtual void PreloadAllAssets(std::function<void()> onDone) = 0;
     virtual void PreloadAllAtlases(std::function<void()> onDone) = 0;
+    // Whether a whole-package or all-atlases preload has finished, so the
+    // synchronous getters answer instead of refusing.
+    virtual bool AssetsPreloaded() const = 0;
     virtual bool ReadyToDispose() const = 0;
 
     virtual SpritePtr GetSprite(const std::string& spriteName, bool nullResultAllowed = false) = 0;

@@ -91,6 +91,8 @@ WelcomeScreen* WelcomeScreen::Instance() { return CurrentWelcomeScreen(); }
 
 WelcomeScreen* WelcomeScreen::Create(Core::IAssetFactory& ui, Engine::Transform* parent)
 {
+    if (!ui.AssetsPreloaded())
+        return nullptr;
     Engine::GameObject* object = ui.InstantiateObject(PREFAB, parent, true);
     if (!object)
         return nullptr;

@@ -88,7 +88,8 @@ public:
 
     static WelcomeScreen* Instance();
     // The screen of the UI package's prefab under parent, named
-    // "WelcomeScreen"; null when the package has none.
+    // "WelcomeScreen"; null when the package has none or is still being
+    // preloaded (a restart asked for while the previous one loads it).
     static WelcomeScreen* Create(Core::IAssetFactory& ui, Engine::Transform* parent);
 
     void Show();

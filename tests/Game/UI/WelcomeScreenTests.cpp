@@ -1,4 +1,5 @@
 #include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Game/UI/WelcomeScreen.h"
 #include "Scene/GameObject.h"
@@ -172,6 +173,33 @@ TEST_F(WelcomeScreenTest, HidingForgetsTheLoadingProcessSoADestroyedOneIsNeverRe
     screen->Show();
     Frames(3);
     EXPECT_FLOAT_EQ(screen->progressbar.Progress(), 0.0f);
+}
+
+// A restart asked for while the one before it preloads the UI package finds
+// the package loaded but not preloaded: no screen yet, the caller keeps its
+// stand-in, and the same package makes one once its preload is done.
+class WelcomeScreenPackageTest : public TestSupport::ShippedUiWorld {};
+
+TEST_F(WelcomeScreenPackageTest, APackageStillPreloadingMakesNoScreenUntilItsPreloadEnds)
+{
+    auto loading = Core::AssetFactory::Create(Core::LocalAssetBundleLoader::Create("ui/main-a0c3"));
+    for (int i = 0; i < 300 && !loading->BundleIsReady(); ++i)
+        Frames(1);
+    ASSERT_TRUE(loading->BundleIsReady());
+    Engine::RectTransform* canvas = CreateCanvas();
+    WelcomeScreen* early = nullptr;
+    EXPECT_NO_THROW(early = WelcomeScreen::Create(*loading, &canvas->GetTransform()));
+    EXPECT_EQ(early, nullptr);
+    EXPECT_EQ(WelcomeScreen::Instance(), nullptr);
+
+    bool preloaded = false;
+    loading->PreloadAllAtlases([&preloaded] { preloaded = true; });
+    for (int i = 0; i < 300 && !preloaded; ++i)
+        Frames(1);
+    ASSERT_TRUE(preloaded);
+    WelcomeScreen* made = WelcomeScreen::Create(*loading, &canvas->GetTransform());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(WelcomeScreen::Instance(), made);
 }
 
 } // namespace
