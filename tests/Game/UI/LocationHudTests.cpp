@@ -217,6 +217,9 @@ TEST_F(LocationHudTest, TheReturnRewardGreetsInTheLibrarysLanguageAndGivesItsGif
         Game::RewardLibrary::Instance()->Clear();
         Game::RewardLibrary::Instance()->Load(*shipped);
         player->GetData()->daysGone = 4;
+        // Written, as the game's own change would be: audience answers are
+        // kept until the next save write, and the case before was seen today.
+        player->ForcedSave();
         const int keys = player->Money->GetSoftCount();
         int done = 0;
         controller->OverlayManager().TryShowReturnRewardOverlay([&done] { ++done; });
