@@ -1,3 +1,4 @@
+#include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Security/Aes.h"
 #include "CommonCore/Storage/ISerializableData.h"
 #include "CommonCore/Storage/PlayerPrefsStorage.h"
@@ -86,7 +87,10 @@ TEST_F(PlayerPrefsStorageTests, TheUserIdIsAppendedToTheKey)
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_TRUE(missing[0].IsSuccess());
     EXPECT_EQ(missing[0].Data(), std::nullopt);
-    EXPECT_EQ(_log.Count(Engine::LogType::Warning, "Key with id a not found"), 1);
+    // A warning only where developers read it; information in the player's build.
+    const Engine::LogType level
+        = Norvellan::Core::Debug::isDebugBuild() ? Engine::LogType::Warning : Engine::LogType::Log;
+    EXPECT_EQ(_log.Count(level, "Key with id a not found"), 1);
     EXPECT_EQ(LoadAll(storage, "a", false, "u")[0].Data(), "value");
 }
 
