@@ -181,7 +181,9 @@ void MagicTimeMech::GenerateFakeCoins()
     const int minTurns = std::min_element(_prices.begin(), _prices.end(), [](const BoostPrice& a, const BoostPrice& b) {
                              return a.turns < b.turns;
                          })->turns;
-    int counter = _spawnCounter;
+    // A level may hold any turn count: uncapped, the estimate would draw a
+    // booster for each of billions of turns and overflow the coins.
+    int counter = std::min(_spawnCounter, MAX_ESTIMATED_TURNS);
     // A counter equal to the smallest price buys nothing more.
     while (minTurns < counter) {
         const std::vector<const BoostPrice*>& candidates = AffordablePrices(counter);

@@ -59,6 +59,9 @@ public:
     static constexpr int SPAWN_DELAY = BEFORE_SPAWN_DURATION + 10;
     // From the last landing to the second blowing.
     static constexpr int LAST_SPAWN_TO_BLOW_DELAY = 10;
+    // The most turns the coin estimate at the start of phase 3 counts: far
+    // above any level's turns, and a moment's work.
+    static constexpr int MAX_ESTIMATED_TURNS = 100000;
 
     MagicTimeMech();
     ~MagicTimeMech() override;

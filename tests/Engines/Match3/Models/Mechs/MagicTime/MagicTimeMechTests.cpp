@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
+#include <utility>
 
 namespace MagicTimeMechTests {
 
@@ -149,6 +151,25 @@ TEST_F(MagicTimeMechTest, TheEstimateCountsCoinPricesForTheTurnsTheBoostersWould
         EXPECT_THAT(view.Entries("end"), ElementsAre(c.end));
         EXPECT_EQ(MagicTime().FinalCoins(), c.finalCoins);
         EXPECT_EQ(Wins(), 1);
+    }
+}
+
+TEST_F(MagicTimeMechTest, TurnsLeftPastTheEstimateCapAreEstimatedAsTheCapIs)
+{
+    constexpr int CAP = MagicTimeMech::MAX_ESTIMATED_TURNS;
+    const auto estimate = [this](int turnsLeft) {
+        LoadWith(DIAGONAL_BOOSTERS, turnsLeft);
+        CompleteGoals();
+        EXPECT_TRUE(Continue());
+        return std::make_pair(MagicTime().FinalCoins(), MagicTime().FakeBoostsList());
+    };
+    const auto [capCoins, capBoosters] = estimate(CAP);
+    EXPECT_GT(capCoins, CAP / 2);
+    for (const int turnsLeft : {CAP + 1, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(turnsLeft);
+        const auto [coins, boosters] = estimate(turnsLeft);
+        EXPECT_EQ(coins, capCoins);
+        EXPECT_EQ(boosters, capBoosters);
     }
 }
 
