@@ -96,22 +96,23 @@ bool Payable(const std::vector<DropData>& drop, const char* owner, std::int32_t 
     }
 }
 
-} // namespace
-
-bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
+// Sections every start looks up by id (the packages' are checked with their
+// files): locations, bank types and decor, the offers' bank items, the saved
+// event and tournament, the current quests on entering the location.
+bool LookupsFindOne(const LibrariesData& game)
 {
-    const auto* game = dynamic_cast<const LibrariesData*>(&document);
-    if (!game)
-        return true;
-    // Sections every start looks up by id: the packages, locations, bank
-    // types and decor, the offers' bank items, the saved event and
-    // tournament, the current quests on entering the location.
-    const auto bundles = ById(game->bundle, "bundle");
-    if (!bundles || !ById(game->location, "location") || !ById(game->bankType, "bankType")
-        || !ById(game->decor, "decor") || !ById(game->bank, "bank") || !ById(game->event, "event")
-        || !ById(game->tournaments, "tournaments") || !ById(game->quest, "quest"))
+    return ById(game.location, "location") && ById(game.bankType, "bankType") && ById(game.decor, "decor")
+           && ById(game.bank, "bank") && ById(game.event, "event") && ById(game.tournaments, "tournaments")
+           && ById(game.quest, "quest");
+}
+
+// Package ids are each once, and a package the start loads needs its record,
+// and a file in it to load.
+bool PackagesLoad(const LibrariesData& game)
+{
+    const auto bundles = ById(game.bundle, "bundle");
+    if (!bundles)
         return false;
-    // A package the start loads needs its record, and a file in it to load.
     const auto fileless = [](const Core::BundleLibItem& bundle, const std::string& role) {
         if (!bundle.file.binary.empty())
             return false;
@@ -131,41 +132,39 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
         if (!loadable(id, " that the start loads"))
             return false;
     // The start enters a location, whose scene is in its package.
-    if (game->location.empty()) {
+    if (game.location.empty()) {
         Core::Debug::LogError("the library has no location");
         return false;
     }
-    for (const LocationLibItem& location : game->location)
+    for (const LocationLibItem& location : game.location)
         if (!loadable(location.bundle, " of location " + std::to_string(location.id)))
             return false;
     // A location's decor shows its skins from their packages: one without a
     // file never loads, and the location waits on it for ever behind the
     // connection alert (a skin whose package has no record is left unshown).
-    for (const DecorSkinLibItem& skin : game->decorSkins)
+    for (const DecorSkinLibItem& skin : game.decorSkins)
         if (const auto found = bundles->find(skin.bundleId);
             found != bundles->end() && fileless(*found->second, " of decor skin " + std::to_string(skin.id)))
             return false;
-    // The start makes a pass of every battlepass record.
-    for (const BattlePassLibItem& pass : game->battlepass)
-        if (!pass.battlepassData.HasKnownType()) {
-            Core::Debug::LogError("the library's battlepass " + std::to_string(pass.id) + " has the unknown type '"
-                                  + pass.battlepassData.type + "'");
-            return false;
-        }
-    // The start lists the main line's levels by order.
-    for (const LevelLibItem& level : game->level)
+    return true;
+}
+
+// The main line's levels are listed by order at the start, and a level's win
+// pays its hardness's reward and its own: without that record, or with a
+// drop in either that cannot be paid, the win could not be shown and the
+// round would stand still once won.
+bool LevelsListAndPay(const LibrariesData& game)
+{
+    for (const LevelLibItem& level : game.level)
         if (!level.HasValidOrder()) {
             Core::Debug::LogError("the library's level " + std::to_string(level.id) + " has the invalid order "
                                   + std::to_string(level.order));
             return false;
         }
-    // A level's win pays its hardness's reward and its own: without that
-    // record, or with a drop in either that cannot be paid, the win could not
-    // be shown and the round would stand still once won.
-    const auto hardnesses = ById(game->levelHardness, "levelHardness");
+    const auto hardnesses = ById(game.levelHardness, "levelHardness");
     if (!hardnesses)
         return false;
-    for (const LevelHardnessLibItem& item : game->levelHardness)
+    for (const LevelHardnessLibItem& item : game.levelHardness)
         if (!Payable(item.drop, "levelHardness record", item.id))
             return false;
     const auto rewarded = [&hardnesses](const std::vector<LevelLibItem>& levels, const char* section) {
@@ -180,7 +179,28 @@ bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
         }
         return true;
     };
-    return rewarded(game->level, "level") && rewarded(game->eventLevel, "eventLevel");
+    return rewarded(game.level, "level") && rewarded(game.eventLevel, "eventLevel");
+}
+
+// The start makes a pass of every battlepass record.
+bool BattlePassesKnown(const LibrariesData& game)
+{
+    for (const BattlePassLibItem& pass : game.battlepass)
+        if (!pass.battlepassData.HasKnownType()) {
+            Core::Debug::LogError("the library's battlepass " + std::to_string(pass.id) + " has the unknown type '"
+                                  + pass.battlepassData.type + "'");
+            return false;
+        }
+    return true;
+}
+
+} // namespace
+
+bool LibraryList::TestDocument(Core::BaseLibrariesData& document)
+{
+    const auto* game = dynamic_cast<const LibrariesData*>(&document);
+    return !game
+           || (PackagesLoad(*game) && LookupsFindOne(*game) && BattlePassesKnown(*game) && LevelsListAndPay(*game));
 }
 
 std::vector<std::unique_ptr<Core::BaseLibrary>> LibraryList::CreateLibraries()

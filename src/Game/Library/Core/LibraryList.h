@@ -11,10 +11,13 @@ public:
     static LibraryList& Instance();
 
 protected:
-    // The document has a location, and a record with a file of every package
-    // the start loads and of every location's: without one the start would
-    // wait for it for ever, also on the device's copy of the document. Every
-    // level's hardness has its reward record.
+    // What a start or a win reads of the document, checked before it is kept:
+    // the device's copy is read back later without a new check, so a fault
+    // here would stop every later start. Sections looked up by id hold each
+    // id once; the start's, the locations' and the decor skins' packages have
+    // their records and files; every battle pass has a known type; levels
+    // have a valid order, their hardness's reward record, and drops that can
+    // be paid.
     bool TestDocument(Core::BaseLibrariesData& document) override;
 
 private:
