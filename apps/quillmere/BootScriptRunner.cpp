@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace Norvellan::Quillmere {
