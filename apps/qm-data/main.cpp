@@ -67,14 +67,20 @@ int Library(const std::string& file, bool local)
     std::shared_ptr<LibrariesData> document;
     std::string source;
     if (local) {
-        Norvellan::Game::PlayerGameSettings record = StoredSettings();
-        Norvellan::Game::SettingsController settings(record);
-        Norvellan::Game::LocalLibraryProvider provider(settings);
-        provider.TryGetLibrariesData(
-            [&](std::shared_ptr<LibrariesData> found, const std::string& url, Norvellan::Game::LibrarySource from) {
-                document = std::move(found);
-                source = std::string(Norvellan::Game::ToString(from)) + (url.empty() ? "" : " " + url);
-            });
+        try {
+            Norvellan::Game::PlayerGameSettings record = StoredSettings();
+            Norvellan::Game::SettingsController settings(record);
+            Norvellan::Game::LocalLibraryProvider provider(settings);
+            provider.TryGetLibrariesData(
+                [&](std::shared_ptr<LibrariesData> found, const std::string& url, Norvellan::Game::LibrarySource from) {
+                    document = std::move(found);
+                    source = std::string(Norvellan::Game::ToString(from)) + (url.empty() ? "" : " " + url);
+                });
+        } catch (const std::exception& error) {
+            // A device store that cannot be opened, say: no document to read either.
+            std::cerr << "qm-data: the local library document: " << error.what() << '\n';
+            return EXIT_UNREADABLE;
+        }
         if (!document) {
             std::cerr << "qm-data: no local library document (" << source << ")\n";
             return EXIT_UNREADABLE;
