@@ -8,6 +8,7 @@
 #include "Game/Library/Catalogues/RateUsWindowLibrary.h"
 #include "Game/Library/Items/RateUsWindowLibItem.h"
 #include "Game/Platform/OperatingSystem.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/RestorePurchaseParams.h"

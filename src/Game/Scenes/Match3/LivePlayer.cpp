@@ -1,6 +1,7 @@
 #include "Game/Scenes/Match3/LivePlayer.h"
 
 #include "Game/Player/PlayerMatch3Link.h"
+#include "Game/Scenes/Match3/ILevelLibrary.h"
 
 namespace Norvellan::Game {
 

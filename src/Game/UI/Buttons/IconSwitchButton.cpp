@@ -2,6 +2,7 @@
 
 #include "Game/UI/Buttons/ButtonClickSound.h"
 #include "Scene/GameObject.h"
+#include "Scene/Transform.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
 #include "Ui/Text.h"

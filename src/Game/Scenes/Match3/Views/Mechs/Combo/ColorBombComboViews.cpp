@@ -13,6 +13,7 @@
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoosterFx.h"
+#include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechsGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMerge.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/DoubleColorBombBlackout.h"
