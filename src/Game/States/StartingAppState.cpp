@@ -313,11 +313,14 @@ std::unique_ptr<Process> StartingAppState::CreateMainProcess()
         _loadingProcess = loading.get();
         _releasedProcesses.push_back(std::move(loading));
     }).SetDebugTag("CreateLoadingProcess");
-    process->AddLazyItem([this]() -> std::unique_ptr<Process> {
-        // The loading process is run in place by a wrapper that completes with it.
-        Process* loading = _loadingProcess;
-        return Core::ProcessFactory::FromAsyncAction([loading](DoneCallback done) { loading->Execute(std::move(done)); });
-    }).SetDebugTag("_loadingProcess");
+    process
+        ->AddLazyItem([]() -> std::unique_ptr<Process> {
+            // The loading process is run in place by a wrapper that completes with it.
+            Process* loading = _loadingProcess;
+            return Core::ProcessFactory::FromAsyncAction(
+                [loading](DoneCallback done) { loading->Execute(std::move(done)); });
+        })
+        .SetDebugTag("_loadingProcess");
     process->AddAsyncAction([](DoneCallback done) {
         if (WelcomeScreen* screen = WelcomeScreen::Instance())
             screen->progressbar.WaitTillAnimationComplete(std::move(done));

@@ -55,7 +55,9 @@ struct LanguageButtonCleaning : std::enable_shared_from_this<LanguageButtonClean
                 done(true);
             return;
         }
-        auto [name, factory] = steps[next++];
+        const std::string name = steps[next].first;
+        const FactoryPtr factory = steps[next].second;
+        ++next;
         Core::Debug::Log("Unload font : " + name);
         factory->GetFontAssetAsync(
             name,

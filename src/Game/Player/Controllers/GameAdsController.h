@@ -22,7 +22,7 @@ class GameAdLogHandler;
 class GameAdMediatorFactory;
 class GameAdNetworkChecker;
 class BattlePass;
-struct DropData;
+class DropData;
 class Drops;
 
 // The answer to whether an advert of a place may be shown now: the advert

@@ -8,6 +8,17 @@
 
 namespace Norvellan::Game {
 
+// What each booster costs in turns, or pays in coins, during magic time:
+// bomb, jet ("bee"), line ("rocket"), colour bomb ("spinner"). Not nested in
+// ControlLibraryClient: clang cannot default-construct, inside an optional
+// member, a class nested in one still being defined.
+struct ControlLibraryMagicTimeBoostCost {
+    int bomb = 0;
+    int bee = 0;
+    int rocket = 0;
+    int spinner = 0;
+};
+
 // The control values of the configuration library that the match-3 scene
 // reads ("client" block). A key absent from the text keeps the default
 // below: 0 for the engine tuning means the engine's built-in value.
@@ -23,14 +34,7 @@ struct ControlLibraryClient {
         int maul = 0;
         int glove = 0;
     };
-    // What each booster costs in turns, or pays in coins, during magic time:
-    // bomb, jet ("bee"), line ("rocket"), colour bomb ("spinner").
-    struct MagicTimeBoostCost {
-        int bomb = 0;
-        int bee = 0;
-        int rocket = 0;
-        int spinner = 0;
-    };
+    using MagicTimeBoostCost = ControlLibraryMagicTimeBoostCost;
 
     int m3SwapDuration = 0;
     float m3GravityMaxVel = 0.0f;

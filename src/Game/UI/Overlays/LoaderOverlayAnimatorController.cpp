@@ -32,7 +32,7 @@ void LoaderOverlayAnimatorController::Open(Done onDone, float delay)
         return;
     _closeCallback = nullptr;
     _openCallback = std::move(onDone);
-    Start(State::Opening, delay, OPEN_STATE);
+    Begin(State::Opening, delay, OPEN_STATE);
 }
 
 void LoaderOverlayAnimatorController::Close(Done onDone)
@@ -41,10 +41,10 @@ void LoaderOverlayAnimatorController::Close(Done onDone)
         return;
     _openCallback = nullptr;
     _closeCallback = std::move(onDone);
-    Start(State::Closing, FALLBACK_SECONDS, CLOSE_STATE);
+    Begin(State::Closing, FALLBACK_SECONDS, CLOSE_STATE);
 }
 
-void LoaderOverlayAnimatorController::Start(State state, float fallback, const char* animatorState)
+void LoaderOverlayAnimatorController::Begin(State state, float fallback, const char* animatorState)
 {
     Resolve();
     _currentState = state;

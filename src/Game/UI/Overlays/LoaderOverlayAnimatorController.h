@@ -40,7 +40,7 @@ protected:
 
 private:
     void Resolve();
-    void Start(State state, float fallback, const char* animatorState);
+    void Begin(State state, float fallback, const char* animatorState);
     void Report();
 
     Done _openCallback;

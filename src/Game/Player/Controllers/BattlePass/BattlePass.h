@@ -34,7 +34,7 @@ enum class BankType : std::int32_t;
 class BattlePassLibItem;
 class BattlePassWinTransition;
 class IBattlePassWindow;
-struct PlayerData;
+class PlayerData;
 
 // The reward tracks of a stage; Ads is its promo rewards.
 enum class BattlePassDrop { Free = 0, Paid = 1, Ads = 2 };

@@ -334,7 +334,7 @@ void SceneDecor::InstantiateDecor(Core::BundleLibItem* bundleLibItem, const std:
             },
             nullptr, true);
     });
-    factory->HandleOnBundleError([this, alive, settled, title, needHandleError, releaseAfter, finish] {
+    factory->HandleOnBundleError([alive, settled, title, needHandleError, releaseAfter, finish] {
         if (alive.expired() || *settled)
             return;
         *settled = true;
