@@ -748,8 +748,11 @@ TEST_F(LevelRoundTest, RememberedCastsStayRightWhileTheirTableGrows)
     // More class and type pairs than the table holds at first.
     constexpr int PROBES = 400;
     const auto probeAll = [this]<int... N>(std::integer_sequence<int, N...>) {
-        for (const auto& mech : round->Mechs())
-            EXPECT_TRUE(((round->CastMech<CastProbe<N>>(*mech) == nullptr) && ...));
+        // An array, not a fold: a fold this long passes clang's nesting limit.
+        for (const auto& mech : round->Mechs()) {
+            const bool missed[] = {(round->CastMech<CastProbe<N>>(*mech) == nullptr)...};
+            EXPECT_EQ(std::ranges::count(missed, false), 0);
+        }
     };
     for (int load = 0; load < 2; ++load) {
         LoadOk();
