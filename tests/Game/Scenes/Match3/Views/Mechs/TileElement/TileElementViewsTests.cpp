@@ -576,13 +576,16 @@ TEST_F(CasketViewsTest, EachCasketShowsItsLookAndOnlyTapedOrRingedOnesHaveIdleEv
 {
     int counts[4] = {};
     int rings = 0;
+    int ringed = 0;
     for (Match3::CasketTile* casket : Mech().Caskets()) {
         ++counts[casket->Level];
         rings += casket->Level == 1 && casket->HasRing;
+        ringed += casket->HasRing;
     }
     // Per level: those at it plus at most five above it; the tape by the taped caskets, at most five.
     EXPECT_EQ(casketsBefore[2], std::min(counts[3] + 5, counts[3]));
     EXPECT_EQ(casketsBefore[1], std::min(counts[2] + 5, counts[2] + counts[3]));
+    EXPECT_EQ(ringsBefore, std::min(rings + 5, ringed));
     EXPECT_EQ(tapesBefore, std::min(counts[3], 5));
     const struct {
         int level;
