@@ -907,10 +907,13 @@ TEST_F(AssetsManagerTest, ANewPassDuringTheLevelFilesReplacesTheOneUnderWay)
     host.deferred = true;
     const std::string level
         = Core::UniversalFile::LoadText(std::filesystem::path(QM_SOURCE_DIR) / "content/levels/small-7x7.json");
-    Game::LevelLibItem first;
+    // One array: the plan goes by record address, and the compiler places
+    // separate locals in any order.
+    Game::LevelLibItem levelRecords[2];
+    Game::LevelLibItem& first = levelRecords[0];
+    Game::LevelLibItem& second = levelRecords[1];
     first.id = 9101;
     first.file = "level/plan/first.json";
-    Game::LevelLibItem second;
     second.id = 9102;
     second.file = "level/plan/second.json";
     for (const Game::LevelLibItem* item : {&first, &second})
