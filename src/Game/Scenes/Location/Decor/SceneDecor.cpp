@@ -276,7 +276,8 @@ void SceneDecor::InstantiateDecor(Core::BundleLibItem* bundleLibItem, const std:
 {
     _loadingDecorVariant = true;
     std::shared_ptr<Core::IAssetFactory> factory = bundleLibItem ? GetFactory(*bundleLibItem) : nullptr;
-    auto logNulls = [this, &variantName](const char* step, bool factoryMissing) {
+    // Kept by the package's callbacks: the caller's name may be gone by then.
+    auto logNulls = [this, variantName](const char* step, bool factoryMissing) {
         const std::string prefix = std::string("[SceneDecor]: InstantiateDecor:") + step;
         if (factoryMissing)
             Core::Debug::LogError(prefix + " -> factory is null. AssetPath = " + AssetPath);

@@ -225,6 +225,21 @@ TEST_F(SceneDecorTest, TheFirstChangeKeepsEarlierVariantsAndEveryLaterOneFreesTh
     EXPECT_EQ(sofa->GetCurrentVariant()->Name(), "Var_1");
 }
 
+TEST_F(SceneDecorTest, APackageReadyAfterTheCallerDroppedTheNameLogsNoMissingName)
+{
+    packages.states["sofa_var_2"] = EState::Pending;
+    SceneDecor* sofa = Sofa();
+    // The caller's string is gone or reused by the time the package is ready.
+    std::string name = "Var_2";
+    sofa->LoadDecorVariant(name, true, false, nullptr);
+    name.clear();
+    TestSupport::LogCapture log;
+    packages.Set("sofa_var_2", EState::Ready);
+    packages.Deliver();
+    EXPECT_FALSE(log.Mentions("variantName is null"));
+    EXPECT_EQ(sofa->LoadedVariantCount(), 1u);
+}
+
 TEST_F(SceneDecorTest, AFailedPackageFlagsTheRestoreAndShowsNoVariant)
 {
     packages.states["sofa_var_1"] = EState::Failing;
