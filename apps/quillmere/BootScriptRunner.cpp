@@ -230,6 +230,13 @@ void BootScriptRunner::OnUpdate()
     }
 }
 
+void BootScriptRunner::OnApplicationQuit()
+{
+    if (_failed || _ended || _script.empty())
+        return;
+    Fail("the game quit before script line " + std::to_string(_script.front().line) + " was played");
+}
+
 void BootScriptRunner::WatchRounds()
 {
     Game::Match3Scene* scene = Game::Match3Scene::Instance();

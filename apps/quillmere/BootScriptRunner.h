@@ -42,6 +42,9 @@ public:
     ~BootScriptRunner() override;
 
     void OnUpdate() override;
+    // The game quitting by itself (an alert whose button quits, a start that
+    // stops) before the script's end fails the run: its lines were not played.
+    void OnApplicationQuit() override;
 
     bool Failed() const { return _failed; }
     bool Ended() const { return _ended; }

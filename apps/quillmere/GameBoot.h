@@ -15,7 +15,8 @@ namespace Norvellan::Quillmere {
 // end it: a pause, then the quit.
 class GameBoot {
 public:
-    // A script line that waited in vain, an expectation not met.
+    // A script line that waited in vain, an expectation not met, a game that
+    // quit before the script's end.
     static constexpr int EXIT_SCRIPT_FAILED = 5;
     // How long "click" and "expect state" wait, in seconds of game time.
     static constexpr float WAIT_LIMIT = 10.0f;

@@ -59,6 +59,29 @@ protected:
         options.script = GameWindow::ParseScript(lines);
         return options;
     }
+
+    struct Outcome {
+        bool failed = false;
+        std::string told;
+    };
+
+    // Plays the script's lines for at most the frames or until the app
+    // quits; then, when asked, quits the app as the game itself would.
+    // What the runner told on standard error comes back with its verdict.
+    static Outcome Play(App& app, Input& input, const GameBoot::Options& options, int frames, bool quitAfter)
+    {
+        BootScriptRunner runner(
+            app, input, &input, options, [](const std::string&) { return true; }, "");
+        app.AddListener(runner);
+        testing::internal::CaptureStderr();
+        for (int frame = 0; frame < frames && !app.IsQuitting(); ++frame)
+            app.StepFrame(FRAME);
+        if (quitAfter)
+            app.Quit();
+        Outcome outcome{runner.Failed(), testing::internal::GetCapturedStderr()};
+        app.RemoveListener(runner);
+        return outcome;
+    }
 };
 
 // A line whose action throws fails the run at once, naming the line and the
@@ -83,21 +106,38 @@ TEST_F(BootScriptRunnerTest, ALineWhoseActionThrowsFailsAtOnceNamingTheLine)
         auto* faulty
             = MakeImage("faulty", canvas->GetTransform(), {}, {200, 100})->GetGameObject().AddComponent<Faulty>();
         faulty->onDown = c.onDown;
-        const GameBoot::Options options = Script("wait 0.05\nclick faulty\nwait 1\n");
-        BootScriptRunner runner(
-            app, input, &input, options, [](const std::string&) { return true; }, "");
-        app.AddListener(runner);
-        testing::internal::CaptureStderr();
-        for (int frame = 0; frame < 20 && !runner.Failed(); ++frame)
-            app.StepFrame(FRAME);
-        const std::string told = testing::internal::GetCapturedStderr();
-        app.RemoveListener(runner);
-        EXPECT_TRUE(runner.Failed());
+        const Outcome outcome = Play(app, input, Script("wait 0.05\nclick faulty\nwait 1\n"), 20, false);
+        EXPECT_TRUE(outcome.failed);
         EXPECT_TRUE(app.IsQuitting());
         EXPECT_EQ(faulty->throws, 1);
-        EXPECT_NE(told.find("script line 2"), std::string::npos) << told;
-        EXPECT_NE(told.find(c.fault), std::string::npos) << told;
+        EXPECT_NE(outcome.told.find("script line 2"), std::string::npos) << outcome.told;
+        EXPECT_NE(outcome.told.find(c.fault), std::string::npos) << outcome.told;
         // The event system lets go of the input before the input goes.
+        SceneManager::Reset();
+    }
+}
+
+// The game quitting by itself (an alert whose button quits, a start that
+// stops) before the script's last line fails the run, naming the line that
+// was not played; a script played to its end still ends the run as passed.
+TEST_F(BootScriptRunnerTest, AQuitBeforeTheScriptsEndFailsTheRun)
+{
+    const struct {
+        const char* name;
+        const char* script;
+        bool failed;
+    } cases[] = {
+        {"quit mid-script", "wait 0.05\nwait 1\n", true},
+        {"played through", "wait 0.05\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::Reset();
+        App app(nullptr);
+        Input input;
+        const Outcome outcome = Play(app, input, Script(c.script), 10, true);
+        EXPECT_EQ(outcome.failed, c.failed);
+        EXPECT_EQ(outcome.told.find("quit before script line 2") != std::string::npos, c.failed) << outcome.told;
         SceneManager::Reset();
     }
 }
