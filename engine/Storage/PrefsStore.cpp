@@ -171,10 +171,11 @@ PrefsStore::PrefsStore(const std::filesystem::path& file)
             removeRebuilt();
             throw;
         }
-        const std::filesystem::path kept = KeepDamaged(rebuilt);
-        Log::Error("preferences store '" + _file.string() + "' is damaged (" + error.what() + "); kept as '"
-                   + kept.string() + "', starting again on the " + std::to_string(rows.size())
-                   + " keys it still gives");
+        const bool keptBefore = KeepDamaged(rebuilt);
+        Log::Error("preferences store '" + _file.string() + "' is damaged (" + error.what() + "); "
+                   + (keptBefore ? "'" + KeptDamagedPath().string() + "' is kept from before"
+                                 : "kept as '" + KeptDamagedPath().string() + "'")
+                   + ", starting again on the " + std::to_string(rows.size()) + " keys it still gives");
         Open();
     }
 }
@@ -222,30 +223,38 @@ void PrefsStore::Open()
     }
 }
 
-std::filesystem::path PrefsStore::KeepDamaged(const std::filesystem::path& replacement) const
+bool PrefsStore::KeepDamaged(const std::filesystem::path& replacement) const
 {
     // A journal beside the file is SQLite's: played back or dropped as the
     // file is opened, before it is found damaged.
-    const std::filesystem::path kept = _file.string() + ".corrupt";
+    const std::filesystem::path kept = KeptDamagedPath();
     std::error_code ec;
-    // A second name for the damaged file takes no room on a full disk; a copy
-    // only where the file system has no links.
-    std::filesystem::remove(kept, ec);
+    // The first damaged file is the one worth mending: the store that took
+    // its place may have started without the save it held. A later damaged
+    // file never replaces it.
+    const bool keptBefore = std::filesystem::exists(std::filesystem::symlink_status(kept, ec));
     ec.clear();
-    std::filesystem::create_hard_link(_file, kept, ec);
-    if (ec) {
-        ec.clear();
-        std::filesystem::copy_file(_file, kept, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!keptBefore) {
+        // A second name for the damaged file takes no room on a full disk; a
+        // copy only where the file system has no links.
+        std::filesystem::create_hard_link(_file, kept, ec);
+        if (ec) {
+            ec.clear();
+            std::filesystem::copy_file(_file, kept, ec);
+        }
     }
     if (!ec)
         std::filesystem::rename(replacement, _file, ec);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(replacement, ignored);
+        // The damaged file stays in place: a partial copy must not pass for it later.
+        if (!keptBefore)
+            std::filesystem::remove(kept, ignored);
         throw PrefsException("cannot put the damaged preferences store '" + _file.string() + "' aside: " + ec.message(),
                              SQLITE_CANTOPEN);
     }
-    return kept;
+    return keptBefore;
 }
 
 PrefsStore::~PrefsStore() { sqlite3_close(_db); }

@@ -34,9 +34,10 @@ public:
     static constexpr const char* FILE_NAME = "prefs.sqlite";
 
     // Opens (creating when needed) the store file; its folder is created too.
-    // A file found damaged is kept aside, ".corrupt" added to its name, and
-    // a new store takes its place with the keys the damaged one still gives,
-    // the error logged; the damaged file stays in place until the new one is whole.
+    // A file found damaged is kept aside, ".corrupt" added to its name (unless
+    // a file is kept there from before: the first stays), and a new store
+    // takes its place with the keys the damaged one still gives, the error
+    // logged; the damaged file stays in place until the new one is whole.
     explicit PrefsStore(const std::filesystem::path& file);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -73,9 +74,10 @@ private:
 
     // Opens _file and makes its table; throws with the store closed.
     void Open();
-    // Keeps a copy of the damaged file aside and renames replacement over it;
-    // returns where the copy went.
-    std::filesystem::path KeepDamaged(const std::filesystem::path& replacement) const;
+    // Keeps a copy of the damaged file aside, unless one is kept from before,
+    // and renames replacement over it; true when one was kept from before.
+    bool KeepDamaged(const std::filesystem::path& replacement) const;
+    std::filesystem::path KeptDamagedPath() const { return _file.string() + ".corrupt"; }
     void Exec(const char* sql) const;
     // Runs work inside one write transaction, rolled back when it throws.
     template <typename Work>

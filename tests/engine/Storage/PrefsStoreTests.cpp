@@ -340,6 +340,27 @@ TEST(PrefsStoreTests, AReadErrorWhileSalvagingADamagedFileLosesNoKey)
     EXPECT_GT(refused, 0);
 }
 
+// The first damaged file kept aside holds what the store that replaced it
+// could not take (the player's save among it): a later damage of that store
+// goes without replacing it.
+TEST(PrefsStoreTests, ALaterDamagedFileLeavesTheFirstKeptCopy)
+{
+    const DamagedStoreFile damagedStore;
+    const std::filesystem::path kept = damagedStore.file.string() + ".corrupt";
+    ASSERT_EQ(ReadAll(kept), damagedStore.damaged);
+
+    WriteAll(damagedStore.file, std::string(3000, 'x'));
+    TestSupport::LogCapture log;
+    {
+        PrefsStore store(damagedStore.file);
+        store.SetString("fresh", "yes");
+    }
+    EXPECT_EQ(ReadAll(kept), damagedStore.damaged);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "'" + kept.string() + "' is kept from before"), 1);
+    PrefsStore reopened(damagedStore.file);
+    EXPECT_EQ(reopened.GetString("fresh"), "yes");
+}
+
 // Only damage moves a file aside: a store that cannot be opened for another
 // reason still fails, and nothing is moved.
 TEST(PrefsStoreTests, AStoreThatCannotBeOpenedForAnotherReasonStillFails)
