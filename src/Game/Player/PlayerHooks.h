@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonCore/Utils/BoundedRecord.h"
 #include "Game/Analytics/DownloadsBundlesData.h"
 #include "Game/Analytics/FtueData.h"
 
@@ -51,9 +52,7 @@ public:
     template <typename T, typename... Args>
     static void Record(std::vector<T>& record, Args&&... args)
     {
-        if (record.size() >= RECORD_LIMIT)
-            record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(RECORD_LIMIT / 2));
-        record.emplace_back(std::forward<Args>(args)...);
+        Core::AppendBounded(record, RECORD_LIMIT, std::forward<Args>(args)...);
     }
 
     // Consent requests with their test device ids. With no consent service the

@@ -5,6 +5,7 @@
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Purchasing/PurchasingService.h"
+#include "CommonCore/Utils/BoundedRecord.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Core/Log.h"
@@ -525,7 +526,7 @@ bool GameWindowManager::Open(WindowRequest request, Answer answer)
     Engine::Log::Info("the window " + request.window + " opens");
     if (GameWindowManagerMovesOnOpen(request.window))
         request.stays = false;
-    _opened.push_back(request);
+    Core::AppendBounded(_opened, OPENED_LIMIT, request);
     PlaceholderWindow* window = WindowsLayer() ? GetWindow(request.window) : nullptr;
     if (!window) {
         if (_responder)
@@ -697,7 +698,7 @@ void GameWindowManager::OpenFatalErrorWindow(int errorCode, std::function<void()
     // The application's fatal error screen, where there is one, opens no window.
     if (App* app = App::Instance())
         if (FatalErrorOverlay* overlay = app->GetFatalErrorOverlay()) {
-            _opened.push_back(std::move(request));
+            Core::AppendBounded(_opened, OPENED_LIMIT, std::move(request));
             overlay->Show(errorCode, isLibraryError, title, description);
             return;
         }
@@ -792,7 +793,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
     }
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the start window offers level " + (level ? std::to_string(level->order) : std::string("none")));
-    _opened.push_back(request);
+    Core::AppendBounded(_opened, OPENED_LIMIT, request);
     Engine::GameObject* object = LoadUiWindow(StartLevelWindow::PREFAB);
     if (!object) {
         if (onClose)
@@ -1607,7 +1608,7 @@ TrafficWindow* GameWindowManager::LoadTrafficWindow(Core::IAssetFactory* package
     if (!object || object->GetComponent<PlaceholderWindow>())
         return nullptr;
     Engine::Log::Info("the window TrafficWindow opens from its package");
-    _opened.push_back(WindowRequest{TrafficWindow::PREFAB, {}, useQueue});
+    Core::AppendBounded(_opened, OPENED_LIMIT, WindowRequest{TrafficWindow::PREFAB, {}, useQueue});
     auto* window = object->GetComponent<TrafficWindow>();
     if (!window) {
         object->SetActive(false);
@@ -2526,7 +2527,7 @@ T* GameWindowManager::LoadSystemWindow(const WindowRequest& request, const char*
 {
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the window " + request.window + " opens as " + templateName);
-    _opened.push_back(request);
+    Core::AppendBounded(_opened, OPENED_LIMIT, request);
     Engine::GameObject* object = LoadUiWindow(templateName);
     if (!object)
         return nullptr;

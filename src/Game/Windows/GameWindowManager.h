@@ -10,6 +10,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -181,7 +182,9 @@ public:
     static GameWindowManager* Instance();
 
     void SetResponder(Responder responder) { _responder = std::move(responder); }
-    // Every window asked for, in order.
+    // The windows asked for, in order: the newest OPENED_LIMIT at most, as a
+    // session opens windows for as long as it is played.
+    static constexpr std::size_t OPENED_LIMIT = 1024;
     const std::vector<WindowRequest>& Opened() const { return _opened; }
 
     void OpenAppVersionErrorWindow(const std::string& title, const std::string& description, const std::string& okBtn,

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace GameWindowManagerTests {
 
@@ -59,6 +60,26 @@ TEST(GameWindowManagerTest, EachOpenerRecordsItsWindowAndItsButtonAnswersOnce)
     EXPECT_EQ(sessionError, 1);
     EXPECT_EQ(internetAlert, 1);
     EXPECT_EQ(versionControl, (std::vector<bool>{true, false}));
+}
+
+// A session opens windows for as long as it is played: the record keeps the
+// newest of them, not every one since the start.
+TEST(GameWindowManagerTest, TheRecordOfOpenedWindowsKeepsTheNewestOnes)
+{
+    GameWindowManager windows;
+    const int opened = static_cast<int>(GameWindowManager::OPENED_LIMIT) * 3;
+    for (int i = 0; i < opened; ++i)
+        windows.OpenAppVersionErrorWindow(
+            "t", "d", std::to_string(i), [] {}, false);
+
+    const auto& record = windows.Opened();
+    EXPECT_LE(record.size(), GameWindowManager::OPENED_LIMIT);
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back().texts.at("okBtn"), std::to_string(opened - 1));
+    // The kept ones are the latest, in order.
+    const int first = opened - static_cast<int>(record.size());
+    for (std::size_t i = 0; i < record.size(); ++i)
+        ASSERT_EQ(record[i].texts.at("okBtn"), std::to_string(first + static_cast<int>(i)));
 }
 
 } // namespace
