@@ -280,6 +280,36 @@ TEST_F(StartingWorld, ARestartWhileStartingAbortsTheRunningMainProcess)
     EXPECT_EQ(log.Count(Engine::LogType::Log, "InitProcess start"), 2);
 }
 
+// Each start's processes are freed by a start on a later frame: a session
+// restarted again and again (a language change, a long pause) kept every
+// earlier start-up graph. One cut short on its own frame stays, as the
+// restart may come from one of its callbacks.
+TEST_F(StartingWorld, ARestartOnALaterFrameFreesTheProcessesOfTheStartsBeforeIt)
+{
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    auto& starting = static_cast<StartingAppState&>(*shell->StateMachine().CurrentState());
+    ASSERT_NE(starting.MainProcess(), nullptr);
+    ASSERT_NE(StartingAppState::LoadingProcess(), nullptr);
+    const std::weak_ptr<const void> firstMain = starting.MainProcess()->WatchLife();
+    const std::weak_ptr<const void> firstLoading = StartingAppState::LoadingProcess()->WatchLife();
+    app->StepFrames(20, 0.02f);
+
+    shell->TryReloadGame(false, true);
+    EXPECT_FALSE(firstMain.expired());
+    EXPECT_FALSE(firstLoading.expired());
+    const std::weak_ptr<const void> secondMain = starting.MainProcess()->WatchLife();
+    app->StepFrames(20, 0.02f);
+
+    shell->TryReloadGame(false, true);
+    EXPECT_TRUE(firstMain.expired());
+    EXPECT_TRUE(firstLoading.expired());
+    EXPECT_FALSE(secondMain.expired());
+    app->StepFrames(20, 0.02f);
+    shell->TryReloadGame(false, true);
+    EXPECT_TRUE(secondMain.expired());
+    EXPECT_NE(starting.MainProcess(), nullptr);
+}
+
 // The download list is keyed by level records: a restart reloads the
 // library, and an offline one does not rebuild the list, so what it keeps
 // must be the new library's records, not the freed ones.

@@ -55,6 +55,9 @@ public:
     float GetProgress();
 
     State CurrentState() const { return _currentState; }
+    // Observes whether this process still exists after running outside code
+    // (or, for its owner's owner, whether it was freed).
+    std::weak_ptr<const void> WatchLife() const { return _life.Watch(); }
 
     std::vector<std::string> EnumerateDebugInfoTextLines() const;
     std::string GetDebugInfo() const;
@@ -78,8 +81,6 @@ protected:
     virtual float PerformGetInProgressRatio() { return 0.0f; }
     virtual std::vector<std::string> EnumerateDebugInfoExtraTextLines() const { return {}; }
 
-    // Observes whether this process still exists after running outside code.
-    std::weak_ptr<const void> WatchLife() const { return _life.Watch(); }
     // A callback that completes this process; it does nothing once the process
     // is gone, so it may safely be handed to work that outlives the process.
     DoneCallback MakeCompletionCallback();

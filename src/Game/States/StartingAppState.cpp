@@ -1,5 +1,6 @@
 #include "Game/States/StartingAppState.h"
 
+#include "App/App.h"
 #include "App/Routine.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Audio/AudioController.h"
@@ -16,48 +17,49 @@
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/LoadingProgressData.h"
 #include "Game/Assets/AssetsManager.h"
-#include "Game/Cutscenes/GameDialogueManager.h"
-#include "Game/Scenes/Location/Camera/CameraController.h"
-#include "Game/Scenes/Location/LocationSceneStateMachine.h"
-#include "Game/Scenes/Location/NpcsManager.h"
-#include "Game/Social/Services/FacebookSocialService.h"
-#include "Game/UI/CharBubbleController.h"
-#include "Game/UI/Hud/GameHudDropController.h"
-#include "Game/UI/Hud/GameHudPriceController.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Cutscenes/GameDialogueManager.h"
 #include "Game/Debugging/GameDebugLogger.h"
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/GameEvents/GameEventsManager.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
-#include "Game/Library/Core/LazyTargeting.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Core/GameLibraryController.h"
+#include "Game/Library/Core/LazyTargeting.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Platform/OperatingSystem.h"
+#include "Game/Platform/WatchSession.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Player/SyncManager.h"
 #include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/CurtainController.h"
-#include "Game/Scenes/Location/HardcoreEventScene.h"
-#include "Game/Scenes/Location/ShowroomEventScene.h"
-#include "Game/Scenes/Location/LocationScene.h"
-#include "Game/Scenes/Location/LocationSceneStorage.h"
-#include "Game/Scenes/Location/QuestsCutscenesController.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
-#include "Game/Library/Catalogues/QuestChapterLibrary.h"
-#include "Game/Library/Items/QuestChapterLibItem.h"
-#include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Location/HardcoreEventScene.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/Location/LocationSceneStateMachine.h"
+#include "Game/Scenes/Location/LocationSceneStorage.h"
+#include "Game/Scenes/Location/NpcsManager.h"
+#include "Game/Scenes/Location/QuestsCutscenesController.h"
+#include "Game/Scenes/Location/ShowroomEventScene.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/GameRequestController.h"
 #include "Game/Server/PingController.h"
 #include "Game/Settings/SettingsController.h"
+#include "Game/Social/Services/FacebookSocialService.h"
 #include "Game/States/StartupObjects.h"
 #include "Game/Storages/GameStorageController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/CanvasScalerConstants.h"
+#include "Game/UI/CharBubbleController.h"
 #include "Game/UI/CutsceneHider.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/HiderController.h"
+#include "Game/UI/Hud/GameHudDropController.h"
+#include "Game/UI/Hud/GameHudPriceController.h"
 #include "Game/UI/ImmobileUIController.h"
 #include "Game/UI/LoaderOverlayManager.h"
 #include "Game/UI/OverlayManager.h"
@@ -65,7 +67,6 @@
 #include "Game/UI/Panels/QuestReminderIcoController.h"
 #include "Game/UI/RootCanvasController.h"
 #include "Game/UI/WelcomeScreen.h"
-#include "Game/Platform/WatchSession.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Platform/Screen.h"
 #include "Scene/GameObject.h"
@@ -270,6 +271,7 @@ void StartingAppState::PerformEnter()
     StartingWelcomeShow(true);
     if (_mode != Mode::Restart)
         WatchSession::Activate();
+    FreeEarlierReleasedProcesses();
     _mainProcess = CreateMainProcess();
     _mainProcess->Execute([this, life = std::weak_ptr<char>(_life)] {
         if (!life.expired())
@@ -281,8 +283,29 @@ void StartingAppState::ReleaseMainProcess()
 {
     _initProcess = nullptr;
     if (_mainProcess)
-        _releasedProcesses.push_back(std::move(_mainProcess));
+        _releasedProcesses.push_back({std::move(_mainProcess), std::nullopt});
     _loadingProcess = nullptr;
+    const Engine::App* engine = Engine::App::Instance();
+    for (ReleasedProcess& released : _releasedProcesses)
+        if (!released.releasedOn)
+            released.releasedOn = engine ? engine->FrameCount() : 0;
+}
+
+void StartingAppState::FreeEarlierReleasedProcesses()
+{
+    // A restart on this frame may come from a callback of the start it cuts
+    // short; one on a later frame no longer can. Without a frame count each
+    // is kept, as there is no telling.
+    const Engine::App* engine = Engine::App::Instance();
+    if (!engine)
+        return;
+    const int frame = engine->FrameCount();
+    std::vector<ReleasedProcess> kept;
+    // Freed as this returns, the list already without them.
+    std::vector<ReleasedProcess> earlier;
+    for (ReleasedProcess& released : _releasedProcesses)
+        (released.releasedOn && *released.releasedOn < frame ? earlier : kept).push_back(std::move(released));
+    _releasedProcesses = std::move(kept);
 }
 
 void StartingAppState::RestartStartingScreen()
@@ -311,7 +334,7 @@ std::unique_ptr<Process> StartingAppState::CreateMainProcess()
     process->AddSyncAction([this] {
         auto loading = CreateLoadingProcess();
         _loadingProcess = loading.get();
-        _releasedProcesses.push_back(std::move(loading));
+        _releasedProcesses.push_back({std::move(loading), std::nullopt});
     }).SetDebugTag("CreateLoadingProcess");
     process
         ->AddLazyItem([]() -> std::unique_ptr<Process> {

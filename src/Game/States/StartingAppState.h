@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,15 @@ private:
     BaseScene* _currentSceneForRestart = nullptr;
     BaseScene* _startScene = nullptr;
     std::unique_ptr<Core::Process> _mainProcess;
-    // Processes released by a restart while their callbacks may still be on the stack.
-    std::vector<std::unique_ptr<Core::Process>> _releasedProcesses;
+    // Processes released by a restart while their callbacks may still be on
+    // the stack, each with the frame of its release (none yet: the running
+    // start's loading process): a later start frees those of earlier frames.
+    struct ReleasedProcess {
+        std::unique_ptr<Core::Process> process;
+        std::optional<int> releasedOn;
+    };
+    void FreeEarlierReleasedProcesses();
+    std::vector<ReleasedProcess> _releasedProcesses;
     std::unique_ptr<StartupObjects> _objects;
     // The graph of the running start, owned by the loading process.
     Core::ConditionalProcess* _initProcess = nullptr;
