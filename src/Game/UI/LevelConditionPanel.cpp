@@ -103,6 +103,7 @@ std::shared_ptr<const Engine::Sprite> IconOf(const Match3::Goal& goal)
 LevelConditionPanel::LevelConditionPanel(Engine::RectTransform& parent, Engine::Vector2 position, const Art& art)
 {
     _root = MakeImage("LevelConditionPanel", parent, position, {WIDTH, HEIGHT}, art.frame)->GetRectTransform();
+    _rootObject = &_root->GetGameObject();
     // The moves on an inset of the same frame, tinted deep.
     Engine::Image* turnsBack = MakeImage("Turns", *_root, {0.0f, TURNS_Y}, TURNS_SIZE, art.frame);
     turnsBack->SetColor(DEEP_BLUE);
@@ -132,6 +133,8 @@ LevelConditionPanel::~LevelConditionPanel()
 {
     if (g_activeInstance == this)
         g_activeInstance = nullptr;
+    if (Engine::GameObject* root = _rootObject.Get())
+        Engine::Object::Destroy(root);
 }
 
 LevelConditionPanel* LevelConditionPanel::ActiveInstance()

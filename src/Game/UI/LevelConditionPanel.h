@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Core/Vector.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Scene/Object.h"
 
 #include <array>
 #include <functional>
@@ -97,6 +98,8 @@ private:
     void LoadItems();
 
     Engine::RectTransform* _root = nullptr;
+    // The panel's objects go with it: the HUD layer outlives a restart's panels.
+    Engine::Ref<Engine::GameObject> _rootObject;
     Engine::RectTransform* _conditionsContent = nullptr;
     Engine::RectTransform* _countersTransform = nullptr;
     Engine::RectTransform* _shadowsTransform = nullptr;
