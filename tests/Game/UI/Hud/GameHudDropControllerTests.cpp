@@ -133,7 +133,8 @@ TEST_F(GameHudDropControllerTest, CoinsReachTheCounterPartByPartAndTheLastPartCl
 }
 
 // Thirty minutes of infinite lives fly as one heart: its landing closes the
-// transaction, so the counters are synced again after it.
+// transaction, so the counters are synced again after it. Each icon shows
+// its picture from the main UI package, not a bare square.
 TEST_F(GameHudDropControllerTest, InfiniteLivesLandAsOneHeartThatClosesTheTransaction)
 {
     Game::Drops drop = Coins(10);
@@ -144,6 +145,10 @@ TEST_F(GameHudDropControllerTest, InfiniteLivesLandAsOneHeartThatClosesTheTransa
         drop, {upper->Position()}, id, 10, 0.68f, Game::PreviewType::size100x100, [&done] { ++done; }, false, true,
         false);
     ASSERT_EQ(hud->ProcessingHudDrops().size(), 2u);
+    for (const Game::HudDrop* icon : hud->ProcessingHudDrops()) {
+        ASSERT_NE(icon->PreviewImage(), nullptr);
+        EXPECT_NE(icon->PreviewImage()->GetSprite(), nullptr) << icon->Item()->GetPreview()->name;
+    }
     Frames(150);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(hud->ProcessingHudDrops().empty());
