@@ -259,7 +259,8 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         {800,
          "ui_battlepass",
          {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest", "tournament_frame"}},
-        {801, "artdes_battlepass", {"bp_icon", "bp_ticket", "bp_track_card", "bp_prize_chest"}},
+        // A won level's gold ticket shows the paid pass's picture.
+        {801, "artdes_battlepass", {"bp_icon", "bp_ticket", "bp_track_card", "bp_prize_chest", "art_paid"}},
         {810, "ui_doublekeys", {"ui-dk-start", "ui-dk-badge-x2"}},
         {820, "ui_tournaments", {"ui-tournament-hive", "ui-tournament-race", "ui-tournament-leaderboard-row"}},
         {821,
