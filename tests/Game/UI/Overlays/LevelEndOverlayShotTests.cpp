@@ -10,6 +10,7 @@
 #include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Library/Catalogues/LevelHardnessLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Items/LevelLibItem.h"
@@ -149,7 +150,7 @@ TEST_F(LevelEndOverlayShotTest, TheDoggyBanksFillBarClimbsWithTheLandingCoins)
 }
 
 // The bank takes the level's own coins as well as its hardness's, times the
-// offer's multiplier, and shows "Full" once full.
+// offer's multiplier, and shows "Full" once full, in the player's language.
 TEST_F(LevelEndOverlayShotTest, TheDoggyBankAddsTheLevelsOwnCoinsAndEndsFull)
 {
     Game::LevelLibItem level; // a fresh item: a copy would keep the drops it had read
@@ -158,12 +159,19 @@ TEST_F(LevelEndOverlayShotTest, TheDoggyBankAddsTheLevelsOwnCoinsAndEndsFull)
     level.drop
         = {nlohmann::json::parse(R"({"id":1,"data":{"currency":[{"currencyID":2,"count":5}]}})").get<Game::DropData>()};
     const struct {
+        const char* locale;
         const char* what;
         int inBank;
         int stored;
         const char* shown;
-    } cases[] = {{"room for all", 400, 430, "430 / 1000"}, {"fills it", 990, 1000, "Full"}};
+    } cases[] = {{"de", "fills it", 990, 1000, "Voll"},
+                 {"en", "room for all", 400, 430, "430 / 1000"},
+                 {"en", "fills it", 990, 1000, "Full"}};
+    // The texts stay loaded to the test's end: the locale reads into them.
+    std::shared_ptr<Game::LibrariesData> texts;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        texts = TestSupport::LoadShippedLocale(c.locale);
         Game::BankLibItem item;
         Game::DoggyBankSpecialOfferController& bank = TestSupport::RunDoggyBank(*player, item, c.inBank);
         int done = 0;
@@ -191,6 +199,7 @@ TEST_F(LevelEndOverlayShotTest, TheDoggyBankAddsTheLevelsOwnCoinsAndEndsFull)
     Frames(240);
     EXPECT_EQ(done, 1);
     player->SpecialOffers->SetOffer(Game::BankType::DoggyBank, nullptr, false);
+    Game::LocaleLibrary::Instance()->Clear();
 }
 
 TEST_F(LevelEndOverlayShotTest, ThePiggyBankAndTheAdvertOverlaysMidShow)
