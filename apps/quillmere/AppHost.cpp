@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <iostream>
+#include <ostream>
 #include <string>
 
 namespace Norvellan::Quillmere {
@@ -41,6 +42,13 @@ AppHost::AppHost(bool headless, int width, int height, float headlessDelta)
     _windowInput = _window ? &_window->GetInput() : nullptr;
     _app = std::make_unique<Engine::App>(window ? std::unique_ptr<Engine::IAppBackend>(std::move(window))
                                                 : std::make_unique<Engine::HeadlessBackend>(headlessDelta));
+}
+
+void AppHost::TellFault(bool headless, const std::string& reason, std::ostream& err)
+{
+    err << "quillmere: " << reason << '\n';
+    if (!headless)
+        Engine::SdlAppBackend::ShowErrorWithoutWindow("Quillmere", "The game had to stop.\n\n" + reason);
 }
 
 AppHost::~AppHost()

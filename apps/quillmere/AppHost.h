@@ -2,7 +2,9 @@
 
 #include "Input/Input.h"
 
+#include <iosfwd>
 #include <memory>
+#include <string>
 
 namespace Engine {
 class App;
@@ -28,6 +30,11 @@ public:
     Engine::Input* OwnInput() { return _window ? nullptr : &_headlessInput; }
     // Null offscreen.
     Engine::SdlAppBackend* Window() const { return _window; }
+
+    // A run that ends on a fault: the reason on err and, unless headless, in
+    // a message box too, for a player who started the game from the desktop
+    // and sees no standard error. Any window is gone by then.
+    static void TellFault(bool headless, const std::string& reason, std::ostream& err);
 
 private:
     Engine::Input _headlessInput;

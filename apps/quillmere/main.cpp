@@ -547,8 +547,11 @@ int main(int argc, char** argv)
                   << HELP_KEYS_TEXT;
         return M3Host::EXIT_OK;
     }
+    // Until the options say otherwise, nothing but standard error tells a fault.
+    bool headless = true;
     try {
         const Options options = ParseOptions(args);
+        headless = options.headless;
         // Standard output carries only the round's JSON line: the log goes to
         // standard error.
         TerminalLog log(options.verbose);
@@ -566,7 +569,7 @@ int main(int argc, char** argv)
         std::cerr << "quillmere: " << bad.what() << '\n';
         return M3Host::EXIT_USAGE;
     } catch (const std::exception& error) {
-        std::cerr << "quillmere: engine fault: " << error.what() << '\n';
+        Norvellan::Quillmere::AppHost::TellFault(headless, std::string("engine fault: ") + error.what(), std::cerr);
         return M3Host::EXIT_ENGINE_FAULT;
     }
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The leak check of sanitized builds leaves out what system libraries keep
@@ -154,10 +155,42 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
     return backend;
 }
 
+namespace {
+
+SdlAppBackend::ErrorBox& ReplacedErrorBox()
+{
+    static SdlAppBackend::ErrorBox box;
+    return box;
+}
+
+void ShowErrorBox(const std::string& title, const std::string& text, SDL_Window* window)
+{
+    if (const SdlAppBackend::ErrorBox& box = ReplacedErrorBox())
+        box(title, text);
+    else if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window) != 0)
+        Log::Warning(std::string("no error box: ") + SDL_GetError());
+}
+
+} // namespace
+
 void SdlAppBackend::ShowError(const std::string& title, const std::string& text)
 {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0)
-        Log::Warning(std::string("no error box: ") + SDL_GetError());
+    ShowErrorBox(title, text, _window);
+}
+
+void SdlAppBackend::ShowErrorWithoutWindow(const std::string& title, const std::string& text)
+{
+    // Without a parent window SDL tries the X11 box whatever driver is asked
+    // for, and a test run on the dummy driver would wait on it for ever.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && (SDL_strcasecmp(asked, "dummy") == 0 || SDL_strcasecmp(asked, "offscreen") == 0))
+        return;
+    ShowErrorBox(title, text, nullptr);
+}
+
+void SdlAppBackend::SetErrorBox(ErrorBox box)
+{
+    ReplacedErrorBox() = std::move(box);
 }
 
 SdlAppBackend::~SdlAppBackend()

@@ -5,6 +5,7 @@
 #include "Platform/Screen.h"
 #include "Render/SceneRenderer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,13 @@ public:
     // A modal error box over the window, for a failure the player must read
     // before the window closes; returns once it is dismissed.
     void ShowError(const std::string& title, const std::string& text);
+    // The same box for a failure before any window opened (SDL shows one
+    // even before its start). None where SDL_VIDEODRIVER asks for a display
+    // nobody sees (dummy, offscreen): no one could dismiss it.
+    static void ShowErrorWithoutWindow(const std::string& title, const std::string& text);
+    // Takes the place of SDL's box for both (a test's recorder); none: SDL's.
+    using ErrorBox = std::function<void(const std::string& title, const std::string& text)>;
+    static void SetErrorBox(ErrorBox box);
 
     Input& GetInput() { return _input; }
     SceneRenderer& Scenes() { return _scenes; }
