@@ -548,10 +548,12 @@ int main(int argc, char** argv)
         return M3Host::EXIT_OK;
     }
     // Until the options say otherwise, nothing but standard error tells a fault.
+    // A scripted run is watched by its caller, not a player: it must never
+    // wait on a box.
     bool headless = true;
     try {
         const Options options = ParseOptions(args);
-        headless = options.headless;
+        headless = options.headless || !options.scriptFile.empty();
         // Standard output carries only the round's JSON line: the log goes to
         // standard error.
         TerminalLog log(options.verbose);
