@@ -908,13 +908,10 @@ TEST_F(AssetsManagerTest, ANewPassDuringTheLevelFilesReplacesTheOneUnderWay)
     host.deferred = true;
     const std::string level
         = Core::UniversalFile::LoadText(std::filesystem::path(QM_SOURCE_DIR) / "content/levels/small-7x7.json");
-    // One array: the plan goes by record address, and the compiler places
-    // separate locals in any order.
-    Game::LevelLibItem levelRecords[2];
-    Game::LevelLibItem& first = levelRecords[0];
-    Game::LevelLibItem& second = levelRecords[1];
+    Game::LevelLibItem first;
     first.id = 9101;
     first.file = "level/plan/first.json";
+    Game::LevelLibItem second;
     second.id = 9102;
     second.file = "level/plan/second.json";
     for (const Game::LevelLibItem* item : {&first, &second})
@@ -965,6 +962,37 @@ TEST_F(AssetsManagerTest, ANewPassDuringTheLevelFilesReplacesTheOneUnderWay)
         EXPECT_EQ(levels[&second], Game::LevelImporterFactory::DOWNLOADED);
         EXPECT_TRUE(manager->DownloadIsPaused());
     }
+}
+
+// The plan lists the player's next level first: the pass fetches the files in
+// the plan's order, whatever the records' places in memory.
+TEST_F(AssetsManagerTest, TheLevelPassFetchesTheFilesInThePlansOrder)
+{
+    Use(1, 2, 0);
+    Engine::TweenDriver tweens(*app);
+    Match3::M3 engine;
+    TestSupport::FakeRequestController host;
+    const std::string level
+        = Core::UniversalFile::LoadText(std::filesystem::path(QM_SOURCE_DIR) / "content/levels/small-7x7.json");
+    // One array, planned from its end: each record planned lies before the one
+    // planned ahead of it.
+    Game::LevelLibItem levelRecords[3];
+    auto& levels = Game::LevelImporterFactory::LevelsForDownload();
+    std::vector<std::string> planned;
+    for (int index = 2; index >= 0; --index) {
+        Game::LevelLibItem& record = levelRecords[index];
+        record.id = 9201 + index;
+        record.file = "level/order/" + std::to_string(index) + ".json";
+        planned.push_back("https://static.test/" + record.file);
+        host.files[planned.back()] = level;
+        levels[&record] = Game::LevelImporterFactory::TO_DOWNLOAD;
+    }
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    for (int frame = 0; frame < 10 && allLoaded.empty(); ++frame)
+        app->StepFrame(0.1f);
+    EXPECT_EQ(allLoaded, std::vector<bool>{true});
+    EXPECT_EQ(host.requests, planned);
 }
 
 TEST_F(AssetsManagerTest, LosingTheNetworkPausesAndItsReturnGoesOnFromTheFirstUndoneEntry)

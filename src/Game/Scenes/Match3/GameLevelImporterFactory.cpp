@@ -183,6 +183,26 @@ std::pair<ILevelController*, ILevelLibrary*> BeginListRebuild()
 
 } // namespace
 
+void LevelDownloadPlan::clear()
+{
+    _entries.clear();
+    _index.clear();
+}
+
+std::ptrdiff_t LevelDownloadPlan::Position(const LevelLibItem* level) const
+{
+    const auto known = _index.find(level);
+    return static_cast<std::ptrdiff_t>(known == _index.end() ? _entries.size() : known->second);
+}
+
+std::pair<LevelDownloadPlan::iterator, bool> LevelDownloadPlan::try_emplace(const LevelLibItem* level, int mark)
+{
+    const auto [known, added] = _index.try_emplace(level, _entries.size());
+    if (added)
+        _entries.emplace_back(level, mark);
+    return {begin() + static_cast<std::ptrdiff_t>(known->second), added};
+}
+
 void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& fileName, int levelOrder, ImporterDone onDone)
 {
     if (RefuseUnsafe(fileName)) {

@@ -2,18 +2,54 @@
 
 #include "Game/Library/Items/LevelLibItem.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Norvellan::Match3Core {
 class IBaseLevelImporter;
 }
 
 namespace Norvellan::Game {
+
+// The levels to download, each once with its mark, kept in the order they
+// were added: the downloads take them in that order, the player's next level
+// first, whatever the records' places in memory.
+class LevelDownloadPlan {
+public:
+    using Entry = std::pair<const LevelLibItem* const, int>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    void clear();
+
+    iterator find(const LevelLibItem* level) { return begin() + Position(level); }
+    const_iterator find(const LevelLibItem* level) const { return begin() + Position(level); }
+    bool contains(const LevelLibItem* level) const { return _index.contains(level); }
+    // Adds the level last with the mark unless it is listed; its entry either way.
+    std::pair<iterator, bool> try_emplace(const LevelLibItem* level, int mark);
+    // The level's mark, adding it last with 0 when it is not listed.
+    int& operator[](const LevelLibItem* level) { return try_emplace(level, 0).first->second; }
+
+private:
+    // The level's entry's place, or size() when it is not listed.
+    std::ptrdiff_t Position(const LevelLibItem* level) const;
+
+    std::vector<Entry> _entries;
+    std::unordered_map<const LevelLibItem*, std::size_t> _index;
+};
 
 // Finds a level's file and turns it into an engine importer, looking in a
 // fixed order: the build's level data (a flat folder: every "/" of the name
@@ -37,7 +73,7 @@ public:
     using TextFound = std::function<void(const std::string&, const std::string&)>;
     // (text or none, error text, URL)
     using FileLoaded = std::function<void(const std::optional<std::string>&, const std::string&, const std::string&)>;
-    using LevelsMap = std::map<const LevelLibItem*, int>;
+    using LevelsMap = LevelDownloadPlan;
 
     static constexpr const char* LEVELS_FOLDER = "Levels";
     // Marks of LevelsForDownload.

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace LevelImporterFactoryTests {
 
@@ -335,6 +337,35 @@ TEST_F(LevelDownloadListTest, AllRemainingAndEventLevelsAreListedAndGapsLogged)
     EXPECT_EQ(levels.size(), 3u);
     EXPECT_TRUE(levels.contains(&eventLevel));
     EXPECT_EQ(log.Count(Engine::LogType::Error, "Нет уровня с порядковым номером 99"), 1);
+}
+
+// The list is what the download pass walks, first entry first: the levels of
+// the path from the current one, then the event levels, each group in its
+// order, wherever the records lie in memory.
+TEST_F(LevelDownloadListTest, BothListsRunInThePathsOrderThenTheEventLevels)
+{
+    // One array, used from its end: each level lies before the one listed ahead of it.
+    Norvellan::Game::LevelLibItem records[4];
+    library.byOrder = {nullptr, &records[3], &records[2], &records[1]};
+    for (int order = 1; order <= 3; ++order) {
+        library.byOrder[static_cast<std::size_t>(order)]->order = order;
+        library.byOrder[static_cast<std::size_t>(order)]->file = "level/" + std::to_string(order) + "/level.json";
+    }
+    records[0].file = "eventLevel/e/level.json";
+    library.eventLevels = {&records[0]};
+    player.levels.currentLevelOrder = 1;
+    using Levels = std::vector<const Norvellan::Game::LevelLibItem*>;
+    const auto listed = [] {
+        Levels levels;
+        for (const auto& [level, mark] : LevelImporterFactory::LevelsForDownload())
+            levels.push_back(level);
+        return levels;
+    };
+
+    LevelImporterFactory::GetLevelsForStart(3, [](LevelImporterFactory::LevelsMap&) {});
+    EXPECT_EQ(listed(), (Levels{&records[3], &records[2], &records[1]}));
+    LevelImporterFactory::GetLevelsForUpdate([](LevelImporterFactory::LevelsMap&) {});
+    EXPECT_EQ(listed(), (Levels{&records[3], &records[2], &records[1], &records[0]}));
 }
 
 TEST_F(LevelDownloadListTest, UpdateLevelsAnswersOnceAndRetriesOnlyWhatFailed)
