@@ -150,11 +150,13 @@ int GameBoot::Run(const Options& options)
     const Engine::PhysicsDriver physicsDriver(app);
     Game::AppScenePrefab::Register(input, {static_cast<float>(GameWindow::WIDTH), static_cast<float>(GameWindow::HEIGHT)});
     Engine::SceneManager::LoadScene(Game::AppScenePrefab::SCENE_NAME);
+    // A scripted run is watched by its caller, not a player: it never waits on
+    // a box, and its alerts answer as a headless run's do.
+    Engine::SdlAppBackend* const boxes = options.scripted ? nullptr : windowBackend;
     // An alert raised before any game window exists (a full disk) shows in the window's message box.
-    if (windowBackend)
-        Game::AlertDialog::SetMessageBox([windowBackend](const std::string& title, const std::string& message) {
-            windowBackend->ShowError(title, message);
-        });
+    if (boxes)
+        Game::AlertDialog::SetMessageBox(
+            [boxes](const std::string& title, const std::string& message) { boxes->ShowError(title, message); });
     app.Run();
     Game::AlertDialog::SetMessageBox(nullptr);
     if (options.debug)
@@ -166,10 +168,10 @@ int GameBoot::Run(const Options& options)
     if (!runner.StartupError().empty()) {
         code = Match3::M3Host::EXIT_ENGINE_FAULT;
         // A player who started the game from a desktop sees no standard error.
-        if (windowBackend)
-            windowBackend->ShowError("Quillmere", "The game cannot start: its content is damaged or missing."
-                                                  " Installing the game again mends this.\n\n"
-                                                      + runner.StartupError());
+        if (boxes)
+            boxes->ShowError("Quillmere", "The game cannot start: its content is damaged or missing."
+                                          " Installing the game again mends this.\n\n"
+                                              + runner.StartupError());
     }
     if (!runner.Failed() && !options.shotFile.empty() && !shot(options.shotFile))
         code = Match3::M3Host::EXIT_ENGINE_FAULT;
