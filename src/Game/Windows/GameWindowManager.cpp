@@ -1164,6 +1164,9 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
         // The pass's own window would mark itself shown; its stand-in does it
         // here, into the save, so a restart does not open it as a first time.
         pass->SetShowedMainWindow(true);
+        // The quest window has no big prize to show.
+        if (pass->Type() != BattlePassType::Quest)
+            pass->BigPrizeShown();
     }
 }
 

@@ -367,7 +367,8 @@ public:
     void OpenSubscriptionOfferWindow(bool useQueue, std::function<void()> onClose);
 
     // The battle passes' main windows (texts "placeTag" and "openedFromTag");
-    // once open, the pass's NeedToShowMainWindowOnStart and ShowedMainWindow are set.
+    // once open, the pass's NeedToShowMainWindowOnStart and ShowedMainWindow are set,
+    // and the regular and short windows have shown the big prize.
     void OpenBattlePassRegularWindow(const std::string& placeTag, bool useQueue, std::function<void()> onClose,
                                      const std::string& openedFromTag);
     void OpenBattlePassShortWindow(const std::string& placeTag, bool useQueue, std::function<void()> onClose,

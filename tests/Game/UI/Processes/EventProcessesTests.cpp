@@ -303,11 +303,16 @@ TEST_F(EventProcessesTest, MainWindowTagsFollowFirstShowSessionAndNewStage)
 
         // The next chain of the session: only for a new stage (or the big prize).
         EXPECT_TRUE(BattlePassChain().Done()) << c.window;
+        // As an online win that filled the pass leaves it.
+        pass.CanOpenByBigPrizeFull = true;
         pass.NeedsShowBigPrize = true;
         Run bigPrize = BattlePassChain();
         EXPECT_EQ(bigPrize.Done(), !c.bigPrizeCounts) << c.window;
-        if (c.bigPrizeCounts)
+        if (c.bigPrizeCounts) {
             AnswerNext();
+            // Shown once, the big prize waits for the next online win.
+            ASSERT_TRUE(BattlePassChain().Done()) << c.window;
+        }
         pass.NeedsShowBigPrize = false;
         pass._lastWindowStage = 0;
         pass.CurrentStage = 1;

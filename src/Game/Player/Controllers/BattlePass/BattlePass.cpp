@@ -541,8 +541,19 @@ void BattlePass::RefreshLadder()
     const BattlePassBigPrizeData* prize = GetCurrentBigPrize();
     TicketPrices = prize ? prize->ticketPrices : 0;
     BigPrizeTicketsCount = CalculateBigPrizeTickets();
-    NeedsShowBigPrize = CanTakeBigPrize() && CanOpenByBigPrizeFull;
+    RefreshNeedsShowBigPrize();
     HasUncollectedRewardsAhead = CurrentStage < LastStage();
+}
+
+void BattlePass::RefreshNeedsShowBigPrize()
+{
+    NeedsShowBigPrize = CanTakeBigPrize() && CanOpenByBigPrizeFull;
+}
+
+void BattlePass::BigPrizeShown()
+{
+    CanOpenByBigPrizeFull = false;
+    RefreshNeedsShowBigPrize();
 }
 
 namespace {

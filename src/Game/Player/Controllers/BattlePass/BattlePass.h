@@ -360,6 +360,8 @@ public:
     int _fakeLastWindowStage = -1;
     // Set by an online win: the big prize may be shown.
     bool CanOpenByBigPrizeFull = false;
+    // A main window has shown the big prize: it waits for the next online win.
+    void BigPrizeShown();
     // The pass finished while its window could not be let go.
     bool NeedsToDisposeWindow = false;
 
@@ -396,6 +398,7 @@ private:
     void OnCompleted_PurchaseProcess(const Core::PurchasingResult& result);
     void OnCompleted_PurchaseStage(const Core::PurchasingResult& result);
     void ApplyBought();
+    void RefreshNeedsShowBigPrize();
 
     const BattlePassLibItem* _libItem = nullptr;
     BattlePassType _type;
