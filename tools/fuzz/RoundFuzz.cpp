@@ -1,5 +1,5 @@
 // A whole round from outside: a level text and a replay text through the
-// round host's run command, as "m3 run LEVEL --replay TEXT" plays them. The
+// round host's run command, as "m3 run LEVEL --replay=TEXT" plays them. The
 // input is the level text, then a NUL byte and the replay text; without a
 // NUL it is a level played with no replay. The host must end with one of its
 // exit codes; a crash, a hang (-timeout) or a sanitizer report is a fault.
@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input = Fuzz::Text(data, size);
     const std::size_t split = input.find('\0');
     std::vector<std::string> args{"run", Fuzz::WriteScratchFile(input.substr(0, split))};
-    if (split != std::string::npos) {
-        args.emplace_back("--replay");
-        args.push_back(input.substr(split + 1));
-    }
+    // One argument with the option's name, so that a text like "--replay" or
+    // "--verbose" stays the replay text instead of reading as an option.
+    if (split != std::string::npos)
+        args.push_back("--replay=" + input.substr(split + 1));
     std::ostringstream out;
     std::ostringstream err;
     const int code = M3Host::Run(args, out, err);
