@@ -20,9 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = input.find('\0');
     std::vector<std::string> args{"run", Fuzz::WriteScratchFile(input.substr(0, split))};
     // One argument with the option's name, so that a text like "--replay" or
-    // "--verbose" stays the replay text instead of reading as an option.
-    if (split != std::string::npos)
-        args.push_back("--replay=" + input.substr(split + 1));
+    // "--verbose" stays the replay text instead of reading as an option; an
+    // empty text apart, as "--replay=" reads as the value left out.
+    if (split != std::string::npos) {
+        const std::string replay = input.substr(split + 1);
+        if (replay.empty())
+            args.insert(args.end(), {"--replay", ""});
+        else
+            args.push_back("--replay=" + replay);
+    }
     std::ostringstream out;
     std::ostringstream err;
     const int code = M3Host::Run(args, out, err);
