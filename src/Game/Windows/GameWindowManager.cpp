@@ -520,17 +520,22 @@ PlaceholderWindow* GameWindowManager::GetWindow(const std::string& windowName)
 
 GameWindowManager* GameWindowManager::Instance() { return CurrentWindowManager(); }
 
+void GameWindowManager::RecordOpened(WindowRequest request)
+{
+    Core::AppendBounded(_opened, OPENED_LIMIT, std::move(request));
+}
+
 bool GameWindowManager::Open(WindowRequest request, Answer answer)
 {
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the window " + request.window + " opens");
     if (GameWindowManagerMovesOnOpen(request.window))
         request.stays = false;
-    Core::AppendBounded(_opened, OPENED_LIMIT, request);
+    RecordOpened(request);
     PlaceholderWindow* window = WindowsLayer() ? GetWindow(request.window) : nullptr;
     if (!window) {
         if (_responder)
-            _responder(_opened.back(), std::move(answer));
+            _responder(request, std::move(answer));
         // Without a windows layer the request is only recorded, as asked.
         return _responder || !WindowsLayer();
     }
@@ -698,7 +703,7 @@ void GameWindowManager::OpenFatalErrorWindow(int errorCode, std::function<void()
     // The application's fatal error screen, where there is one, opens no window.
     if (App* app = App::Instance())
         if (FatalErrorOverlay* overlay = app->GetFatalErrorOverlay()) {
-            Core::AppendBounded(_opened, OPENED_LIMIT, std::move(request));
+            RecordOpened(std::move(request));
             overlay->Show(errorCode, isLibraryError, title, description);
             return;
         }
@@ -793,7 +798,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
     }
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the start window offers level " + (level ? std::to_string(level->order) : std::string("none")));
-    Core::AppendBounded(_opened, OPENED_LIMIT, request);
+    RecordOpened(request);
     Engine::GameObject* object = LoadUiWindow(StartLevelWindow::PREFAB);
     if (!object) {
         if (onClose)
@@ -1611,7 +1616,7 @@ TrafficWindow* GameWindowManager::LoadTrafficWindow(Core::IAssetFactory* package
     if (!object || object->GetComponent<PlaceholderWindow>())
         return nullptr;
     Engine::Log::Info("the window TrafficWindow opens from its package");
-    Core::AppendBounded(_opened, OPENED_LIMIT, WindowRequest{TrafficWindow::PREFAB, {}, useQueue});
+    RecordOpened(WindowRequest{TrafficWindow::PREFAB, {}, useQueue});
     auto* window = object->GetComponent<TrafficWindow>();
     if (!window) {
         object->SetActive(false);
@@ -2530,7 +2535,7 @@ T* GameWindowManager::LoadSystemWindow(const WindowRequest& request, const char*
 {
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the window " + request.window + " opens as " + templateName);
-    Core::AppendBounded(_opened, OPENED_LIMIT, request);
+    RecordOpened(request);
     Engine::GameObject* object = LoadUiWindow(templateName);
     if (!object)
         return nullptr;

@@ -603,6 +603,8 @@ private:
                           const char* standInClass, bool cancelOnStandIn);
     void OpenBattlePassWindow(const char* window, int passType, const std::string& title, const std::string& placeTag,
                               bool useQueue, std::function<void()> onClose, const std::string& openedFromTag);
+    // Adds to Opened(), which keeps its newest OPENED_LIMIT.
+    void RecordOpened(WindowRequest request);
 
     Core::IAssetFactory* _ui = nullptr;
     Responder _responder;
