@@ -849,6 +849,10 @@ int ContentBuilder::BuildShipped(const std::filesystem::path& description, const
             if (!ids.insert(id).second)
                 throw std::runtime_error("a second package of this id");
             const std::string folder = Core::LocalAssetBundleLoader::GetLocalBundleFileName(fileName);
+            // File names that differ only in their last "-" part share a folder: the second would be
+            // built into the first and then remove it when moved in.
+            if (std::find(folders.begin(), folders.end(), folder) != folders.end())
+                throw std::runtime_error("a second package in the folder " + folder);
             BuildDescribedPackage(bundle, description, staging / folder, SourcesOf(description, artRoot, audioRoot));
             folders.push_back(folder);
             list.push_back({{"id", id}, {"fileName", fileName}});

@@ -307,29 +307,38 @@ TEST_F(ContentBuilderArtTest, DataRowsAreDocumentsReadByName)
     EXPECT_EQ(assets.GetPrefab("Colours", true), nullptr);
 }
 
-TEST_F(ContentBuilderArtTest, AShippedListWithBadArtShipsNothing)
+TEST_F(ContentBuilderArtTest, AShippedListWithBadArtOrTwoPackagesOfOneFolderShipsNothing)
 {
     Write(dir / "packages" / "good.json", R"({"package": "good", "rows": [{"name": "t", "svg": "tile.svg"}]})");
     Write(dir / "packages" / "bad.json", R"({"package": "bad", "rows": [{"name": "t", "svg": "broken.svg"}]})");
-    const auto shipped = [&](const char* second) {
-        Write(dir / "packages" / "shipped.json", std::string(R"({"bundles": [
-            {"id": 1, "fileName": "ui/main-00", "table": "good.json"},
-            {"id": 2, "fileName": "m3/main-00", "table": ")")
-                                                     + second + "\"}]}");
+    const auto shipped = [&](const std::string& second) {
+        Write(dir / "packages" / "shipped.json",
+              R"({"bundles": [{"id": 1, "fileName": "ui/main-00", "table": "good.json"}, )" + second + "]}");
         errors.str({});
         return ContentBuilder::BuildShipped(dir / "packages" / "shipped.json", dir / "content", errors, ART);
     };
-    ASSERT_EQ(shipped("good.json"), 0) << errors.str();
+    ASSERT_EQ(shipped(R"({"id": 2, "fileName": "m3/main-00", "table": "good.json"})"), 0) << errors.str();
     const std::string list = ReadAll(dir / "content" / "BundlesCacheInfo.txt");
     const std::string manifest = ReadAll(dir / "content" / "bundles_m3_main" / "manifest.json");
     EXPECT_NE(manifest.find("\"good\""), std::string::npos);
+    const std::string uiManifest = ReadAll(dir / "content" / "bundles_ui_main" / "manifest.json");
 
-    EXPECT_EQ(shipped("bad.json"), 1);
-    EXPECT_NE(errors.str().find("package 2: "), std::string::npos) << errors.str();
-    EXPECT_NE(errors.str().find("broken.svg: does not parse"), std::string::npos) << errors.str();
-    EXPECT_EQ(ReadAll(dir / "content" / "BundlesCacheInfo.txt"), list);
-    EXPECT_EQ(ReadAll(dir / "content" / "bundles_m3_main" / "manifest.json"), manifest);
-    EXPECT_FALSE(std::filesystem::exists(dir / "content" / ".building"));
+    // "ui/main-01" differs from the first's file name only in the part the folder drops.
+    const std::pair<const char*, const char*> failures[] = {
+        {R"({"id": 2, "fileName": "m3/main-00", "table": "bad.json"})", "broken.svg: does not parse"},
+        {R"({"id": 2, "fileName": "ui/main-01", "table": "good.json"})",
+         "a second package in the folder bundles_ui_main"},
+    };
+    for (const auto& [second, reason] : failures) {
+        SCOPED_TRACE(second);
+        EXPECT_EQ(shipped(second), 1);
+        EXPECT_NE(errors.str().find("package 2: "), std::string::npos) << errors.str();
+        EXPECT_NE(errors.str().find(reason), std::string::npos) << errors.str();
+        EXPECT_EQ(ReadAll(dir / "content" / "BundlesCacheInfo.txt"), list);
+        EXPECT_EQ(ReadAll(dir / "content" / "bundles_m3_main" / "manifest.json"), manifest);
+        EXPECT_EQ(ReadAll(dir / "content" / "bundles_ui_main" / "manifest.json"), uiManifest);
+        EXPECT_FALSE(std::filesystem::exists(dir / "content" / ".building"));
+    }
 }
 
 TEST_F(ContentBuilderArtTest, HostedPackagesArePackedAtTheirFileNamesWithTheirSizesAndChecksums)
