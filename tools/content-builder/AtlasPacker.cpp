@@ -1,11 +1,32 @@
 #include "SvgArt.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+
+namespace {
+void StableSort(void* base, std::size_t count, std::size_t size, int (*compare)(const void*, const void*));
+} // namespace
+
+// The packer sorts by height and width with qsort, which leaves pictures of
+// one size in whatever order the C library likes: the pages would differ
+// from one build machine to another. A stable sort keeps them as given.
+#define STBRP_SORT StableSort
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
-#include <algorithm>
-#include <map>
-#include <stdexcept>
+namespace {
+
+// The packer sorts nothing but its rects.
+void StableSort(void* base, std::size_t count, std::size_t, int (*compare)(const void*, const void*))
+{
+    auto* rects = static_cast<stbrp_rect*>(base);
+    std::stable_sort(rects, rects + count,
+                     [compare](const stbrp_rect& a, const stbrp_rect& b) { return compare(&a, &b) < 0; });
+}
+
+} // namespace
 
 namespace Norvellan::Tools {
 
