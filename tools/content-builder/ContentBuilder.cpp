@@ -619,9 +619,13 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
             BuildRow(row, build);
         }
         // Timelines of the table's "timelines" column, each {"name", "timeline"}.
+        std::set<std::string> timelines;
         for (const json& timeline : table.value("timelines", json::array())) {
             rowName = timeline.value("name", "(unnamed timeline)");
             CheckName(rowName);
+            // Both would be written to one file, the first lost.
+            if (!timelines.insert(rowName).second)
+                throw std::runtime_error("a second timeline of this name");
             CheckTimeline(rowName, timeline.at("timeline"));
             const std::string file = "timelines/" + rowName + ".json";
             std::filesystem::create_directories(staging / "timelines");

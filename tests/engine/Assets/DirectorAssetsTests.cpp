@@ -85,13 +85,15 @@ TEST(DirectorAssetsTest, BuiltTimelinesAndPrefabComponentsReachTheGame)
     SceneManager::Reset();
 }
 
-TEST(DirectorAssetsTest, TheBuilderRefusesABrokenTimeline)
+TEST(DirectorAssetsTest, TheBuilderRefusesABrokenOrRepeatedTimeline)
 {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"package": "p", "rows": [], "timelines": [{"name": "t", "timeline": {"tracks": [{"name": "no type"}]}}]})",
          "track 0 skipped"},
         {R"({"package": "p", "rows": [], "timelines": [{"name": "../t", "timeline": {}}]})", "may hold only"},
         {R"({"package": "p", "rows": [], "timelines": [{"name": "t", "timeline": [1]}]})", "a timeline is"},
+        {R"({"package": "p", "rows": [], "timelines": [{"name": "t", "timeline": {}}, {"name": "t", "timeline": {}}]})",
+         "a second timeline of this name"},
     };
     for (const auto& [table, message] : cases) {
         TestSupport::TempDir dir;
