@@ -65,14 +65,17 @@ void OwnerOnly(const std::filesystem::path& file)
     }
 }
 
-// Written beside the target and renamed over it, so a crash never leaves half a key.
-void Write(const std::filesystem::path& file, const AesKeySettings& settings)
+// Written beside the target and put in place whole, so a crash never leaves
+// half a key. Unless replace, a key file another start of the game made
+// meanwhile stays, for its saves are sealed with it: false then.
+bool Write(const std::filesystem::path& file, const AesKeySettings& settings, bool replace)
 {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temp = file.string() + ".tmp";
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
+    // A name of its own (mode 0600): another start writing its key beside
+    // would take a shared one from under it.
+    std::string temp = file.string() + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         Fail("cannot be created", temp, errno);
     const std::string text = Engine::Json::ToJson(KeyFileRecord{settings.password, UpperHex(settings.salt)});
@@ -96,7 +99,14 @@ void Write(const std::filesystem::path& file, const AesKeySettings& settings)
         ::unlink(temp.c_str());
         Fail("cannot be written", temp, error);
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    // A link, unlike a rename, never takes the place of a key file already
+    // there; where links fail otherwise (a file system without them), the rename.
+    if (!replace && ::link(temp.c_str(), file.c_str()) == 0) {
+        ::unlink(temp.c_str());
+    } else if (!replace && errno == EEXIST) {
+        ::unlink(temp.c_str());
+        return false;
+    } else if (::rename(temp.c_str(), file.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.c_str());
         Fail("cannot be put in place", file, error);
@@ -106,6 +116,7 @@ void Write(const std::filesystem::path& file, const AesKeySettings& settings)
         ::fsync(dir);
         ::close(dir);
     }
+    return true;
 }
 
 } // namespace
@@ -121,6 +132,9 @@ std::optional<AesKeySettings> StorageKeyFile::FromConfig(std::string_view passwo
 
 AesKeySettings StorageKeyFile::LoadOrCreate(const std::filesystem::path& file)
 {
+    // A damaged key file left in place is written over; otherwise the key goes
+    // only where none is.
+    bool replace = false;
     if (Engine::File::Exists(file)) {
         if (std::optional<AesKeySettings> settings = Read(file)) {
             OwnerOnly(file);
@@ -132,6 +146,7 @@ AesKeySettings StorageKeyFile::LoadOrCreate(const std::filesystem::path& file)
             // recovery (kept once too): a later one never replaces it.
             Engine::Log::Error("storage key file cannot be read; " + corrupt.string()
                                + " is kept from before, making a new key");
+            replace = true;
         } else {
             Engine::Log::Error("storage key file cannot be read; kept as " + corrupt.string() + ", making a new key");
             if (::rename(file.c_str(), corrupt.c_str()) != 0)
@@ -140,8 +155,11 @@ AesKeySettings StorageKeyFile::LoadOrCreate(const std::filesystem::path& file)
     }
     AesKeySettings settings{UpperHex(Engine::Crypto::RandomBytes(PASSWORD_BYTES)),
                             Engine::Crypto::RandomBytes(SALT_BYTES)};
-    Write(file, settings);
-    return settings;
+    if (Write(file, settings, replace))
+        return settings;
+    if (std::optional<AesKeySettings> theirs = Read(file))
+        return *theirs;
+    throw std::runtime_error("storage key file made meanwhile holds no key '" + file.string() + "'");
 }
 
 } // namespace Norvellan::Game

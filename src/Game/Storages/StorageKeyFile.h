@@ -18,7 +18,8 @@ public:
     static constexpr std::size_t PASSWORD_BYTES = 16;
     static constexpr std::size_t SALT_BYTES = 8;
 
-    // Reads the key file, or creates it when there is none. A file that holds
+    // Reads the key file, or creates it when there is none (when another start
+    // of the game creates one meanwhile, that one is read). A file that holds
     // no key is kept beside it as "storage.key.corrupt" (unless one is kept
     // there already) and a new one is made. Throws std::runtime_error when the
     // file cannot be read, kept aside or written: a key that is lost or not

@@ -12,6 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <latch>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace GameStorageTests {
@@ -137,6 +144,43 @@ TEST_F(GameStorageTests, AKeyFileThatCannotBeReadOrKeptAsideStaysInPlace)
     std::filesystem::create_directories(KeyFile().string() + ".corrupt/in-the-way");
     EXPECT_THROW(StorageKeyFile::LoadOrCreate(KeyFile()), std::runtime_error);
     EXPECT_EQ(Engine::File::ReadAllText(KeyFile()), "{not a key");
+}
+
+// The game started twice at once on a fresh folder: each start makes a key,
+// and every one of them must end up using the one on disk, or the saves of
+// the others can never be read again.
+TEST_F(GameStorageTests, StartsMakingTheirKeyAtOnceAllUseTheKeyOnDisk)
+{
+    constexpr int STARTS = 6;
+    constexpr int ROUNDS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        TestSupport::TempDir dir;
+        const std::filesystem::path file = dir / StorageKeyFile::FILE_NAME;
+        std::vector<std::optional<AesKeySettings>> used(STARTS);
+        std::vector<std::string> failures(STARTS);
+        std::latch ready(STARTS);
+        std::vector<std::thread> starts;
+        for (int i = 0; i < STARTS; ++i)
+            starts.emplace_back([&, i] {
+                ready.arrive_and_wait();
+                try {
+                    used[i] = StorageKeyFile::LoadOrCreate(file);
+                } catch (const std::exception& failure) {
+                    failures[i] = failure.what();
+                }
+            });
+        for (std::thread& start : starts)
+            start.join();
+        const AesKeySettings onDisk = StorageKeyFile::LoadOrCreate(file);
+        for (int i = 0; i < STARTS; ++i) {
+            EXPECT_EQ(failures[i], "") << "round " << round;
+            ASSERT_TRUE(used[i].has_value()) << "round " << round;
+            EXPECT_EQ(used[i]->password, onDisk.password) << "round " << round << ", start " << i;
+            EXPECT_EQ(used[i]->salt, onDisk.salt) << "round " << round << ", start " << i;
+        }
+        // Nothing is left beside the key.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "round " << round;
+    }
 }
 
 class UnbuiltStorage : public Norvellan::Game::GameStorage {
