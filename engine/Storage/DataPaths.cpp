@@ -31,7 +31,9 @@ std::filesystem::path DefaultPersistentPath()
 {
     if (auto dir = FromEnvironment("QM_DATA_DIR"); !dir.empty())
         return dir;
-    if (auto xdg = FromEnvironment("XDG_DATA_HOME"); !xdg.empty())
+    // The base directory rules take only an absolute XDG_DATA_HOME: a relative
+    // one would put the save wherever the game happens to be started from.
+    if (auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute())
         return xdg / "quillmere";
     if (auto home = FromEnvironment("HOME"); !home.empty())
         return home / ".local" / "share" / "quillmere";

@@ -7,8 +7,9 @@ namespace Engine::DataPaths {
 
 // The persistent data folder of this user: the preferences store, the key file,
 // downloaded levels and library. Defaults to $XDG_DATA_HOME/quillmere (or
-// ~/.local/share/quillmere); QM_DATA_DIR overrides it, and so does SetPersistentDataPath
-// (tests point it at a temporary folder). The folder is created on first use.
+// ~/.local/share/quillmere when that is unset or relative); QM_DATA_DIR
+// overrides it, and so does SetPersistentDataPath (tests point it at a
+// temporary folder). The folder is created on first use.
 std::filesystem::path PersistentDataPath();
 void SetPersistentDataPath(const std::filesystem::path& path);
 
