@@ -4,6 +4,8 @@
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Core/Color.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
@@ -166,7 +168,7 @@ std::vector<int> StartLevelWindow::SpendChosenBoosts() const
     // A debug round and a replayed one start with their boosts for free.
     if (!boosts || !_data || _data->debugMode || _data->replay)
         return taken;
-    const bool hardcore = _data->level && _data->level->Type() == LevelType::Hardcore;
+    const LevelType type = _data->level ? _data->level->Type() : LevelType::Usual;
     for (const StartLevelBoostInfo& info : _chosenBoosts) {
         const int id = info.Id();
         // On its tutorial level a boost is given; an advert's is paid for.
@@ -174,8 +176,8 @@ std::vector<int> StartLevelWindow::SpendChosenBoosts() const
             continue;
         // A running win streak gives the jet.
         const auto& doubleJet = ChooseBoostButton::DoubleJetSource();
-        if (id == ChooseBoostButton::DOUBLE_JET_BOOST_ID && !hardcore && Core::InternetChecker::IsConnectionAvailable()
-            && doubleJet && doubleJet())
+        if (id == ChooseBoostButton::DOUBLE_JET_BOOST_ID && type != LevelType::Hardcore
+            && Core::InternetChecker::IsConnectionAvailable() && doubleJet && doubleJet())
             continue;
         boosts->AddBoostUsed(id);
         const BoostData::BoostItem* unlimited = boosts->GetUnlimitedBoost(id);
@@ -183,6 +185,15 @@ std::vector<int> StartLevelWindow::SpendChosenBoosts() const
             boosts->ChangeBoostData(id, -1, false);
             taken.push_back(id);
         }
+    }
+    // Only what left the stock: a given, an advert's or an unlimited boost is no spend.
+    if (!taken.empty()) {
+        const char* place = type == LevelType::AutoEvent  ? "exhibition_start_level"
+                            : type == LevelType::Hardcore ? "snowboard_start_level"
+                                                          : "start_level";
+        DropChangedMetaData record(place, EBroadcastChannel::Default, 0, 0, taken,
+                                   std::vector<std::int32_t>(taken.size(), -1), {}, {}, 0, 0, 0, 0, "boost_use");
+        GameAnalyticsController::LogEvent(record);
     }
     return taken;
 }

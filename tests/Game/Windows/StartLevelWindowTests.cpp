@@ -1,9 +1,12 @@
+#include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Processes/Process.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
@@ -26,6 +29,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Storage/File.h"
+#include "Support/AnalyticsRecorder.h"
 #include "Support/OffscreenShot.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
@@ -94,6 +98,8 @@ protected:
     }
     void TearDown() override
     {
+        // A test's recorder goes with it.
+        Game::GameAnalyticsController::Reset();
         windows.reset();
         ShippedAssetsWorld::TearDown();
     }
@@ -212,8 +218,20 @@ TEST_F(StartLevelWindowTest, TheWindowShowsEachRoundGoalsPictureWithItsCount)
 // them, and the level's quit question.
 // Play takes one of each chosen start boost from the player's as the level
 // starts: an unlimited one is only marked used, and a debug round spends none.
+// Analytics hears of what was taken, in one record.
 TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
 {
+    struct Spent {
+        std::string place, type;
+        int spinner, bees, fireworksAndBomb;
+        bool operator==(const Spent&) const = default;
+    };
+    std::vector<Spent> spent;
+    TestSupport::AnalyticsRecorder::Install([&spent](Core::EventData& event) {
+        if (const auto* drop = dynamic_cast<const Game::DropChangedMetaData*>(&event))
+            spent.push_back({drop->place, drop->type, drop->boost_spinner_update, drop->boost_bee_update,
+                             drop->boost_rocket_bomb_update});
+    });
     const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
     PastEveryBoostsUnlock();
     Game::BoostsController& boosts = *player->Boosts;
@@ -235,6 +253,7 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
     debug->PlayButton()->OnPointerClick(press);
     Frames(20);
     EXPECT_EQ(boosts.GetBoostCount(1), 2) << "a debug round spends nothing";
+    EXPECT_TRUE(spent.empty()) << "nor reports a spend";
 
     Game::StartLevelWindow* window = Open(1, goals);
     ASSERT_NE(window, nullptr);
@@ -253,6 +272,7 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
     EXPECT_EQ(boosts.GetBoostCount(3), 0);
     EXPECT_EQ(boosts.GetBoostCount(2), jets) << "unlimited for a while";
     EXPECT_TRUE(boosts.IsBoostHasUsedOnce(2));
+    EXPECT_EQ(spent, (std::vector<Spent>{{"start_level", "boost_use", -1, 0, -1}}));
 }
 
 // A start boost's count is read off the cream face of its panel: every
