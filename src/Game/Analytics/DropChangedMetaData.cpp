@@ -63,6 +63,14 @@ DropChangedMetaData::DropChangedMetaData(std::string placeTag, EBroadcastChannel
     LogBaseFields();
 }
 
+DropChangedMetaData::DropChangedMetaData(std::string placeTag, EBroadcastChannel channel, std::uint32_t step,
+                                         std::string status, const Drops& drops, std::string type)
+    : DropChangedMetaData(std::move(placeTag), channel, drops, 0, std::move(type), 0)
+{
+    this->status = std::move(status);
+    this->step = step;
+}
+
 std::int32_t* DropChangedMetaData::BoostColumn(std::int32_t boostId)
 {
     switch (boostId) {

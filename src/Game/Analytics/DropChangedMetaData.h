@@ -30,6 +30,9 @@ public:
     // infinite time.
     DropChangedMetaData(std::string placeTag, EBroadcastChannel channel, const Drops& drops, std::int32_t bankId,
                         std::string type, std::int32_t showroomPointsUpdate);
+    // The same amounts with a step and a status, no bank item.
+    DropChangedMetaData(std::string placeTag, EBroadcastChannel channel, std::uint32_t step, std::string status,
+                        const Drops& drops, std::string type);
 
     std::string type;
     std::string status;

@@ -7,6 +7,7 @@
 #include "CommonCore/Purchasing/PurchasedProductInfo.h"
 #include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/BankData.h"
+#include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Analytics/LevelResultData.h"
 #include "Game/Library/Catalogues/ControlClient.h"
@@ -206,6 +207,18 @@ void GameAnalyticsController::LogAdsBattlePassEvent(const Drops* reward, const s
     LogAdvert(reward, status, [&](const char* name, EBroadcastChannel channel) {
         return AdsData(place, status, adType, ToInt(channel), name);
     });
+}
+
+void GameAnalyticsController::LogRewardOverlayDrop(const std::string& placeTag, const std::string& logType,
+                                                   const std::string& status, const Drops& drops)
+{
+    if (placeTag.empty() || placeTag == "battlepass" || placeTag == "bpw" || placeTag == "ten_ads")
+        return;
+    std::string type = logType;
+    if (type.empty())
+        type = placeTag == "lives_restore_ads" || placeTag == "bank_ads" ? "ads" : "reward";
+    DropChangedMetaData record(placeTag, EBroadcastChannel::Default, 0, status, drops, std::move(type));
+    LogEvent(record);
 }
 
 void GameAnalyticsController::LogEvent(Core::EventData& eventData)

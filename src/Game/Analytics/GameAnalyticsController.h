@@ -38,6 +38,12 @@ public:
     // error and no row.
     static void LogBankEvent(const std::string& place, const Core::PurchasedProductInfo& productInfo,
                              const BankLibItem* bankItem, const std::string& subtype);
+    // The goods a reward overlay hands over, by the place that gave them
+    // ("DROP_CHANGED_META", default channel, step 0). Nothing for an empty
+    // place, nor for the passes' and the ten adverts' places, which record
+    // their own; an empty type reads "ads" for the advert places, else "reward".
+    static void LogRewardOverlayDrop(const std::string& placeTag, const std::string& logType, const std::string& status,
+                                     const Drops& drops);
     // A special offer's activity ("bank_miss": it ended unbought), default channel.
     static void LogOfferActivityEvent(const std::string& place, BankType offerType, const std::string& type,
                                       std::int32_t bankId);

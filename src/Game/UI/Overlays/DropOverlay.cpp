@@ -1,5 +1,6 @@
 #include "Game/UI/Overlays/DropOverlay.h"
 
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Drops/DropData.h"
@@ -77,6 +78,7 @@ void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag,
     _logType = std::move(logType);
     _status = std::move(status);
     _transactionId = transactionId;
+    _recordPending = true;
     _callbackDropReward = std::move(callbackDropReward);
     // Its icons fly to the HUD as it goes.
     SetDone([this, onDone = std::move(onDone)] {
@@ -108,6 +110,8 @@ void DropOverlay::Show()
         if (Done credited = std::exchange(_callbackDropReward, nullptr))
             credited();
     }
+    if (std::exchange(_recordPending, false))
+        GameAnalyticsController::LogRewardOverlayDrop(_placeTag, _logType, _status, _drops);
     ShowDrops();
     PlaceholderOverlay::Show();
 }

@@ -12,6 +12,7 @@ class QuestChapterLibItem;
 // The reward of currencies, boosts and other drops: one icon a kind with
 // its count. Loaded with transaction -1 it credits the drops itself when it
 // shows them; with another it shows that transaction and credits nothing.
+// Either way its first show records the drops under its place tag.
 class DropOverlay : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "DropOverlay";
@@ -61,6 +62,7 @@ private:
     std::string _logType;
     std::string _status;
     int _transactionId = -1;
+    bool _recordPending = false;
     Done _callbackDropReward;
     Engine::GameObject* _list = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Game/UI/Overlays/StandInOverlays.h"
 
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/Tournament/Tournament.h"
@@ -106,6 +107,8 @@ void DecorRewardOverlay::Show()
             if (Done credited = std::exchange(_onCredited, nullptr))
                 credited();
         }
+    if (std::exchange(_recordPending, false))
+        GameAnalyticsController::LogRewardOverlayDrop(placeTag, logType, status, drops);
     PlaceholderOverlay::Show();
 }
 

@@ -147,12 +147,13 @@ public:
         transactionId = loadedTransactionId;
         fromShowroom = loadedFromShowroom;
         _creditPending = loadedTransactionId == -1;
+        _recordPending = true;
         _onCredited = std::move(onCredited);
         SetDone(std::move(onDone));
     }
     // Loaded with transaction -1 the goods are not credited yet: credited
     // once, as it shows, with their counts shown at once (it flies nothing);
-    // onCredited runs then.
+    // onCredited runs then. The first show records them under the place tag.
     void Show() override;
     Drops drops;
     std::string placeTag;
@@ -167,6 +168,7 @@ protected:
 
 private:
     bool _creditPending = false;
+    bool _recordPending = false;
     Done _onCredited;
 };
 

@@ -1,5 +1,8 @@
 #include "../GameUiWorld.h"
+#include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Processes/ProcessFactory.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Drops/DropItems.h"
@@ -12,11 +15,14 @@
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Support/AnalyticsRecorder.h"
 #include "Support/ShippedLocale.h"
 #include "Support/TestApp.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +37,12 @@ using namespace Norvellan;
 
 class OverlayManagerTest : public TestSupport::GameUiWorld {
 protected:
+    void TearDown() override
+    {
+        // A test's recorder goes with it.
+        Game::GameAnalyticsController::Reset();
+        GameUiWorld::TearDown();
+    }
     // A tap on the overlay's dimmer, then time for it to fade out.
     void Tap(Game::Overlay* overlay)
     {
@@ -119,6 +131,67 @@ TEST_F(OverlayManagerTest, RewardsWithSkinsGoToTheDecorRewardOverlayAndTheRestTo
     EXPECT_EQ(drop->ShownCounts(), (std::vector<std::string>{"x150"}));
     Tap(drop);
     EXPECT_EQ(done, 2);
+}
+
+// A reward overlay records the goods it hands over under the place that gave
+// them, once, as it shows; the passes' places and a reward without a place
+// record nothing here.
+TEST_F(OverlayManagerTest, TheRewardOverlaysRecordTheGoodsTheyShowUnderTheirPlace)
+{
+    struct Record {
+        std::string place, type, status;
+        int soft, hard;
+        std::vector<std::int32_t> characterSkins;
+        bool operator==(const Record&) const = default;
+    };
+    std::vector<Record> records;
+    TestSupport::AnalyticsRecorder::Install([&records](Core::EventData& event) {
+        if (const auto* drop = dynamic_cast<const Game::DropChangedMetaData*>(&event))
+            records.push_back({drop->place, drop->type, drop->status, drop->soft_update, drop->hard_update,
+                               drop->character_skin_update});
+    });
+    const auto money = [](int keys, int coins) {
+        Game::Drops drops;
+        drops.money.push_back(std::make_shared<Game::MoneyDropItem>(1, keys));
+        drops.money.push_back(std::make_shared<Game::MoneyDropItem>(2, coins));
+        return drops;
+    };
+    Game::Drops skin;
+    skin.AddNpcSkin(3, 7);
+    struct Case {
+        Game::Drops drops;
+        const char* place;
+        const char* logType;
+        const char* status;
+        std::vector<Record> expected;
+    };
+    const std::vector<Case> cases = {
+        {money(0, 150), "reward_letter", "", "", {{"reward_letter", "reward", "", 0, 150, {}}}},
+        {money(0, 20), "bank_ads", "", "", {{"bank_ads", "ads", "", 0, 20, {}}}},
+        {money(5, 0), "traffic", "gift", "bought", {{"traffic", "gift", "bought", 5, 0, {}}}},
+        {skin, "reward_letter", "", "", {{"reward_letter", "reward", "", 0, 0, {7}}}},
+        {money(0, 10), "battlepass", "", "", {}},
+        {money(0, 10), "", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.drops.npcSkins.size()));
+        records.clear();
+        Game::RestorePurchaseParams prms;
+        prms.drops = c.drops.Clone();
+        prms.placeTag = c.place;
+        prms.logType = c.logType;
+        prms.status = c.status;
+        // Credited by the giver: the overlays only show it.
+        prms.transactionId = 3;
+        int done = 0;
+        Overlays().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+        Game::Overlay* shown = Overlays().CurrentOpenedOverlay();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(records, c.expected);
+        Tap(shown);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(records, c.expected) << "recorded once";
+    }
 }
 
 // A reward's title says whose it is, and its hint how to go on, in each shipped language.
