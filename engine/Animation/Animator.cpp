@@ -51,7 +51,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime)
         Log::Warning("Animator on '" + Name() + "': state '" + std::string(state) + "' not found");
         return;
     }
-    _current = {found, normalizedTime * found->length};
+    _current = {found, static_cast<double>(normalizedTime) * found->length};
     _next = nullptr;
     _eventsFromStart = true;
 }
@@ -133,7 +133,7 @@ bool Animator::GetBool(std::string_view name) const { return ParameterValue(name
 
 float Animator::NormalizedOf(const Playing& playing) const
 {
-    return playing.state ? playing.time / playing.state->length : 0.0f;
+    return playing.state ? static_cast<float>(playing.time / playing.state->length) : 0.0f;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
@@ -175,7 +175,7 @@ bool Animator::Holds(const AnimatorCondition& c) const
 
 void Animator::Advance(Playing& playing, float seconds, bool fireEvents)
 {
-    const float before = playing.time;
+    const double before = playing.time;
     playing.time += seconds;
     if (!fireEvents || playing.state->events.empty() || seconds < 0.0f)
         return;
@@ -252,8 +252,8 @@ void Animator::ApplyPose()
     auto sampleTime = [](const Playing& p) {
         const float length = p.state->length;
         if (p.state->loop)
-            return p.time >= 0.0f ? std::fmod(p.time, length) : 0.0f;
-        return std::clamp(p.time, 0.0f, length);
+            return p.time >= 0.0 ? static_cast<float>(std::fmod(p.time, static_cast<double>(length))) : 0.0f;
+        return static_cast<float>(std::clamp(p.time, 0.0, static_cast<double>(length)));
     };
     const float weight = _next && _fadeDuration > 0.0f ? std::clamp(_fadeElapsed / _fadeDuration, 0.0f, 1.0f) : 0.0f;
     const AnimatorState& state = *_current.state;

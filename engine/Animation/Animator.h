@@ -92,7 +92,9 @@ protected:
 private:
     struct Playing {
         const AnimatorState* state = nullptr;
-        float time = 0.0f; // seconds into the state
+        // Seconds into the state. Wide: a loop left playing for days would
+        // outgrow a float's step and run fast, then stop.
+        double time = 0.0;
     };
     float* Parameter(std::string_view name, EAnimatorParameterType type);
     float ParameterValue(std::string_view name) const;

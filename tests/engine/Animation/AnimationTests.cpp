@@ -106,6 +106,34 @@ TEST_F(AnimatorTest, ATinyLoopLongPlayedRaisesItsEventOncePerRound)
     EXPECT_EQ(events.size(), 4096u);
 }
 
+// A looping state left playing for days (a board nobody touches) keeps its
+// pace: a frame past half a second plays just over half a round of the idle
+// state, past its event.
+TEST_F(AnimatorTest, ALoopPlayedForDaysKeepsItsPace)
+{
+    struct Case {
+        const char* name;
+        float startSeconds;
+        float frameSeconds;
+        int frames;
+    };
+    const Case cases[] = {
+        {"a day and a half at 240 frames a second", 131072.0f, 1.0f / 240.0f, 121},
+        {"three days at 60 frames a second", 262144.0f, 1.0f / 60.0f, 31},
+        {"six days at 60 frames a second", 524288.0f, 1.0f / 60.0f, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        animator->Play("idle", 0, c.startSeconds); // a round lasts 1 s
+        animator->Update(0.0f);
+        events.clear();
+        for (int frame = 0; frame < c.frames; ++frame)
+            animator->Update(c.frameSeconds);
+        EXPECT_NEAR(object->GetComponent<SpriteRenderer>()->GetColor().a, 0.5f, 0.02f);
+        EXPECT_EQ(events, (std::vector<std::string>{"tick"}));
+    }
+}
+
 // A state of content far shorter than a frame raises its event for a bounded
 // number of rounds a step, not for each of the many the step holds.
 TEST_F(AnimatorTest, ATinyLoopRaisesItsEventForABoundedNumberOfRoundsAStep)

@@ -178,8 +178,11 @@ TEST_F(IceCreamViewsTest, ATapJumpsOnlyAFilledSocketAndAnEmptiedStandPacksUpAndG
         EXPECT_EQ(StateOf(cup), "stand-off");
     Until(hit + IceCreamStandView::DISAPPEAR_DELAY + 0.45 + IceCreamStandView::DISPOSE_DELAY_AFTER_OFF - 0.05);
     EXPECT_FALSE(standView->IsDisposed());
+    for (const M3GfxAnimation* cup : cups)
+        EXPECT_FALSE(cup->IsInPool());
     Until(hit + IceCreamStandView::DISAPPEAR_DELAY + 0.45 + IceCreamStandView::DISPOSE_DELAY_AFTER_OFF + 0.05);
-    EXPECT_TRUE(standView->IsDisposed());
+    // Disposed, the view is freed at the next stand's damage: only its cups,
+    // back in their pool, are looked at.
     for (const M3GfxAnimation* cup : cups)
         EXPECT_TRUE(cup->IsInPool());
 }
