@@ -110,14 +110,17 @@ float Tween::TotalDuration() const
 
 float Tween::Duration(bool includeLoops) const { return includeLoops ? TotalDuration() : _duration; }
 
-float Tween::Elapsed(bool includeLoops) const { return includeLoops ? _fullPosition : _position; }
+float Tween::Elapsed(bool includeLoops) const
+{
+    return includeLoops ? static_cast<float>(_fullPosition) : _position;
+}
 
 float Tween::ElapsedPercentage(bool includeLoops) const
 {
     if (_duration <= 0.0f)
         return _complete ? 1.0f : 0.0f;
     if (includeLoops && _loops > 0)
-        return std::clamp(_fullPosition / TotalDuration(), 0.0f, 1.0f);
+        return static_cast<float>(std::clamp(_fullPosition / TotalDuration(), 0.0, 1.0));
     return std::clamp(_position / _duration, 0.0f, 1.0f);
 }
 
@@ -179,7 +182,7 @@ void Tween::StepBy(float deltaTime)
     MoveTo(_fullPosition + deltaTime);
 }
 
-void Tween::MoveTo(float to)
+void Tween::MoveTo(double to)
 {
     if (!_active)
         return;
@@ -187,7 +190,7 @@ void Tween::MoveTo(float to)
     if (!_active)
         return;
     const float total = TotalDuration();
-    to = std::clamp(to, 0.0f, total);
+    to = std::clamp(to, 0.0, static_cast<double>(total));
     const bool finite = _loops > 0;
 
     if (_duration <= 0.0f) {
@@ -217,7 +220,8 @@ void Tween::MoveTo(float to)
         targetPos = _duration;
     } else {
         targetLoop = static_cast<int>(std::floor(to / _duration));
-        targetPos = std::clamp(to - static_cast<float>(targetLoop) * _duration, 0.0f, _duration);
+        targetPos = static_cast<float>(
+            std::clamp(to - static_cast<double>(targetLoop) * _duration, 0.0, static_cast<double>(_duration)));
     }
 
     if (to >= _fullPosition) {

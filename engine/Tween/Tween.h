@@ -126,7 +126,7 @@ private:
 
     float TotalDuration() const;
     void StepBy(float deltaTime);
-    void MoveTo(float fullPosition);
+    void MoveTo(double fullPosition);
     void StartIfNeeded();
     void DoKill();
     void CompleteInternal(bool withCallbacks);
@@ -159,7 +159,9 @@ private:
     bool _atLoopStart = true;
     int _loopIndex = 0;
     float _position = 0.0f;     // within the current loop
-    float _fullPosition = 0.0f; // over all loops
+    // Over all loops. Wide: an endless loop left running for days would
+    // outgrow a float's step and stop.
+    double _fullPosition = 0.0;
     Sequence* _parent = nullptr;
 };
 

@@ -186,6 +186,35 @@ TEST_F(TweenTest, LoopsYoyoRestartAndIncremental)
     EXPECT_FLOAT_EQ(v, 6.0f);
 }
 
+// An endless loop left running for days (a highlight nobody dismisses) keeps
+// its pace: a frame past half a second plays just over half a loop.
+TEST_F(TweenTest, AnEndlessLoopRunningForDaysKeepsItsPace)
+{
+    struct Case {
+        const char* name;
+        ELoopType type;
+        float startSeconds;
+        float frameSeconds;
+        int frames;
+    };
+    const Case cases[] = {
+        {"a day and a half at 240 frames a second", ELoopType::Restart, 131072.0f, 1.0f / 240.0f, 121},
+        {"six days at 60 frames a second", ELoopType::Restart, 524288.0f, 1.0f / 60.0f, 31},
+        {"six days of a yoyo at 60 frames a second", ELoopType::Yoyo, 524288.0f, 1.0f / 60.0f, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float v = 0.0f;
+        auto t = FloatTween(v, 10.0f, 1.0f);
+        t->SetLoops(-1, c.type);
+        // One frame stands in for the days of frames before: whole loops.
+        Frames(1, c.startSeconds);
+        Frames(c.frames, c.frameSeconds);
+        EXPECT_NEAR(v, 5.0f, 0.2f);
+        t->Kill();
+    }
+}
+
 TEST_F(TweenTest, SequenceLaysOutAppendJoinInsertAndCallbacks)
 {
     std::vector<std::string> events;
