@@ -29,6 +29,7 @@
 #include "Render/Texture2D.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
+#include "Storage/DataFolderLock.h"
 #include "Storage/DataPaths.h"
 #include "Storage/PrefsStore.h"
 #include "Tween/TweenDriver.h"
@@ -38,6 +39,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace Norvellan::Quillmere {
 
@@ -73,11 +75,20 @@ private:
 
 int GameBoot::Run(const Options& options)
 {
+    const std::filesystem::path folder = Engine::DataPaths::PersistentDataPath();
+    // Taken before anything in the data folder opens: a second copy of the
+    // game would play the same save and overwrite the first one's progress.
+    // Static, so that it is held past the save's last write at exit.
+    static const std::optional<Engine::DataFolderLock> folderLock = Engine::DataFolderLock::TryTake(folder);
+    if (!folderLock) {
+        AppHost::TellFault(options.headless || options.scripted,
+                           "the game is already running with the data folder " + folder.string(), std::cerr);
+        return EXIT_ALREADY_RUNNING;
+    }
     // Looked at before anything opens (and so makes) the save.
     std::string earlierSave;
-    if (std::error_code error; std::filesystem::exists(
-            Engine::DataPaths::PersistentDataPath() / Engine::PrefsStore::FILE_NAME, error))
-        earlierSave = Engine::DataPaths::PersistentDataPath().string();
+    if (std::error_code error; std::filesystem::exists(folder / Engine::PrefsStore::FILE_NAME, error))
+        earlierSave = folder.string();
     Core::ConfigurationData& configuration = Core::ConfigurationData::Instance();
     if (!options.keyFile.empty())
         configuration.Server().serverKeyFile = options.keyFile;

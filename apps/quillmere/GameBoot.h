@@ -18,6 +18,8 @@ public:
     // A script line that waited in vain, an expectation not met, a game that
     // quit before the script's end.
     static constexpr int EXIT_SCRIPT_FAILED = 5;
+    // Another copy of the game runs on the same data folder.
+    static constexpr int EXIT_ALREADY_RUNNING = 6;
     // How long "click" and "expect state" wait, in seconds of game time.
     static constexpr float WAIT_LIMIT = 10.0f;
 

@@ -205,7 +205,8 @@ Developer's keys (--debug):
 Exit codes are m3's: 0 success, 1 engine fault, 2 the level does not load,
 3 the replay does not decode, 64 the command line is wrong; and 5: a script
 line waited in vain, an "expect" was not met or the game quit before the
-script's end (the line says which).
+script's end (the line says which); 6: the game from its start is already
+running with the same data folder (a second copy does not start).
 )";
 
 Options ParseOptions(const std::vector<std::string>& args)
