@@ -291,9 +291,13 @@ void CurlHttpClient::Abort(HttpTransferId id)
 {
     if (id == 0)
         return;
+    // Declared before the lock, so let go after it is released: the
+    // completion may own this client, whose destructor takes the lock.
+    Job dropped;
     std::lock_guard guard(_lock);
     auto queued = std::find_if(_jobs.begin(), _jobs.end(), [id](const Job& job) { return job.id == id; });
     if (queued != _jobs.end()) {
+        dropped = std::move(*queued);
         _jobs.erase(queued);
         return;
     }

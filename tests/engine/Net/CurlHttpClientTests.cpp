@@ -291,6 +291,25 @@ TEST_F(CurlHttpClientTest, StoppingEveryClientLetsGoOfAQueuedCompletionThatOwnsI
         queue.RunNext();
 }
 
+TEST_F(CurlHttpClientTest, AbortingAQueuedTransferLetsGoOfACompletionThatOwnsItsClient)
+{
+    // The owner let its request go: the queued transfer's completion holds
+    // the last reference, and aborting it destroys the client.
+    auto client = std::make_shared<CurlHttpClient>(queue.Post());
+    const std::weak_ptr<CurlHttpClient> alive = client;
+    CurlHttpClient* const raw = client.get();
+    server->SetFault("held", TestServer::EFault::Delay);
+    raw->Start(Make("/quillmere-and/held?"), [](HttpResponse) {});
+    const auto queued = raw->Start(Make("/quillmere-and/queued?"), [owner = client](HttpResponse) {});
+    ASSERT_TRUE(server->WaitForRequests(1));
+    client.reset();
+    raw->Abort(queued);
+    EXPECT_TRUE(alive.expired());
+    server->ReleaseDelayed();
+    while (!queue.Empty())
+        queue.RunNext();
+}
+
 TEST(CurlHttpClientTimeoutTest, ATimeOutIsAtLeastAMillisecondAndAtMostWhatLibcurlTakes)
 {
     constexpr long longest = std::numeric_limits<int>::max();
