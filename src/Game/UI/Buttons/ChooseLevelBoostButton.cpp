@@ -22,9 +22,11 @@
 #include "Ui/Image.h"
 #include "Ui/Text.h"
 
-#include <stdexcept>
+#include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -309,8 +311,14 @@ void ChooseLevelBoostButton::FakeBoostersAdd(int count, std::function<void()> on
     auto grow = LevelBoostTweens::DOScaleDbg(target, "ChooseLevelBoostButton::FakeBoosterAdd", 1.1f, 0.4f);
     grow->OnComplete([this, target, count, onDone = std::move(onDone)] {
         auto back = LevelBoostTweens::DOScaleDbg(target, "ChooseLevelBoostButton::FakeBoosterAdd(2)", 1.0f, 0.4f);
-        if (_parts.countLabel)
-            _parts.countLabel->SetText(std::to_string(std::stoi(_parts.countLabel->GetText()) + count));
+        // A label without a number (the infinity sign of a free boost) keeps its text.
+        if (_parts.countLabel) {
+            const std::string text = _parts.countLabel->GetText();
+            int shown = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
+            if (error == std::errc() && end == text.data() + text.size())
+                _parts.countLabel->SetText(std::to_string(shown + count));
+        }
         back->OnComplete([onDone] {
             if (onDone)
                 onDone();

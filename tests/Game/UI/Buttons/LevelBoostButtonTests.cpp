@@ -335,6 +335,28 @@ TEST_F(LevelBoostButtonTest, TutorialChoiceHoldsClicksUntilTheNextStateChange)
     EXPECT_FALSE(panel->clicksLockedByButton);
 }
 
+// Boosters arriving add to the number the label shows; a label without one
+// (the free boost's "∞", or none) keeps its text, and the arrival still ends.
+TEST_F(LevelBoostButtonTest, ArrivingBoostersAddToTheLabelsNumberOnly)
+{
+    struct Case {
+        std::string label;
+        std::string after;
+    };
+    const std::vector<Case> cases{{"3", "5"}, {"0", "2"}, {"\u221e", "\u221e"}, {"", ""}, {"3x", "3x"}};
+    Set("level.order", "12");
+    Set("boosts.hammer", "3");
+    MakePanel();
+    for (const Case& c : cases) {
+        ButtonAt(0).GetParts().countLabel->SetText(c.label);
+        int done = 0;
+        ButtonAt(0).FakeBoostersAdd(2, [&done] { ++done; });
+        Frames(60);
+        EXPECT_EQ(Label(0), c.after) << c.label;
+        EXPECT_EQ(done, 1) << c.label;
+    }
+}
+
 TEST_F(LevelBoostButtonTest, ButtonIndexOutsideTheRowThrows)
 {
     MakePanel();
