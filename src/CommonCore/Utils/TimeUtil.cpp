@@ -145,7 +145,10 @@ void TimeUtil::MissNightTime(std::int32_t& seconds)
     if (hour >= 11 && hour <= 21)
         return;
     const int hoursToMorning = hour >= 22 ? 35 - hour : 11 - hour;
-    seconds += hoursToMorning * SECONDS_PER_HOUR - target.Minute() * SECONDS_PER_MINUTE;
+    // Always later: a morning past the longest delay is held to it.
+    const std::int64_t moved
+        = std::int64_t{seconds} + hoursToMorning * SECONDS_PER_HOUR - target.Minute() * SECONDS_PER_MINUTE;
+    seconds = static_cast<std::int32_t>(std::min<std::int64_t>(moved, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string TimeUtil::SecondsToTime(std::int32_t seconds, bool showDays, bool showHours, bool showMinutes, bool showSeconds)

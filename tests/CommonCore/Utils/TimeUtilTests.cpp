@@ -180,16 +180,18 @@ TEST(TimeUtil, MissNightTimeMovesDelaysToTheMorning)
         std::int32_t delay;
         std::int32_t expected;
     };
+    constexpr std::int32_t LONGEST = std::numeric_limits<std::int32_t>::max();
     // Now is 2024-03-05 00:00 UTC.
     const Case cases[] = {
-        {0, 15 * HOUR, 15 * HOUR},                               // 15:00: daytime
-        {0, 11 * HOUR, 11 * HOUR},                               // 11:00
-        {0, 21 * HOUR + 3599, 21 * HOUR + 3599},                 // 21:59:59
-        {0, 10 * HOUR + 30 * 60 + 7, 11 * HOUR + 7},             // 10:30:07 -> 11:00:07
-        {0, 22 * HOUR + 15 * 60, 35 * HOUR},                     // 22:15 -> 11:00 next morning
-        {0, 23 * HOUR + 59 * 60, 35 * HOUR},                     // 23:59 -> 11:00 next morning
-        {3 * HOUR, 0, 8 * HOUR},                                 // 03:00 locally -> 11:00
-        {-2 * HOUR, 0, 13 * HOUR},                               // 22:00 locally the day before
+        {0, 15 * HOUR, 15 * HOUR}, // 15:00: daytime
+        {0, 11 * HOUR, 11 * HOUR}, // 11:00
+        {0, 21 * HOUR + 3599, 21 * HOUR + 3599}, // 21:59:59
+        {0, 10 * HOUR + 30 * 60 + 7, 11 * HOUR + 7}, // 10:30:07 -> 11:00:07
+        {0, 22 * HOUR + 15 * 60, 35 * HOUR}, // 22:15 -> 11:00 next morning
+        {0, 23 * HOUR + 59 * 60, 35 * HOUR}, // 23:59 -> 11:00 next morning
+        {3 * HOUR, 0, 8 * HOUR}, // 03:00 locally -> 11:00
+        {-2 * HOUR, 0, 13 * HOUR}, // 22:00 locally the day before
+        {0, LONGEST, LONGEST}, // 03:14:07, 24855 days on: the longest delay
     };
     for (const Case& c : cases) {
         FixedTimeSource source(MARCH_5_2024, c.offset);
