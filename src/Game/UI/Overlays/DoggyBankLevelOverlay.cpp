@@ -14,12 +14,14 @@
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Helpers/NVExtension.h"
 #include "Scene/GameObject.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -189,9 +191,10 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
 void DoggyBankLevelOverlay::SetLevelReward(Drops reward, int coinsPerPart, std::optional<int> coins)
 {
     const auto flying = reward.GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY);
-    _levelCoins = std::max(0, coins.value_or(flying ? flying->value : 0)) * _coef;
+    _levelCoins = Helpers::NVExtension::ClampToInt32(
+        std::int64_t{std::max(0, coins.value_or(flying ? flying->value : 0))} * _coef);
     _shownCoins = _bankCoins;
-    _bankCoins = std::min(_bankCoins + _levelCoins, _maxCoins);
+    _bankCoins = std::min(Helpers::NVExtension::SumToInt32(_bankCoins, _levelCoins), _maxCoins);
     if (_bankTransition) {
         _bankTransition->SetOverlay(this);
         _bankTransition->SetShowForDrop(std::move(reward),
@@ -204,8 +207,8 @@ void DoggyBankLevelOverlay::ChangeCoins()
 {
     const int parts = _bankTransition ? _bankTransition->DropPerCount() : 0;
     // Rounded up, so the last landing reaches the count after the level.
-    const int share = parts > 0 ? (_levelCoins + parts - 1) / parts : _levelCoins;
-    _shownCoins = std::min(_shownCoins + share, _bankCoins);
+    const int share = parts > 0 ? static_cast<int>((std::int64_t{_levelCoins} + parts - 1) / parts) : _levelCoins;
+    _shownCoins = std::min(Helpers::NVExtension::SumToInt32(_shownCoins, share), _bankCoins);
     RefreshText();
 }
 

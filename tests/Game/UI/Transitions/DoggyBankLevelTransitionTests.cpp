@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace DoggyBankLevelTransitionTests {
@@ -196,14 +197,21 @@ TEST_F(DoggyBankLevelTransitionTest, TheLevelKindSetsTheNumberOfFlyingCoins)
 
 TEST_F(DoggyBankLevelTransitionTest, TheDoggyBankOfferGetsTheLevelsCoinsTimesItsMultiplierWithinItsCapacity)
 {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    // The multiplier is 2.
     const struct {
         const char* what;
         int inBank;
+        int levelCoins;
+        int coinsPerPart;
         int added;
     } cases[] = {
-        {"room for all", 400, 100},
-        {"nearly full", 950, 50},
-        {"full", 1000, 0},
+        {"room for all", 400, 50, 5, 100},
+        {"nearly full", 950, 50, 5, 50},
+        {"full", 1000, 50, 5, 0},
+        {"more coins than an int holds once multiplied", 400, LARGEST, 5, 600},
+        {"more coins than an int holds with the bank's", 400, LARGEST / 2, 5, 600},
+        {"more coins than an int holds in one landing", 400, LARGEST / 2, 1, 600},
     };
     for (const auto& c : cases) {
         auto player = std::make_unique<Game::Player>();
@@ -214,7 +222,7 @@ TEST_F(DoggyBankLevelTransitionTest, TheDoggyBankOfferGetsTheLevelsCoinsTimesIts
         done = 0;
 
         overlay->Load(nullptr, [this] { ++done; });
-        overlay->SetLevelReward(Coins(50), 5);
+        overlay->SetLevelReward(Coins(c.levelCoins), c.coinsPerPart);
         overlay->GetGameObject().SetActive(true);
         overlay->Show();
         elapsed = 0.0f;
