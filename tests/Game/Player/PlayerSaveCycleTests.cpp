@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -291,6 +292,11 @@ struct StoredSaveCase {
     bool spoiled; // the save is no JSON: a new player starts, a copy kept first
     bool keptBefore; // an earlier unreadable save is kept already
 };
+// Its name only: gtest would otherwise print the struct's bytes, padding included.
+void PrintTo(const StoredSaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FailedReadAtStartTests : public PlayerSaveCycleTests, public ::testing::WithParamInterface<StoredSaveCase> {};
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct Element {
     const char* key;
     int mechId;
 };
+// Its id only: gtest would otherwise print the struct's bytes, padding included.
+void PrintTo(const Element& element, std::ostream* out)
+{
+    *out << element.id;
+}
 const Element HOLLOW{"hollow", 28, "hollowCells", MechId::HOLLOW};
 const Element JAM{"jam", 74, "jamCells", MechId::JAM};
 

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -401,6 +402,11 @@ struct DiagonalPiece {
     const char* sprite;
     bool upLeftAndDownRight; // the two covered quarters; else up-right and down-left
 };
+// Its sprite only: gtest would otherwise print the struct's bytes, padding included.
+void PrintTo(const DiagonalPiece& piece, std::ostream* out)
+{
+    *out << piece.sprite;
+}
 
 class CarpetDiagonalPieceTest : public ::testing::TestWithParam<DiagonalPiece> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -82,6 +83,11 @@ struct OnePageCase {
     const char* level;
     float delay;
 };
+// Its level only: gtest would otherwise print the struct's bytes, padding included.
+void PrintTo(const OnePageCase& c, std::ostream* out)
+{
+    *out << c.level;
+}
 
 class OnePageTest : public ProgressionFixture, public ::testing::WithParamInterface<OnePageCase> {
 protected:
