@@ -177,10 +177,8 @@ void WindowManager::Close(BaseWindow* window)
     OnWindowClose(window);
     const auto queued = std::find(_queuedWindows.begin(), _queuedWindows.end(), window);
     const auto unqueued = std::find(_unqueuedWindows.begin(), _unqueuedWindows.end(), window);
-    // Asked again while it hides: its closing was told already.
-    const bool hiding = _closedHandles.contains(window);
     if (window && window == _activeWindow) {
-        if (!hiding && _queuedWindows.empty()
+        if (_queuedWindows.empty()
             && ((!HasWindowsChain && window->SendOnAllWindowsClosedEvent)
                 || (HasWindowsChain && _unqueuedWindows.empty())))
             OnAllWindowsClosingEvent.Raise();
@@ -191,7 +189,7 @@ void WindowManager::Close(BaseWindow* window)
         _queuedWindows.erase(queued);
         ForgetPending(window);
     } else if (unqueued != _unqueuedWindows.end()) {
-        if (!hiding && !_activeWindow && _unqueuedWindows.size() == 1)
+        if (!_activeWindow && _unqueuedWindows.size() == 1)
             OnAllWindowsClosingEvent.Raise();
         Unsubscribe(_closedHandles, window->OnClosed, window);
         _closedHandles[window]

@@ -174,34 +174,6 @@ TEST_F(WindowManagerTest, AllWindowsEventsFollowTheFlagAndTheOpenWindows)
     }
 }
 
-// A window asked to close again while it hides (a second close from code,
-// every window closed as the scene changes) is closing already: the game's
-// UI, which rebuilds itself on the closing event, is told once.
-TEST_F(WindowManagerTest, ASecondCloseDuringTheHideTellsOfTheClosingOnce)
-{
-    for (const bool queued : {true, false})
-        for (const bool byCloseAll : {false, true}) {
-            SCOPED_TRACE(std::string(queued ? "the active window" : "the only unqueued window") + ", again by "
-                         + (byCloseAll ? "closing all" : "closing it"));
-            TestWindow* w = MakeWindow("W");
-            w->deferHide = true;
-            manager->Open(w, queued);
-            Frames(2);
-            events.clear();
-            manager->Close(w);
-            if (byCloseAll)
-                manager->CloseAllWindows(false, false);
-            else
-                manager->Close(w);
-            EXPECT_EQ(events, std::vector<std::string>{"closing"});
-            EXPECT_EQ(w->animateHide, 1);
-            w->FinishHide();
-            EXPECT_EQ(events, (std::vector<std::string>{"closing", "closed"}));
-            EXPECT_EQ(manager->OpenedWindowsAmount(), 0);
-            manager->CloseAllWindows(true, true);
-        }
-}
-
 TEST_F(WindowManagerTest, ImmediateCloseAllParksWindowsWithoutAnimationsAndFiresClosedOnce)
 {
     TestWindow* a = MakeWindow("A");
