@@ -90,7 +90,7 @@ void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag,
 
 void DropOverlay::Load_HardcoreEventData(Drops drops, Done onDone)
 {
-    Load(TitleOf(ETitle::Event), std::move(drops), {}, {}, {}, -1, std::move(onDone));
+    Load(TitleOf(ETitle::Event), std::move(drops), HARDCORE_PLACE_TAG, {}, {}, -1, std::move(onDone));
 }
 
 void DropOverlay::Load_ChapterCompleteData(const QuestChapterLibItem& chapter, Done onDone, int transactionId)

@@ -18,6 +18,7 @@ public:
     static constexpr const char* NAME = "DropOverlay";
     static constexpr const char* CHAPTER_TITLE = "Chapter complete";
     static constexpr const char* CHAPTER_PLACE_TAG = "chapter_complete";
+    static constexpr const char* HARDCORE_PLACE_TAG = "hardcore_event_complete";
     static constexpr float ICON_SIZE = 96.0f;
     static constexpr float ICON_PITCH = 120.0f;
 

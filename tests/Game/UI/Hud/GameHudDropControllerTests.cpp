@@ -1,3 +1,6 @@
+#include "CommonCore/Analytics/EventData.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Drops/Drops.h"
@@ -14,12 +17,16 @@
 #include "Game/UI/Panels/HudPanel.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Support/AnalyticsRecorder.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Image.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace GameHudDropControllerTests {
@@ -49,6 +56,8 @@ protected:
     }
     void TearDown() override
     {
+        // A test's recorder goes with it.
+        Game::GameAnalyticsController::Reset();
         if (hud)
             hud->Dispose();
         hud.reset();
@@ -278,6 +287,33 @@ TEST_F(GameHudDropControllerTest, TheDropOverlayGivesSeasonCurrencyAsCoinsWhenNo
     Frames(200);
     EXPECT_EQ(FakeCoins(), before + 80);
     EXPECT_TRUE(player->Drop->PendingTransactions().empty());
+}
+
+// The event's present is credited as it shows and recorded once under the
+// event's place, as a reward.
+TEST_F(GameHudDropControllerTest, TheHardcoreEventsPresentIsCreditedAndRecordedUnderItsPlace)
+{
+    std::vector<std::pair<std::string, std::string>> records;
+    std::vector<std::int32_t> coins;
+    TestSupport::AnalyticsRecorder::Install([&](Core::EventData& event) {
+        if (const auto* drop = dynamic_cast<const Game::DropChangedMetaData*>(&event)) {
+            records.emplace_back(drop->place, drop->type);
+            coins.push_back(drop->hard_update);
+        }
+    });
+    const std::int32_t before = RealCoins();
+    int done = 0;
+    Game::DropOverlay* drop = controller->OverlayManager().ShowHardcorePresentOverlay(Coins(60), [&done] { ++done; });
+    ASSERT_NE(drop, nullptr);
+    Frames(10);
+    EXPECT_EQ(RealCoins(), before + 60);
+    const std::vector<std::pair<std::string, std::string>> expected = {{"hardcore_event_complete", "reward"}};
+    EXPECT_EQ(records, expected);
+    EXPECT_EQ(coins, std::vector<std::int32_t>{60});
+    drop->Hider().OnPointerClick();
+    Frames(200);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(records, expected) << "recorded once";
 }
 
 } // namespace
