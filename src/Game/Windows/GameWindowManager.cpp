@@ -1789,9 +1789,15 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
     }
     DailyLibrary* library = DailyLibrary::Instance();
     const DailyLibItem* item = library ? library->GetItem(bonus->CurrentLibItem()) : nullptr;
+    // A calendar the library no longer has holds no gift: taking its day would give nothing.
+    if (!item) {
+        if (onClose)
+            onClose();
+        return;
+    }
     const std::int32_t day = bonus->Slice()->currentDayIndex;
     Drops drops;
-    if (item && day >= 0 && day < static_cast<std::int32_t>(item->days.size()))
+    if (day >= 0 && day < static_cast<std::int32_t>(item->days.size()))
         drops = item->days[static_cast<std::size_t>(day)].GetDrops();
     const std::string windowName = bonus->WindowName();
     // A damaged index at the int limit shows as the last day an int holds.

@@ -1,28 +1,29 @@
+#include "../UI/Processes/UiProcessWorld.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/OpenWindowMetaData.h"
+#include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
+#include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/RateUsController.h"
-#include "Game/Player/Data/PlayerData.h"
-#include "Game/Player/Player.h"
-#include "Game/Analytics/GameAnalyticsController.h"
-#include "Game/Analytics/OpenWindowMetaData.h"
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/AdsData.h"
-#include "Game/Platform/OperatingSystem.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
-#include "Support/TutorialSteps.h"
 #include "Support/PlayerWorld.h"
-#include "../UI/Processes/UiProcessWorld.h"
+#include "Support/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,10 @@ TEST_F(GameWindowOpenersTest, TheDailyBonusWindowFollowsItsPackageAndClosesAtOnc
 {
     player->DailyBonus = std::make_unique<DailyBonusController>();
     player->DailyBonus->ReloadData(player->GetData());
+    const auto calendar = LibrariesData::FromJson(R"({"daily": [{"id": 1, "typeId": 1, "priority": 1,
+        "targeting": [], "days": [{"dayDrop": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 20}]}}]}]}]})");
+    DailyLibrary::Instance()->Load(*calendar);
+    player->GetData()->dailyBonus.libItemId = 1;
     auto scrollable = Norvellan::Core::AssetFactory::Create(
         Norvellan::Core::LocalAssetBundleLoader::Create(DailyBonusController::SCROLLABLE_FACTORY));
     auto other = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/daily"));
@@ -315,6 +320,14 @@ TEST_F(GameWindowOpenersTest, TheDailyBonusWindowFollowsItsPackageAndClosesAtOnc
         // Not ready: onClose has run before the opener returns.
         EXPECT_EQ(closed, c.ready ? 0 : 1) << c.what;
     }
+    // A calendar the library no longer has: no window, so none of its days is taken for nothing.
+    requests.clear();
+    player->DailyBonus->SetFactory(other);
+    player->GetData()->dailyBonus.libItemId = 2;
+    int closed = 0;
+    windows->OpenDailyBonusWindow(true, [&] { ++closed; });
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(closed, 1);
     player->DailyBonus->SetFactory(nullptr);
 }
 
