@@ -188,6 +188,26 @@ protected:
              + std::to_string(cooldown) + "}}");
     }
 
+    // A balloon at rest on a 1280 x 720 location, listening to the controller.
+    Game::BalloonItem* BalloonOnLocation(Engine::GameObject*& area)
+    {
+        area = Engine::GameObject::CreateWith<Engine::RectTransform>("Location");
+        static_cast<Engine::RectTransform&>(area->GetTransform()).SetSizeDelta({1280.0f, 720.0f});
+        auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("BalloonItem", &area->GetTransform());
+        static_cast<Engine::RectTransform&>(object->GetTransform()).SetSizeDelta({128.0f, 192.0f});
+        object->AddComponent<Engine::Button>();
+        auto* item = object->AddComponent<Game::BalloonItem>();
+        item->Init(balloon);
+        item->Load();
+        balloon->SetItem(item);
+        return item;
+    }
+    void Frames(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 50.0f); ++i)
+            app->StepFrame(0.02f);
+    }
+
     BalloonController* balloon = nullptr;
     int announced = 0;
 };
@@ -357,21 +377,10 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     Controls(2, 0, 4, 60);
     ServerTime(MIDNIGHT);
     Engine::TweenDriver tweens(*app);
-    auto* area = Engine::GameObject::CreateWith<Engine::RectTransform>("Location");
-    auto* areaRect = static_cast<Engine::RectTransform*>(&area->GetTransform());
-    areaRect->SetSizeDelta({1280.0f, 720.0f});
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("BalloonItem", areaRect);
+    Engine::GameObject* area = nullptr;
+    Game::BalloonItem* item = BalloonOnLocation(area);
+    Engine::GameObject* object = &item->GetGameObject();
     auto* rect = static_cast<Engine::RectTransform*>(&object->GetTransform());
-    rect->SetSizeDelta({128.0f, 192.0f});
-    object->AddComponent<Engine::Button>();
-    auto* item = object->AddComponent<Game::BalloonItem>();
-    item->Init(balloon);
-    item->Load();
-    balloon->SetItem(item);
-    auto frames = [this](float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 50.0f); ++i)
-            app->StepFrame(0.02f);
-    };
 
     balloon->SetCanShowItem(false);
     balloon->OnShowBalloon().Raise();
@@ -385,12 +394,12 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_TRUE(data->ballData.wasFirstShow);
     EXPECT_LT(rect->AnchoredPosition().y, -360.0f) << "from below the location";
-    frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f);
+    Frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f);
     EXPECT_TRUE(item->IsFlying());
     EXPECT_NEAR(rect->AnchoredPosition().y, 0.0f, 60.0f) << "halfway up";
     balloon->OnShowBalloon().Raise();
     EXPECT_EQ(data->ballData.countShow, 0) << "one flight at a time";
-    frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f + 0.2f);
+    Frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f + 0.2f);
     EXPECT_FALSE(item->IsFlying());
     EXPECT_FALSE(object->ActiveSelf());
     EXPECT_EQ(data->ballData.countShow, 1);
@@ -406,7 +415,7 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     const std::int32_t hard = player->Money->GetHardCount();
     balloon->OnShowBalloon().Raise();
     ASSERT_TRUE(item->IsFlying());
-    frames(1.0f);
+    Frames(1.0f);
     // The advert's records carry the balloon's reward from its start.
     std::vector<std::string> advertRecords;
     TestSupport::AnalyticsRecorder::Install([&advertRecords](Core::EventData& event) {
@@ -423,6 +432,41 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     EXPECT_FALSE(item->IsFlying());
     EXPECT_EQ(data->ballData.countShow, 2);
     EXPECT_EQ(advertRecords, (std::vector<std::string>{"ADS available 0", "ADS started 5", "ADS watched 5"}));
+    balloon->SetItem(nullptr);
+    Engine::Object::Destroy(area);
+}
+
+// The location's interface hidden mid-flight (a level, an overlay) holds the
+// balloon where it is: its flight is not spent unseen, and goes on when shown.
+TEST_F(BalloonTest, AHiddenBalloonWaitsWhereItStoppedAndFliesOnWhenShownAgain)
+{
+    Controls(2, 0, 4, 60);
+    ServerTime(MIDNIGHT);
+    Engine::TweenDriver tweens(*app);
+    Engine::GameObject* area = nullptr;
+    Game::BalloonItem* item = BalloonOnLocation(area);
+    const auto& rect = static_cast<const Engine::RectTransform&>(item->GetTransform());
+    balloon->SetCanShowItem(true);
+    balloon->OnShowBalloon().Raise();
+    ASSERT_TRUE(item->IsFlying());
+    Frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f);
+    const float stoppedAt = rect.AnchoredPosition().y;
+
+    item->Hide();
+    Frames(Game::BalloonItem::FLIGHT_DURATION);
+    EXPECT_TRUE(item->IsFlying()) << "a hidden balloon's flight waits";
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, stoppedAt);
+    EXPECT_EQ(data->ballData.countShow, 0) << "nothing counted as shown";
+
+    item->Show();
+    EXPECT_TRUE(item->GetGameObject().ActiveSelf());
+    Frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f - 0.5f);
+    EXPECT_TRUE(item->IsFlying()) << "the rest of its flight";
+    EXPECT_GT(rect.AnchoredPosition().y, stoppedAt);
+    Frames(1.0f);
+    EXPECT_FALSE(item->IsFlying());
+    EXPECT_EQ(data->ballData.countShow, 1);
+    EXPECT_EQ(data->ballData.cooldownStamp, MIDNIGHT + 60);
     balloon->SetItem(nullptr);
     Engine::Object::Destroy(area);
 }

@@ -54,11 +54,20 @@ void BalloonItem::Load()
 
 void BalloonItem::Show()
 {
-    if (_flying)
-        GetGameObject().SetActive(true);
+    if (!_flying)
+        return;
+    GetGameObject().SetActive(true);
+    if (_flight)
+        _flight->Play();
 }
 
-void BalloonItem::Hide() { GetGameObject().SetActive(false); }
+void BalloonItem::Hide()
+{
+    // Held where it is: a flight ending unseen would count as shown and start the cool-down.
+    if (_flight)
+        _flight->Pause();
+    GetGameObject().SetActive(false);
+}
 
 void BalloonItem::Dispose()
 {

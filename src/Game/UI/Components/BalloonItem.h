@@ -28,7 +28,8 @@ public:
     void Init(BalloonController* controller);
     // Hidden, on the next of the three paths.
     void Load();
-    // Shown again only while a flight is under way.
+    // Shown again only while a flight is under way, which goes on from where
+    // Hide held it.
     void Show();
     void Hide();
     void Dispose();
