@@ -28,6 +28,7 @@
 #include "Game/Platform/AlertDialog.h"
 #include "Game/Platform/Letterbox.h"
 #include "Game/Platform/WatchSession.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -629,6 +630,10 @@ void App::OnApplicationPause(bool pauseStatus)
                     _onSessionReturn.Raise();
                 }
             }
+            // Its day test runs on the server's time: a device clock moved
+            // while away must not carry it on.
+            if (player->DailyBonus)
+                player->DailyBonus->SetServerTime();
         }
     }
     if (Game::NotificationService* notifications = NotificationService())

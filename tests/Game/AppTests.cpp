@@ -1,6 +1,8 @@
 #include "App/App.h"
 #include "Assets/AssetBundleCache.h"
+#include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/App.h"
@@ -14,6 +16,7 @@
 #include "Game/Library/Items/TutorialLibItem.h"
 #include "Game/Notifications/NotificationCenter.h"
 #include "Game/Notifications/NotificationService.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -30,12 +33,14 @@
 #include "Game/States/StartingAppState.h"
 #include "Game/Storages/StorageKeyFile.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Input/Input.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Storage/DataPaths.h"
+#include "Support/GameSessionWorld.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
@@ -246,6 +251,64 @@ TEST_F(AppWorld, LeavingALevelOfAnUnknownSceneGoesToLocationOne)
     ASSERT_EQ(StateType(), LocationSceneTransitionAppState::TYPE);
     EXPECT_EQ(static_cast<LocationSceneTransitionAppState*>(shell->StateMachine().CurrentState())->LocationId(),
               SceneController::QUILLMERE_LOCATION_ID);
+}
+
+// The shell of a game talking to the loopback server, whose clock stands at
+// its own time whatever the device's says.
+class AppSessionWorld : public TestSupport::GameSessionWorld {
+protected:
+    void SetUp() override
+    {
+        GameSessionWorld::SetUp();
+        Start();
+        BeginSession();
+        factory = std::make_unique<QuietFactory>(nullptr);
+        shell = std::make_unique<TestSupport::TestApp>(factory.get());
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        factory.reset();
+        Norvellan::Game::TimeUtil::ResetCachedServerTime();
+        GameSessionWorld::TearDown();
+    }
+    // Every request sent so far has been answered: the client sends one at a time.
+    void AnswerSentRequests()
+    {
+        bool answered = false;
+        Norvellan::Game::TimeUtil::GetCachedServerTime([&answered](std::int32_t) { answered = true; });
+        ASSERT_TRUE(PumpUntil([&answered] { return answered; }));
+    }
+
+    std::unique_ptr<QuietFactory> factory;
+    std::unique_ptr<TestSupport::TestApp> shell;
+};
+
+// A device clock moved on a day while the game was away must not open the
+// next day's bonus: the return asks the server for its time again.
+TEST_F(AppSessionWorld, AReturnFromALongPauseTakesTheDailyBonusDayFromTheServerAgain)
+{
+    ControlLibrary::Instance()->Data()->client.pauseLimit = 300;
+    DailyBonusController& bonus = *player->DailyBonus;
+    bonus.SetFactory(Norvellan::Core::AssetFactory::Create(
+        Norvellan::Core::LocalAssetBundleLoader::Create(DailyBonusController::SCROLLABLE_FACTORY)));
+    // The loopback server's clock.
+    const std::uint64_t serverNow = 1'700'000'000'123;
+    bonus.SetKnownServerTime(serverNow);
+    player->GetData()->dailyBonus.lastPickupTime = static_cast<std::int64_t>(serverNow);
+    const auto available = [&bonus] {
+        bool result = false;
+        bonus.IsAvailable([&result](bool value) { result = value; });
+        return result;
+    };
+    ASSERT_FALSE(available()) << "today's bonus is taken";
+
+    shell->OnApplicationPause(true);
+    clock.nowMs += 86'400'000 + 1000;
+    shell->OnApplicationPause(false);
+    AnswerSentRequests();
+    EXPECT_FALSE(available()) << "still the server's same day";
+    bonus.SetFactory(nullptr);
 }
 
 // The real starting state, with no scene: its graph gets as far as the
