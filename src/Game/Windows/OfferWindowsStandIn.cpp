@@ -60,8 +60,11 @@ struct OfferWindowsLayout {
     float rowY = 72.0f;
     float priceY = -46.0f;
     bool plates = true;
-    // The text under the parts, clear of them and of the buttons.
-    float textY = -58.0f;
+    // The text under the parts, clear of them and of the buttons: two lines
+    // (a longer translation) fit between the doggy bank's bar and the
+    // buttons at this size; 0 keeps the template's.
+    float textY = -60.0f;
+    int textSize = 28;
 };
 
 OfferWindowsLayout OfferWindowsLayoutOf(Engine::Transform& root)
@@ -69,7 +72,7 @@ OfferWindowsLayout OfferWindowsLayoutOf(Engine::Transform& root)
     if (!root.Find("offerPic"))
         return {};
     // The tiles of the picture offer's parts, 104 apart around the middle; the text above them.
-    return {104.0f, 4.0f, -52.0f, false, 96.0f};
+    return {104.0f, 4.0f, -52.0f, false, 96.0f, 0};
 }
 constexpr float OfferWindowsBarWidth = 360.0f;
 
@@ -623,9 +626,13 @@ void OfferWindowsStandIn::ShowParts(PlaceholderWindow& window, BankType type, Co
         return;
     Engine::RectTransform* parts = LevelConditionItem::MakeRect(PARTS, root, {}, {});
     const OfferWindowsLayout layout = OfferWindowsLayoutOf(root);
-    if (Engine::Transform* text = root.Find("text"))
+    if (Engine::Transform* text = root.Find("text")) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(text))
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, layout.textY});
+        // The window sets the text's size afresh at each opening, before the parts.
+        if (auto* label = text->GetGameObject().GetComponent<Engine::Text>(); label && layout.textSize > 0)
+            label->SetFontSize(layout.textSize);
+    }
     if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer)) {
         OfferWindowsShowDoggyBank(*parts, *doggyBank, ui);
         // The window has shown the bank's coins.

@@ -20,18 +20,22 @@
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/InternetAlertWindow.h"
+#include "Game/Windows/OfferWindowsStandIn.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StandInLevelWindows.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Render/DrawCommand.h"
 #include "Render/Sprite.h"
 #include "Scene/SceneDriver.h"
+#include "Support/DoggyBankOffer.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
+#include "Ui/CanvasOverlay.h"
 #include "Ui/Image.h"
 #include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
@@ -757,6 +761,60 @@ TEST_F(PlaceholderWindowTest, EventAndOfferWindowsEachShowTheirOwnTitleAndIcon)
     }
     EXPECT_EQ(titles.size(), cases.size()) << "each has its own title";
     EXPECT_EQ(icons.size(), cases.size()) << "each has its own icon";
+}
+
+// The doggy bank's words lie between its bar and its buttons in each
+// language, the longer German ones too.
+TEST_F(PlaceholderWindowTest, TheDoggyBanksWordsLieBetweenItsBarAndItsButtons)
+{
+    Norvellan::Game::Player& p = Start();
+    Engine::RectTransform* canvas = CreateCanvas();
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    Engine::CanvasOverlay overlay; // its rasteriser sets the words as a frame does
+    const Engine::UiDrawContext context{static_cast<float>(HEIGHT), &overlay.Text()};
+    // Screen rows, downwards, of a rectangle's top and bottom edges.
+    const auto rows = [&context](const Engine::Transform& transform) {
+        Engine::Vector3 corners[4];
+        static_cast<const Engine::RectTransform&>(transform).GetWorldCorners(corners);
+        return std::array<float, 2>{context.ToScreen(corners[1]).y, context.ToScreen(corners[0]).y};
+    };
+    for (const char* locale : {"de", "en"}) {
+        SCOPED_TRACE(locale);
+        auto texts = TestSupport::LoadShippedLocale(locale);
+        Norvellan::Game::BankLibItem item;
+        // Shown from now on for a day.
+        TestSupport::RunDoggyBank(p, item, 0).SetCurrentDuration(24 * 3600);
+        p.GetData()->specialOfferData.GetOffer(Norvellan::Game::BankType::DoggyBank).beginShowTime
+            = static_cast<std::int32_t>(clock.nowMs / 1000);
+        windows->OpenDoggyBankIntervalWindow(false, nullptr);
+        Frames(20);
+        PlaceholderWindow* window = windows->CachedWindow("DoggyBankIntervalWindow");
+        ASSERT_NE(window, nullptr);
+        Engine::Transform& root = window->GetTransform();
+        ASSERT_NE(root.Find("text"), nullptr);
+        auto* words = root.Find("text")->GetGameObject().GetComponent<Engine::Text>();
+        ASSERT_NE(words, nullptr);
+        ASSERT_FALSE(words->GetText().empty());
+        Engine::DrawCommandList drawn;
+        words->Collect(context, drawn);
+        ASSERT_NE(drawn.begin(), drawn.end());
+        float top = std::numeric_limits<float>::max();
+        float bottom = std::numeric_limits<float>::lowest();
+        for (const Engine::DrawCommand& line : drawn)
+            for (const Engine::Vector2& corner : line.corners) {
+                top = std::min(top, corner.y);
+                bottom = std::max(bottom, corner.y);
+            }
+        const Engine::Transform* bar = root.Find(std::string(Norvellan::Game::OfferWindowsStandIn::PARTS) + "/bar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GE(top, rows(*bar)[1]) << words->GetText() << " runs over the bar";
+        EXPECT_LE(bottom, rows(window->OkButton()->GetTransform())[0]) << words->GetText() << " runs onto the buttons";
+        window->Close();
+        Frames(20);
+        p.SpecialOffers->SetOffer(Norvellan::Game::BankType::DoggyBank, nullptr, false);
+        Norvellan::Game::LocaleLibrary::Instance()->Clear();
+    }
 }
 
 TEST_F(PlaceholderWindowTest, AStandInIsTitledWithItsClassAndItsButtonsRunItsCallbacks)
