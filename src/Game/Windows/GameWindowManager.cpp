@@ -438,9 +438,13 @@ bool GameWindowManager::TryDisposeWindowAsset(const std::string& objectName)
     Engine::GameObject* object = it->second.Get();
     if (object && object->ActiveSelf())
         return false;
-    if (object)
-        if (auto* window = object->GetComponentInChildren<BaseWindow>(true))
-            window->Dispose(true);
+    auto* window = object ? object->GetComponentInChildren<BaseWindow>(true) : nullptr;
+    // A window waiting in the queue is still the manager's to show.
+    if (const WindowManager* manager = WindowManager::Instance();
+        window && manager && GameWindowManagerInUse(*manager, *window))
+        return false;
+    if (window)
+        window->Dispose(true);
     WindowsAssets().erase(it);
     return true;
 }

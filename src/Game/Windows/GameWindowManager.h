@@ -522,7 +522,7 @@ public:
     // manager's windows layer are destroyed: nothing else would.
     static void DisposeAssets();
     // Disposes with destruction and forgets a cached window that is not on
-    // screen; false for an unknown name or an active object.
+    // screen; false for an unknown name, an active object or one still queued.
     static bool TryDisposeWindowAsset(const std::string& objectName);
     // Forgets a cached window without touching it.
     static void TryRemoveWindowAsset(const std::string& objectName);

@@ -1033,6 +1033,33 @@ TEST_F(PlaceholderWindowTest, OnlyACachedWindowOffScreenIsDisposed)
     EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW), nullptr);
 }
 
+// A window waiting in the queue is off screen but still the manager's: it
+// shows when the one before it closes.
+TEST_F(PlaceholderWindowTest, AQueuedWindowIsNotDisposed)
+{
+    int cancels = 0;
+    windows->OpenLevelQuitWindow(true);
+    windows->OpenRestartLevelWindow(
+        "Leave?", [] {}, [&cancels] { ++cancels; }, true);
+    Frames(20);
+    PlaceholderWindow* active = windows->CachedWindow(GameWindowManager::LEVEL_QUIT_WINDOW);
+    PlaceholderWindow* queued = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
+    ASSERT_NE(active, nullptr);
+    ASSERT_NE(queued, nullptr);
+    ASSERT_EQ(windows->GetQueuedWindowsCount(), 1);
+    ASSERT_FALSE(queued->GetGameObject().ActiveSelf());
+
+    EXPECT_FALSE(GameWindowManager::TryDisposeWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW));
+    Frames(2);
+    EXPECT_EQ(windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW), queued);
+    Click(active->CancelButton());
+    Frames(20);
+    ASSERT_EQ(queued->State(), WindowState::Open) << "the queued window shows in its turn";
+    Click(queued->CancelButton());
+    Frames(20);
+    EXPECT_EQ(cancels, 1);
+}
+
 TEST_F(PlaceholderWindowTest, DisposingForgetsEveryWindowAndDestroysThoseNeverPlaced)
 {
     int cancels = 0;
