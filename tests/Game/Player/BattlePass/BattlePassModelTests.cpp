@@ -823,6 +823,16 @@ protected:
         for (int frame = 0; frame <= BattlePassController::UPDATE_SKIP_FRAME_COUNT; ++frame)
             app->StepFrame(0.02f);
     }
+    // The controller started afresh on an empty record, and its regular pass running.
+    BattlePass& FreshRegularPass()
+    {
+        Controller().Clear();
+        player->GetData()->battlePass = {};
+        Controller().ReloadData(player->GetData());
+        Controller().Init();
+        Tick();
+        return *Controller().RegularBattlePass();
+    }
     int ActiveId(BattlePassType type) { return Controller().GetBattlePassByType(type) ? Controller().GetBattlePassByType(type)->ID() : 0; }
 
     int now = JANUARY_10;
@@ -924,12 +934,7 @@ TEST_F(BattlePassControllerTest, AFinishedPassLeavesItsUntakenRewardsToThePendin
     const Case cases[] = {{false, 5 + 1}, {true, 5 + 1 + 100 + 1000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.purchased);
-        Controller().Clear();
-        player->GetData()->battlePass = {};
-        Controller().ReloadData(player->GetData());
-        Controller().Init();
-        Tick();
-        BattlePass& pass = *Controller().RegularBattlePass();
+        BattlePass& pass = FreshRegularPass();
         pass.RewardsByStep = {RewardByStep{0, {BattlePassModelCoins(1)}, {}, {}},
                               RewardByStep{10, {BattlePassModelCoins(10)}, {BattlePassModelCoins(1000)},
                                            {BattlePassModelCoins(100)}},
@@ -960,6 +965,36 @@ TEST_F(BattlePassControllerTest, AFinishedPassLeavesItsUntakenRewardsToThePendin
         EXPECT_EQ(coins, c.pendingCoins);
         Controller().ClearPendingBattlePassDrops();
         EXPECT_TRUE(Controller().GetPendingBattlePassDrops().empty());
+    }
+}
+
+// A cycle of big prizes that costs no tickets never uses the surplus up: the
+// finished pass leaves one cycle of them instead of taking them for ever.
+TEST_F(BattlePassControllerTest, AFinishedPassLeavesPrizesThatCostNothingOnce)
+{
+    struct Case {
+        std::vector<int> prices;
+        int pendingCoins;
+    };
+    const Case cases[] = {{{0}, 50}, {{0, 0}, 50 + 70}, {{-5}, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prices.size());
+        BattlePass& pass = FreshRegularPass();
+        auto* item = const_cast<BattlePassLibItem*>(pass.LibItem());
+        ASSERT_NE(item, nullptr);
+        item->mainPrize.clear();
+        const int coins[] = {50, 70};
+        for (std::size_t i = 0; i < c.prices.size(); ++i)
+            item->mainPrize.push_back(BattlePassBigPrizeData{c.prices[i], {BattlePassModelCoins(coins[i])}});
+        pass.RewardsByStep = {RewardByStep{0, {}, {}, {}}, RewardByStep{10, {}, {}, {}}};
+        pass.IsPurchased = true;
+        pass.IncreaseTicketCount(10);
+        ASSERT_TRUE(pass.CanTakeBigPrize());
+        pass.Finish(false);
+        int pending = 0;
+        for (const DropData& drop : Controller().GetPendingBattlePassDrops())
+            pending += CurrencyCountOf(drop.GetCurrency(), 2);
+        EXPECT_EQ(pending, c.pendingCoins);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Items/BattlePassLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassFactory.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
@@ -11,6 +12,9 @@
 #include "Game/Server/PingController.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -260,7 +264,17 @@ void BattlePassController::SaveNotTakenDrops(BattlePass& pass)
         if (pass.IsPurchased && !pass.CheckItemIsTaken(stage, BattlePassDrop::Paid))
             append(entry.paid);
     }
-    while (pass.IsPurchased && pass.HasBigPrize && pass.CanTakeBigPrize())
+    // Prizes whose whole cycle costs no tickets never use the surplus up:
+    // one cycle of them is left, not an endless run.
+    const BattlePassLibItem* item = pass.LibItem();
+    std::int64_t cycleCost = 0;
+    if (item)
+        for (const BattlePassBigPrizeData& prize : item->mainPrize)
+            cycleCost += prize.ticketPrices;
+    const std::size_t maxPrizes
+        = cycleCost > 0 || !item ? std::numeric_limits<std::size_t>::max() : item->mainPrize.size();
+    for (std::size_t taken = 0; taken < maxPrizes && pass.IsPurchased && pass.HasBigPrize && pass.CanTakeBigPrize();
+         ++taken)
         append(pass.GiveBigPrizeDropDataOnly());
     std::vector<DropData>& pending = PendingDrops();
     pending.insert(pending.end(), drops.begin(), drops.end());
