@@ -94,8 +94,11 @@ bool Write(const std::filesystem::path& file, const AesKeySettings& settings, bo
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int error = errno;
+    // Closed whether or not the flush failed: the first failure is the one told.
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
         Fail("cannot be written", temp, error);
     }

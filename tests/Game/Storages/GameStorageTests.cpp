@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <iterator>
 #include <latch>
 #include <optional>
@@ -19,7 +21,27 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace GameStorageTests {
+// While set, fsync fails as a failing disk's does, and keeps the descriptor it was given.
+std::atomic<bool> fsyncFails{false};
+std::atomic<int> failedFsync{-1};
+} // namespace GameStorageTests
+
+// This executable's fsync: the system's, unless a test makes it fail.
+extern "C" int fsync(int fd)
+{
+    if (GameStorageTests::fsyncFails) {
+        GameStorageTests::failedFsync = fd;
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace GameStorageTests {
 
@@ -144,6 +166,18 @@ TEST_F(GameStorageTests, AKeyFileThatCannotBeReadOrKeptAsideStaysInPlace)
     std::filesystem::create_directories(KeyFile().string() + ".corrupt/in-the-way");
     EXPECT_THROW(StorageKeyFile::LoadOrCreate(KeyFile()), std::runtime_error);
     EXPECT_EQ(Engine::File::ReadAllText(KeyFile()), "{not a key");
+}
+
+// A new key the disk fails to flush is refused, and leaves neither its file
+// nor its descriptor open behind it.
+TEST_F(GameStorageTests, AKeyTheDiskFailsToFlushLeavesNothingBehind)
+{
+    fsyncFails = true;
+    EXPECT_THROW(StorageKeyFile::LoadOrCreate(KeyFile()), std::runtime_error);
+    fsyncFails = false;
+    ASSERT_GE(failedFsync.load(), 0);
+    EXPECT_EQ(::fcntl(failedFsync, F_GETFD), -1) << "the key's descriptor is still open";
+    EXPECT_TRUE(std::filesystem::is_empty(_dir.Path()));
 }
 
 // The game started twice at once on a fresh folder: each start makes a key,
