@@ -2,9 +2,11 @@
 
 #include "Core/Utf8.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +58,19 @@ void WriteFully(int fd, const std::uint8_t* data, std::size_t size, const std::f
         }
         data += n;
         size -= static_cast<std::size_t>(n);
+    }
+}
+
+// A file of its own beside the path, open for writing: the process's id and
+// a count of its own name it, and one an earlier process left is passed over.
+int CreateBeside(const std::filesystem::path& path, std::filesystem::path& created)
+{
+    static std::atomic<std::uint64_t> count{0};
+    for (;;) {
+        created = path.string() + "." + std::to_string(::getpid()) + "." + std::to_string(++count) + ".tmp";
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
 }
 
@@ -123,6 +138,30 @@ void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8
 void WriteAllText(const std::filesystem::path& path, std::string_view text)
 {
     WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void WriteReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::filesystem::path temporary;
+    const int fd = CreateBeside(path, temporary);
+    if (fd < 0)
+        ThrowOpenFailure("cannot open for writing", temporary, errno);
+    try {
+        WriteFully(fd, bytes.data(), bytes.size(), temporary);
+        if (::close(fd) != 0)
+            ThrowErrno("cannot write", temporary, errno);
+        if (::rename(temporary.c_str(), path.c_str()) != 0)
+            ThrowErrno("cannot replace", path, errno);
+    } catch (const IOException&) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+}
+
+void WriteReplacing(const std::filesystem::path& path, std::string_view text)
+{
+    WriteReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path)

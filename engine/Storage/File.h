@@ -34,6 +34,12 @@ namespace File {
 void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // The text's bytes (UTF-8), without a byte-order mark.
 void WriteAllText(const std::filesystem::path& path, std::string_view text);
+// Writes the bytes to a temporary file beside the path, of a name no other
+// writer uses, and renames it over the path: a failure or a crash leaves the
+// previous file whole, and writers of one file at once each put theirs whole.
+// What a failed write left of the temporary file is removed.
+void WriteReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+void WriteReplacing(const std::filesystem::path& path, std::string_view text);
 
 std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
 // UTF-8 text; a UTF-8 byte-order mark is dropped and UTF-16 text with a

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -13,6 +14,15 @@ namespace TestSupport {
 inline std::string ScratchFile(const std::string& name)
 {
     return (std::filesystem::temp_directory_path() / name).string();
+}
+
+// The names of what a folder holds: a test's way to see nothing is left beside a file.
+inline std::set<std::string> FileNames(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 // A fresh folder under the system's temporary directory, removed with its contents.

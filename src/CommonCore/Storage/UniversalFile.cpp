@@ -43,25 +43,12 @@ bool UniversalFile::Save(const std::filesystem::path& path, std::string_view dat
 
 bool UniversalFile::SaveReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::error_code error;
-    // What a failed write (a full disk) left of the temporary file would keep its space.
-    if (!Save(temporary, bytes)) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (!error)
-        return true;
-    Engine::Log::Error(Engine::CompositeFormat("SaveReplacing ex message:{0}", {error.message()}));
-    std::filesystem::remove(temporary, error);
-    return false;
+    return Guard("SaveReplacing", [&] { Engine::File::WriteReplacing(path, bytes); });
 }
 
 bool UniversalFile::SaveReplacing(const std::filesystem::path& path, std::string_view data)
 {
-    return SaveReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
+    return Guard("SaveReplacing", [&] { Engine::File::WriteReplacing(path, data); });
 }
 
 std::string UniversalFile::LoadText(const std::filesystem::path& path) { return Engine::File::ReadAllText(path); }

@@ -31,8 +31,9 @@ public:
     // The text as UTF-8 without a byte-order mark.
     static bool Save(const std::filesystem::path& path, std::string_view data);
 
-    // Writes a temporary file beside the path and renames it into place, so a
-    // failure or a crash leaves the previous file whole.
+    // Writes a temporary file of its own beside the path and renames it into
+    // place, so a failure or a crash leaves the previous file whole, and two
+    // writers at once each put theirs whole.
     static bool SaveReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static bool SaveReplacing(const std::filesystem::path& path, std::string_view data);
 

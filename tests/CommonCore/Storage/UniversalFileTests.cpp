@@ -8,6 +8,40 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace UniversalFileTests {
+// While set, a write to a file in this folder fails as on a full disk.
+std::atomic<const std::filesystem::path*> fullDisk{nullptr};
+} // namespace UniversalFileTests
+
+// This executable's write: the system's, but for files on the full disk.
+extern "C" ssize_t write(int fd, const void* data, size_t size)
+{
+    if (const std::filesystem::path* folder = UniversalFileTests::fullDisk.load()) {
+        char link[32];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(link, target, sizeof target);
+        if (length > 0
+            && std::filesystem::path(std::string(target, static_cast<std::size_t>(length))).parent_path() == *folder) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return ::syscall(SYS_write, fd, data, size);
+}
+
 namespace UniversalFileTests {
 
 namespace UniversalFileTestRecords {
@@ -88,7 +122,7 @@ TEST_F(UniversalFileTests, ReplacingWritesTheWholeFileOrKeepsThePreviousOne)
     std::filesystem::create_directories(blocked / "inside");
     EXPECT_FALSE(UniversalFile::SaveReplacing(blocked, "x"));
     EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
-    EXPECT_FALSE(std::filesystem::exists(_dir / "blocked.tmp"));
+    EXPECT_EQ(TestSupport::FileNames(_dir.Path()), (std::set<std::string>{"Library.txt", "blocked"}));
     EXPECT_EQ(_log.Count(Engine::LogType::Error, "SaveReplacing ex message:"), 1);
 
     // A write that fails keeps the previous file untouched.
@@ -96,11 +130,45 @@ TEST_F(UniversalFileTests, ReplacingWritesTheWholeFileOrKeepsThePreviousOne)
     EXPECT_EQ(UniversalFile::LoadText(path), "second");
 
     // A temporary file the full disk cuts short is not left to take its space.
-    std::filesystem::create_symlink("/dev/full", _dir / "Library.txt.tmp");
+    const std::filesystem::path folder = std::filesystem::canonical(_dir.Path());
+    fullDisk = &folder;
     EXPECT_FALSE(UniversalFile::SaveReplacing(path, "third"));
+    fullDisk = nullptr;
     EXPECT_EQ(_diskFull, 1);
     EXPECT_EQ(UniversalFile::LoadText(path), "second");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(_dir / "Library.txt.tmp")));
+    EXPECT_EQ(TestSupport::FileNames(_dir.Path()), (std::set<std::string>{"Library.txt", "blocked"}));
+}
+
+// Two writers of one file at once (a level tool beside the game): every
+// write succeeds, the file is always one of them whole, and no temporary
+// file is left.
+TEST_F(UniversalFileTests, WritersReplacingOneFileAtOnceEachPutTheirsWhole)
+{
+    constexpr int WRITERS = 4;
+    constexpr int ROUNDS = 40;
+    const auto path = _dir / "Library.txt";
+    std::vector<std::string> texts;
+    for (int i = 0; i < WRITERS; ++i)
+        texts.emplace_back(200000, static_cast<char>('a' + i));
+    const std::set<std::string> whole(texts.begin(), texts.end());
+    std::atomic<int> failed{0};
+    std::atomic<int> torn{0};
+    std::vector<std::thread> writers;
+    for (int i = 0; i < WRITERS; ++i)
+        writers.emplace_back([&, i] {
+            for (int round = 0; round < ROUNDS; ++round) {
+                if (!UniversalFile::SaveReplacing(path, texts[i]))
+                    ++failed;
+                else if (!whole.contains(UniversalFile::LoadText(path)))
+                    ++torn;
+            }
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(whole.contains(UniversalFile::LoadText(path)));
+    EXPECT_EQ(TestSupport::FileNames(_dir.Path()), std::set<std::string>{"Library.txt"});
 }
 
 TEST_F(UniversalFileTests, ReadFailuresReachTheCaller)

@@ -8,12 +8,14 @@
 #include "Storage/PrefsStore.h"
 #include "Support/LibraryFolders.h"
 #include "Support/LogCapture.h"
+#include "Support/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace LocalLibraryProviderTests {
 
@@ -189,7 +191,7 @@ TEST_F(LocalLibraryProviderTests, ACorruptShippedFileStoresNothingAndKeepsThePre
     EXPECT_EQ(StoredUrl(), std::nullopt);
     EXPECT_TRUE(report.url.empty());
     EXPECT_EQ(Engine::File::ReadAllText(folders.PersistentCopy()), previous);
-    EXPECT_FALSE(std::filesystem::exists(folders.PersistentCopy().string() + ".tmp"));
+    EXPECT_EQ(TestSupport::FileNames(folders.PersistentCopy().parent_path()), std::set<std::string>{"Library.txt"});
 
     // Fixed in the next build start: recovered again.
     std::filesystem::copy_file(std::filesystem::path(QM_SOURCE_DIR) / "content/library/Library_en.bin",

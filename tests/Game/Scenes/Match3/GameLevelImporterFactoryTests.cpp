@@ -5,6 +5,7 @@
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Game/Scenes/Match3/Match3SceneStandIns.h"
 #include "Storage/DataPaths.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
 
@@ -164,25 +165,29 @@ TEST_F(LevelImporterFactoryTest, ADownloadIsStoredUnderLevelsWithTheExpectedFold
     EXPECT_EQ(error, "");
     EXPECT_EQ(UniversalFile::LoadText(persistent / "Levels/eventLevel/a/b"), validLevel);
     EXPECT_TRUE(fs::is_directory(persistent / "Levels/level/a"));
-    EXPECT_FALSE(fs::exists(persistent / "Levels/eventLevel/a/b.tmp")) << "no temporary file left";
+    EXPECT_EQ(TestSupport::FileNames(persistent / "Levels/eventLevel/a"), std::set<std::string>{"b"})
+        << "no temporary file left";
 }
 
 TEST_F(LevelImporterFactoryTest, ADownloadTheFullDiskCannotHoldKeepsTheStoredCopyAndLeavesNoTemporaryFile)
 {
     WriteStored("level/f.json", "previous");
-    fs::create_symlink("/dev/full", persistent / "Levels/level/f.json.tmp");
     Serve("level/f.json", validLevel);
     std::optional<std::string> text;
     std::string error;
-    LevelImporterFactory::DownloadFromServer(
-        "level/f.json", [&](const std::optional<std::string>& t, const std::string& e, const std::string&) {
-            text = t;
-            error = e;
-        });
+    {
+        const TestSupport::FileSizeLimit full(validLevel.size() - 1);
+        LevelImporterFactory::DownloadFromServer(
+            "level/f.json", [&](const std::optional<std::string>& t, const std::string& e, const std::string&) {
+                text = t;
+                error = e;
+            });
+    }
     EXPECT_EQ(text, validLevel);
     EXPECT_NE(error, "") << "not stored: a download plan must not count it as done";
     EXPECT_EQ(UniversalFile::LoadText(persistent / "Levels/level/f.json"), "previous");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(persistent / "Levels/level/f.json.tmp")));
+    EXPECT_EQ(TestSupport::FileNames(persistent / "Levels/level"), std::set<std::string>{"f.json"})
+        << "no temporary file left";
 }
 
 TEST_F(LevelImporterFactoryTest, ADownloadLargerThanItsRecordsSizeIsRefusedAndNeverStored)
