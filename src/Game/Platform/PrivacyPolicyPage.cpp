@@ -26,19 +26,9 @@ bool PrivacyPolicyPage::OpenOffline()
     try {
         const std::filesystem::path stored = StoredPage();
         const std::string shipped = Engine::File::ReadAllText(Engine::DataPaths::ContentFile(PAGE_FILE));
-        if (!Engine::File::Exists(stored) || Engine::File::ReadAllText(stored) != shipped) {
-            // Written beside and moved over, so a failed write leaves no half page.
-            const std::filesystem::path partial = stored.string() + ".part";
-            try {
-                Engine::File::WriteAllText(partial, shipped);
-                std::filesystem::rename(partial, stored);
-            } catch (const std::exception&) {
-                // Nor a partial one that would keep its space.
-                std::error_code ignored;
-                std::filesystem::remove(partial, ignored);
-                throw;
-            }
-        }
+        // Written beside and moved over, so a failed write leaves no half page.
+        if (!Engine::File::Exists(stored) || Engine::File::ReadAllText(stored) != shipped)
+            Engine::File::WriteReplacing(stored, shipped);
         if (WebView::OpenLocalPage(std::filesystem::absolute(stored)))
             return true;
         Engine::Log::Warning("PrivacyPolicyPage: the offline page cannot be shown: nothing opened it");

@@ -33,10 +33,12 @@
 #include "Storage/DataPaths.h"
 #include "Storage/File.h"
 #include "Support/AnalyticsRecorder.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/LogCapture.h"
 #include "Support/ScriptedFacebookSdk.h"
 #include "Support/ScriptedPurchaseStore.h"
 #include "Support/ShippedUiWorld.h"
+#include "Support/TempDir.h"
 #include "Support/TestApp.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
@@ -48,6 +50,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,7 +197,26 @@ TEST_F(AccountWindowsTest, ThePolicyOpensOnlineOrAsTheShippedPageCopiedAgainWhen
         EXPECT_EQ(WebView::OpenedUrls(), std::vector<std::string>{fileUrl}) << c.what;
     }
     EXPECT_EQ(shown.size(), std::size(cases));
-    EXPECT_FALSE(Engine::File::Exists(stored.string() + ".part"));
+    // What is beside the page that begins with its name: only temporary files would.
+    const auto besidePage = [&stored] {
+        std::set<std::string> names;
+        for (const std::string& name : TestSupport::FileNames(stored.parent_path()))
+            if (name.starts_with(stored.filename().string() + "."))
+                names.insert(name);
+        return names;
+    };
+    EXPECT_TRUE(besidePage().empty());
+
+    // Another writer's temporary copy beside it (a second copy of the game
+    // writing the page) is not taken from under it.
+    const std::filesystem::path theirs = stored.string() + ".part";
+    Engine::File::WriteAllText(theirs, "<html>half writ");
+    Engine::File::WriteAllText(stored, "<html>changed</html>");
+    ASSERT_TRUE(PrivacyPolicyPage::OpenOffline());
+    EXPECT_EQ(Engine::File::ReadAllText(stored), shipped);
+    ASSERT_TRUE(Engine::File::Exists(theirs));
+    EXPECT_EQ(Engine::File::ReadAllText(theirs), "<html>half writ");
+    std::filesystem::remove(theirs);
 
     // Nothing to show it on (no display) or a system that would not: not shown.
     for (const bool display : {false, true}) {
@@ -216,21 +238,19 @@ TEST_F(AccountWindowsTest, ThePolicyOpensOnlineOrAsTheShippedPageCopiedAgainWhen
         EXPECT_TRUE(log.Mentions("the offline page cannot be shown"));
     }
     EXPECT_TRUE(WebView::OpenedUrls().empty());
-    EXPECT_FALSE(std::filesystem::exists(stored.string() + ".part"));
+    EXPECT_TRUE(besidePage().empty());
     std::filesystem::remove(stored);
 
     // Nor does one the full disk cuts short, which leaves the stored copy and no partial file.
-    const std::filesystem::path partial = stored.string() + ".part";
     Engine::File::WriteAllText(stored, "<html>changed</html>");
-    std::filesystem::create_symlink("/dev/full", partial);
     {
         TestSupport::LogCapture log;
+        const TestSupport::FileSizeLimit full(shipped.size() - 1);
         EXPECT_FALSE(PrivacyPolicyPage::OpenOffline());
     }
     EXPECT_TRUE(WebView::OpenedUrls().empty());
     EXPECT_EQ(Engine::File::ReadAllText(stored), "<html>changed</html>");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(partial)));
-    std::filesystem::remove(partial);
+    EXPECT_TRUE(besidePage().empty());
     std::filesystem::remove(stored);
 }
 
