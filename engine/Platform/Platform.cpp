@@ -73,17 +73,27 @@ std::string DeviceModel()
 
 std::string SystemLanguage()
 {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value)
-            continue;
-        // LANGUAGE is a list of preferences: "de:en".
-        std::string_view text(value);
-        std::string code = LanguageOf(text.substr(0, text.find(':')));
-        if (!code.empty())
-            return code;
+    // The messages' locale as the C library takes it: C when none is set.
+    std::string_view locale = "C";
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            locale = value;
+            break;
+        }
     }
-    return {};
+    // As for gettext, the C locale asks for no translation, whatever LANGUAGE says.
+    if (locale == "C" || locale == "POSIX")
+        return {};
+    // LANGUAGE is a list of preferences ("de:en") that goes before the
+    // locale; an entry that names no language is passed over.
+    const char* preferences = std::getenv("LANGUAGE");
+    for (std::string_view list = preferences ? preferences : ""; !list.empty();) {
+        const std::size_t colon = list.find(':');
+        if (std::string code = LanguageOf(list.substr(0, colon)); !code.empty())
+            return code;
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    return LanguageOf(locale);
 }
 
 std::string OperatingSystemText()

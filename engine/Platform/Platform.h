@@ -37,8 +37,10 @@ void SetRuntimeForTests(Runtime runtime);
 std::string DeviceModel();
 
 // The user's language as a lower-case ISO 639 code ("de", "uk"), from the
-// locale settings of the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the
-// first that names one); empty when none does (unset, "C", "POSIX").
+// locale settings of the environment: the first entry of the LANGUAGE list
+// that names one, else the locale (the first of LC_ALL, LC_MESSAGES and LANG
+// that is set). Empty in the C locale (none set, "C", "POSIX"), which ignores
+// LANGUAGE, or when nothing names a language.
 std::string SystemLanguage();
 
 // What an error report tells of the machine.

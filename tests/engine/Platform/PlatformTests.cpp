@@ -20,7 +20,9 @@ namespace {
 
 using TestSupport::LocaleVariables;
 
-TEST(PlatformTests, TheSystemLanguageComesFromTheFirstVariableThatNamesOne)
+// The locale is the first of LC_ALL, LC_MESSAGES and LANG that is set; the
+// preferences in LANGUAGE go before it, unless the locale is C.
+TEST(PlatformTests, TheSystemLanguageComesFromTheLocaleAndThePreferencesBeforeIt)
 {
     struct Case {
         std::vector<std::pair<const char*, const char*>> variables;
@@ -29,15 +31,25 @@ TEST(PlatformTests, TheSystemLanguageComesFromTheFirstVariableThatNamesOne)
     const std::vector<Case> cases = {
         {{{"LANG", "uk_UA.UTF-8"}}, "uk"},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "fr_FR"}}, "fr"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES"}}, "es"},
         {{{"LANGUAGE", "pt_BR:en"}, {"LANG", "de_DE"}}, "pt"},
-        {{{"LC_ALL", "C"}, {"LANG", "it_IT@euro"}}, "it"},
+        {{{"LANGUAGE", ":de"}, {"LANG", "en_US.UTF-8"}}, "de"},
+        {{{"LANGUAGE", "C:fr_FR:de"}, {"LANG", "en_US.UTF-8"}}, "fr"},
+        {{{"LANGUAGE", "::"}, {"LANG", "it_IT"}}, "it"},
+        {{{"LANGUAGE", "de"}, {"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, ""},
+        {{{"LANGUAGE", "de"}, {"LANG", "POSIX"}}, ""},
+        {{{"LANGUAGE", "de"}}, ""},
+        {{{"LC_ALL", "C"}, {"LANG", "it_IT@euro"}}, ""},
         {{{"LANG", "POSIX"}}, ""},
         {{{"LANG", "C.UTF-8"}}, ""},
         {{}, ""},
     };
     for (const Case& c : cases) {
         LocaleVariables variables(c.variables);
-        EXPECT_EQ(Engine::Platform::SystemLanguage(), c.language) << c.variables.size();
+        std::string named;
+        for (const auto& [name, value] : c.variables)
+            named += std::string(name) + "=" + value + " ";
+        EXPECT_EQ(Engine::Platform::SystemLanguage(), c.language) << named;
     }
 }
 
