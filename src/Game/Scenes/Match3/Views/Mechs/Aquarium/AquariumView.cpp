@@ -98,7 +98,7 @@ void AquariumView::SendFishToEat()
 
 void AquariumView::ScheduleWaterCircles(float delay)
 {
-    _lastScheduledWaterCirclesTime = static_cast<float>(delay * 1000.0 + AquariumViewNowMs());
+    _lastScheduledWaterCirclesTime = delay * 1000.0 + AquariumViewNowMs();
     TileElementViews::ScheduleStep(delay, _stepsToken, [this] { ShowWaterCircles(); });
 }
 

@@ -56,7 +56,9 @@ private:
     M3GfxAnimation* _seaweedsAnim = nullptr;
     std::unique_ptr<AquariumFishView> _fishView1;
     std::unique_ptr<AquariumFishView> _fishView2;
-    float _lastScheduledWaterCirclesTime = 0.0f;
+    // View milliseconds, as precise as the round's clock: a float would round
+    // them past the time they are compared with in a round open for days.
+    double _lastScheduledWaterCirclesTime = 0.0;
     bool _removalStarted = false;
     Engine::TextRenderer* _counterTmp = nullptr;
     M3GfxAnimation* _checkAnim = nullptr;

@@ -160,6 +160,23 @@ TEST_F(AquariumViewsTest, TwoLandingsCloseTogetherShowOneSetOfWaterCirclesFromTh
     EXPECT_EQ(aquarium.WaterCirclesShown(), 1);
 }
 
+// A round left open for days still shows a landing's circles when they are due.
+TEST_F(AquariumViewsTest, WaterCirclesShowWhenDueInARoundOpenForDays)
+{
+    Game::AquariumView& aquarium = LeftView();
+    for (const float days : {1.0f, 2.0f, 7.0f, 24.0f}) {
+        SCOPED_TRACE(days);
+        // One frame stands in for the days of frames before.
+        const float before = days * 86400.0f - static_cast<float>(Now() / 1000.0);
+        Frames(before, before);
+        const int shown = aquarium.WaterCirclesShown();
+        const double scheduled = Now();
+        aquarium.ScheduleWaterCircles(1.133f);
+        FramesUntil(scheduled + 1133.0 + 50.0);
+        EXPECT_EQ(aquarium.WaterCirclesShown(), shown + 1);
+    }
+}
+
 TEST_F(AquariumViewsTest, TheCheckMarkShowsOnceWhenFedAndAForcedRemovalPlaysAtOnce)
 {
     Game::AquariumView& aquarium = LeftView();
