@@ -7,6 +7,7 @@
 #include "Scene/Transform.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -106,6 +107,13 @@ void ParticleSystem::Emit(int count)
     }
 }
 
+void ParticleSystem::EmitBursts(float from, float to, double cycles)
+{
+    for (const ParticleSettings::Burst& burst : _settings.bursts)
+        if (burst.time >= from && burst.time < to)
+            Emit(static_cast<int>(std::clamp(burst.count * cycles, 0.0, double(INT_MAX))));
+}
+
 void ParticleSystem::Simulate(float seconds)
 {
     if (seconds <= 0.0f || !_playing)
@@ -117,12 +125,26 @@ void ParticleSystem::Simulate(float seconds)
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (_emitting) {
+        const float duration = _settings.duration;
         const float before = _cycleTime;
-        const float after = _cycleTime + seconds;
-        for (const ParticleSettings::Burst& burst : _settings.bursts)
-            if (burst.time >= before && burst.time < std::min(after, _settings.duration))
-                Emit(burst.count);
-        const float emitting = std::max(0.0f, std::min(after, _settings.duration) - before);
+        const float after = before + seconds;
+        EmitBursts(before, std::min(after, duration), 1.0);
+        float emitting = std::max(0.0f, std::min(after, duration) - before);
+        _cycleTime = after;
+        if (after >= duration) {
+            if (_settings.loop) {
+                // The frame goes on into the next cycles: the bursts it passes
+                // there fire, once for each cycle, and it emits for all its time.
+                const float cycle = std::max(duration, 1e-6f);
+                const float rest = after - std::max(before, duration);
+                _cycleTime = std::fmod(rest, cycle);
+                EmitBursts(0.0f, cycle, std::round((rest - _cycleTime) / cycle));
+                EmitBursts(0.0f, _cycleTime, 1.0);
+                emitting += rest;
+            } else {
+                _emitting = false;
+            }
+        }
         _emitCarry += emitting * _settings.rateOverTime;
         // Emit holds any count to the room left: a rate from content too
         // large for an int fills the system rather than overflow the cast,
@@ -132,13 +154,6 @@ void ParticleSystem::Simulate(float seconds)
         const int whole = static_cast<int>(_emitCarry);
         _emitCarry -= whole;
         Emit(whole);
-        _cycleTime = after;
-        if (_cycleTime >= _settings.duration) {
-            if (_settings.loop)
-                _cycleTime = std::fmod(_cycleTime, std::max(_settings.duration, 1e-6f));
-            else
-                _emitting = false;
-        }
     }
     if (!_emitting && _particles.empty())
         _playing = false;

@@ -103,6 +103,9 @@ private:
     void ForEachBelow(bool withChildren, F&& f);
     float Next(float min, float max);
     void Emit(int count);
+    // The bursts timed from `from` up to `to` in a cycle, each as many times as
+    // the cycles it passes them.
+    void EmitBursts(float from, float to, double cycles);
 
     ParticleSettings _settings;
     std::shared_ptr<const Sprite> _sprite;

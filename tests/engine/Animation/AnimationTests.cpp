@@ -240,6 +240,42 @@ TEST_F(ParticleTest, RateAndBurstsEmitAndLifetimeEnds)
     EXPECT_FALSE(ps->IsAlive());
 }
 
+// A looping system's frame that crosses the end of a cycle goes on into the
+// next one: the bursts it passes there fire, and it emits for all its time.
+TEST_F(ParticleTest, AFrameCrossingTheEndOfALoopGoesOnIntoTheNextCycle)
+{
+    struct Case {
+        const char* name;
+        std::vector<ParticleSettings::Burst> bursts;
+        float rate;
+        float frame; // from 0.9 s into the first cycle
+        int emitted; // in that frame
+    };
+    const Case cases[] = {
+        {"a burst at the start", {{0.0f, 5}}, 0.0f, 0.3f, 5},
+        {"a burst early in the cycle", {{0.1f, 4}}, 0.0f, 0.3f, 4},
+        {"a burst past the frame", {{0.5f, 4}}, 0.0f, 0.3f, 0},
+        {"a burst before and one after the end", {{0.95f, 2}, {0.05f, 3}}, 0.0f, 0.3f, 5},
+        {"the rate over the whole frame", {}, 10.0f, 0.3f, 3},
+        {"a frame ending on the cycle's end", {{0.0f, 5}}, 0.0f, 0.1f, 0},
+        {"a frame of two cycles and more", {{0.0f, 5}, {0.5f, 1}}, 0.0f, 2.3f, 3 * 5 + 2 * 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::Reset();
+        ParticleSystem* ps = Make("ps");
+        ps->Settings().loop = true;
+        ps->Settings().rateOverTime = c.rate;
+        ps->Settings().bursts = c.bursts;
+        ps->Settings().lifetimeMin = ps->Settings().lifetimeMax = 100.0f;
+        ps->Play();
+        ps->Simulate(0.9f);
+        const int before = ps->ParticleCount();
+        ps->Simulate(c.frame);
+        EXPECT_EQ(ps->ParticleCount() - before, c.emitted);
+    }
+}
+
 TEST_F(ParticleTest, StopAndClearWithChildrenLeavesNoParticles)
 {
     ParticleSystem* parent = Make("parent");
