@@ -44,7 +44,7 @@ std::shared_ptr<Texture2D> SdlLibraries::ToTexture(SDL_Surface* surface, std::st
         if (converted != surface)
             SDL_FreeSurface(converted);
     };
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > 16384 || rgba->h > 16384) {
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > Texture2D::MAX_SIDE || rgba->h > Texture2D::MAX_SIDE) {
         if (error)
             *error = rgba ? "image size out of range" : SDL_GetError();
         release(rgba);

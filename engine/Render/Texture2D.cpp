@@ -88,8 +88,9 @@ std::uint8_t ToByte(float v)
 
 std::size_t Texture2DBytes(int width, int height)
 {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-        throw std::invalid_argument("texture size must be 1 to 16384 pixels a side");
+    if (width <= 0 || height <= 0 || width > Texture2D::MAX_SIDE || height > Texture2D::MAX_SIDE)
+        throw std::invalid_argument("texture size must be 1 to " + std::to_string(Texture2D::MAX_SIDE)
+                                    + " pixels a side");
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
@@ -112,12 +113,15 @@ std::mutex& Texture2DDeferredLock()
     return lock;
 }
 
-// Width and height from a PNG's header; false when it is not one.
-bool Texture2DPngSize(std::string_view bytes, int& width, int& height)
+enum class Texture2DPngHeader { None, Sized, OutOfRange };
+
+// Width and height from a PNG's header: none when the bytes do not start as
+// a PNG's, out of range when a side is 0 or past the largest texture.
+Texture2DPngHeader Texture2DPngSize(std::string_view bytes, int& width, int& height)
 {
     static constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
     if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR")
-        return false;
+        return Texture2DPngHeader::None;
     const auto be32 = [&bytes](std::size_t at) {
         std::uint32_t v = 0;
         for (std::size_t i = 0; i < 4; ++i)
@@ -126,11 +130,12 @@ bool Texture2DPngSize(std::string_view bytes, int& width, int& height)
     };
     const std::uint32_t w = be32(16);
     const std::uint32_t h = be32(20);
-    if (w < 1 || h < 1 || w > 16384 || h > 16384)
-        return false;
+    constexpr auto MAX_SIDE = static_cast<std::uint32_t>(Texture2D::MAX_SIDE);
+    if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE)
+        return Texture2DPngHeader::OutOfRange;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
-    return true;
+    return Texture2DPngHeader::Sized;
 }
 
 // The picture in the bytes (at most INT_MAX of them), typed by the name's
@@ -233,7 +238,7 @@ std::shared_ptr<Texture2D> Texture2D::DeferPng(std::string bytes, const std::str
 {
     int width = 0;
     int height = 0;
-    if (!Texture2DPngSize(bytes, width, height))
+    if (Texture2DPngSize(bytes, width, height) != Texture2DPngHeader::Sized)
         return DecodePng(bytes, name, error);
     return std::shared_ptr<Texture2D>(new Texture2D(Deferred{}, name, width, height, std::move(bytes)));
 }
@@ -338,6 +343,15 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(std::string_view bytes, const st
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         if (error)
             *error = "image file too large";
+        return nullptr;
+    }
+    // The decoder takes room for every pixel the header names before it
+    // reads a row: a few bytes could ask for gigabytes.
+    int width = 0;
+    int height = 0;
+    if (Texture2DPngSize(bytes, width, height) == Texture2DPngHeader::OutOfRange) {
+        if (error)
+            *error = "image size out of range";
         return nullptr;
     }
     return Texture2DFromLoaded(Texture2DLoadSurface(bytes, name), name, error);

@@ -27,6 +27,9 @@ struct Color32 {
 // texture of the run ever shares.
 class Texture2D {
 public:
+    // The longest side of a texture, in pixels.
+    static constexpr int MAX_SIDE = 16384;
+
     Texture2D(std::string name, int width, int height);
     // Takes the pixels (RGBA rows, top to bottom: width * height * 4 bytes).
     Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> pixels);
@@ -36,6 +39,7 @@ public:
     // Reads a PNG file; null, with the reason in error, when it cannot be read.
     static std::shared_ptr<Texture2D> LoadPng(const std::string& path, std::string* error = nullptr);
     // The same from the file's bytes already read; name is the file's path.
+    // A PNG whose header gives a side past MAX_SIDE is refused unread.
     static std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, const std::string& name,
         std::string* error = nullptr);
     // A PNG whose pixels are decoded only when first asked for (its header

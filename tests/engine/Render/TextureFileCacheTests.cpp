@@ -1,6 +1,8 @@
 #include "Core/Log.h"
+#include "Crypto/Crc32.h"
 #include "Render/Texture2D.h"
 #include "Render/TextureFileCache.h"
+#include "Support/SdlAllocationLimit.h"
 #include "Support/TempDir.h"
 
 #include <SDL.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +172,41 @@ TEST_F(TextureFileCacheTest, APageIsSizedAtOnceAndDecodedWhenFirstRead)
     std::string error;
     EXPECT_EQ(Texture2D::DeferPng("not a picture", "junk.png", &error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+// A PNG's header comes from a package: one naming a side past the largest
+// texture is refused from the header, before the decoder takes room for
+// pixels that a file of a few hundred bytes never holds.
+TEST_F(TextureFileCacheTest, APngWhoseHeaderIsTooLargeIsRefusedBeforeItsPixelsAreMade)
+{
+    const std::string path = (dir.Path() / "page.png").string();
+    WritePicture(path, {10, 220, 40, 255});
+    const std::string bytes = ReadBytes(path);
+    struct Case {
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    for (const Case& size : {Case{60000, 60000}, Case{1, 0x7fffffff}, Case{Texture2D::MAX_SIDE + 1, 40000}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        std::string header = bytes;
+        const auto put32 = [&header](std::size_t at, std::uint32_t value) {
+            for (std::size_t i = 0; i < 4; ++i)
+                header[at + i] = static_cast<char>(value >> (24 - 8 * i));
+        };
+        put32(16, size.width);
+        put32(20, size.height);
+        // The chunk's CRC covers its type and data: a decoder reads on past a right one.
+        put32(29, Crc32::Of(std::span(reinterpret_cast<const std::uint8_t*>(header.data()) + 12, 17)));
+
+        const TestSupport::SdlAllocationLimit memory(64 * 1024 * 1024);
+        std::string deferError;
+        EXPECT_EQ(Texture2D::DeferPng(header, "huge.png", &deferError), nullptr);
+        std::string decodeError;
+        EXPECT_EQ(Texture2D::DecodePng(header, "huge.png", &decodeError), nullptr);
+        EXPECT_LE(memory.Largest(), 64u * 1024 * 1024) << "room asked for the header's pixels";
+        EXPECT_EQ(deferError, "image size out of range");
+        EXPECT_EQ(decodeError, "image size out of range");
+    }
 }
 
 // A page given back after its upload is decoded again when next read; one
