@@ -55,6 +55,10 @@ std::shared_ptr<Texture2D> TextRasterizer::Rasterize(const std::string& text, in
     Font* font = Open(pixelHeight);
     if (!font)
         return nullptr;
+    // The font library takes room for the whole line before a texture could
+    // refuse it: a line of a million letters would ask for gigabytes.
+    if (MeasureWidth(text, pixelHeight) > Texture2D::MAX_SIDE)
+        return nullptr;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered)
         return nullptr;

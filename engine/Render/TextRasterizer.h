@@ -21,7 +21,8 @@ public:
     TextRasterizer& operator=(const TextRasterizer&) = delete;
 
     void SetFontPath(std::string fontPath);
-    // Null for empty text, or when the font cannot be opened (logged once).
+    // Null for empty text, for a line wider than a texture's longest side,
+    // or when the font cannot be opened (logged once).
     std::shared_ptr<Texture2D> Rasterize(const std::string& text, int pixelHeight);
     // Pixel width of the text as Rasterize would set it; 0 when it cannot be set.
     int MeasureWidth(const std::string& text, int pixelHeight);

@@ -1,4 +1,6 @@
+#include "Render/DrawCommand.h"
 #include "Render/FrameRecorder.h"
+#include "Render/LineRenderer.h"
 #include "Render/NullRenderBackend.h"
 #include "Render/RectClip.h"
 #include "Render/SceneRenderer.h"
@@ -6,14 +8,14 @@
 #include "Render/SortingGroup.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
-#include "Render/DrawCommand.h"
-#include "Render/LineRenderer.h"
+#include "Render/TextRasterizer.h"
 #include "Render/TextRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "Support/SdlAllocationLimit.h"
 #include "Support/TempDir.h"
 
 #include <SDL.h>
@@ -2464,6 +2466,22 @@ TEST(DrawCommandListTest, ASlotUsedAgainIsAFreshCommandAndLetsItsTextureGo)
     for (const DrawCommand& command : list)
         walked += command.text.empty() ? 1 : 100;
     EXPECT_EQ(walked, 1);
+}
+
+// A name from a save or a server answer may be a megabyte long: a line wider
+// than a texture is refused from its measure, without the room its pixels
+// would take being asked for first. A line a texture holds is still set.
+TEST(TextRasterizerTest, ALineWiderThanATextureIsRefusedWithoutSettingIt)
+{
+    TextRasterizer rasterizer;
+    const std::string name(200000, 'N');
+    ASSERT_GT(rasterizer.MeasureWidth(name, 24), Texture2D::MAX_SIDE);
+    const TestSupport::SdlAllocationLimit memory(64 * 1024 * 1024);
+    EXPECT_EQ(rasterizer.Rasterize(name, 24), nullptr);
+    EXPECT_LE(memory.Largest(), 64u * 1024 * 1024) << "room asked for the whole line";
+    const auto fitting = rasterizer.Rasterize("Mira", 24);
+    ASSERT_NE(fitting, nullptr);
+    EXPECT_EQ(fitting->Width(), rasterizer.MeasureWidth("Mira", 24));
 }
 
 } // namespace
