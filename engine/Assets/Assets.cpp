@@ -39,6 +39,10 @@ namespace {
 
 // Prefabs may nest prefabs; a chain this deep is taken for a loop.
 constexpr std::size_t MAX_NESTING = 32;
+// Nested prefabs multiply: ten references a level, eight levels deep, are a
+// hundred million objects from a few small files. The biggest shipped
+// prefab makes under a hundred.
+constexpr std::size_t MAX_BUILT_OBJECTS = 100000;
 
 std::string Key(EAssetType type, std::string_view name)
 {
@@ -432,19 +436,27 @@ GameObject* Assets::Instantiate(std::string_view prefab, Transform* parent)
 
 GameObject* Assets::Instantiate(const Prefab& prefab, Transform* parent)
 {
-    std::vector<std::string> chain{prefab.Name()};
-    GameObject* object = Build(prefab.Root(), parent, chain);
+    Building building{{prefab.Name()}};
+    GameObject* object = Build(prefab.Root(), parent, building);
     if (object && !prefab.Root().contains("name"))
         object->SetName(prefab.Name());
     return object;
 }
 
-GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::string>& chain)
+GameObject* Assets::Build(const json& node, Transform* parent, Building& building)
 {
+    std::vector<std::string>& chain = building.chain;
     // A copy: the chain grows (and moves) as nested prefabs are built.
     const std::string prefabName = chain.front();
     if (!node.is_object()) {
         Log::Error("prefab '" + prefabName + "': a node that is not an object left out");
+        return nullptr;
+    }
+    if (building.objects >= MAX_BUILT_OBJECTS) {
+        if (!building.cut)
+            Log::Error("prefab '" + prefabName + "': more than " + std::to_string(MAX_BUILT_OBJECTS)
+                       + " objects; the rest left out");
+        building.cut = true;
         return nullptr;
     }
     GameObject* object = nullptr;
@@ -457,7 +469,7 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
             if (!inner)
                 throw AssetNotFoundException(name);
             chain.push_back(name);
-            object = Build(inner->Root(), parent, chain);
+            object = Build(inner->Root(), parent, building);
             chain.pop_back();
             if (!object)
                 return nullptr;
@@ -472,6 +484,7 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
                          ? GameObject::CreateWith<RectTransform>(node.value("name", "GameObject"), parent)
                          : GameObject::Create(node.value("name", "GameObject"), parent);
             NoteBuilt(*object);
+            ++building.objects;
             // Inactive before its components arrive, so they wake only when
             // it is switched on.
             if (!node.value("active", true))
@@ -489,7 +502,7 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
     ReadComponents(*object, node, prefabName);
     if (const auto children = node.find("children"); children != node.end() && children->is_array())
         for (const json& child : *children)
-            Build(child, &object->GetTransform(), chain);
+            Build(child, &object->GetTransform(), building);
     return object;
 }
 
@@ -543,10 +556,10 @@ void Assets::RegisterScenes()
                 if (!scene)
                     throw AssetNotFoundException(name);
                 if (const auto roots = scene->Root().find("children"); roots != scene->Root().end() && roots->is_array()) {
-                    for (const json& root : *roots) {
-                        std::vector<std::string> chain{name};
-                        Build(root, nullptr, chain);
-                    }
+                    // One count for the whole scene: its roots may each nest the same prefabs.
+                    Building building{{name}};
+                    for (const json& root : *roots)
+                        Build(root, nullptr, building);
                 }
             });
         }

@@ -133,7 +133,14 @@ private:
     std::shared_ptr<T> LoadFile(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache, std::string_view name,
         EAssetType type, bool allowNull, Make&& make);
     const Prefab* LoadPrefab(std::string_view name, EAssetType type);
-    GameObject* Build(const nlohmann::json& node, Transform* parent, std::vector<std::string>& chain);
+    // One instantiation (or scene load) under way: the prefabs nested down to
+    // the node being built, and the objects made so far.
+    struct Building {
+        std::vector<std::string> chain;
+        std::size_t objects = 0;
+        bool cut = false;
+    };
+    GameObject* Build(const nlohmann::json& node, Transform* parent, Building& building);
     void ReadComponents(GameObject& object, const nlohmann::json& node, const std::string& prefab);
     void ReadTagAndLayer(GameObject& object, const nlohmann::json& node, const std::string& prefab);
 

@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace AssetsTests {
@@ -348,6 +349,53 @@ TEST_F(AssetsTest, AReferenceToANestedPrefabLogsItsFaultsUnderThePrefabInstantia
     ASSERT_NE(assets.Instantiate("outer"), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, "prefab 'outer': unknown component 'Nope' on 'Kept'"), 1);
     EXPECT_EQ(log.Count(LogType::Error, "prefab 'outer': [json.exception.out_of_range"), 1);
+}
+
+// Prefabs that each nest the next ten times are a few bytes on disk and a
+// hundred thousand objects built: an instantiation, and a scene load over all
+// its roots, stop at a bound far past any real prefab, logged once, instead of
+// building on until memory runs out.
+TEST_F(AssetsTest, NestedPrefabsThatMultiplyStopAtTheBoundOfBuiltObjects)
+{
+    TestSupport::TempDir fan;
+    std::string entries;
+    for (int level = 0; level < 6; ++level) {
+        const std::string name = "fan" + std::to_string(level);
+        std::string children;
+        for (int i = 0; level < 5 && i < 10; ++i)
+            children += std::string(i ? "," : "") + R"({"prefab": "fan)" + std::to_string(level + 1) + "\"}";
+        Write(fan / (name + ".json"), R"({"name": ")" + name + R"(", "children": [)" + children + "]}");
+        entries += R"({"name": ")" + name + R"(", "type": "prefab", "file": ")" + name + R"(.json"},)";
+    }
+    std::string roots;
+    for (int i = 0; i < 10; ++i)
+        roots += std::string(i ? "," : "") + R"({"prefab": "fan1"})";
+    Write(fan / "fans.json", R"({"children": [)" + roots + "]}");
+    Write(fan / "manifest.json", R"({"name": "fan", "version": 1, "assets": [)" + entries
+                                     + R"({"name": "Fans", "type": "scene", "file": "fans.json"}]})");
+    ASSERT_TRUE(assets.Mount(fan.Path()));
+    assets.RegisterScenes();
+    const std::function<std::size_t(const GameObject&)> count = [&count](const GameObject& object) {
+        std::size_t objects = 1;
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            objects += count(*object.GetChildAt(i));
+        return objects;
+    };
+    const std::function<std::size_t()> builds[] = {[&] { return count(*assets.Instantiate("fan0")); },
+                                                   [&] {
+                                                       const Scene* scene = SceneManager::LoadScene("Fans");
+                                                       std::size_t objects = 0;
+                                                       for (std::size_t i = 0; i < scene->RootCount(); ++i)
+                                                           objects += count(*scene->GetRootAt(i));
+                                                       return objects;
+                                                   }};
+    for (const auto& build : builds) {
+        const int logged = log.Count(LogType::Error, "objects; the rest left out");
+        const std::size_t objects = build();
+        EXPECT_GT(objects, 10000u);
+        EXPECT_LE(objects, 100000u);
+        EXPECT_EQ(log.Count(LogType::Error, "objects; the rest left out"), logged + 1);
+    }
 }
 
 TEST_F(AssetsTest, SceneAssetsBuildTheirRootsWhenLoaded)
