@@ -12,6 +12,7 @@
 #include "Scene/Transform.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct AudioState {
     bool isVisible = true;
     std::vector<Engine::RoutineHandle> musicFadeInCoroutines;
     std::vector<Engine::RoutineHandle> musicFadeOutCoroutines;
+    // The source each fade-out runs on, beside its handle.
+    std::vector<Engine::Ref<AudioSource>> musicFadeOutSources;
 };
 
 AudioState& AudioStore()
@@ -67,27 +70,16 @@ Engine::Routine FadeInCoroutine(Engine::Ref<AudioSource> source, float targetVol
     }
 }
 
-// Fades out the clip the source holds when it starts. Another clip set on the
-// source meanwhile has already cut that one off: the fade ends there, so that
-// the music asked for since keeps its volume and is not stopped.
 Engine::Routine FadeOutCoroutine(Engine::Ref<AudioSource> source)
 {
-    const AudioSource* first = source.Get();
-    if (!first)
-        co_return;
-    const Engine::AudioClipPtr clip = first->Clip();
-    auto fading = [&source, &clip]() -> AudioSource* {
-        AudioSource* s = source.Get();
-        return s && s->Clip() == clip ? s : nullptr;
-    };
     for (int i = 0; i < FADE_MAX_STEPS; ++i) {
-        AudioSource* s = fading();
+        AudioSource* s = source.Get();
         if (!s)
             co_return;
         s->SetVolume(std::max(0.0f, s->Volume() - FADE_STEP));
         co_yield Engine::Wait::Seconds(FADE_STEP_SECONDS);
     }
-    if (AudioSource* s = fading())
+    if (AudioSource* s = source.Get())
         s->Stop();
 }
 
@@ -121,6 +113,22 @@ void StopRoutines(const std::vector<Engine::RoutineHandle>& handles)
 {
     for (Engine::RoutineHandle handle : handles)
         Juggler::StopCoroutine(handle);
+}
+
+// A clip set on a source that is fading out ends those fades: whatever is asked
+// for on it now, the same music again or another, keeps its volume and plays on.
+void StopFadeOutsOn(const AudioSource& source)
+{
+    AudioState& s = AudioStore();
+    for (std::size_t i = 0; i < s.musicFadeOutSources.size();) {
+        if (s.musicFadeOutSources[i].Get() != &source) {
+            ++i;
+            continue;
+        }
+        Juggler::StopCoroutine(s.musicFadeOutCoroutines[i]);
+        s.musicFadeOutCoroutines.erase(s.musicFadeOutCoroutines.begin() + static_cast<std::ptrdiff_t>(i));
+        s.musicFadeOutSources.erase(s.musicFadeOutSources.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 } // namespace
@@ -283,6 +291,7 @@ void AudioController::PlayClip(Engine::Component* component, std::string_view cl
         return;
     }
     Engine::AudioClipPtr clip = GetClipFromAudiobase(clipName);
+    StopFadeOutsOn(*source);
     source->SetVolume(volume);
     source->SetLoop(loop);
     source->SetClip(std::move(clip));
@@ -323,6 +332,7 @@ void AudioController::PlayClip(AudioSource* audioSource, std::string_view clipNa
         Log::Error("Can't play audio clip " + std::string(clipName) + ", AudioSource is null");
         return;
     }
+    StopFadeOutsOn(*audioSource);
     audioSource->SetClip(GetClipFromAudiobase(clipName));
     audioSource->SetVolume(volume);
     audioSource->SetLoop(loop);
@@ -395,6 +405,7 @@ void AudioController::PlayMusic()
     AudioState& s = AudioStore();
     StopRoutines(s.musicFadeOutCoroutines);
     s.musicFadeOutCoroutines.clear();
+    s.musicFadeOutSources.clear();
     ForSharedSources(EType::Music, [&s](AudioSource& source) {
         source.Stop();
         s.musicFadeInCoroutines.push_back(
@@ -416,6 +427,7 @@ void AudioController::StopMusic(bool forced)
         } else {
             s.musicFadeOutCoroutines.push_back(
                 Juggler::StartCoroutine(FadeOutCoroutine(Engine::Ref<AudioSource>(&source))));
+            s.musicFadeOutSources.emplace_back(&source);
         }
     });
 }

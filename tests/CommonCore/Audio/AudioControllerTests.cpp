@@ -189,24 +189,28 @@ TEST_F(AudioControllerTest, MusicSwitchFadesOutStopsAndFadesBackIn)
     EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
 }
 
-TEST_F(AudioControllerTest, MusicOfAnotherClipAskedForDuringAFadeOutPlaysOn)
+TEST_F(AudioControllerTest, MusicAskedForDuringAFadeOutPlaysOn)
 {
     // A win screen fades its music out as it hides and the map's music is
-    // asked for meanwhile: at once, midway, or just before the fade's last step.
+    // asked for meanwhile; or a level fades the map's music out as it loads
+    // and is left again at once, asking for the same music back. At once,
+    // midway, or just before the fade's last step.
     Init();
     auto* lobby = GameObject::Create("Root")->AddComponent<Lobby>();
-    for (int framesIntoFade : {0, 5, 9}) {
-        SCOPED_TRACE(framesIntoFade);
-        AudioController::PlayClip(lobby, "victory_background", 0.7f, true, EType::Music);
-        AudioSource* music = Shared("Lobby");
-        Frames(10);
-        AudioController::StopMusic(false);
-        Frames(framesIntoFade);
-        AudioController::PlayClip(lobby, "map_background", 0.7f, true, EType::Music);
-        Frames(12);
-        EXPECT_EQ(music->Clip()->Name(), "map_background");
-        EXPECT_TRUE(music->IsPlaying());
-        EXPECT_NEAR(music->Volume(), 0.7f, 1e-5f);
+    for (const char* fading : {"victory_background", "map_background"}) {
+        for (int framesIntoFade : {0, 5, 9}) {
+            SCOPED_TRACE(std::string(fading) + " " + std::to_string(framesIntoFade));
+            AudioController::PlayClip(lobby, fading, 0.7f, true, EType::Music);
+            AudioSource* music = Shared("Lobby");
+            Frames(10);
+            AudioController::StopMusic(false);
+            Frames(framesIntoFade);
+            AudioController::PlayClip(lobby, "map_background", 0.7f, true, EType::Music);
+            Frames(12);
+            EXPECT_EQ(music->Clip()->Name(), "map_background");
+            EXPECT_TRUE(music->IsPlaying());
+            EXPECT_NEAR(music->Volume(), 0.7f, 1e-5f);
+        }
     }
 }
 
