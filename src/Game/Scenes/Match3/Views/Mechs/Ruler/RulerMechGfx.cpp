@@ -88,7 +88,15 @@ M3GfxAnimation* RulerMechGfx::GetRulerTransAnim(int variation, Engine::Transform
 {
     M3GfxAnimation* anim = _rulerTransAnimPool->GetInstance(parent);
     RulerGfxReset(*anim->Display());
-    RulerGfxSetSprite(RulerGfxAt(anim->Display()->GetGameObject(), {1, 1, 0}), Skin(variation).reelSprite);
+    Engine::GameObject& root = anim->Display()->GetGameObject();
+    RulerGfxSetSprite(RulerGfxAt(root, {1, 1, 0}), Skin(variation).reelSprite);
+    // A leaving without a goal fades its tip out before it goes back to the pool.
+    if (Engine::GameObject* tip = RulerGfxAt(root, {1, 0, 0}))
+        if (auto* renderer = tip->GetComponent<Engine::SpriteRenderer>()) {
+            Engine::Color color = renderer->GetColor();
+            color.a = 1.0f;
+            renderer->SetColor(color);
+        }
     return anim;
 }
 

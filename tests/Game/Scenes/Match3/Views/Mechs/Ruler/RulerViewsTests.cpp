@@ -229,6 +229,27 @@ TEST_F(RulerViewsTest, AWoundInRulerSnapsOffTurnsAndTravelsTwoCellsThenFliesToTh
     EXPECT_EQ(rulers->RulerViewCount(), 1u);
 }
 
+TEST_F(RulerViewsTest, ALeavingPictureTakenAgainShowsTheTipItsLastLeavingFadedOut)
+{
+    // In a level without a ruler goal a snapped ruler fades its tip out as it
+    // leaves; the next ruler to snap takes that picture back from the pool.
+    Game::RulerMechGfx& kit = *gfx->mechs().ruler;
+    auto tipOf = [](Game::M3GfxAnimation& leaving) {
+        Engine::GameObject* tip = leaving.Display()->GetGameObject().GetChildAt(1)->GetChildAt(0)->GetChildAt(0);
+        return tip->GetComponent<Engine::SpriteRenderer>();
+    };
+    Game::M3GfxAnimation* first = kit.GetRulerTransAnim(1, references.boardLayers.explosion.fig2);
+    Engine::SpriteRenderer* tip = tipOf(*first);
+    tip->SetColor({tip->GetColor().r, tip->GetColor().g, tip->GetColor().b, 0.0f});
+    first->Release();
+    Game::M3GfxAnimation* next = kit.GetRulerTransAnim(2, references.boardLayers.explosion.fig2);
+    ASSERT_EQ(next, first);
+    next->PlayOnce("transform");
+    Frames(0.1f, 0.05f);
+    EXPECT_FLOAT_EQ(tipOf(*next)->GetColor().a, 1.0f);
+    next->Release();
+}
+
 } // namespace
 
 } // namespace RulerViewsTests
