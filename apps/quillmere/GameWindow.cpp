@@ -1,29 +1,20 @@
 #include "GameWindow.h"
 
-#include "Engines/Match3Host/M3HostKit.h"
-#include "Engines/Match3/Models/M3ViewAnswers.h"
-#include "Core/Log.h"
-#include "Engines/Match3/Models/Levels/Level.h"
-#include "Engines/Match3/Models/MechApi.h"
-#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
-#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
-#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "App/App.h"
 #include "CommonCore/Assets/AssetFactory.h"
+#include "Core/Log.h"
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Engines/Match3Host/M3HostKit.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Debugging/StateSetters.h"
-#include "Game/Scenes/SceneController.h"
-#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/EngineLevelSoundSource.h"
-#include "GameContent.h"
-#include "GameUiRoot.h"
-#include "Game/UI/LevelConditionPanel.h"
-#include "Game/UI/Panels/PanelManager.h"
-#include "Platform/Screen.h"
-#include "ScreenFit.h"
-#include "ScriptBot.h"
-#include "StandInLevelScreens.h"
-#include "StandInPlayer.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -32,27 +23,37 @@
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInBoostSpending.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInLevelBoostPanel.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
+#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
+#include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/WindowsHider.h"
-#include "Game/Scenes/Match3/Views/LevelRoundView.h"
-#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "GameContent.h"
+#include "GameUiRoot.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
+#include "Platform/Screen.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "ScreenFit.h"
+#include "ScriptBot.h"
+#include "StandInLevelScreens.h"
+#include "StandInPlayer.h"
 #include "Tween/Tweens.h"
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
@@ -395,6 +396,23 @@ bool GameWindow::Settled() const
         return false;
     const Game::QuillmereLevelRound& round = const_cast<Game::Match3Scene&>(*_scene).LevelRound();
     return Match3::M3HostKit::IsSettled(round, round.FindMech<Match3::FailProlongMech>());
+}
+
+int GameWindow::ScriptLineInVain() const
+{
+    if (_script.empty() || _scriptPhase != 0 || _left)
+        return 0;
+    // A pointer line on a cell goes in at its time whatever shows, so it may
+    // still answer the end screen; these wait until the player may act.
+    const ScriptStep& step = _script.front();
+    using EKind = ScriptStep::EKind;
+    if (step.kind != EKind::Swap && step.kind != EKind::Tap && step.kind != EKind::Boost)
+        return 0;
+    if (!Settled())
+        return 0;
+    const Game::QuillmereLevelRound& round = const_cast<Game::Match3Scene&>(*_scene).LevelRound();
+    const auto* finish = round.FindMech<Match3::FinishMech>();
+    return finish && finish->RoundFinishReason() ? step.line : 0;
 }
 
 void GameWindow::FeedScript()

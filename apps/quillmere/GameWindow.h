@@ -176,6 +176,11 @@ public:
         _scripted = true;
     }
     bool ScriptDone() const { return _script.empty() && _scriptPhase == 0; }
+    // The line of the script's next step; 0 when none is left.
+    int PendingScriptLine() const { return _script.empty() ? 0 : _script.front().line; }
+    // The next step's line when it can never play: a move on the board (a
+    // swap, a tap, a boost) once the round has finished and rests; else 0.
+    int ScriptLineInVain() const;
     // The round is over or rests with nothing left to play, and no restart
     // or leave is waiting.
     bool Settled() const;

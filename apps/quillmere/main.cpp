@@ -316,12 +316,16 @@ public:
             _app.Quit();
         else if (!scripted && !_options.frames && _headless && _frames >= DEFAULT_HEADLESS_FRAMES)
             _app.Quit();
+        else if (scripted && (_lineInVain = _window.ScriptLineInVain()) != 0)
+            _app.Quit();
         else if (scripted && _frames >= MAX_SCRIPT_FRAMES) {
             _timedOut = true;
             _app.Quit();
         }
     }
     bool TimedOut() const { return _timedOut; }
+    // The script line that could never play, or 0.
+    int LineInVain() const { return _lineInVain; }
 
 private:
     Engine::App& _app;
@@ -330,6 +334,7 @@ private:
     const Options& _options;
     int _frames = 0;
     bool _timedOut = false;
+    int _lineInVain = 0;
 };
 
 // The log on standard error as a person reads it: plain text (ANSI colour
@@ -522,6 +527,16 @@ int Play(Options options, TerminalLog& log)
     app.Run();
     app.RemoveListener(loop);
     app.RemoveListener(feed);
+    // A line the round at rest never takes (a move after the end, a press
+    // on the board a chosen boost refused) is the script's fault, not the engine's.
+    int lineInVain = loop.LineInVain();
+    if (!lineInVain && loop.TimedOut() && !game.ScriptDone() && game.Settled())
+        lineInVain = game.PendingScriptLine();
+    if (lineInVain != 0) {
+        std::cerr << "quillmere: script line " << lineInVain << " waited in vain: the round "
+                  << (loop.TimedOut() ? "rests and does not take it" : "is over") << '\n';
+        return Norvellan::Quillmere::GameBoot::EXIT_SCRIPT_FAILED;
+    }
     if (loop.TimedOut()) {
         std::cerr << "quillmere: engine fault: the round did not come to rest\n";
         return M3Host::EXIT_ENGINE_FAULT;
