@@ -36,8 +36,10 @@ public:
         }
     }
 
-    void Increment(int delta) { CurrentCount += delta; }
-    void Decrement(int delta) { CurrentCount -= delta; }
+    // Held at what an int holds: a level-exact progress may start far below
+    // zero when a level file gives an element a level past its maximum.
+    void Increment(int delta) { CurrentCount = M3Math::ClampToInt(std::int64_t{CurrentCount} + delta); }
+    void Decrement(int delta) { CurrentCount = M3Math::ClampToInt(std::int64_t{CurrentCount} - delta); }
     void ResetCurrentCount(int currentCount) { CurrentCount = currentCount; }
     // Held at what an int holds: a total from a level file may already sit at
     // the top when extra turns or elements are added to it.

@@ -80,6 +80,29 @@ TEST(M3CountRelationTest, ShiftedTotalStopsAtTheIntLimits)
     }
 }
 
+TEST(M3CountRelationTest, CurrentCountStopsAtTheIntLimits)
+{
+    // A bush of a level far past the maximum starts its level-exact progress
+    // near the int minimum, and every spread lowers it by one more.
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    struct Case {
+        int current, delta, expectedAfterIncrement, expectedAfterDecrement;
+    };
+    const Case cases[] = {
+        {MIN, 1, MIN + 1, MIN}, {MIN + 1, 3, MIN + 4, MIN}, {MAX, 1, MAX, MAX - 1}, {MAX - 1, 5, MAX, MAX - 6},
+        {0, MIN, MIN, MAX},     {-1, MIN, MIN, MAX},        {5, -7, -2, 12},        {MIN, MIN, MIN, 0},
+    };
+    for (const Case& c : cases) {
+        M3CountRelation up(10, c.current, false);
+        up.Increment(c.delta);
+        EXPECT_EQ(up.CurrentCount, c.expectedAfterIncrement) << c.current << " + " << c.delta;
+        M3CountRelation down(10, c.current, false);
+        down.Decrement(c.delta);
+        EXPECT_EQ(down.CurrentCount, c.expectedAfterDecrement) << c.current << " - " << c.delta;
+    }
+}
+
 TEST(M3CountRelationTest, LeftCountStopsAtTheIntLimits)
 {
     // A water goal's count falls below zero when the line moves back past its
