@@ -403,6 +403,9 @@ std::optional<Match3Core::M3CountRelation> WaterMech::GetAccurateRoundGoalProgre
 
 void WaterMech::MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& goal)
 {
+    // A sub id from the level file that names no direction asks for no tiles.
+    if (goal.SubId < 0 || goal.SubId >= GridDir::COUNT)
+        return;
     MarkJetHitCellsForVisibleTileHarvesting(marker, GridDir::FromId(goal.SubId));
 }
 

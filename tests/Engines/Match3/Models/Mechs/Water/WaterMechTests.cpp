@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -526,6 +528,20 @@ TEST_F(WaterMechTest, JetsAimAtTheTilesOfTheWantedDirection)
         CellMarker outDir;
         gravity.OutDirApi().MarkJetHitCellsForOutDirChange(outDir, target, dir);
         EXPECT_EQ(outDir.marked, (std::vector<GridCell>{cell})) << dir.ToString();
+    }
+}
+
+// A level file may give the water goal a sub id that names no direction:
+// the round plays on, and a jet finds nothing to aim at for that goal.
+TEST_F(WaterMechTest, AGoalOfNoDirectionGivesJetsNothingToAimAt)
+{
+    for (const int subId : {-1, 9, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(subId);
+        PlainRound& round = Play(4, {{{2, 1}, 1, UP}, {{2, 3}, 2, DOWN}}, {{MechId::WATER, subId, 2}});
+        EXPECT_EQ(round.Mech<WaterMech>().MainGoal(), nullptr);
+        CellMarker marker;
+        EXPECT_NO_THROW(round.Mech<GoalMech>().MarkJetHitCellsForRoundGoals(marker));
+        EXPECT_TRUE(marker.marked.empty());
     }
 }
 
