@@ -4,7 +4,6 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/IColorBombMechListener.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
-#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
 #include <memory>
@@ -124,10 +123,13 @@ void ColorBombBlowProcess::LaunchProjectiles()
         if (cell && _api->IsCellHidden(*cell))
             DropTarget(i);
     }
+    // A glove swap asked for before the blow started moves its tiles whatever
+    // their locks: the projectiles wait for such a target to come to rest.
+    if (std::any_of(_targetTiles.begin(), _targetTiles.end(), [](const Tile* tile) { return !tile->fixedCell; })) {
+        _isWaitingForAllTargetTilesFixed = true;
+        return;
+    }
     _mech->listeners.Notify(&IColorBombMechListener::OnColorBombBlowProcessProjectilesStart, *this);
-    for (const Tile* tile : _targetTiles)
-        if (!tile->fixedCell)
-            throw Match3Core::M3Exception(*_mech, "CBomb target tile lost fixedCell!");
     for (const Tile* tile : _targetTiles) {
         _lockedCells.push_back(tile->fixedCell);
         _api->AddCellLock(*tile->fixedCell);

@@ -2,9 +2,11 @@
 
 #include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/GloveBoostAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileMech.h"
@@ -301,6 +303,29 @@ TEST_F(ColorBombMechTest, TheProjectilesWaitUntilEveryTargetIsAtRest)
     ASSERT_TRUE(round->Settle());
     EXPECT_EQ(CountColor(*round, 1), 0);
     EXPECT_EQ(SpentTurns(), 0);
+}
+
+TEST_F(ColorBombMechTest, ATargetAGloveMovesAfterTheStartIsWaitedFor)
+{
+    Open(FourRedsLevel());
+    // The glove was asked for before the blow; its swap of a red starts
+    // between the blow's start and its launch.
+    Tile* glovedRed = At(0, 0);
+    const int gloveAt = round->Round().PassedTime();
+    ASSERT_TRUE(
+        round->Round().TryTriggerInputAction(std::make_shared<GloveBoostAction>(GridCell(0, 0), GridCell(0, 1))));
+    Advance(GloveAction::GLOVE_DELAY - 100);
+    Bombs().StartBlowProcess({4, 0}, 1);
+    ASSERT_EQ(Bombs().AllTargetTiles().size(), 4u);
+    Advance(ColorBombBlowProcess::MIN_DELAY_BEFORE_PROJECTILES_LAUNCH);
+    EXPECT_EQ(glovedRed->fixedCell, nullptr) << "the glove swap runs at the launch time";
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"start c1 n4@900"}));
+    Advance(GloveAction::GLOVE_DELAY + GloveAction::SWAP_DURATION - round->Round().PassedTime() + gloveAt);
+    EXPECT_EQ(glovedRed->fixedCell, &Cell(*round, 0, 1));
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"start c1 n4@900", "launch n4@1300"}));
+    ASSERT_TRUE(round->Settle());
+    EXPECT_EQ(CountColor(*round, 1), 0);
+    EXPECT_TRUE(Bombs().IsStable());
 }
 
 } // namespace
