@@ -491,6 +491,15 @@ const BattlePassBigPrizeData* BattlePass::GetPrize(int index) const
     return &_libItem->mainPrize[static_cast<std::size_t>(index % count)];
 }
 
+std::int64_t BattlePass::BigPrizeCycleTickets() const
+{
+    std::int64_t cycle = 0;
+    if (_libItem)
+        for (const BattlePassBigPrizeData& prize : _libItem->mainPrize)
+            cycle += prize.ticketPrices;
+    return cycle;
+}
+
 int BattlePass::CalculateBigPrizeTickets() const
 {
     const BattlePassBigPrizeData* first = GetPrize(0);
@@ -502,15 +511,11 @@ int BattlePass::CalculateBigPrizeTickets() const
     // huge count costs no more than a normal one.
     const std::vector<BattlePassBigPrizeData>& prizes = _libItem->mainPrize;
     const auto count = static_cast<std::int64_t>(prizes.size());
-    std::int64_t cycle = 0;
     std::int64_t part = 0;
     const std::int64_t partSize = TakenBigPrizes() % count;
-    for (std::int64_t i = 0; i < count; ++i) {
-        cycle += prizes[static_cast<std::size_t>(i)].ticketPrices;
-        if (i < partSize)
-            part += prizes[static_cast<std::size_t>(i)].ticketPrices;
-    }
-    tickets -= TakenBigPrizes() / count * cycle + part;
+    for (std::int64_t i = 0; i < partSize; ++i)
+        part += prizes[static_cast<std::size_t>(i)].ticketPrices;
+    tickets -= TakenBigPrizes() / count * BigPrizeCycleTickets() + part;
     return Helpers::NVExtension::ClampToInt32(tickets);
 }
 

@@ -143,6 +143,8 @@ public:
     // Big prizes cycle; none without main prizes.
     const BattlePassBigPrizeData* GetPrize(int index) const;
     const BattlePassBigPrizeData* GetCurrentBigPrize() const { return GetPrize(TakenBigPrizes()); }
+    // The tickets one whole cycle of big prizes costs; 0 without main prizes.
+    std::int64_t BigPrizeCycleTickets() const;
     int CalculateBigPrizeTickets() const;
     bool CanTakeBigPrize() const;
     // Counts the current big prize taken and answers its drops.

@@ -267,12 +267,8 @@ void BattlePassController::SaveNotTakenDrops(BattlePass& pass)
     // Prizes whose whole cycle costs no tickets never use the surplus up:
     // one cycle of them is left, not an endless run.
     const BattlePassLibItem* item = pass.LibItem();
-    std::int64_t cycleCost = 0;
-    if (item)
-        for (const BattlePassBigPrizeData& prize : item->mainPrize)
-            cycleCost += prize.ticketPrices;
     const std::size_t maxPrizes
-        = cycleCost > 0 || !item ? std::numeric_limits<std::size_t>::max() : item->mainPrize.size();
+        = pass.BigPrizeCycleTickets() > 0 || !item ? std::numeric_limits<std::size_t>::max() : item->mainPrize.size();
     for (std::size_t taken = 0; taken < maxPrizes && pass.IsPurchased && pass.HasBigPrize && pass.CanTakeBigPrize();
          ++taken)
         append(pass.GiveBigPrizeDropDataOnly());
