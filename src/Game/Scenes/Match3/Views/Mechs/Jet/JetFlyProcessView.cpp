@@ -161,7 +161,7 @@ JetFlyProcessView::FlightPlan JetFlyProcessView::GetFlightPlan(Engine::Vector2 b
 
 void JetFlyProcessView::MakeFlightToDestPoint(Match3Core::GridPoint destPoint, float flightDuration)
 {
-    _flightStartTime = _mech ? static_cast<float>(_mech->Api().LevelRoundPassedTime()) : 0.0f;
+    _flightStartTime = _mech ? _mech->Api().LevelRoundPassedTime() : 0.0;
     const Engine::Vector3 target = BoardView::GetLocalPosition(destPoint);
     _flightTargetPos = {target.x, target.y};
     const float heading = NormRadAngle((_beeRotation + BEE_ANGLE_CORRECTION) / JET_RAD_TO_DEG);
@@ -184,7 +184,7 @@ void JetFlyProcessView::UpdateM3()
     if (_flightIsDone || !_jetAnim)
         return;
     const M3EngineUpdater* updater = M3EngineUpdater::Instance();
-    const float t = updater ? static_cast<float>(updater->passedTime) - _flightStartTime : 0.0f;
+    const float t = updater ? static_cast<float>(updater->passedTime - _flightStartTime) : 0.0f;
     const FlightPlan& plan = _currentFlightPlan;
     Engine::Transform& bee = *_jetAnim->Display();
     if (t <= plan.circleDuration && plan.circleDuration > 0.0f) {

@@ -86,7 +86,9 @@ private:
     const Match3::JetMech* _mech = nullptr;
     M3GfxAnimation* _jetAnim = nullptr;
     bool _isAddedToJuggler = false;
-    float _flightStartTime = 0.0f;
+    // Round milliseconds, as precise as the round's clock: a float would round
+    // them to steps of many frames in a round open for days.
+    double _flightStartTime = 0.0;
     Engine::Vector2 _flightTargetPos;
     bool _flightIsDone = true;
     bool _needUpdateRotationForStraight = false;

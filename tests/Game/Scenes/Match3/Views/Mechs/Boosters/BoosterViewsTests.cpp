@@ -3,6 +3,7 @@
 #include "App/App.h"
 #include "Assets/Assets.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgSpawnBoostTileAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
@@ -14,6 +15,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/DoubleColorBombBlackout.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetFlyProcessView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
@@ -242,6 +244,36 @@ TEST_F(BoosterViewsTest, AJetFliesItsBeeAndLandsWithABlast)
     for (int i = 0; i < 80 && Clips("bee_end") == 0; ++i)
         Step(0.05f);
     EXPECT_EQ(Clips("bee_end"), 1);
+}
+
+// A round left open for days: the bee still moves on every frame of its
+// flight, not in steps of the rounded clock.
+TEST_F(BoosterViewsTest, ABeeFliesOnEveryFrameInARoundOpenForDays)
+{
+    // One frame stands in for the week of frames before.
+    Step(7 * 86400.0f, 7 * 86400.0f);
+    Spawn({4, 4}, MechId::JET);
+    Tap({4, 4});
+    const auto* jets = view->GetMechView<Game::JetMechView>();
+    const auto* mech = scene->LevelRound().FindMech<Match3::JetMech>();
+    ASSERT_NE(jets, nullptr);
+    ASSERT_NE(mech, nullptr);
+    const Game::JetFlyProcessView* bee = nullptr;
+    for (int i = 0; i < 100 && !bee; ++i) {
+        Step(0.01f, 0.01f);
+        for (const Match3::JetFlightProcess* process : mech->Processes())
+            if (const Game::JetFlyProcessView* follower = jets->FollowerOf(*process);
+                follower && follower->JetAnim() && follower->CurrentFlightPlan().isValid)
+                bee = follower;
+    }
+    ASSERT_NE(bee, nullptr) << "no bee took off";
+    const Engine::Transform& display = *bee->JetAnim()->Display();
+    for (int frame = 0; frame < 10; ++frame) {
+        const Engine::Vector3 before = display.LocalPosition();
+        Step(0.01f, 0.01f);
+        const Engine::Vector3 after = display.LocalPosition();
+        EXPECT_TRUE(before.x != after.x || before.y != after.y) << "frame " << frame;
+    }
 }
 
 // Two bees swapped while still arriving fly off with their pictures; the
