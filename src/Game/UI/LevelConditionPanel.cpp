@@ -15,8 +15,9 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Scenes/Match3/Views/Mechs/IGoalAffectMechView.h"
-#include "Scene/GameObject.h"
+#include "Helpers/NVExtension.h"
 #include "Render/Sprite.h"
+#include "Scene/GameObject.h"
 #include "Ui/Canvas.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
@@ -285,8 +286,9 @@ void LevelConditionPanel::IncreaseCoins()
 
 void LevelConditionPanel::AddMagicTimeCoins(int coinCount)
 {
-    // The count is kept as a number: the text is only how it shows.
-    _magicTimeCoins += coinCount;
+    // The count is kept as a number: the text is only how it shows. It starts
+    // from the level's win coins, which may already stand at an int's end.
+    _magicTimeCoins = Helpers::NVExtension::SumToInt32(_magicTimeCoins, coinCount);
     _magicTimeCoinsCount->SetText(std::to_string(_magicTimeCoins));
     _increasedCoins.Raise(_magicTimeCoins);
 }

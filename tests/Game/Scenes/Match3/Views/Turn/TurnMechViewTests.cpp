@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace TurnMechViewTests {
 
@@ -147,6 +149,33 @@ TEST_F(LevelPanelTest, MagicTimeCountsCoins)
     panel->Show();
     EXPECT_FALSE(panel->MagicTimeItem().ActiveSelf());
     EXPECT_TRUE(panel->Item(0).IsShown());
+}
+
+// The counter starts from the level's win coins, which the library may put at
+// an int's end: coins on top of them stop there instead of wrapping round.
+TEST_F(LevelPanelTest, MagicTimeCoinsStopAtTheEndsOfAnInt)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const struct {
+        int start;
+        int added;
+        int shown;
+    } cases[] = {{MAX, 10, MAX}, {MAX - 3, 10, MAX}, {MIN, -10, MIN}, {MAX - 10, 10, MAX}};
+    panel->Show();
+    int heard = 0;
+    auto subscription = panel->IncreasedCoins().Subscribe([&heard](int count) { heard = count; });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::to_string(each.start) + " + " + std::to_string(each.added));
+        panel->ShowMagicTime(each.start);
+        panel->AddMagicTimeCoins(each.added);
+        EXPECT_EQ(panel->MagicTimeCoins(), each.shown);
+        EXPECT_EQ(panel->MagicTimeCoinsCount().GetText(), std::to_string(each.shown));
+        EXPECT_EQ(heard, each.shown);
+    }
+    panel->ShowMagicTime(MAX);
+    panel->IncreaseCoins();
+    EXPECT_EQ(panel->MagicTimeCoins(), MAX);
 }
 
 } // namespace
