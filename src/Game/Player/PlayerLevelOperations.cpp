@@ -20,6 +20,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/Windows/StartLevelEventData.h"
+#include "Helpers/NVExtension.h"
 
 #include <algorithm>
 #include <memory>
@@ -171,8 +172,10 @@ int Player::PayAndProcessQuest(const QuestLibItem& quest)
         if (Price)
             Price->PayQuestPrice(paid->GetPrice());
     };
-    Money->ChangeFakeMoneyData(1, -soft);
-    DropChangedMetaData data("quest_complete", EBroadcastChannel::Default, -soft, 0, {}, {}, {}, {}, 0, 0, 0, 0,
+    // A library price below 0 gives keys; the smallest int's opposite is held to the largest.
+    const std::int32_t change = Helpers::NVExtension::OppositeInt32(soft);
+    Money->ChangeFakeMoneyData(1, change);
+    DropChangedMetaData data("quest_complete", EBroadcastChannel::Default, change, 0, {}, {}, {}, {}, 0, 0, 0, 0,
                              "spend");
     GameAnalyticsController::LogEvent(data);
     return transactionId;

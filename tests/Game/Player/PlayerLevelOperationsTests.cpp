@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -479,6 +480,26 @@ TEST_F(PlayerLevelOperationsTest, AReplacedQuestPaymentGivesItsShownKeysBack)
     EXPECT_EQ(FakeSoft(), 20) << "too few keys: nothing shown, the earlier step is kept";
     player->ExecuteLastQuestProcess();
     EXPECT_EQ(StateOf(9003), QuestData::QuestState::SelectVariant);
+    EXPECT_EQ(FakeSoft(), RealSoft());
+}
+
+// A library may price a quest below 0 keys, down to the smallest int: its
+// keys show as given and are reported without overflowing the opposite.
+TEST_F(PlayerLevelOperationsTest, AQuestPricedAtTheSmallestIntShowsItsKeysGiven)
+{
+    constexpr int MIN = std::numeric_limits<int>::min();
+    const QuestLibItem gift = KeyQuest(9004, MIN);
+    player->Quests->Slice()->currentQuests = {{9004, QuestData::QuestState::During}};
+    player->Quests->Clear();
+    player->Quests->ReloadData(player->GetData());
+    player->Quests->Init();
+    SetSoft(0);
+
+    ASSERT_GE(player->PayAndProcessQuest(gift), 0);
+    EXPECT_EQ(FakeSoft(), std::numeric_limits<int>::max());
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].soft, std::numeric_limits<int>::max());
+    player->ExecuteLastQuestProcess();
     EXPECT_EQ(FakeSoft(), RealSoft());
 }
 
