@@ -1153,9 +1153,9 @@ SdlRenderBackend::~SdlRenderBackend() = default;
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height, std::string* error)
 {
     auto state = std::make_unique<State>();
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    if (width <= 0 || height <= 0 || width > Texture2D::MAX_SIDE || height > Texture2D::MAX_SIDE) {
         if (error)
-            *error = "offscreen size must be 1 to 16384 pixels a side";
+            *error = "offscreen size must be 1 to " + std::to_string(Texture2D::MAX_SIDE) + " pixels a side";
         return nullptr;
     }
     state->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

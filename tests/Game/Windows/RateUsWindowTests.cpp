@@ -21,6 +21,7 @@
 #include "Ui/InputField.h"
 #include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <gtest/gtest.h>
 
