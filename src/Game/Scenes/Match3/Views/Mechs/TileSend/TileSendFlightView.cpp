@@ -34,6 +34,13 @@ Engine::Transform* TileSendFlightWrapperHolder(const M3GfxAnimation& wrapper)
     return root.ChildCount() > 0 ? &root.GetChildAt(0)->GetTransform() : wrapper.Display();
 }
 
+// Ms of view time since the process start, taken before narrowing: as floats
+// both times would round to whole frames' steps in a round open for days.
+float TileSendFlightSinceStart(const M3EngineUpdater& updater, const Match3::TileTransfer& transfer)
+{
+    return static_cast<float>(updater.passedTime - transfer.StartTime);
+}
+
 void TileSendFlightPutInto(Engine::Transform& display, Engine::Transform& parent)
 {
     display.SetParent(&parent, false);
@@ -62,7 +69,7 @@ void TileSendFlightView::UpdateM3()
 {
     const M3EngineUpdater* updater = M3EngineUpdater::Instance();
     if (_transfer && updater)
-        UpdateAt(static_cast<float>(updater->passedTime) - static_cast<float>(_transfer->StartTime));
+        UpdateAt(TileSendFlightSinceStart(*updater, *_transfer));
 }
 
 void TileSendFlightView::ForceFinish()
@@ -70,7 +77,7 @@ void TileSendFlightView::ForceFinish()
     // The model's end may come in a frame whose view time lags its round time.
     if (_transfer && !_finished) {
         const M3EngineUpdater* updater = M3EngineUpdater::Instance();
-        const float t = updater ? static_cast<float>(updater->passedTime - _transfer->StartTime) : 0.0f;
+        const float t = updater ? TileSendFlightSinceStart(*updater, *_transfer) : 0.0f;
         UpdateAt(std::max(t, static_cast<float>(_transfer->Duration)));
     }
 }

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TvViewsTests {
@@ -76,12 +77,20 @@ TEST_F(TvViewsTest, EachTvIsOneSetOverItsCellsShowingItsNextTileAndCount)
               Game::TvTileTransferringProcessViewPool::INITIAL_COUNT);
 }
 
+// The stages come at their milliseconds, also in a round open for days.
 TEST_F(TvViewsTest, TheFlightsStagesFollowTheProcessDuration)
 {
     struct Case {
         int duration, descale, landing, appearing;
     };
-    for (const Case c : {Case{1200, 483, 650, 1000}, Case{1900, 950, 1350, 1700}}) {
+    constexpr int day = 86400 * 1000;
+    const int now = static_cast<int>(scene->EngineUpdater().passedTime);
+    std::vector<std::pair<int, Case>> runs;
+    for (const int age : {0, day, 7 * day, 24 * day})
+        for (const Case c : {Case{1200, 483, 650, 1000}, Case{1900, 950, 1350, 1700}})
+            runs.emplace_back(age, c);
+    for (const auto& [age, c] : runs) {
+        SCOPED_TRACE(age);
         Game::TvView& tv = LeftTvView();
         Game::TileView* screen = tv.NextTileView();
         ASSERT_NE(screen, nullptr);
@@ -89,7 +98,7 @@ TEST_F(TvViewsTest, TheFlightsStagesFollowTheProcessDuration)
         process.OriginTv = &LeftTv();
         process.TransferringTile = screen->BaseTile();
         process.DestCell = const_cast<Match3::BoardCell*>(&Cell(8, 8));
-        process.StartTime = static_cast<int>(scene->EngineUpdater().passedTime);
+        process.StartTime = now + age;
         process.Duration = c.duration;
         process.NextInnerTile = nullptr;
         Game::TvTileTransferringProcessView* flight = Game::TvMechView::TileTransferringProcessViewPool().GetInstance();
