@@ -146,7 +146,7 @@ void NestingCatMech::TryDamageNestingCat(NestingCatTile& cat)
     listeners.Notify(&INestingCatMechListener::OnNestingCatBirth, cat, newCat);
     api->KillTile(cat, true);
 
-    Tile* swapTile = newCat.swapTile;
+    Tile* swapTile = newCat.swapTile.Get();
     if (_hitMech) {
         _hitMech->AddTileHitLock(newCat);
         if (swapTile)
@@ -168,13 +168,14 @@ void NestingCatMech::OnBirthProcessDone(NestingCatTile& bornCat)
     listeners.Notify(&INestingCatMechListener::OnNestingCatBirthFinished, bornCat);
     BoardCell& fromCell = *bornCat.swapFromCell;
     BoardCell& toCell = *bornCat.swapToCell;
-    Tile* swapTile = bornCat.swapTile;
+    Tile* swapTile = bornCat.swapTile.Get();
     bornCat.swapStartStamp = 0;
     bornCat.swapFromCell = nullptr;
     bornCat.swapToCell = nullptr;
-    bornCat.swapTile = nullptr;
+    bornCat.swapTile.Reset();
     // Both tiles are hit-locked and in no cell for the swap; a tile that was
-    // removed all the same is not put back.
+    // removed all the same (a colour bomb swapped before the birth blows)
+    // is neither put back nor unlocked: its locks went with it.
     if (bornCat.isOnBoard)
         api->FixTileInCell(bornCat, toCell, false);
     if (swapTile && swapTile->isOnBoard && !swapTile->fixedCell)

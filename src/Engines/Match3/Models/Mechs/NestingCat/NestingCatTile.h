@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Tiles/TileState.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
+#include "Engines/Match3Core/Utils/M3PooledRef.h"
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,8 @@ public:
     int swapStartStamp = 0;
     BoardCell* swapFromCell = nullptr;
     BoardCell* swapToCell = nullptr;
-    Tile* swapTile = nullptr;
+    // Null once the neighbour is removed during the swap (its pool may reuse it).
+    Match3Core::M3PooledRef<Tile> swapTile;
 
 protected:
     void PerformClear() override
@@ -48,7 +50,7 @@ protected:
         swapStartStamp = 0;
         swapFromCell = nullptr;
         swapToCell = nullptr;
-        swapTile = nullptr;
+        swapTile.Reset();
         Tile::PerformClear();
     }
     std::unique_ptr<TileState> PerformCreateState() override { return std::make_unique<NestingCatTileState>(); }

@@ -82,11 +82,11 @@ TEST_F(NestingCatMechTest, ThreeOrdersTakeThreeHitsAndEachBirthSwapsWithANeighbo
         EXPECT_NE(&to, &from);
         EXPECT_EQ(born.fixedCell, nullptr);
         EXPECT_FALSE(hits.TestTileHitAllowed(&born));
-        ASSERT_NE(born.swapTile, nullptr);
-        EXPECT_FALSE(hits.TestTileHitAllowed(born.swapTile));
+        ASSERT_NE(born.swapTile.Get(), nullptr);
+        EXPECT_FALSE(hits.TestTileHitAllowed(born.swapTile.Get()));
         EXPECT_FALSE(mech.AllowsTileSpawnOrReplaceAtCell(from));
         EXPECT_FALSE(mech.AllowsTileSpawnOrReplaceAtCell(to));
-        Tile* neighbour = born.swapTile;
+        Tile* neighbour = born.swapTile.Get();
 
         Advance(round, NestingCatMech::SWAP_DURATION);
         EXPECT_EQ(born.fixedCell, &to);
@@ -94,7 +94,7 @@ TEST_F(NestingCatMechTest, ThreeOrdersTakeThreeHitsAndEachBirthSwapsWithANeighbo
         EXPECT_EQ(from.nestingCatProcessCount, 0);
         EXPECT_EQ(to.nestingCatProcessCount, 0);
         EXPECT_EQ(born.hitLockCount, 0);
-        EXPECT_EQ(born.swapTile, nullptr);
+        EXPECT_EQ(born.swapTile.Get(), nullptr);
         ASSERT_TRUE(round.Settle());
     }
 
@@ -128,7 +128,7 @@ TEST_F(NestingCatMechTest, WithNoGoodNeighbourTheBirthIsInPlaceAndAMovingCatIgno
     HitCell(round, cell);
     NestingCatTile& born = OnlyCat(round);
     EXPECT_EQ(born.swapToCell, &cell);
-    EXPECT_EQ(born.swapTile, nullptr);
+    EXPECT_EQ(born.swapTile.Get(), nullptr);
     EXPECT_EQ(cell.tileFixLockCount, 2);
     EXPECT_EQ(cell.nestingCatProcessCount, 2);
     EXPECT_EQ(api.Random().CurrentSeed(), seed) << "no neighbour to choose: no draw";
@@ -144,6 +144,33 @@ TEST_F(NestingCatMechTest, WithNoGoodNeighbourTheBirthIsInPlaceAndAMovingCatIgno
     EXPECT_TRUE(mech.WillDamageHindranceOnStrongCellHit(cell));
     EXPECT_FALSE(mech.AllowsTileSpawnOrReplaceAtCell(cell));
     EXPECT_EQ(mech.TryGetTargetCellForGoalCompletionByStrongHit(0), &cell) << "its last order";
+}
+
+// A colour bomb swapped with the cat blows after the birth has taken it as
+// the neighbour: the blow removes it mid-swap, whatever its hit lock.
+TEST_F(NestingCatMechTest, ANeighbourRemovedDuringTheBirthIsLeftOut)
+{
+    const PlainLevel plain = CatBoard();
+    PlainRound round(ElementLevelText(plain, {CatBlock(plain, {2, 2}, {1, 6, 6})}, {{MechId::NESTING_CAT, 0, 1}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    MechApi& api = ApiOf(round);
+    BoardCell& from = *OnlyCat(round).fixedCell;
+    HitCell(round, from);
+    NestingCatTile& born = OnlyCat(round);
+    const BoardCell& to = *born.swapToCell;
+    Tile* neighbour = born.swapTile.Get();
+    ASSERT_NE(neighbour, nullptr);
+    api.KillTile(*neighbour, true);
+
+    Advance(round, NestingCatMech::SWAP_DURATION);
+    EXPECT_EQ(born.swapTile.Get(), nullptr);
+    EXPECT_EQ(born.hitLockCount, 0);
+    EXPECT_EQ(from.nestingCatProcessCount, 0);
+    EXPECT_EQ(to.nestingCatProcessCount, 0);
+    ASSERT_TRUE(round.Settle());
+    ASSERT_NE(born.fixedCell, nullptr) << "the cat lands, where the board's rules take it";
+    EXPECT_EQ(born.fixedCell->fixedTile, &born);
 }
 
 TEST_F(NestingCatMechTest, MissingColoursAreDrawnAtLoadTheSameForTheSameSeed)
