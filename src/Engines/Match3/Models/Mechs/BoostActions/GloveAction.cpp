@@ -48,6 +48,12 @@ bool GloveAction::TestCellIsGoodForGlove(BoardCell* cell, bool isSourceCell)
         return false;
     if (isSourceCell && !cell->fixedTile)
         return false;
+    // A cell another action holds (a glove waiting or swapping, a tile sent
+    // there, a blow's target) is refused: a swap into it would fix a second
+    // tile in one cell.
+    if (cell->tileFixLockCount > 0 || cell->tileMovingLockCount > 0
+        || (cell->fixedTile && cell->fixedTile->movingLockCount > 0))
+        return false;
     if (!_mech.TestTriggerBoostActionAtCellAllowed(cell->Pos()) || api.TestCellTileSlotOccupied(*cell))
         return false;
     return std::all_of(_affectMechs.begin(), _affectMechs.end(),

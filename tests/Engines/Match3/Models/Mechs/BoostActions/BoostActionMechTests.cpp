@@ -160,6 +160,29 @@ TEST_F(BoostActionMechTest, TheGloveSwapsAfterItsDelayAndTheSwapTime)
     EXPECT_EQ(round->Mech<TurnMech>().TurnsCountBalance.LeftCount(), turnsLeft);
 }
 
+// A player may tap a second glove while the first one waits or swaps: one
+// sharing a cell with it is refused until the first has ended, as are cells
+// the hammer holds.
+TEST_F(BoostActionMechTest, AGloveOnACellAnotherActionHoldsIsRefused)
+{
+    Tile* moved = TileAt({1, 0});
+    ASSERT_TRUE(Trigger(std::make_shared<GloveBoostAction>(GridCell(1, 0), GridCell(1, 1))));
+    EXPECT_FALSE(Trigger(std::make_shared<GloveBoostAction>(GridCell(2, 1), GridCell(1, 1)))) << "during the delay";
+    EXPECT_FALSE(Trigger(std::make_shared<GloveBoostAction>(GridCell(1, 0), GridCell(2, 0)))) << "from its source";
+    RunFor(1100);
+    ASSERT_EQ(mech().GetGloveAction()->SwapProcesses().size(), 1u);
+    EXPECT_FALSE(Trigger(std::make_shared<GloveBoostAction>(GridCell(2, 1), GridCell(1, 1)))) << "during the swap";
+    EXPECT_TRUE(Trigger(std::make_shared<GloveBoostAction>(GridCell(2, 2), GridCell(2, 3)))) << "elsewhere";
+    ASSERT_TRUE(Trigger(std::make_shared<HammerBoostAction>(GridCell(3, 0))));
+    EXPECT_FALSE(Trigger(std::make_shared<GloveBoostAction>(GridCell(3, 1), GridCell(3, 0)))) << "under the hammer";
+    ASSERT_TRUE(round->Settle());
+    EXPECT_EQ(TileAt({1, 1}), moved);
+    EXPECT_TRUE(Trigger(std::make_shared<GloveBoostAction>(GridCell(2, 1), GridCell(1, 1)))) << "once it has ended";
+    ASSERT_TRUE(round->Settle());
+    EXPECT_EQ(mech().successfulTriggerCountsByType,
+              (std::map<BoostActionType, int>{{BoostActionType::Glove, 3}, {BoostActionType::Hammer, 1}}));
+}
+
 TEST_F(BoostActionMechTest, TheGloveMovesATileIntoAnEmptyNeighbour)
 {
     Tile* moved = TileAt({0, 1});
