@@ -12,7 +12,6 @@
 #include "Scene/Transform.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -40,9 +39,12 @@ struct AudioState {
     bool musicsEnabled = false;
     bool isVisible = true;
     std::vector<Engine::RoutineHandle> musicFadeInCoroutines;
-    std::vector<Engine::RoutineHandle> musicFadeOutCoroutines;
-    // The source each fade-out runs on, beside its handle.
-    std::vector<Engine::Ref<AudioSource>> musicFadeOutSources;
+    // Each music fade-out with the source it runs on.
+    struct FadeOut {
+        Engine::RoutineHandle routine;
+        Engine::Ref<AudioSource> source;
+    };
+    std::vector<FadeOut> musicFadeOuts;
 };
 
 AudioState& AudioStore()
@@ -119,16 +121,18 @@ void StopRoutines(const std::vector<Engine::RoutineHandle>& handles)
 // for on it now, the same music again or another, keeps its volume and plays on.
 void StopFadeOutsOn(const AudioSource& source)
 {
-    AudioState& s = AudioStore();
-    for (std::size_t i = 0; i < s.musicFadeOutSources.size();) {
-        if (s.musicFadeOutSources[i].Get() != &source) {
-            ++i;
-            continue;
-        }
-        Juggler::StopCoroutine(s.musicFadeOutCoroutines[i]);
-        s.musicFadeOutCoroutines.erase(s.musicFadeOutCoroutines.begin() + static_cast<std::ptrdiff_t>(i));
-        s.musicFadeOutSources.erase(s.musicFadeOutSources.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    std::erase_if(AudioStore().musicFadeOuts, [&source](const AudioState::FadeOut& fade) {
+        if (fade.source.Get() != &source)
+            return false;
+        Juggler::StopCoroutine(fade.routine);
+        return true;
+    });
+}
+
+void StopFadeOuts()
+{
+    for (const AudioState::FadeOut& fade : AudioStore().musicFadeOuts)
+        Juggler::StopCoroutine(fade.routine);
 }
 
 } // namespace
@@ -403,9 +407,8 @@ void AudioController::StopAudio()
 void AudioController::PlayMusic()
 {
     AudioState& s = AudioStore();
-    StopRoutines(s.musicFadeOutCoroutines);
-    s.musicFadeOutCoroutines.clear();
-    s.musicFadeOutSources.clear();
+    StopFadeOuts();
+    s.musicFadeOuts.clear();
     ForSharedSources(EType::Music, [&s](AudioSource& source) {
         source.Stop();
         s.musicFadeInCoroutines.push_back(
@@ -418,16 +421,15 @@ void AudioController::StopMusic(bool forced)
     AudioState& s = AudioStore();
     StopRoutines(s.musicFadeInCoroutines);
     if (forced)
-        StopRoutines(s.musicFadeOutCoroutines); // the handles stay listed until PlayMusic
+        StopFadeOuts(); // they stay listed until PlayMusic
     s.musicFadeInCoroutines.clear();
     ForSharedSources(EType::Music, [&s, forced](AudioSource& source) {
         if (forced) {
             source.SetVolume(0.0f);
             source.Stop();
         } else {
-            s.musicFadeOutCoroutines.push_back(
-                Juggler::StartCoroutine(FadeOutCoroutine(Engine::Ref<AudioSource>(&source))));
-            s.musicFadeOutSources.emplace_back(&source);
+            s.musicFadeOuts.push_back({Juggler::StartCoroutine(FadeOutCoroutine(Engine::Ref<AudioSource>(&source))),
+                                       Engine::Ref<AudioSource>(&source)});
         }
     });
 }
