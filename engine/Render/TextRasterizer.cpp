@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Engine {
 
@@ -56,8 +57,11 @@ std::shared_ptr<Texture2D> TextRasterizer::Rasterize(const std::string& text, in
     if (!font)
         return nullptr;
     // The font library takes room for the whole line before a texture could
-    // refuse it: a line of a million letters would ask for gigabytes.
-    if (MeasureWidth(text, pixelHeight) > Texture2D::MAX_SIDE)
+    // refuse it: a line of a million letters would ask for gigabytes. Only a
+    // line of that many bytes could be that wide (no glyph is four times as
+    // wide as the font is high), so the usual short one is not laid out twice.
+    const auto mostWidth = static_cast<std::uint64_t>(text.size()) * static_cast<std::uint64_t>(pixelHeight) * 4;
+    if (mostWidth > Texture2D::MAX_SIDE && MeasureWidth(text, pixelHeight) > Texture2D::MAX_SIDE)
         return nullptr;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered)
