@@ -8,6 +8,7 @@
 #include "Game/App.h"
 #include "Game/AppScenePrefab.h"
 #include "Game/Assets/AssetsManager.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Debugging/SkipperWidget.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
@@ -633,6 +634,36 @@ TEST_F(StartSceneWorld, ASavedChapterInALocationWithoutItsSceneStartsInTheMainLo
     ASSERT_NE(starting.Scene(), nullptr);
     EXPECT_EQ(starting.Scene(), SceneController::GetLocationScene(SceneController::QUILLMERE_LOCATION_ID));
     EXPECT_EQ(log.Count(Engine::LogType::Error, "location 2 has no scene, the start goes on in the main location"), 1);
+}
+
+// A start that ends up with no location scene (here no scene controller to
+// load one; a library naming other content than the build's does the same)
+// ends with the error the game reports, instead of handing over no scene and
+// leaving the player under a curtain that never opens.
+TEST_F(StartSceneWorld, AStartWithNoLocationSceneToLoadEndsWithTheError)
+{
+    SceneController::ResetForTests();
+    ASSERT_EQ(StartingAppState::ChooseStartLocationId(), SceneController::QUILLMERE_LOCATION_ID);
+    // The assets' controller stands on the helper, which reads the shipped list.
+    std::filesystem::create_directories(Engine::DataPaths::ContentPath());
+    std::filesystem::copy_file(std::filesystem::path(QM_BUILD_CONTENT_DIR) / "BundlesCacheInfo.txt",
+                               Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    bool helperReady = false;
+    Norvellan::Core::AssetsHelper::Init([&helperReady] { helperReady = true; });
+    for (int frame = 0; frame < 20 && !helperReady; ++frame)
+        app->StepFrame(0.02f);
+    ASSERT_TRUE(helperReady);
+    const struct HelperReset {
+        ~HelperReset() { Norvellan::Core::AssetsHelper::ResetForTests(); }
+    } helperReset;
+    const GameAssetsController assets;
+
+    StartingAppState starting(nullptr);
+    auto preparing = starting.CreateStartScenePreparingProcess();
+    EXPECT_FALSE(Run(*preparing, 20)) << "the start went on with no scene";
+    EXPECT_EQ(starting.Scene(), nullptr);
+    EXPECT_EQ(assets.StartupError(), "the start location's scene does not load");
 }
 
 } // namespace

@@ -163,10 +163,12 @@ public:
     void Dispose();
 
     // Set when start-up cannot go on (a fixed package lacks an asset it must
-    // have, the match-3 art cannot be had, or a package shipped with the game
-    // does not load); the start-up graph is then stopped and StartupFailed
-    // raised with the error's text.
+    // have, the match-3 art cannot be had, a package shipped with the game
+    // does not load, or the start location's scene does not); the start-up
+    // graph is then stopped and StartupFailed raised with the error's text.
     const std::string& StartupError() const { return _startupError; }
+    // Stops start-up for good with the error; the first error stays.
+    void FailStartup(const std::string& error);
     Engine::Event<const std::string&>& StartupFailed() { return _startupFailed; }
 
 protected:
@@ -192,7 +194,6 @@ private:
     void OpenInternetAlert(std::function<void()> retry);
     // The factory of a package needed after start-up, retried through the alert.
     void InitFactory(std::int32_t id, FactoryPtr& property, Step restart, DoneCallback onDone);
-    void FailStartup(const std::string& error);
     // The asset's callback: a missing one fails start-up with the factory's
     // not-found error instead of leaving the step waiting.
     template <typename T>

@@ -499,6 +499,12 @@ std::unique_ptr<Process> StartingAppState::CreateStartScenePreparingProcess()
     process->AddAsyncAction([this](DoneCallback done) {
         if (!_startScene) {
             Core::Debug::LogError("StartingAppState: no start scene was loaded");
+            // Going on would hand over no scene and leave the player under a
+            // curtain that never opens: the start ends here, saying why.
+            if (GameAssetsController* assets = GameAssetsController::Instance()) {
+                assets->FailStartup("the start location's scene does not load");
+                return;
+            }
             done();
             return;
         }
