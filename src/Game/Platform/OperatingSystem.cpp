@@ -9,6 +9,9 @@
 
 #include <unordered_map>
 
+// Written by the build (cmake/VersionCode.cmake).
+#include "QmVersionCode.h"
+
 #ifndef QM_VERSION_CODE
 #error "QM_VERSION_CODE is set by the build"
 #endif
