@@ -75,6 +75,7 @@ void UiComponentReaders::RegisterAll(Assets& assets)
         ReadGraphic(*image, j);
         image->SetSprite(EngineComponentReaders::ReadSprite(j, a, object));
         image->SetType(j.value("sliced", false) ? Image::EType::Sliced : Image::EType::Simple);
+        image->SetEnvelope(j.value("envelope", false));
     });
     assets.RegisterComponent("Text", [](GameObject& object, const json& j, Assets&) {
         auto* text = object.AddComponent<Text>();

@@ -10,7 +10,7 @@ class Assets;
 //   Canvas: "overrideSorting", "sortingLayer", "order"
 //   CanvasScaler: "referenceResolution" [w, h], "match"
 //   CanvasGroup: "alpha", "interactable", "blocksRaycasts"
-//   Image: "sprite" (name), "sliced"
+//   Image: "sprite" (name), "sliced", "envelope" (a simple one cut to its rectangle's shape)
 //   Text: "text", "fontSize", "alignment" ("upperLeft" ... "lowerRight"), "wrap", "richText"
 //   Button, Toggle ("isOn"), InputField ("characterLimit"): "interactable"; the graphic on the
 //     same object is the target graphic (an input field's text and placeholder are set in code)

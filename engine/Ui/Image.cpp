@@ -11,6 +11,27 @@ namespace Engine {
 
 namespace {
 constexpr const char* GREYSCALE = "_EffectAmount";
+
+// The middle of the sprite's rectangle r that has the shape of a rectangle
+// width x height: its sides cut from a wider sprite, top and bottom from a
+// taller one.
+RectInt EnvelopeSource(RectInt r, float width, float height)
+{
+    if (!(width > 0.0f && height > 0.0f) || r.width <= 0 || r.height <= 0)
+        return r;
+    const float aspect = width / height;
+    if (static_cast<float>(r.width) > static_cast<float>(r.height) * aspect) {
+        const int w = std::clamp(static_cast<int>(std::lround(static_cast<float>(r.height) * aspect)), 1, r.width);
+        return {r.x + (r.width - w) / 2, r.y, w, r.height};
+    }
+    const int h = std::clamp(static_cast<int>(std::lround(static_cast<float>(r.width) / aspect)), 1, r.height);
+    return {r.x, r.y + (r.height - h) / 2, r.width, h};
+}
+
+float Distance(Vector2 a, Vector2 b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 } // namespace
 
 void Image::SetNativeSize()
@@ -97,7 +118,9 @@ void Image::Collect(const UiDrawContext& context, DrawCommandList& out)
         DrawCommand& c = out.Add();
         c.kind = EDrawKind::Quad;
         c.texture = texture;
-        c.source = r;
+        // Corners run top-left, top-right, bottom-right, bottom-left.
+        c.source
+            = _envelope ? EnvelopeSource(r, Distance(corners[0], corners[1]), Distance(corners[0], corners[3])) : r;
         c.color = color;
         std::copy(std::begin(corners), std::end(corners), c.corners);
         return;

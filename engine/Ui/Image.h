@@ -10,7 +10,9 @@ namespace Engine {
 class Material;
 
 // A UI element that draws a sprite stretched over its rectangle, or, sliced,
-// with the sprite's borders kept at their size and the middle stretched.
+// with the sprite's borders kept at their size and the middle stretched. An
+// enveloping simple image draws only the middle of its sprite that has the
+// rectangle's shape: a picture covering a screen of any shape stays in shape.
 // Without a sprite it fills the rectangle with its colour. A material's
 // "_EffectAmount" float (0..1) draws the sprite that far towards grey.
 class Image : public Graphic {
@@ -21,6 +23,8 @@ public:
     void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
     EType Type() const { return _type; }
     void SetType(EType type) { _type = type; }
+    bool Envelope() const { return _envelope; }
+    void SetEnvelope(bool value) { _envelope = value; }
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
@@ -35,6 +39,7 @@ private:
 
     std::shared_ptr<const Sprite> _sprite;
     EType _type = EType::Simple;
+    bool _envelope = false;
     std::shared_ptr<Material> _material;
     // The greyed copy of the sprite's pixels and what it was made from.
     std::shared_ptr<const Texture2D> _grey;

@@ -1,10 +1,15 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "Game/UI/CanvasScalerConstants.h"
 #include "Game/UI/WelcomeScreen.h"
+#include "Render/DrawCommand.h"
 #include "Scene/GameObject.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
+#include "Ui/Canvas.h"
+#include "Ui/CanvasScaler.h"
+#include "Ui/Image.h"
 #include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
@@ -13,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace WelcomeScreenTests {
@@ -113,6 +119,34 @@ TEST(WelcomeScreenPercent, TruncatesAndReadsFullOnlyWhenDone)
         = {{0.0f, "0%"}, {0.257f, "25%"}, {0.999f, "99%"}, {0.999999f, "100%"}, {-0.5f, "0%"}, {1.7f, "100%"}};
     for (const auto& [progress, text] : cases)
         EXPECT_EQ(WelcomeScreen::PercentText(progress), text) << progress;
+}
+
+TEST_F(WelcomeScreenTest, ItsPictureCoversScreensOfEveryShapeWithoutStretchingOutOfShape)
+{
+    auto* picture = screen->GetGameObject().GetComponent<Engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetSprite(), nullptr);
+    Engine::GameObject& root = screen->GetTransform().Parent()->GetGameObject();
+    auto* canvas = root.GetComponent<Engine::Canvas>();
+    const Engine::Vector2 sizes[]
+        = {{1280, 720}, {800, 600}, {1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1080}, {3440, 1440}, {720, 1280}};
+    for (const Engine::Vector2 size : sizes) {
+        const std::string label
+            = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+        root.GetComponent<Engine::CanvasScaler>()->SetMatchWidthOrHeight(
+            Game::CanvasScalerConstants::GetClosestCanvasScalerValue(size.x, size.y));
+        canvas->ApplyLayout(size);
+        Engine::DrawCommandList out;
+        picture->Collect({size.y, nullptr}, out);
+        ASSERT_EQ(out.Size(), 1u) << label;
+        const Engine::DrawCommand& quad = out[0];
+        EXPECT_NEAR(quad.corners[1].x - quad.corners[0].x, size.x, 0.5f) << label;
+        EXPECT_NEAR(quad.corners[3].y - quad.corners[0].y, size.y, 0.5f) << label;
+        // The part of the picture drawn has the screen's shape, to a pixel.
+        EXPECT_NEAR(static_cast<float>(quad.source.width) * size.y / size.x, static_cast<float>(quad.source.height),
+                    1.0f)
+            << label;
+    }
 }
 
 TEST_F(WelcomeScreenTest, AFirstStartWaitsForPlayAndARestartDoesNot)

@@ -285,6 +285,46 @@ TEST_F(CanvasRenderTest, AGreyedSpriteOnABigPageCopiesItsOwnRectangleOnly)
     EXPECT_EQ(page->GetPixel(43, 11), (Color32{255, 0, 0, 255})) << "the page itself is left as it was";
 }
 
+TEST_F(CanvasRenderTest, AnEnvelopingImageDrawsTheMiddleOfItsSpriteInTheRectanglesShape)
+{
+    // A 1280 x 720 picture at (16, 8) of its page, on rectangles of other shapes.
+    auto page = std::make_shared<Texture2D>("page", 1300, 740);
+    auto sprite = std::make_shared<Sprite>(page, RectInt{16, 8, 1280, 720}, Vector2{0.5f, 0.5f});
+    struct Case {
+        Vector2 size;
+        RectInt source;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {16, 8, 1280, 720}}, // its own shape: whole
+        {{640, 360}, {16, 8, 1280, 720}}, // smaller, same shape: whole
+        {{800, 600}, {176, 8, 960, 720}}, // 4:3: the sides cut
+        {{2560, 1080}, {16, 98, 1280, 540}}, // 64:27: top and bottom cut
+        {{720, 1280}, {453, 8, 405, 720}}, // portrait: a narrow middle
+        {{4000, 1}, {16, 367, 1280, 1}}, // a sliver: one row, never none
+        {{1, 4000}, {655, 8, 1, 720}},
+    };
+    const UiDrawContext context{5000.0f, nullptr};
+    Canvas* canvas = MakeCanvas("canvas", {5000, 5000});
+    for (const Case& c : cases) {
+        Image* image = MakeImage("picture", canvas->GetTransform(), {}, c.size);
+        image->SetSprite(sprite);
+        image->SetEnvelope(true);
+        DrawCommandList out;
+        image->Collect(context, out);
+        const std::string label
+            = std::to_string(static_cast<int>(c.size.x)) + "x" + std::to_string(static_cast<int>(c.size.y));
+        ASSERT_EQ(out.Size(), 1u) << label;
+        EXPECT_EQ(out[0].source, c.source) << label;
+        // The quad is the rectangle still: the picture covers it.
+        EXPECT_FLOAT_EQ(out[0].corners[1].x - out[0].corners[0].x, c.size.x) << label;
+        EXPECT_FLOAT_EQ(out[0].corners[3].y - out[0].corners[0].y, c.size.y) << label;
+        image->SetEnvelope(false);
+        out.Clear();
+        image->Collect(context, out);
+        EXPECT_EQ(out[0].source, sprite->TextureRect()) << label << ": stretched whole when not enveloping";
+    }
+}
+
 TEST_F(CanvasRenderTest, ARawImageDrawsItsUvRectangleOfTheTexture)
 {
     Canvas* canvas = MakeCanvas("canvas", {100, 100});
