@@ -68,6 +68,13 @@ bool GloveAction::TryTriggerFirstCellAction(const Match3Core::GridCell& /*pos*/)
 
 void GloveAction::StartSwap(BoardCell& fromCell, BoardCell& toCell)
 {
+    // A cat hit during the delay may still be swapping with a neighbour, its
+    // tiles out of their cells: swapping now would fix a second tile in one
+    // cell when both swaps end, so the glove waits for the birth to end.
+    if (fromCell.nestingCatProcessCount > 0 || toCell.nestingCatProcessCount > 0) {
+        _mech.Api().ScheduleAction(1, [this, &fromCell, &toCell] { StartSwap(fromCell, toCell); });
+        return;
+    }
     GloveSwapProcess& gloveSwap = *_swapProcesses.emplace_back(std::make_unique<GloveSwapProcess>(fromCell, toCell));
     _mech.DispatchParquetCarryProcessStartEvent(gloveSwap);
     _swapMech->StartProcessWithFixedTiles(

@@ -1,15 +1,21 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/GloveBoostAction.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
 
 namespace NestingCatMechTests {
 
@@ -171,6 +177,53 @@ TEST_F(NestingCatMechTest, ANeighbourRemovedDuringTheBirthIsLeftOut)
     ASSERT_TRUE(round.Settle());
     ASSERT_NE(born.fixedCell, nullptr) << "the cat lands, where the board's rules take it";
     EXPECT_EQ(born.fixedCell->fixedTile, &born);
+}
+
+// A glove waits a second before it swaps, and the player may strike a cat in
+// one of its cells meanwhile: a birth still running when the delay ends holds
+// the cell's tiles out of it, and the glove waits for it to end instead of
+// swapping a second tile into the cell.
+TEST_F(NestingCatMechTest, AGloveOnACatBornDuringItsDelaySwapsOnceTheBirthHasEnded)
+{
+    struct Case {
+        const char* what;
+        GridCell from;
+        GridCell to;
+        int hitAt; // ms after the glove
+    };
+    const Case cases[] = {
+        {"the cat as the target, born late in the delay", {1, 2}, {2, 2}, GloveAction::GLOVE_DELAY - 100},
+        {"the cat as the source, born late in the delay", {2, 2}, {1, 2}, GloveAction::GLOVE_DELAY - 100},
+        {"born early, done before the delay ends", {1, 2}, {2, 2}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlainLevel plain = CatBoard();
+        PlainRound round(ElementLevelText(plain, {CatBlock(plain, {2, 2}, {6, 6, 6})}, {{MechId::NESTING_CAT, 0, 1}}));
+        ASSERT_EQ(round.LoadCode(), 0);
+        ASSERT_TRUE(round.Settle());
+        MechApi& api = ApiOf(round);
+        const GloveAction& glove = *round.Mech<BoostActionMech>().GetGloveAction();
+        ASSERT_TRUE(round.Round().TryTriggerInputAction(std::make_shared<GloveBoostAction>(c.from, c.to)));
+        Advance(round, c.hitAt);
+        HitCell(round, CellAt(round, {2, 2}));
+        const NestingCatTile& born = OnlyCat(round);
+        ASSERT_NE(born.swapFromCell, born.swapToCell) << "the birth swaps with a neighbour";
+        const int birthEnd = c.hitAt + NestingCatMech::SWAP_DURATION;
+        const int swapStart = std::max(GloveAction::GLOVE_DELAY, birthEnd);
+
+        Advance(round, swapStart - c.hitAt - 1);
+        EXPECT_TRUE(glove.SwapProcesses().empty()) << "not swapping before " << swapStart;
+        Advance(round, 1);
+        EXPECT_EQ(glove.SwapProcesses().size(), 1u) << "swapping from " << swapStart;
+        ASSERT_TRUE(round.Settle());
+        for (Tile* tile : api.BoardTiles()) {
+            if (tile->fixedCell) {
+                EXPECT_EQ(tile->fixedCell->fixedTile, tile)
+                    << tile->ToString() << " fixed in a cell holding another tile";
+            }
+        }
+    }
 }
 
 TEST_F(NestingCatMechTest, MissingColoursAreDrawnAtLoadTheSameForTheSameSeed)
