@@ -272,11 +272,16 @@ PrefsStore& PrefsStore::Default()
 
 void PrefsStore::CloseDefault() { DefaultStore().reset(); }
 
+// The file is named: a player told that the save cannot be written must be
+// able to find which file it is.
+std::string PrefsStore::Failure(const char* what) const
+{
+    return "preferences store '" + _file.string() + "' " + what + " failed: ";
+}
+
 void PrefsStore::Fail(const char* what, int code) const
 {
-    throw PrefsException(std::string("preferences store ") + what + " failed: " + sqlite3_errmsg(_db) + " ("
-                             + sqlite3_errstr(code) + ")",
-                         code);
+    throw PrefsException(Failure(what) + sqlite3_errmsg(_db) + " (" + sqlite3_errstr(code) + ")", code);
 }
 
 void PrefsStore::Exec(const char* sql) const
@@ -284,7 +289,7 @@ void PrefsStore::Exec(const char* sql) const
     char* error = nullptr;
     int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        std::string message = std::string("preferences store failed: ") + (error ? error : sqlite3_errstr(rc));
+        std::string message = Failure("statement") + (error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
         throw PrefsException(message, rc);
     }

@@ -85,6 +85,7 @@ private:
     // One key's value, inside the caller's transaction.
     void Put(std::string_view key, EKind kind, std::string_view text, std::int64_t integer, double real);
     void Write(std::string_view key, EKind kind, std::string_view text, std::int64_t integer, double real);
+    std::string Failure(const char* what) const;
     [[noreturn]] void Fail(const char* what, int code) const;
 
     std::filesystem::path _file;

@@ -99,6 +99,45 @@ TEST(PrefsStoreTests, AFailedWriteThrowsTheStoreFailureAndKeepsThePreviousValue)
     EXPECT_EQ(store.GetString("save"), "after");
 }
 
+// A save the player cannot write (a file left read-only, a full disk) stops
+// the game with this text: it says which file it is.
+TEST(PrefsStoreTests, AFailureNamesTheStoreFile)
+{
+    SqliteFaultVfs::Install();
+    TestSupport::TempDir dir;
+    const auto file = dir / "Spieler Müller" / "prefs.sqlite";
+    PrefsStore store(file);
+    store.SetString("save", "old");
+
+    struct Case {
+        const char* name;
+        void (*arm)();
+        void (*act)(PrefsStore&);
+    };
+    const Case cases[] = {
+        {"a write to a read-only file", [] { SqliteFaultVfs::Arm(1, SqliteFaultVfs::EAction::Fail, SQLITE_READONLY); },
+         [](PrefsStore& s) { s.SetString("save", "new"); }},
+        {"a delete on a full disk", [] { SqliteFaultVfs::Arm(1, SqliteFaultVfs::EAction::Fail, SQLITE_FULL); },
+         [](PrefsStore& s) { s.DeleteKey("save"); }},
+        {"a read error", [] { SqliteFaultVfs::ArmRead(1, SQLITE_IOERR_READ, 1000); },
+         [](PrefsStore& s) { (void)s.GetString("save"); }},
+        {"clearing a read-only file", [] { SqliteFaultVfs::Arm(1, SqliteFaultVfs::EAction::Fail, SQLITE_READONLY); },
+         [](PrefsStore& s) { s.DeleteAll(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arm();
+        try {
+            c.act(store);
+            ADD_FAILURE() << "the store did not fail";
+        } catch (const Engine::PrefsException& error) {
+            EXPECT_NE(std::string(error.what()).find("'" + file.string() + "'"), std::string::npos) << error.what();
+        }
+        SqliteFaultVfs::Disarm();
+    }
+    EXPECT_EQ(store.GetString("save"), "old");
+}
+
 // Kills a writer at every file operation of one write in turn: each time, the
 // store opened afterwards holds the old or the new value whole, and the other
 // keys are untouched.
