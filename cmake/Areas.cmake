@@ -155,7 +155,7 @@ function(qm_add_area_tests name dir)
   # two checkouts on one machine never share a temporary file.
   file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/tmp")
   qm_register_suites(${name}_tests LABEL ${name}
-    ENVIRONMENT "TMPDIR=${PROJECT_BINARY_DIR}/tmp")
+    ENVIRONMENT "TMPDIR=${PROJECT_BINARY_DIR}/tmp;${QM_TEST_LOCALE}")
 endfunction()
 
 # CTest runs a test binary once per GoogleTest suite ("Suite.*"), from the
@@ -168,6 +168,11 @@ endfunction()
 # tests, and a start-up each cost a minute of CPU over the whole run.
 set(QM_SUITE_SHARD_TESTS 64 CACHE STRING "Split suites of more tests than this into CTest shards (0: never)")
 set(QM_SUITE_GROUP_TESTS 16 CACHE STRING "Small neighbouring suites share a process until it runs this many tests (0: a process a suite)")
+# Every test runs under the C locale, whatever the desktop's: the game takes
+# its language from the locale variables (LC_ALL before LANG and LANGUAGE),
+# and the tests expect the English words a machine without a language gets.
+set(QM_TEST_LOCALE "LC_ALL=C")
+
 function(qm_register_suites target)
   cmake_parse_arguments(QS "" "LABEL" "ENVIRONMENT" ${ARGN})
   set(_ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
