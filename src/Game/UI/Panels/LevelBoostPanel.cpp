@@ -6,14 +6,12 @@
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
-#include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/Buttons/ChooseLevelBoostButton.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/Windows/GameWindowManager.h"
-#include "Input/Input.h"
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 #include "Ui/Canvas.h"
@@ -193,7 +191,7 @@ void LevelBoostPanel::Hide()
 
 void LevelBoostPanel::ClearState()
 {
-    _hiderShown = false;
+    _hider.Hide();
     Refresh();
 }
 
@@ -221,7 +219,7 @@ void LevelBoostPanel::OnButtonClick(ChooseLevelBoostButton& button)
         else if (GameWindowManager* windows = GameWindowManager::Instance())
             windows->OpenBoostsBuyWindow(boostId, BUY_PLACE, nullptr);
     } else if (button.IsBoostCanUse()) {
-        _hiderShown = true;
+        _hider.Show();
         _onBoostChosen.Raise(boostId);
     } else if (button.IsDisabled()) {
         if (_actions.showLockOverlay)
@@ -233,8 +231,7 @@ void LevelBoostPanel::OnButtonClick(ChooseLevelBoostButton& button)
 
 void LevelBoostPanel::Update(const Engine::Input& input)
 {
-    if (_hiderShown && input.GetPointerDown())
-        BoostActionMechView::TryLiveBoostAction();
+    _hider.Update(input);
 }
 
 } // namespace Norvellan::Game

@@ -2,6 +2,7 @@
 
 #include "Core/Event.h"
 #include "Core/Vector.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostChoiceHider.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/ILevelBoostPanel.h"
 #include "Game/Scenes/Match3/Views/RecommendBoost/IHammerRecommendPanel.h"
 #include "Scene/Object.h"
@@ -76,9 +77,10 @@ public:
     void HideHammerRecommend() override;
 
     // The frame's part of the level hider: while it covers the board, a
-    // press that went down this frame is handed to the boost-action view.
+    // press that went down this frame after the choice is handed to the
+    // boost-action view.
     void Update(const Engine::Input& input);
-    bool HiderShown() const { return _hiderShown; }
+    bool HiderShown() const { return _hider.Shown(); }
 
     // A boost's choice during its tutorial holds further clicks until the
     // buttons recompute.
@@ -92,7 +94,7 @@ private:
     std::vector<Engine::Ref<ChooseLevelBoostButton>> _alive;
     Core::IAssetFactory* _ui = nullptr;
     Actions _actions;
-    bool _hiderShown = false;
+    BoostChoiceHider _hider;
 };
 
 } // namespace Norvellan::Game

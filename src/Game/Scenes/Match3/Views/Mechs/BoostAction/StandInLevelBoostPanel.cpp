@@ -1,9 +1,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInLevelBoostPanel.h"
 
-#include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Game/UI/LevelConditionItem.h"
-#include "Input/Input.h"
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
@@ -38,14 +36,13 @@ Engine::Transform* StandInLevelBoostPanel::GetBoostButtonTransform(int boostId) 
 
 void StandInLevelBoostPanel::Choose(int boostId)
 {
-    _hiderShown = true;
+    _hider.Show();
     _onBoostChosen.Raise(boostId);
 }
 
 void StandInLevelBoostPanel::Update(const Engine::Input& input)
 {
-    if (_hiderShown && input.GetPointerDown())
-        BoostActionMechView::TryLiveBoostAction();
+    _hider.Update(input);
 }
 
 } // namespace Norvellan::Game

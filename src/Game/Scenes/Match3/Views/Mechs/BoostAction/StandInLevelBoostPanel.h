@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostChoiceHider.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/ILevelBoostPanel.h"
 
 #include "Core/Vector.h"
@@ -20,7 +21,8 @@ namespace Norvellan::Game {
 // The level's boost panel and its level hider until the HUD's own exist:
 // Choose stands for a tap on a boost's button, and Update, called once a
 // frame by its host, does the hider's part: while it is shown, a frame in
-// which a press went down hands the press to the boost-action view.
+// which a press went down after the choice hands the press to the
+// boost-action view.
 class StandInLevelBoostPanel final : public ILevelBoostPanel {
 public:
     static constexpr float BUTTON_SIZE = 64.0f;
@@ -35,17 +37,17 @@ public:
     const std::vector<Engine::Button*>& Buttons() const { return _buttons; }
 
     Engine::Event<int>& OnBoostChosen() override { return _onBoostChosen; }
-    void ClearState() override { _hiderShown = false; }
+    void ClearState() override { _hider.Hide(); }
     Engine::Transform* GetBoostButtonTransform(int boostId) const override;
 
     void Choose(int boostId);
     void Update(const Engine::Input& input);
-    bool HiderShown() const { return _hiderShown; }
+    bool HiderShown() const { return _hider.Shown(); }
 
 private:
     Engine::Event<int> _onBoostChosen;
     std::vector<Engine::Button*> _buttons;
-    bool _hiderShown = false;
+    BoostChoiceHider _hider;
 };
 
 } // namespace Norvellan::Game

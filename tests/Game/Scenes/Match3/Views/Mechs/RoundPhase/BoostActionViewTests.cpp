@@ -233,6 +233,32 @@ TEST_F(BoostActionViewTest, APressOffTheBoardCancelsTheChoice)
     EXPECT_EQ(Actions().size(), before);
 }
 
+// A quick click on a boost's button, its press and release in one frame,
+// chooses the boost: that press went down before the choice, so the hider
+// waits for the next one, which strikes its cell.
+TEST_F(BoostActionViewTest, AChoiceByAPressAndReleaseOfOneFrameWaitsForTheNextPress)
+{
+    const int stock = spending.GetBoostCount(HAMMER);
+    const Engine::Vector2 button{12.5f * BOOST_CELL_PIXELS, 3.5f * BOOST_CELL_PIXELS};
+    // The panel's host updates it every frame.
+    input.BeginFrame();
+    panel->Update(input);
+    Frames(0.05f);
+    input.BeginFrame();
+    input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerDown, button));
+    input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerUp, button));
+    panel->Choose(HAMMER);
+    panel->Update(input);
+    Frames(0.05f);
+    EXPECT_TRUE(boosts->BoostIsActive());
+    EXPECT_TRUE(panel->HiderShown());
+    Press({4, 4});
+    EXPECT_TRUE(Logged("hammer boost at (4,4)"));
+    Frames(1.5f);
+    EXPECT_EQ(spending.GetBoostCount(HAMMER), stock - 1);
+    EXPECT_FALSE(panel->HiderShown());
+}
+
 // A window over the round, or the out-of-turns question, drops a boost
 // chosen and not used: the press that closes the window strikes nothing.
 TEST_F(BoostActionViewTest, AWindowOrTheOutOfTurnsQuestionDropsTheChoice)
