@@ -148,7 +148,8 @@ protected:
 struct GestureCase {
     const char* name;
     struct Step {
-        enum EKind { Down, Move, Up, Wait } kind;
+        // Tap: a press and its release in one frame.
+        enum EKind { Down, Move, Up, Tap, Wait } kind;
         Vector2 at;
         double clockAdvance = 0.0;
     };
@@ -163,6 +164,7 @@ TEST_F(InputMechViewTest, GesturesSelectSwapAndTriggerAsTheStatesSay)
 {
     using S = GestureCase::Step;
     const GridCell c44{4, 4};
+    // clang-format off
     const std::vector<GestureCase> cases{
         {"tap then neighbour: the swap waits for the second release",
          {{S::Down, At(c44)}, {S::Up, At(c44)}, {S::Down, At({4, 5})}},
@@ -208,7 +210,17 @@ TEST_F(InputMechViewTest, GesturesSelectSwapAndTriggerAsTheStatesSay)
         {"a press off the board drops the selection",
          {{S::Down, At(c44)}, {S::Up, At(c44)}, {S::Down, At({4, 12})}},
          false, {}, "idle", std::nullopt},
+        {"a press and release in one frame is a tap",
+         {{S::Tap, At(c44)}},
+         false, {}, "cellSelected", c44},
+        {"after a tap in one frame a tap three cells away selects that tile, swapping nothing",
+         {{S::Tap, At(c44)}, {S::Down, At({4, 7})}, {S::Up, At({4, 7})}},
+         false, {}, "cellSelected", GridCell{4, 7}},
+        {"after a tap in one frame a tap on the neighbour swaps",
+         {{S::Tap, At(c44)}, {S::Tap, At({4, 5})}},
+         false, {"swap (4,4) -> (4,5)"}, "idle", std::nullopt},
     };
+    // clang-format on
     for (const GestureCase& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -226,6 +238,12 @@ TEST_F(InputMechViewTest, GesturesSelectSwapAndTriggerAsTheStatesSay)
                 break;
             case S::Up:
                 Up(step.at);
+                break;
+            case S::Tap:
+                input.BeginFrame();
+                input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerDown, step.at));
+                input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerUp, step.at));
+                Step(0.05f);
                 break;
             case S::Wait:
                 Frame();

@@ -159,7 +159,14 @@ void InputMechView::UpdateM3()
     const Engine::Vector2 position = PointerPosition();
     _frameMouseMove = position - _lastFramePointerPosition;
     _lastFramePointerPosition = position;
-    if (_state && PlayerMayAct())
+    if (!_state || !PlayerMayAct())
+        return;
+    const State* before = _state;
+    _state->Update();
+    // A press and its release in one frame (a quick tap): the state the press
+    // led to takes the release now, or it would wait for one already gone and
+    // take the next press for a drag from this one.
+    if (_state != before && IsButtonReleased() && !IsButtonHeld() && PlayerMayAct())
         _state->Update();
 }
 
