@@ -341,9 +341,9 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
     // Rectangles that meet become one; past a few dozen the whole change is
     // one rectangle (each is a pass over the record).
     const auto merge = [&damage] {
-        // A pass grows a rectangle by all those it meets, looking again after
-        // each growth; passes repeat while one grew, as it may then meet one
-        // left behind.
+        // A pass grows a rectangle by all those it meets after it; passes
+        // repeat while one grew, as it may then meet one passed before (the
+        // rectangles left are the same whichever order they meet in).
         for (bool merged = true; merged;) {
             merged = false;
             for (std::size_t a = 0; a < damage.size(); ++a) {
@@ -355,9 +355,7 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
                     damage[a] = Union(damage[a], damage[b]);
                     damage[b] = damage.back();
                     damage.pop_back();
-                    b = a + 1;
-                    if (a > 0)
-                        merged = true;
+                    merged = true;
                 }
             }
         }
