@@ -152,6 +152,8 @@ struct GestureCase {
         enum EKind { Down, Move, Up, Tap, Wait } kind;
         Vector2 at;
         double clockAdvance = 0.0;
+        // The next step's event comes in this one's frame.
+        bool sameFrameAsNext = false;
     };
     std::vector<Step> steps;
     bool bombAt44 = false;
@@ -219,6 +221,15 @@ TEST_F(InputMechViewTest, GesturesSelectSwapAndTriggerAsTheStatesSay)
         {"after a tap in one frame a tap on the neighbour swaps",
          {{S::Tap, At(c44)}, {S::Tap, At({4, 5})}},
          false, {"swap (4,4) -> (4,5)"}, "idle", std::nullopt},
+        {"a whole drag into the neighbour in one frame swaps",
+         {{S::Down, At(c44), 0.0, true}, {S::Move, At(c44, 0.0f, -48.0f), 0.0, true}, {S::Up, At(c44, 0.0f, -48.0f)}},
+         false, {"swap (4,4) -> (3,4)"}, "idle", std::nullopt},
+        {"a release that comes with the drag's last move swaps",
+         {{S::Down, At(c44)}, {S::Move, At(c44, 48.0f, 0.0f), 0.0, true}, {S::Up, At(c44, 48.0f, 0.0f)}},
+         false, {"swap (4,4) -> (4,5)"}, "idle", std::nullopt},
+        {"a press, a move under 10 pixels and the release in one frame is a tap",
+         {{S::Down, At(c44), 0.0, true}, {S::Move, At(c44, 9.0f, 0.0f), 0.0, true}, {S::Up, At(c44, 9.0f, 0.0f)}},
+         false, {}, "cellSelected", c44},
     };
     // clang-format on
     for (const GestureCase& c : cases) {
@@ -227,28 +238,33 @@ TEST_F(InputMechViewTest, GesturesSelectSwapAndTriggerAsTheStatesSay)
         SetUp();
         if (c.bombAt44)
             PlantBomb(c44);
+        bool frameOpen = false;
+        const auto feed
+            = [this](EInputEventType type, Vector2 at) { input.Feed(Engine::InputEvent::Pointer(type, at)); };
         for (const S& step : c.steps) {
             clock += step.clockAdvance;
+            if (!frameOpen)
+                input.BeginFrame();
             switch (step.kind) {
             case S::Down:
-                Down(step.at);
+                feed(EInputEventType::PointerDown, step.at);
                 break;
             case S::Move:
-                Move(step.at);
+                feed(EInputEventType::PointerMove, step.at);
                 break;
             case S::Up:
-                Up(step.at);
+                feed(EInputEventType::PointerUp, step.at);
                 break;
             case S::Tap:
-                input.BeginFrame();
-                input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerDown, step.at));
-                input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerUp, step.at));
-                Step(0.05f);
+                feed(EInputEventType::PointerDown, step.at);
+                feed(EInputEventType::PointerUp, step.at);
                 break;
             case S::Wait:
-                Frame();
                 break;
             }
+            frameOpen = step.sameFrameAsNext;
+            if (!frameOpen)
+                Step(0.05f);
         }
         EXPECT_EQ(NewActions(), c.actions);
         EXPECT_EQ(inputView->StateName(), c.state);

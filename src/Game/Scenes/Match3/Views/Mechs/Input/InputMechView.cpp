@@ -227,22 +227,30 @@ bool InputMechView::CheckMouseButtonDown()
     const M3PointerInput* pointer = Pointer();
     if (!pointer || !pointer->input->GetPointerDown() || !pointer->eventSystem)
         return false;
-    const Engine::Vector2 position = pointer->input->PointerPosition();
+    // Where the press went down, not where the pointer is now: a whole drag
+    // may come in one frame, its release far from its press.
+    const Engine::Vector2 position = pointer->input->PressPosition();
     if (pointer->eventSystem->IsPointerOverGameObject(position))
         return false;
     _onDownMousePosition = position;
-    _lastDownPos = GetCurrentMouseCellPos(_lastDownPoint);
+    _lastDownPos = CellPosAt(position, _lastDownPoint);
     return true;
 }
 
 GridCell InputMechView::GetCurrentMouseCellPos(GridPoint& mousePoint) const
 {
     const M3PointerInput* pointer = Pointer();
+    return CellPosAt(pointer ? pointer->input->PointerPosition() : Engine::Vector2{}, mousePoint);
+}
+
+GridCell InputMechView::CellPosAt(Engine::Vector2 screen, GridPoint& mousePoint) const
+{
+    const M3PointerInput* pointer = Pointer();
     if (!pointer || !_camera) {
         mousePoint = GridPoint::ZERO;
         return GridCell::ZERO;
     }
-    const Engine::Vector3 world = _camera->ScreenToWorldPoint(pointer->input->PointerPosition(), pointer->screenSize);
+    const Engine::Vector3 world = _camera->ScreenToWorldPoint(screen, pointer->screenSize);
     mousePoint = GridPoint(-world.y / BoardView::CELL_SIZE, world.x / BoardView::CELL_SIZE);
     return {static_cast<int>(std::floor(mousePoint.row)), static_cast<int>(std::floor(mousePoint.col))};
 }
@@ -355,6 +363,10 @@ bool InputMechView::CheckHeldPress(State& state)
         CheckDragSwap(state);
         return false;
     }
+    // The frame's last move may have come with the release (a quick flick,
+    // or a whole drag in one frame): a drag into a neighbour still swaps.
+    if (IsButtonReleased() && CheckDragSwap(state))
+        return false;
     return IsButtonReleased();
 }
 

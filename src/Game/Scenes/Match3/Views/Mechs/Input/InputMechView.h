@@ -67,6 +67,8 @@ public:
     // The cell under the pointer (mousePoint: the same place as a
     // fractional grid position); the cell need not be on the board.
     Match3Core::GridCell GetCurrentMouseCellPos(Match3Core::GridPoint& mousePoint) const;
+    // The same for a screen point.
+    Match3Core::GridCell CellPosAt(Engine::Vector2 screen, Match3Core::GridPoint& mousePoint) const;
     // The enabled board cell under the pointer, if any.
     std::optional<Match3Core::GridCell> CellUnderPointer() const;
 
