@@ -239,8 +239,7 @@ bool InputMechView::CheckMouseButtonDown()
 
 GridCell InputMechView::GetCurrentMouseCellPos(GridPoint& mousePoint) const
 {
-    const M3PointerInput* pointer = Pointer();
-    return CellPosAt(pointer ? pointer->input->PointerPosition() : Engine::Vector2{}, mousePoint);
+    return CellPosAt(PointerPosition(), mousePoint);
 }
 
 GridCell InputMechView::CellPosAt(Engine::Vector2 screen, GridPoint& mousePoint) const
