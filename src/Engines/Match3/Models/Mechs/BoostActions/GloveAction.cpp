@@ -66,12 +66,19 @@ bool GloveAction::TryTriggerFirstCellAction(const Match3Core::GridCell& /*pos*/)
     return true;
 }
 
+bool GloveAction::HeldByAnother(const BoardCell& cell)
+{
+    return cell.nestingCatProcessCount > 0 || cell.tileFixLockCount > 1;
+}
+
 void GloveAction::StartSwap(BoardCell& fromCell, BoardCell& toCell)
 {
-    // A cat hit during the delay may still be swapping with a neighbour, its
-    // tiles out of their cells: swapping now would fix a second tile in one
-    // cell when both swaps end, so the glove waits for the birth to end.
-    if (fromCell.nestingCatProcessCount > 0 || toCell.nestingCatProcessCount > 0) {
+    // The cells were free when chosen, but the delay is long: a cat hit
+    // meanwhile may still be swapping with a neighbour, its tiles out of their
+    // cells, and a TV may have sent a tile into a cell (a second lock on it).
+    // Swapping now would fix a second tile in one cell when both end, so the
+    // glove waits for the other to end.
+    if (HeldByAnother(fromCell) || HeldByAnother(toCell)) {
         _mech.Api().ScheduleAction(1, [this, &fromCell, &toCell] { StartSwap(fromCell, toCell); });
         return;
     }

@@ -47,6 +47,8 @@ public:
     const std::vector<std::unique_ptr<GloveSwapProcess>>& SwapProcesses() const { return _swapProcesses; }
 
 private:
+    // Something other than this glove's own lock holds the cell.
+    static bool HeldByAnother(const BoardCell& cell);
     void StartSwap(BoardCell& fromCell, BoardCell& toCell);
     void OnSwapDone(GloveSwapProcess& gloveSwap, SwapProcess& swap);
 

@@ -3,10 +3,13 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/GloveBoostAction.h"
 #include "Engines/Match3/Models/Mechs/ReceiverRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Tv/ITvMechListener.h"
 #include "Engines/Match3/Models/Mechs/Tv/TvMech.h"
@@ -301,6 +304,60 @@ TEST_F(TvMechTest, TheLastTileRemovesTheTvAndLocksItsCells1200Ms)
     ASSERT_TRUE(round.Settle());
     EXPECT_NE(cell.fixedTile, nullptr) << "the freed cells fill";
     tvsListening.Reset();
+}
+
+// A glove's cells are free when the player picks them, but its delay is
+// long: a TV hit meanwhile may send its tile into one of them. The glove
+// swaps once the tile has landed, so the sent tile is neither lost nor
+// fixed under the glove's.
+TEST_F(TvMechTest, AGloveOnACellATvSendsToDuringItsDelaySwapsOnceTheTileHasLanded)
+{
+    const GridCell target{5, 3};
+    const GridCell neighbour{5, 4};
+    struct Case {
+        const char* what;
+        GridCell from;
+        GridCell to;
+        int hitAt; // ms after the glove
+    };
+    const Case cases[] = {
+        {"sent at once, landing while the swap would run", neighbour, target, 17},
+        {"the target as the glove's destination", neighbour, target, 100},
+        {"the target as the glove's source", target, neighbour, 100},
+        {"sent just before the swap would start", neighbour, target, GloveAction::GLOVE_DELAY - 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlainLevel plain = TvBoard({{2, 1}});
+        PlainRound round(LevelText(
+            plain, {TvBlock(plain, {{{2, 1}, 3, MechId::SIMPLE_TILE, SENT_COLOR, AllBut(plain, {target})}})}, 1));
+        ASSERT_EQ(round.LoadCode(), 0);
+        ASSERT_TRUE(round.Settle());
+        const auto& tvs = round.Mech<TvMech>();
+        const GloveAction& glove = *round.Mech<BoostActionMech>().GetGloveAction();
+        ASSERT_TRUE(round.Round().TryTriggerInputAction(std::make_shared<GloveBoostAction>(c.from, c.to)));
+        Advance(round, c.hitAt);
+        HitWithSource(round, {2, 1}, NewSource(round));
+        ASSERT_EQ(tvs.ActiveProcesses().size(), 1u);
+        ASSERT_EQ(tvs.ActiveProcesses().front()->DestCell->Pos(), target);
+        const int landing = c.hitAt + tvs.ActiveProcesses().front()->Duration;
+
+        Advance(round, GloveAction::GLOVE_DELAY - c.hitAt);
+        EXPECT_TRUE(glove.SwapProcesses().empty()) << "waiting for the tile on its way";
+        ASSERT_TRUE(round.Settle());
+        ASSERT_GT(ApiOf(round).LevelRoundPassedTime(), landing);
+        int sent = 0;
+        for (Tile* tile : ApiOf(round).BoardTiles()) {
+            ASSERT_NE(tile->fixedCell, nullptr) << tile->ToString();
+            EXPECT_EQ(tile->fixedCell->fixedTile, tile) << tile->ToString() << " fixed in a cell holding another tile";
+            sent += tile->ColorId() == SENT_COLOR ? 1 : 0;
+        }
+        EXPECT_EQ(sent, 1) << "the sent tile is on the board";
+        const BoardCell& swappedTo = CellAt(round, c.from);
+        ASSERT_NE(swappedTo.fixedTile, nullptr);
+        EXPECT_EQ(swappedTo.fixedTile->ColorId() == SENT_COLOR, c.from != target)
+            << "the glove moved what stood in its cells when it swapped";
+    }
 }
 
 TEST_F(TvMechTest, OlderBlocksCarryTheirGoal)
