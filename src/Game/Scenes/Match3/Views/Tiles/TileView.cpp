@@ -1,26 +1,27 @@
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 
-#include "Engines/Match3/Models/Tiles/Tile.h"
-#include "Engines/Match3Core/Utils/M3Exception.h"
-#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
-#include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
-#include "Engines/Match3Core/Grid/GridDir.h"
-#include "Game/Scenes/Match3/M3Juggler.h"
-#include "Game/Scenes/Match3/Match3Scene.h"
-#include "Game/Scenes/Match3/Views/BoardView.h"
-#include "Game/Scenes/Match3/Views/LevelRoundView.h"
-#include "Game/Scenes/Match3/Views/Tiles/PulsatorSettings.h"
-#include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
 #include "Animation/Animator.h"
 #include "Assets/Assets.h"
-#include "Render/SpriteRenderer.h"
 #include "Core/Random.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
+#include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
+#include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/Views/Anims/AnimationCalculateHelper.h"
+#include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/ITileViewElement.h"
+#include "Game/Scenes/Match3/Views/Tiles/PulsatorSettings.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileFieldClip.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
+#include "Render/SpriteRenderer.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Tween/Sequence.h"
@@ -79,6 +80,8 @@ TileView::~TileView()
 void TileView::InitDisplay(Engine::Transform* parentTransform)
 {
     _display = &Engine::GameObject::Create("TileView", parentTransform)->GetTransform();
+    _fieldClip = _display->GetGameObject().AddComponent<TileFieldClip>();
+    _fieldClip->SetEnabled(false);
     M3Gfx* gfx = M3Gfx::Instance();
     const Engine::Prefab* contentTemplate = gfx ? gfx->shared().TileContentPrefab : nullptr;
     if (contentTemplate) {
@@ -135,6 +138,21 @@ void TileView::RemovePositionUpdatingLock()
 void TileView::Move(Match3Core::GridPoint pos)
 {
     _display->SetLocalPosition(BoardView::GetLocalPosition(pos, 0.5f, 0.5f));
+    FollowField(pos);
+}
+
+void TileView::FollowField(Match3Core::GridPoint pos)
+{
+    const BoardView* board = BoardView::Instance();
+    _fieldClip->Follow(board ? board->BoardMech() : nullptr, pos);
+}
+
+void TileView::RestField()
+{
+    // The slide in came from a place the clip was set for; at rest the
+    // tile's own cell decides.
+    if (_tile)
+        FollowField(_tile->Pos());
 }
 
 bool TileView::IsTileVisible() const
@@ -207,6 +225,8 @@ void TileView::Clear()
     _ownFloatingAnimCount = 0;
     if (_display)
         _display->GetGameObject().SetActive(true);
+    if (_fieldClip)
+        _fieldClip->SetEnabled(false);
     if (_pulsatorRegistered) {
         if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive())
             juggler->Remove(_pulsator.get());
@@ -237,6 +257,7 @@ void TileView::Dispose()
         Engine::Object::Destroy(&_display->GetGameObject());
     _display = nullptr;
     _contentDisplay = nullptr;
+    _fieldClip = nullptr;
     if (_conveyorSequence)
         _conveyorSequence->Kill();
     _conveyorSequence = nullptr;
@@ -441,7 +462,10 @@ void TileView::ShowFloatingUp(float delay, float time)
         if (_tile)
             Move(Match3Core::GridPoint(_tile->Pos().row + FLOAT_OFFSET_ROWS, _tile->Pos().col));
         Engine::TweenPtr rise = TileLocalMove(*_display, {rest.x, rest.y, 0.0f}, _floatingUpTime);
-        rise->OnComplete([this] { EndFloating(); });
+        rise->OnComplete([this] {
+            EndFloating();
+            RestField();
+        });
         _displayTween = Registered(rise);
     }, false);
     call->SetId("TileView::ShowFloatingUp");
@@ -460,6 +484,7 @@ void TileView::ShowDelayedLanding(float delay)
         land->SetEase(Engine::EEase::OutQuad);
         land->OnComplete([this] {
             EndFloating();
+            RestField();
             ShowFall(Match3Core::GridDir::DOWN);
         });
         _displayTween = Registered(land);

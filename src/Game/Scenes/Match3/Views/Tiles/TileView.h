@@ -31,6 +31,7 @@ namespace Norvellan::Game {
 class ByAnimatorM3GfxAnimation;
 class ITileViewElement;
 class M3GfxAnimation;
+class TileFieldClip;
 
 // The pooled view of one board tile: made once by its pool (InitDisplay),
 // taken for a tile (Load), following the tile's position while no lock is
@@ -72,8 +73,11 @@ public:
     void AddPositionUpdatingLock();
     void RemovePositionUpdatingLock();
     int PositionUpdatingLockCount() const { return _positionUpdatingLockCount; }
-    // Display to the centre of a (possibly fractional) cell position.
+    // Display to the centre of a (possibly fractional) cell position; the
+    // part of the tile's square outside the board's enabled cells is not
+    // drawn while it is there.
     void Move(Match3Core::GridPoint pos);
+    const TileFieldClip* FieldClip() const { return _fieldClip; }
 
     // Wobbles: none while the tile's nearest cell is hidden. A direction
     // other than the four main ones gives nothing.
@@ -151,9 +155,13 @@ private:
     void FadeSprites(float from, float to);
     void StartFloating();
     void EndFloating();
+    // The field clip for the tile's square at pos, or at the tile's own.
+    void FollowField(Match3Core::GridPoint pos);
+    void RestField();
 
     Engine::Transform* _display = nullptr;
     Engine::Transform* _contentDisplay = nullptr;
+    TileFieldClip* _fieldClip = nullptr;
     Pools::M3Pool* _parentPool = nullptr;
     bool _isInPool = false;
     Match3::Tile* _tile = nullptr;
