@@ -1845,11 +1845,13 @@ void GameWindowManager::OpenMysteryCaseMainWindow(bool useQueue, std::function<v
     request.text = "Pay the bills to open the case";
     request.okLabel = "Bills";
     request.cancelLabel = "Leave";
+    // Queued: a window queued meanwhile (the chain's next) shows first, and
+    // the back key never reaches this one hidden under it.
     Open(std::move(request), Once([this, onClose = std::move(onClose)](int choice) {
              if (choice == CHOICE_OK)
-                 OpenMysteryCaseBillsWindow(false, onClose);
+                 OpenMysteryCaseBillsWindow(true, onClose);
              else
-                 OpenMysteryCaseQuitWindow(false, onClose);
+                 OpenMysteryCaseQuitWindow(true, onClose);
          }));
 }
 

@@ -177,6 +177,41 @@ TEST_F(EventWindowPartsTest, TheMysteryCaseStartWindowLeadsToItsMainWindowAndOnT
     }
 }
 
+// The location's chain queues its next window as the start window closes:
+// the main window's bills or quit window waits behind that one, so the back
+// key never closes a window hidden under the one on screen.
+TEST_F(EventWindowPartsTest, TheMysteryCaseBillsOrQuitWindowWaitsForTheWindowQueuedBeforeIt)
+{
+    for (const bool bills : {true, false}) {
+        const char* followUp = bills ? "MysteryCaseBillsWindow" : "MysteryCaseQuitWindow";
+        windows->OpenMysteryCaseStartEventWindow(true, [this] { windows->OpenWinstreakGardenWindow(true, nullptr); });
+        Frames(30);
+        Click(Window("MysteryCaseStartEventWindow")->OkButton());
+        Frames(40);
+        PlaceholderWindow* main = Window("MysteryCaseMainWindow");
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(main->State(), WindowState::Open);
+        Click(bills ? main->OkButton() : main->CancelButton());
+        Frames(40);
+        PlaceholderWindow* garden = Window("WinstreakGardenWindow");
+        ASSERT_NE(garden, nullptr);
+        EXPECT_EQ(garden->State(), WindowState::Open) << followUp;
+        const PlaceholderWindow* shownBehind = windows->CachedWindow(followUp);
+        EXPECT_TRUE(!shownBehind || shownBehind->State() == WindowState::Closed) << followUp << " waits its turn";
+        // The back key asks the topmost window to close.
+        windows->CloseCurrent(false);
+        Frames(40);
+        EXPECT_EQ(garden->State(), WindowState::Closed) << "the back key closed the window on screen, " << followUp;
+        PlaceholderWindow* next = Window(followUp);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->State(), WindowState::Open);
+        windows->CloseCurrent(false);
+        Frames(40);
+        EXPECT_EQ(next->State(), WindowState::Closed);
+        EXPECT_FALSE(windows->HasOpenedWindows()) << followUp;
+    }
+}
+
 TEST_F(EventWindowPartsTest, TheWithImageOfferShowsItsHeadAndItemsOneAfterAnother)
 {
     windows->OpenWithImageSpecialOfferWindow(false, nullptr);
