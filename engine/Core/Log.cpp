@@ -100,10 +100,11 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
 {
     std::lock_guard<std::recursive_mutex> lock(OutputMutex());
     if (EchoFlag().load(std::memory_order_relaxed)) {
-        std::FILE* out = type == LogType::Log ? stdout : stderr;
-        const std::string line = TerminalLine(type, message, IsTerminal(out));
-        std::fprintf(out, "%s\n", line.c_str());
-        std::fflush(out);
+        // Standard error for every line: a tool's standard output is its result
+        // (a JSON object, a file's text), which an information line would spoil.
+        const std::string line = TerminalLine(type, message, IsTerminal(stderr));
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
     }
     // The copies only for a listener: bots log on every load with none.
     if (!MessageReceived().Empty())

@@ -38,8 +38,7 @@ public:
     // "Warning: text" as a person reads it on a terminal: plain text, the
     // type coloured with ANSI escapes when ansi (a warning yellow, a fault red).
     static std::string TerminalLine(LogType type, std::string_view message, bool ansi);
-    // Whether the stream of a log type is a terminal (stdout for Log lines,
-    // stderr for the others), where ANSI colour shows.
+    // Whether the stream the lines go to is a terminal, where ANSI colour shows.
     static bool IsTerminal(std::FILE* stream);
 };
 
