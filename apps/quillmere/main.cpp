@@ -85,8 +85,9 @@ Usage:
       the player's next level. Each round that ends prints its JSON line,
       as "m3 run" prints it. --seed N: the game's random choices (the
       levels' seeds among them) repeat from run to run. The player's save
-      lies in QM_DATA_DIR (default ~/.local/share/quillmere). Offline with
-      the shipped library unless --host names a game server.
+      lies in QM_DATA_DIR (default $XDG_DATA_HOME/quillmere when that is an
+      absolute path, else ~/.local/share/quillmere). Offline with the
+      shipped library unless --host names a game server.
       --host HOST:PORT  the game server (kept as the "DEBUG_HOST" preference)
       --key-file FILE   its signing key, a file of mode 0600
       --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
