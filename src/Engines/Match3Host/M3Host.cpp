@@ -258,6 +258,33 @@ int DecodeReplay(const std::vector<std::string>& args, std::ostream& out)
 
 static_assert(M3Host::EXIT_USAGE == Engine::CommandLine::EXIT_USAGE);
 
+int RunHostCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        if (args.empty())
+            throw UsageError("no command given");
+        const std::string& command = args[0];
+        if (command == "help" || Engine::CommandLine::AsksForHelp(args)) {
+            out << M3Host::HelpText();
+            return M3Host::EXIT_OK;
+        }
+        if (command == "run")
+            return RunLevel(args, out, err);
+        if (command == "decode")
+            return DecodeReplay(args, out);
+        if (command == "bot")
+            return M3Bot::Run(args, out, err);
+        throw UsageError("unknown command \"" + command + "\"");
+    } catch (const UsageError& error) {
+        return M3HostKit::Report(Exit(M3Host::EXIT_USAGE, error.what()), err);
+    } catch (const Exit& exit) {
+        return M3HostKit::Report(exit, err);
+    } catch (const std::exception& error) {
+        err << "m3: engine fault: " << error.what() << '\n';
+        return M3Host::EXIT_ENGINE_FAULT;
+    }
+}
+
 } // namespace
 
 int M3Host::Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err)
@@ -272,29 +299,14 @@ int M3Host::Run(const std::vector<std::string>& commandLine, std::ostream& out, 
             args.push_back(arg);
     }
     LogToErr logToErr(err, verbose);
-    try {
-        if (args.empty())
-            throw UsageError("no command given");
-        const std::string& command = args[0];
-        if (command == "help" || Engine::CommandLine::AsksForHelp(args)) {
-            out << HelpText();
-            return EXIT_OK;
-        }
-        if (command == "run")
-            return RunLevel(args, out, err);
-        if (command == "decode")
-            return DecodeReplay(args, out);
-        if (command == "bot")
-            return M3Bot::Run(args, out, err);
-        throw UsageError("unknown command \"" + command + "\"");
-    } catch (const UsageError& error) {
-        return M3HostKit::Report(Exit(EXIT_USAGE, error.what()), err);
-    } catch (const Exit& exit) {
-        return M3HostKit::Report(exit, err);
-    } catch (const std::exception& error) {
-        err << "m3: engine fault: " << error.what() << '\n';
+    const int code = RunHostCommand(args, out, err);
+    // The output is the command's result: one that did not all reach its
+    // reader (a full disk, a closed pipe) is no success.
+    if (!out.flush() && code == EXIT_OK) {
+        err << "m3: the output cannot be written\n";
         return EXIT_ENGINE_FAULT;
     }
+    return code;
 }
 
 std::string M3Host::HelpText()
