@@ -574,10 +574,14 @@ int main(int argc, char** argv)
         // Standard output carries only the round's JSON line: the log goes to
         // standard error.
         TerminalLog log(options.verbose);
-        if (options.boot)
-            return Boot(options);
-        const Norvellan::Match3::M3 engine;
-        return Play(options, log);
+        int code = M3Host::EXIT_OK;
+        if (options.boot) {
+            code = Boot(options);
+        } else {
+            const Norvellan::Match3::M3 engine;
+            code = Play(options, log);
+        }
+        return Norvellan::Match3::M3HostKit::OutputWritten(code, std::cout, std::cerr, "quillmere");
     } catch (const Norvellan::Match3::M3HostKit::Exit& exit) {
         std::cerr << "quillmere: " << exit.what() << '\n';
         return exit.Code();

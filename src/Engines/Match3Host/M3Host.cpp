@@ -299,14 +299,7 @@ int M3Host::Run(const std::vector<std::string>& commandLine, std::ostream& out, 
             args.push_back(arg);
     }
     LogToErr logToErr(err, verbose);
-    const int code = RunHostCommand(args, out, err);
-    // The output is the command's result: one that did not all reach its
-    // reader (a full disk, a closed pipe) is no success.
-    if (!out.flush() && code == EXIT_OK) {
-        err << "m3: the output cannot be written\n";
-        return EXIT_ENGINE_FAULT;
-    }
-    return code;
+    return M3HostKit::OutputWritten(RunHostCommand(args, out, err), out, err, "m3");
 }
 
 std::string M3Host::HelpText()
