@@ -213,9 +213,11 @@ void CheckBorder(const json& border, int width, int height, const std::string& w
 
 json SpriteEntry(const json& row, const json& table)
 {
-    json sprite{{"type", "sprite"},
-                {"pivot", {0.5, 0.5}},
-                {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}};
+    const double pixelsPerUnit = row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0));
+    // The engine loads no package with another: it would build and never load.
+    if (!(pixelsPerUnit > 0.0))
+        throw std::runtime_error("pixelsPerUnit is a number of pixels above 0");
+    json sprite{{"type", "sprite"}, {"pivot", {0.5, 0.5}}, {"pixelsPerUnit", pixelsPerUnit}};
     if (const auto pivot = row.find("pivot"); pivot != row.end()) {
         if (!pivot->is_array() || pivot->size() != 2 || !pivot->at(0).is_number() || !pivot->at(1).is_number())
             throw std::runtime_error("a pivot is [x, y], 0..1 of the sprite");
