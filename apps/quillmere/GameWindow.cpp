@@ -105,6 +105,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             ok = static_cast<bool>(words >> first);
             std::istringstream time(first);
             if (ok && (time >> step.time) && time.eof()) {
+                step.timed = true;
                 ok = std::isfinite(step.time) && step.time >= 0.0f && std::getline(words >> std::ws, step.key)
                      && !step.key.empty();
             } else if (ok) {

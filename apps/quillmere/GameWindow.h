@@ -101,6 +101,8 @@ public:
         bool onCell = false;
         // SDL's key name ("Escape").
         std::string key;
+        // A key line given its time, which only a level file keeps to.
+        bool timed = false;
         // The out-of-turns answer: go on with the boosts of these ids, or not.
         bool accept = false;
         std::vector<int> boostIds;
@@ -122,11 +124,13 @@ public:
                    || kind == EKind::Touch || kind == EKind::Press || kind == EKind::ExpectDecor || kind == EKind::Ad
                    || kind == EKind::Store;
         }
-        // Lines that play only on a level file: a pointer at a time since the
-        // level started, the out-of-turns answer and the boost panel's choice.
+        // Lines that play only on a level file: a pointer or a key at a time
+        // since the level started, the out-of-turns answer and the boost
+        // panel's choice.
         bool LevelFileOnly() const
         {
-            return (kind == EKind::Pointer && !onCell) || kind == EKind::Prolong || kind == EKind::Boost;
+            return (kind == EKind::Pointer && !onCell) || (kind == EKind::Key && timed) || kind == EKind::Prolong
+                   || kind == EKind::Boost;
         }
         // Lines that play only inside a level.
         bool LevelOnly() const

@@ -455,6 +455,8 @@ std::vector<GameWindow::ScriptStep> ReadScript(const Options& options)
                 "script line " + std::to_string(step.line) + " plays on a level file"
                 + (step.kind == GameWindow::ScriptStep::EKind::Pointer
                        ? "; from the start a pointer line names a cell (\"down r c\")"
+                   : step.kind == GameWindow::ScriptStep::EKind::Key
+                       ? "; from the start a key line plays in its turn (\"key NAME\")"
                        : "; from the start \"click\" lines answer the game's windows and boost panel"));
     }
     return script;
