@@ -242,6 +242,12 @@ int TestServer::Start()
     const std::string pattern = "/" + _options.project + "-.*";
     _server->Get(pattern, handler);
     _server->Post(pattern, handler);
+    // Without the library's SO_REUSEPORT: a second server on a port in use
+    // would share it, each connection reaching either one, instead of failing.
+    _server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     _port = _options.port == 0 ? _server->bind_to_any_port("127.0.0.1")
                                : (_server->bind_to_port("127.0.0.1", _options.port) ? _options.port : -1);
     if (_port <= 0)
