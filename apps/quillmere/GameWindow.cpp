@@ -58,8 +58,9 @@
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <istream>
@@ -100,7 +101,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             step.kind = ScriptStep::EKind::Key;
             step.pointerType = EInputEventType::KeyDown;
             // The name is the rest of the line: "Left Shift"; without a time
-            // the key plays in its turn, its name as SDL spells it ("escape": "Escape").
+            // the key plays in its turn.
             std::string first;
             ok = static_cast<bool>(words >> first);
             std::istringstream time(first);
@@ -113,9 +114,15 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
                 step.key = first;
                 if (std::string more; std::getline(words >> std::ws, more) && !more.empty())
                     step.key += " " + more;
-                step.key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(step.key[0])));
             }
             if (ok) {
+                // The name as SDL spells it, as the keyboard's keys reach the game
+                // ("escape": "Escape"); one SDL does not know no key would match.
+                const SDL_Keycode code = SDL_GetKeyFromName(step.key.c_str());
+                if (code == SDLK_UNKNOWN)
+                    throw std::invalid_argument("script line " + std::to_string(number) + ": no key is named \""
+                                                + step.key + "\" (SDL's key names: \"Escape\", \"Space\", \"T\"...)");
+                step.key = SDL_GetKeyName(code);
                 step.line = number;
                 steps.push_back(step);
                 step.pointerType = EInputEventType::KeyUp;
