@@ -31,7 +31,9 @@ void TileViewPulsator::AxisData::AddImpulse(float v)
 void TileViewPulsator::AxisData::Update(float dt)
 {
     _time += dt;
-    if (_time >= _endTime) {
+    // A long frame may pass several returns to rest: a swing's parabola read
+    // past its end throws the content far off its cell.
+    while (_time >= _endTime) {
         _startPos = 0.0f;
         _vel = (_vel + _acc * _endTime) * PulsatorSettings::Current().slowdownCoef;
         _acc = -_acc;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace TileViewPulsatorTests {
 
 namespace {
@@ -39,6 +42,31 @@ TEST(TileViewPulsatorTest, AnImpulseSwingsOutBackThroughRestAndDiesDownAtTheSlow
     EXPECT_EQ(axis.pos, 0.0f);
     EXPECT_EQ(axis.Velocity(), 0.0f);
     EXPECT_LT(swings, 10);
+}
+
+// A slow frame (the window takes up to 0.25 s) may span several swings: the
+// wobble stays within its first swing and comes to rest when it would have
+// at a smooth frame rate.
+TEST(TileViewPulsatorTest, LongFramesNeitherThrowTheWobbleOutOfItsSwingNorProlongIt)
+{
+    // The first swing peaks at v² / (2 × 7v) = 1/14; the swings last
+    // 2/7 s × (1 + 0.4 + 0.4² + 0.4³), the next being under 0.01 s.
+    constexpr float PEAK = 1.0f / 14.0f;
+    constexpr float AT_REST_AFTER = 2.0f / 7.0f * (1.0f + 0.4f + 0.16f + 0.064f);
+    for (const float frame : {1.0f / 60.0f, 0.1f, 0.15f, 0.2f, 0.25f}) {
+        Axis axis;
+        axis.AddImpulse(1.0f);
+        float largest = 0.0f;
+        float passed = 0.0f;
+        while (axis.needUpdates && passed < 3.0f) {
+            axis.Update(frame);
+            passed += frame;
+            largest = std::max(largest, std::fabs(axis.pos));
+        }
+        EXPECT_LE(largest, PEAK + 1e-5f) << "frames of " << frame << " s";
+        EXPECT_FALSE(axis.needUpdates) << "frames of " << frame << " s";
+        EXPECT_LT(passed, AT_REST_AFTER + frame) << "frames of " << frame << " s";
+    }
 }
 
 TEST(TileViewPulsatorTest, ImpulsesAgainstTheMotionSlowItOthersReplaceTheVelocityAndTinyOnesAreIgnored)
