@@ -61,6 +61,7 @@ void EventLevelWinTransition::HidePanels()
     for (UiTransition* part : {_parts.hardTransition, _parts.moneyTransition, _lightbulbRewardTransition})
         if (part)
             part->Hide("Hide");
+    HideRewardIcon();
     if (_seasonEventisActive) {
         if (_parts.seasonRewardTransition)
             _parts.seasonRewardTransition->Hide("off");

@@ -131,6 +131,7 @@ void LevelWinTransition::HidePanels()
         _parts.softTransition->Hide("Hide");
     if (_parts.hardTransition)
         _parts.hardTransition->Hide("Hide");
+    HideRewardIcon();
     if (_seasonEventisActive && _parts.seasonPanel)
         _parts.seasonPanel->Hide(nullptr);
     HideTitles();

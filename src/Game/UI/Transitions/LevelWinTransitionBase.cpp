@@ -132,6 +132,15 @@ void LevelWinTransitionBase::ShowRewards()
         _shortBattlePassTransition->Show("Show");
 }
 
+void LevelWinTransitionBase::HideRewardIcon()
+{
+    // Left up, they would stand alone over the board while the dimmer fades.
+    ScreenParts& parts = Screen();
+    for (UiTransition* part : {parts.rewardTransition, parts.rewardShineTransition})
+        if (part)
+            part->Hide("Hide");
+}
+
 void LevelWinTransitionBase::OnCompleteShowRewardIcon()
 {
     if (UiTransition* shine = Screen().rewardShineTransition)

@@ -85,6 +85,8 @@ protected:
     virtual void OnCompleteShowHardPanel();
     // The reward, the season reward and the bound passes that are active.
     void ShowRewards();
+    // The reward and its shine, which no panel takes down with it.
+    void HideRewardIcon();
     // The character's picture stays at up to four reminders; then the reminders show.
     void ShowReminders();
     // At the end of the frame the title's object comes on.

@@ -40,11 +40,13 @@
 #include "Game/UI/Transitions/EventLevelWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Windows/WindowsHider.h"
 #include "Scene/GameObject.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/DoggyBankOffer.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
+#include "Ui/Graphic.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
@@ -357,6 +359,57 @@ Engine::Transform* FindBelow(Engine::Transform& root, const std::string& name)
             return found;
     }
     return nullptr;
+}
+
+// The pictures below the transform still drawn: active, at a scale that shows.
+void CollectDrawn(Engine::Transform& root, std::vector<std::string>& drawn)
+{
+    if (!root.GetGameObject().ActiveSelf())
+        return;
+    const Engine::Vector3 scale = root.LossyScale();
+    if (root.GetGameObject().GetComponent<Engine::Graphic>() && scale.x != 0.0f && scale.y != 0.0f)
+        drawn.push_back(root.GetGameObject().Name());
+    for (int i = 0; i < root.ChildCount(); ++i)
+        CollectDrawn(*root.GetChild(i), drawn);
+}
+
+// The character of a win screen of that kind; none on another overlay.
+template <typename WinOverlay>
+Game::UiTransition* WinCharacter(Game::Overlay* overlay)
+{
+    auto* win = dynamic_cast<WinOverlay*>(overlay);
+    return win && win->WinTransition() ? win->WinTransition()->GetParts().charTransition : nullptr;
+}
+
+// Once the character has hidden and the dimmer fades, nothing of either win
+// screen stands alone over the board.
+TEST_F(LevelEndOverlayShotTest, NoPartOfAWinScreenOutlivesItsCharactersHide)
+{
+    WinKeysOnline online;
+    player->Levels->SetCurrentPlayedUsualLevel(Game::LevelLibrary::Instance()->GetItem(101));
+    Game::OverlayManager& overlays = controller->OverlayManager();
+    for (const bool eventLevel : {false, true}) {
+        SCOPED_TRACE(eventLevel ? "the event level win" : "the level win");
+        if (eventLevel)
+            overlays.ShowEventLevelWinOverlay([] {});
+        else
+            overlays.ShowLevelWinOverlay([] {});
+        Game::Overlay* overlay = overlays.CurrentOpenedOverlay();
+        ASSERT_NE(overlay, nullptr);
+        Game::UiTransition* character = eventLevel ? WinCharacter<Game::EventLevelWinOverlay>(overlay)
+                                                   : WinCharacter<Game::LevelWinOverlay>(overlay);
+        ASSERT_NE(character, nullptr) << "the screen comes from the shipped package";
+        Frames(60);
+        overlay->Hider().OnPointerClick();
+        for (int i = 0; i < 600 && overlay->Hider().State() != Game::WindowsHiderState::Hiding; ++i)
+            Frames(1);
+        ASSERT_EQ(overlay->Hider().State(), Game::WindowsHiderState::Hiding);
+        std::vector<std::string> drawn;
+        CollectDrawn(*character->GetTransform().Parent(), drawn);
+        EXPECT_EQ(drawn, std::vector<std::string>{});
+        Frames(60);
+    }
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
 }
 
 TEST_F(LevelEndOverlayShotTest, TheWinPaysItsKeysAndTwiceThemUnderTheBadgeWhileDoubleKeysRuns)

@@ -142,7 +142,7 @@ TEST_F(EventLevelWinTransitionTest, ATapHidesItAndTheTitlesAndPanelsLeaveWhenThe
     EXPECT_EQ(State("tap"), "Hide");
     EXPECT_NE(State("hard"), "Hide");
     win->HidePanels();
-    for (const char* part : {"hard", "money", "char"})
+    for (const char* part : {"hard", "money", "reward", "shine", "char"})
         EXPECT_EQ(State(part), "Hide") << part;
     Seconds(1.0f);
     EXPECT_EQ(hideDone, 1);

@@ -163,9 +163,8 @@ TEST_F(LevelWinTransitionTest, TheOverlayHidesOnATapOnceTheCharacterHasHidden)
     EXPECT_EQ(State("title"), "Hide");
     EXPECT_NE(State("soft"), "Hide");
     win->HidePanels();
-    EXPECT_EQ(State("soft"), "Hide");
-    EXPECT_EQ(State("hard"), "Hide");
-    EXPECT_EQ(State("char"), "Hide");
+    for (const char* part : {"soft", "hard", "reward", "shine", "char"})
+        EXPECT_EQ(State(part), "Hide") << part;
     Seconds(1.0f);
     EXPECT_EQ(hideDone, 1);
 }
