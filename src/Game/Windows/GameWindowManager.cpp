@@ -1744,6 +1744,15 @@ void GameWindowManagerShowGift(Engine::GameObject& window, const Drops& drops, C
     }
 }
 
+// Where a window shows its gift, the start of the gift's flight to the HUD;
+// the middle of the windows layer, the screen's, when it shows none.
+Engine::Vector3 GameWindowManagerGiftPosition(const PlaceholderWindow* window, const Engine::Transform* layer)
+{
+    if (const Engine::Transform* cells = window ? window->GetTransform().Find("giftCells") : nullptr)
+        return cells->Position();
+    return layer ? layer->Position() : Engine::Vector3{};
+}
+
 } // namespace
 
 void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQueue, std::function<void()> onClose)
@@ -1817,10 +1826,11 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
     request.dress = [drops, ui = _ui](PlaceholderWindow& window) {
         GameWindowManagerShowGift(window.GetGameObject(), drops, ui);
     };
-    OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
-        // The day's reward flies to the HUD and the day is taken.
+    OpenNamed(std::move(request), [this, windowName, drops, onClose = std::move(onClose)] {
+        // The day's reward flies from the window's gift to the HUD and the day is taken.
         if (Player* current = Player::Instance(); current && current->DailyBonus && current->DailyBonus->Slice())
-            current->PickupDailyBonus(drops, {}, nullptr, true);
+            current->PickupDailyBonus(drops, GameWindowManagerGiftPosition(CachedWindow(windowName), WindowsLayer()),
+                                      nullptr, true);
         // A player who switched notifications off may be asked to switch them on.
         EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::DailyBonus, onClose);
     });

@@ -228,6 +228,8 @@ struct GiftCell {
     std::string picture;
     std::string count;
     float x = 0.0f;
+    // Where the cell is in the world.
+    Engine::Vector3 at;
 };
 
 // The gift cells a window shows, left to right.
@@ -242,17 +244,20 @@ std::vector<GiftCell> ShownGift(PlaceholderWindow* window)
         const auto* image = cell->Find("reward")->GetGameObject().GetComponent<Engine::Image>();
         shown.push_back({image->GetSprite() ? image->GetSprite()->Name() : std::string(),
                          cell->Find("count")->GetGameObject().GetComponent<Engine::Text>()->GetText(),
-                         cell->AnchoredPosition().x});
+                         cell->AnchoredPosition().x, cell->Position()});
     }
     std::sort(shown.begin(), shown.end(), [](const GiftCell& a, const GiftCell& b) { return a.x < b.x; });
     return shown;
 }
 
 // The daily bonus window shows what the day gives: each kind the gift holds
-// with its picture and count, side by side; Collect gives exactly that.
+// with its picture and count, side by side; Collect gives exactly that, flown
+// from where the window shows it.
 TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
 {
     Norvellan::Game::Player& p = Start();
+    // Off the world's origin, as a screen's middle is.
+    layer->SetLocalPosition({640.0f, 360.0f, 0.0f});
     Norvellan::Game::DailyBonusData& bonus = ReadyDailyBonus(p);
     const auto shown = [this] { return ShownGift(windows->CachedWindow("DailyRewardWindow")); };
     const auto keys = [&p] { return p.Money->GetCurrencyCount(Norvellan::Game::CurrencyLibrary::SOFT_ID); };
@@ -272,9 +277,14 @@ TEST_F(PlaceholderWindowTest, TheDailyBonusWindowShowsTheDaysGiftWithItsCounts)
         EXPECT_EQ(cells[0].count, c.shown);
         EXPECT_EQ(cells[0].x, 0.0f) << "alone, in the middle";
         const int before = keys();
+        p.Hooks().hudDropFlights.clear();
         Click(windows->CachedWindow("DailyRewardWindow")->OkButton());
         Frames(20);
         EXPECT_EQ(keys() - before, c.given) << c.day;
+        ASSERT_EQ(p.Hooks().hudDropFlights.size(), 1u) << c.day;
+        const Norvellan::Game::PlayerHooks::HudDropFlight& flight = p.Hooks().hudDropFlights.front();
+        EXPECT_NEAR(flight.fromX, cells[0].at.x, 0.5f) << c.day;
+        EXPECT_NEAR(flight.fromY, cells[0].at.y, 0.5f) << c.day;
     }
     // A day of coins and lives shows those two, spread about the middle.
     auto document = Norvellan::Game::LibrariesData::FromJson(
