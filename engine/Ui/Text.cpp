@@ -178,9 +178,9 @@ std::string Text::PieceText(const std::vector<Run>& runs, std::size_t r)
     return text;
 }
 
-void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
+void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, int breakPixels, float breakWidth)
 {
-    const RunLines split = SplitLines(rasterizer, pixelHeight, maxWidth);
+    const RunLines split = SplitLines(rasterizer, breakPixels, breakWidth);
     _laid.pixels = pixelHeight;
     _laid.fits = split.fits;
     _laid.breaks = split.breaks;
@@ -242,13 +242,19 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     ScreenCorners(context, corners);
     const Vector2 tl = corners[0];
     const Vector2 br = corners[2];
-    const float scale = GetTransform().LossyScale().y;
+    const Vector3 lossy = GetTransform().LossyScale();
+    const float scale = lossy.y;
     const auto toPixels = [scale](int size) {
         return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)), 1,
             TextRasterizer::MAX_PIXEL_HEIGHT);
     };
     int pixels = toPixels(_fontSize);
     const float width = br.x - tl.x;
+    // Lines break as they do at the text's own size in its own width: measured
+    // at the whole-pixel size of a scale being tweened, words would jump
+    // between lines from frame to frame.
+    const int ownPixels = std::clamp(_fontSize, 1, TextRasterizer::MAX_PIXEL_HEIGHT);
+    const float ownWidth = lossy.x > 0.0f ? width / lossy.x : width;
     if (_text != _laidText || _richText != _laidRich || _wrap != _laidWrap
         || context.text->FontPath() != _laidFont) {
         _laid = {};
@@ -261,9 +267,9 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     }
     if (_minFontSize > 0 && !_wrap)
         pixels = FittingPixels(*context.text, pixels, std::min(toPixels(_minFontSize), pixels), width);
-    if (!_laid.Serves(pixels, width)) {
-        const auto earlier = std::find_if(
-            _earlier.begin(), _earlier.end(), [&](const Laid& laid) { return laid.Serves(pixels, width); });
+    if (!_laid.Serves(pixels, ownWidth)) {
+        const auto earlier = std::find_if(_earlier.begin(), _earlier.end(),
+                                          [&](const Laid& laid) { return laid.Serves(pixels, ownWidth); });
         Laid found;
         if (earlier != _earlier.end()) {
             found = std::move(*earlier);
@@ -277,7 +283,7 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
         if (found.pixels >= 0)
             _laid = std::move(found);
         else
-            Layout(*context.text, pixels, width);
+            Layout(*context.text, pixels, ownPixels, ownWidth);
     }
     const Color base = DrawColor();
     if (base.a <= 0.0f)

@@ -70,8 +70,9 @@ private:
         float width = 0.0f;
         std::vector<Piece> pieces;
     };
-    // The lines at one pixel size, and the rectangle widths they hold for:
-    // from fits up to below breaks, where a wrapped line takes a word more.
+    // The lines at one pixel size, and the rectangle widths, in the text's own
+    // units, they hold for: from fits up to below breaks, where a wrapped line
+    // takes a word more.
     struct Laid {
         int pixels = -1;
         float fits = 0.0f;
@@ -102,7 +103,8 @@ private:
     RunLines SplitLines(TextRasterizer& rasterizer, int pixelHeight, float maxWidth) const;
     // Run r of a line as its piece shows it.
     static std::string PieceText(const std::vector<Run>& runs, std::size_t r);
-    void Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth);
+    // Set at pixelHeight, its lines broken as they break at breakPixels within breakWidth.
+    void Layout(TextRasterizer& rasterizer, int pixelHeight, int breakPixels, float breakWidth);
     // The pixel size a shrinking text is set at, for the size asked and the width.
     int FittingPixels(TextRasterizer& rasterizer, int asked, int least, float width);
     float WidestLine(TextRasterizer& rasterizer, int pixelHeight) const;

@@ -476,6 +476,34 @@ TEST_F(CanvasRenderTest, TextIsSetOnceForEachSizeItComesBackTo)
     }
 }
 
+// A wrapping text scaled by a tween, as a popping bubble's is, keeps the line
+// breaks it has at its own size: its words don't jump between lines as the
+// whole-pixel size and the width it is drawn at move apart.
+TEST_F(CanvasRenderTest, AScaledTextKeepsTheLineBreaksOfItsOwnSize)
+{
+    Canvas* canvas = MakeCanvas("canvas", {800, 400});
+    RectTransform* rect = MakeRect("bubble", canvas->GetTransform(), {}, {300, 120});
+    auto* text = rect->GetGameObject().AddComponent<Text>();
+    text->SetText("Tap Play to start the level");
+    text->SetFontSize(30);
+    NullRenderBackend backend(800, 400);
+    for (float width = 200.0f; width <= 420.0f; width += 5.0f) {
+        SCOPED_TRACE(width);
+        rect->SetSizeDelta({width, 120.0f});
+        rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+        scenes.Render(backend);
+        const std::size_t ownLines = text->LineCount();
+        std::vector<float> jumped;
+        for (float scale = 0.3f; scale < 1.3f; scale += 0.01f) {
+            rect->SetLocalScale({scale, scale, 1.0f});
+            scenes.Render(backend);
+            if (text->LineCount() != ownLines)
+                jumped.push_back(scale);
+        }
+        EXPECT_EQ(jumped, std::vector<float>{}) << ownLines << " lines at its own size";
+    }
+}
+
 // A text that does not wrap and is set to shrink takes the largest size, down
 // to its least, at which its widest line fits its rectangle.
 TEST_F(CanvasRenderTest, AShrinkingTextTakesTheLargestSizeThatFitsDownToItsLeast)
