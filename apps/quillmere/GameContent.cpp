@@ -2,6 +2,7 @@
 
 #include "App/App.h"
 #include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Audio/AudioController.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Core/GameLibraryController.h"
 #include "Game/Library/Core/LocalLibraryProvider.h"
@@ -32,6 +33,9 @@ GameContent::GameContent() = default;
 
 GameContent::~GameContent()
 {
+    // The audio controller follows the settings about to go.
+    if (_followsAudio)
+        Core::AudioController::Dispose();
     if (_assets)
         _assets->Dispose();
     _assets.reset();
@@ -65,6 +69,11 @@ void GameContent::Load()
     StepUntil([this, &ready] { return ready || !_assets->StartupError().empty(); }, "the fixed content packages");
     if (!_assets->StartupError().empty())
         throw std::runtime_error(_assets->StartupError());
+    // Sounds play as the settings' switches say, as after the game's start-up.
+    if (!Core::AudioController::IsInitialized()) {
+        Core::AudioController::Init(_settings.get());
+        _followsAudio = true;
+    }
 }
 
 } // namespace Norvellan::Quillmere

@@ -13,7 +13,8 @@ namespace Norvellan::Quillmere {
 
 // The game's content as its start-up makes it ready, without a server: the
 // shipped-package list, the shipped library of the default language and the
-// fixed packages of the assets controller, from the build's content folder.
+// fixed packages of the assets controller, from the build's content folder,
+// and the audio controller following the settings while this lives.
 class GameContent {
 public:
     GameContent();
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<Game::SettingsController> _settings;
     std::unique_ptr<Game::GameLibraryController> _library;
     std::unique_ptr<Game::GameAssetsController> _assets;
+    bool _followsAudio = false;
 };
 
 } // namespace Norvellan::Quillmere
