@@ -1,5 +1,6 @@
 #include "Audio/MixerAudioBackend.h"
 
+#include "App/Time.h"
 #include "Audio/AudioClip.h"
 #include "Audio/AudioSystem.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace Engine {
@@ -61,13 +63,24 @@ std::vector<Uint8> EncodeWav(const AudioClip& clip)
 
 // The device sums its channels and clips what goes past full scale. A level's
 // finale sounds a dozen loud clips at once (its boosters going off, their
-// matches and the win), so every voice plays at half its volume and the sum
-// keeps that room.
-constexpr float HEADROOM = 0.5f;
-
+// matches and the win), so every voice plays at HEADROOM of its volume and the
+// sum keeps that room.
 int MixVolume(float volume)
 {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * HEADROOM * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MixerAudioBackend::HEADROOM * MIX_MAX_VOLUME));
+}
+
+// The largest sample of a chunk in the device's 16-bit format, of full scale.
+float PeakOf(const Mix_Chunk& chunk)
+{
+    int largest = 0;
+    const Uint32 samples = chunk.alen / sizeof(Sint16);
+    for (Uint32 i = 0; i < samples; ++i) {
+        Sint16 sample = 0;
+        std::memcpy(&sample, chunk.abuf + static_cast<std::size_t>(i) * sizeof(Sint16), sizeof(Sint16));
+        largest = std::max(largest, std::abs(static_cast<int>(sample)));
+    }
+    return static_cast<float>(largest) / 32768.0f;
 }
 } // namespace
 
@@ -96,6 +109,15 @@ bool MixerAudioBackend::Open(int frequency, int channels, int bufferFrames)
     }
     int allocated = Mix_AllocateChannels(INITIAL_CHANNELS);
     _channelVoice.assign(static_cast<std::size_t>(allocated), 0);
+    int openedFrequency = frequency;
+    Uint16 openedFormat = AUDIO_S16SYS;
+    int openedChannels = channels;
+    if (Mix_QuerySpec(&openedFrequency, &openedFormat, &openedChannels) == 0 || openedFrequency <= 0)
+        openedFrequency = frequency;
+    _deviceIsS16 = openedFormat == AUDIO_S16SYS;
+    // Voices started within one device buffer of each other start on the
+    // same sample of the mix, or close to it.
+    _togetherSeconds = static_cast<double>(bufferFrames) / static_cast<double>(openedFrequency);
     _isOpen = true;
     return true;
 }
@@ -106,9 +128,9 @@ void MixerAudioBackend::Close()
         return;
     Mix_HaltChannel(-1);
     for (auto& entry : _chunks)
-        Mix_FreeChunk(entry.second);
+        Mix_FreeChunk(entry.second.chunk);
     _chunks.clear();
-    _voiceChannel.clear();
+    _voices.clear();
     _channelVoice.clear();
     Mix_CloseAudio();
     if (_ownsAudioSubsystem)
@@ -117,11 +139,11 @@ void MixerAudioBackend::Close()
     _isOpen = false;
 }
 
-Mix_Chunk* MixerAudioBackend::Prepare(const AudioClip& clip)
+const MixerAudioBackend::Prepared* MixerAudioBackend::Prepare(const AudioClip& clip)
 {
     auto it = _chunks.find(clip.Id());
     if (it != _chunks.end())
-        return it->second;
+        return &it->second;
     // A file clip goes from its file straight into the device's format: its
     // samples are never held as floats beside the chunk.
     Mix_Chunk* chunk = nullptr;
@@ -135,16 +157,33 @@ Mix_Chunk* MixerAudioBackend::Prepare(const AudioClip& clip)
         _lastError = Mix_GetError();
         return nullptr;
     }
-    _chunks[clip.Id()] = chunk;
-    return chunk;
+    Prepared& prepared = _chunks[clip.Id()];
+    prepared.chunk = chunk;
+    prepared.peak = _deviceIsS16 ? PeakOf(*chunk) : 1.0f;
+    return &prepared;
+}
+
+float MixerAudioBackend::GainBesideCopies(std::uint64_t clipId, float peak, float volume) const
+{
+    // Copies of one clip started together sum to the clip times their
+    // volumes: past 1 / peak that sum clips, whatever room each keeps. A copy
+    // that would go past it plays softer, down to silent.
+    if (volume <= 0.0f || peak <= 0.0f)
+        return 1.0f;
+    const double now = Time::RealtimeSinceStartup();
+    float together = 0.0f;
+    for (const auto& [id, v] : _voices)
+        if (v.clipId == clipId && now - v.startedAt <= _togetherSeconds && ChannelOf(id) >= 0 && Mix_Playing(v.channel))
+            together += v.volume * v.gain;
+    return std::clamp((1.0f / peak - together) / volume, 0.0f, 1.0f);
 }
 
 int MixerAudioBackend::ChannelOf(VoiceId voice) const
 {
-    auto it = _voiceChannel.find(voice);
-    if (it == _voiceChannel.end())
+    auto it = _voices.find(voice);
+    if (it == _voices.end())
         return -1;
-    int channel = it->second;
+    int channel = it->second.channel;
     if (channel < 0 || static_cast<std::size_t>(channel) >= _channelVoice.size()
         || _channelVoice[static_cast<std::size_t>(channel)] != voice)
         return -1;
@@ -156,26 +195,28 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, float pitch
     (void)pitch;
     if (!_isOpen || clip.FrameCount() == 0)
         return 0;
-    Mix_Chunk* chunk = Prepare(clip);
-    if (!chunk)
+    const Prepared* prepared = Prepare(clip);
+    if (!prepared)
         return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    const float gain = GainBesideCopies(clip.Id(), prepared->peak, volume);
+    int channel = Mix_PlayChannel(-1, prepared->chunk, loop ? -1 : 0);
     if (channel < 0) { // every channel busy: make room and try once more
         int allocated = Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2);
         _channelVoice.resize(static_cast<std::size_t>(allocated), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = Mix_PlayChannel(-1, prepared->chunk, loop ? -1 : 0);
         if (channel < 0) {
             _lastError = Mix_GetError();
             return 0;
         }
     }
-    Mix_Volume(channel, MixVolume(volume));
+    Mix_Volume(channel, MixVolume(volume * gain));
     VoiceId id = AudioSystem::NewVoiceId();
     VoiceId& previous = _channelVoice[static_cast<std::size_t>(channel)];
     if (previous != 0)
-        _voiceChannel.erase(previous);
+        _voices.erase(previous);
     previous = id;
-    _voiceChannel[id] = channel;
+    _voices[id] = Voice{channel, clip.Id(), Time::RealtimeSinceStartup(), volume, gain};
     return id;
 }
 
@@ -184,7 +225,7 @@ void MixerAudioBackend::Stop(VoiceId voice)
     int channel = ChannelOf(voice);
     if (channel >= 0)
         Mix_HaltChannel(channel);
-    _voiceChannel.erase(voice);
+    _voices.erase(voice);
     if (channel >= 0)
         _channelVoice[static_cast<std::size_t>(channel)] = 0;
 }
@@ -192,8 +233,17 @@ void MixerAudioBackend::Stop(VoiceId voice)
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume)
 {
     int channel = ChannelOf(voice);
-    if (channel >= 0)
-        Mix_Volume(channel, MixVolume(volume));
+    if (channel < 0)
+        return;
+    Voice& v = _voices[voice];
+    v.volume = std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(channel, MixVolume(v.volume * v.gain));
+}
+
+int MixerAudioBackend::DeviceVolume(VoiceId voice) const
+{
+    int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) ? Mix_Volume(channel, -1) : -1;
 }
 
 void MixerAudioBackend::SetPaused(VoiceId voice, bool paused)
@@ -219,13 +269,13 @@ void MixerAudioBackend::ReleaseClip(const AudioClip& clip)
     if (it == _chunks.end())
         return;
     for (std::size_t ch = 0; ch < _channelVoice.size(); ++ch) {
-        if (Mix_GetChunk(static_cast<int>(ch)) == it->second && Mix_Playing(static_cast<int>(ch))) {
+        if (Mix_GetChunk(static_cast<int>(ch)) == it->second.chunk && Mix_Playing(static_cast<int>(ch))) {
             Mix_HaltChannel(static_cast<int>(ch));
-            _voiceChannel.erase(_channelVoice[ch]);
+            _voices.erase(_channelVoice[ch]);
             _channelVoice[ch] = 0;
         }
     }
-    Mix_FreeChunk(it->second);
+    Mix_FreeChunk(it->second.chunk);
     _chunks.erase(it);
 }
 

@@ -13,7 +13,9 @@ namespace Engine {
 
 // Plays through SDL2_mixer on the default audio device. Clips are converted to
 // the device's format when first played. Pitch is not applied (the mixer has
-// no resampling per voice).
+// no resampling per voice). Every voice keeps HEADROOM of the device's range
+// for the others; copies of one clip started together, which add up sample
+// for sample, together take no more than one copy of a full-scale clip.
 class MixerAudioBackend final : public IAudioBackend {
 public:
     MixerAudioBackend();
@@ -25,6 +27,8 @@ public:
     // holds a clip at two bytes a sample (at 44.1 kHz stereo, eight) and
     // mixes a quarter of the samples; the system resamples for the speakers.
     static constexpr int CLIP_FREQUENCY = 22050;
+    // The share of full scale a voice at volume 1 plays at.
+    static constexpr float HEADROOM = 0.5f;
 
     // Opens the device; false (with LastError) when there is none. The
     // buffer is about 23 ms at the clips' rate.
@@ -41,16 +45,35 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void ReleaseClip(const AudioClip& clip) override;
 
+    // The mixer's volume of the voice's channel (0..MIX_MAX_VOLUME); -1 for
+    // a voice it no longer plays.
+    int DeviceVolume(VoiceId voice) const;
+
 private:
-    Mix_Chunk* Prepare(const AudioClip& clip);
+    struct Prepared {
+        Mix_Chunk* chunk = nullptr;
+        float peak = 1.0f; // its largest sample, of full scale
+    };
+    struct Voice {
+        int channel = -1;
+        std::uint64_t clipId = 0;
+        double startedAt = 0.0; // the app's unscaled clock: one value a frame
+        float volume = 1.0f; // as asked
+        float gain = 1.0f; // what of it plays, for the copies started with it
+    };
+
+    const Prepared* Prepare(const AudioClip& clip);
+    float GainBesideCopies(std::uint64_t clipId, float peak, float volume) const;
     int ChannelOf(VoiceId voice) const;
 
     bool _isOpen = false;
     bool _ownsAudioSubsystem = false;
     std::string _lastError;
-    std::map<std::uint64_t, Mix_Chunk*> _chunks; // by clip id
-    std::vector<VoiceId> _channelVoice;           // voice on each mixer channel
-    std::map<VoiceId, int> _voiceChannel;
+    bool _deviceIsS16 = true;
+    double _togetherSeconds = 0.0; // started within one device buffer: in step
+    std::map<std::uint64_t, Prepared> _chunks; // by clip id
+    std::vector<VoiceId> _channelVoice; // voice on each mixer channel
+    std::map<VoiceId, Voice> _voices;
 };
 
 } // namespace Engine

@@ -10,8 +10,10 @@
 #include "Scene/SceneManager.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -309,6 +311,61 @@ TEST_F(MixerOnTheDummyDevice, PlaysAGeneratedClip)
     mixer.Stop(voice);
     EXPECT_FALSE(mixer.IsPlaying(voice));
     mixer.ReleaseClip(*clip);
+}
+
+// A booster combo fires four rockets in one frame: four copies of one clip
+// that the device adds sample for sample. Together they take no more of its
+// range than one voice of a full-scale clip, so their sum keeps the headroom
+// and never clips; copies of a quiet clip, which fit, and another clip
+// started beside them play as asked, a copy turned up stays within it, and a
+// copy started frames later, out of step with them, plays as asked.
+TEST_F(MixerOnTheDummyDevice, CopiesOfAClipStartedTogetherSumWithinTheHeadroom)
+{
+    if (!mixer.Open())
+        GTEST_SKIP() << "no dummy audio device: " << mixer.LastError();
+    const auto asked = [](float volume) {
+        return static_cast<int>(std::lround(volume * MixerAudioBackend::HEADROOM * MIX_MAX_VOLUME));
+    };
+    // The share of full scale the copies reach together.
+    const auto sum = [this](const std::vector<VoiceId>& voices, float peak) {
+        float share = 0.0f;
+        for (VoiceId voice : voices)
+            share += static_cast<float>(mixer.DeviceVolume(voice)) / MIX_MAX_VOLUME * peak;
+        return share;
+    };
+    const float rounding = 1.0f / MIX_MAX_VOLUME;
+    struct Case {
+        const char* name;
+        float peak;
+        float volume;
+        bool fits; // four copies at that volume keep the headroom as they are
+    };
+    for (const Case& c :
+         {Case{"rocket", 0.75f, 1.0f, false}, Case{"bomb", 0.8f, 0.7f, false}, Case{"gem_jump", 0.25f, 0.8f, true}}) {
+        SCOPED_TRACE(c.name);
+        auto clip = AudioClip::CreateTone(c.name, 220.0f, 1.0f, MixerAudioBackend::CLIP_FREQUENCY, c.peak);
+        std::vector<VoiceId> copies;
+        for (int i = 0; i < 4; ++i)
+            copies.push_back(mixer.Play(*clip, c.volume, 1.0f, false));
+        ASSERT_NE(copies.back(), 0u);
+        EXPECT_EQ(mixer.DeviceVolume(copies.front()), asked(c.volume)) << "the first copy plays as asked";
+        EXPECT_LE(sum(copies, c.peak), MixerAudioBackend::HEADROOM + 4 * rounding);
+        if (c.fits) {
+            for (VoiceId voice : copies)
+                EXPECT_EQ(mixer.DeviceVolume(voice), asked(c.volume));
+        }
+        auto other = AudioClip::CreateTone("condition_complete", 330.0f, 1.0f, MixerAudioBackend::CLIP_FREQUENCY, 0.7f);
+        const VoiceId beside = mixer.Play(*other, 1.0f, 1.0f, false);
+        EXPECT_EQ(mixer.DeviceVolume(beside), asked(1.0f)) << "another clip is not a copy";
+        mixer.SetVolume(copies.back(), 1.0f);
+        EXPECT_LE(sum(copies, c.peak), MixerAudioBackend::HEADROOM + 4 * rounding) << "turned up";
+        // A frame well after them the copies are out of step with a new one.
+        app.StepFrames(1, 0.1f);
+        const VoiceId later = mixer.Play(*clip, c.volume, 1.0f, false);
+        EXPECT_EQ(mixer.DeviceVolume(later), asked(c.volume)) << "a copy started later";
+        mixer.ReleaseClip(*other);
+        mixer.ReleaseClip(*clip);
+    }
 }
 
 } // namespace
