@@ -2,6 +2,7 @@
 
 #include "App/Time.h"
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Processes/Process.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
@@ -154,6 +155,7 @@ void WelcomeScreen::Show()
 void WelcomeScreen::Hide()
 {
     _loadingProvider.reset();
+    Core::AudioController::UnloadClip(this, true);
     if (HasGameObject())
         GetGameObject().SetActive(false);
 }
@@ -219,6 +221,7 @@ void WelcomeScreen::OnLoadingDone(bool restart, std::function<void()> onDone)
 void WelcomeScreen::ShowPlayState()
 {
     _waitingForPlay = true;
+    Core::AudioController::PlayClip(this, INTRO_SOUND, 1.0f, false, Core::AudioController::EType::Sound);
     SetChildActive(PROGRESS_BAR, false);
     SetChildActive(PLAY_BUTTON, true);
 }

@@ -40,6 +40,8 @@ public:
     static constexpr const char* PROGRESS_LABEL_SHADOW = "labelShadow";
     static constexpr const char* USER_ID = "userId";
     static constexpr const char* BUILD_VERSION = "buildVersion";
+    // Heard as the play button comes.
+    static constexpr const char* INTRO_SOUND = "intro";
     // Bar lengths a second the fill catches up with the progress.
     static constexpr float FILL_SPEED = 1.5f;
 
@@ -93,7 +95,8 @@ public:
     static WelcomeScreen* Create(Core::IAssetFactory& ui, Engine::Transform* parent);
 
     void Show();
-    // Also forgets the loading process.
+    // Also forgets the loading process, and lets go of its sound's clip and
+    // source.
     void Hide();
     // The user id and build version texts come into view.
     void LoadPrefabs();
@@ -104,8 +107,8 @@ public:
     void SetLoadingProcess(Core::Process* process);
     // The bar fills to the end; the fill animation runs until it is shown.
     void OnLoadingProcessComplete();
-    // A first start shows the play button, whose press runs
-    // externalPlayAction once; a restart calls onDone at once.
+    // A first start shows the play button, with the intro sound, whose press
+    // runs externalPlayAction once; a restart calls onDone at once.
     void OnLoadingDone(bool restart, std::function<void()> onDone);
     // Shown as "id: {id}".
     void SetUserId(const std::string& id);

@@ -1,10 +1,14 @@
+#include "Audio/AudioSource.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Audio/AudioController.h"
+#include "CommonCore/Audio/AudioDatabase.h"
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Game/UI/CanvasScalerConstants.h"
 #include "Game/UI/WelcomeScreen.h"
 #include "Render/DrawCommand.h"
 #include "Scene/GameObject.h"
+#include "Support/FakeSettings.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
 #include "Ui/Canvas.h"
@@ -180,6 +184,31 @@ TEST_F(WelcomeScreenTest, AFirstStartWaitsForPlayAndARestartDoesNot)
     EXPECT_FALSE(screen->IsWaitingForPlay());
     EXPECT_FALSE(Child(WelcomeScreen::PLAY_BUTTON)->ActiveSelf());
     EXPECT_EQ(played, 1);
+}
+
+// The play button comes with the intro sound; hiding the screen lets go of
+// that clip and of the source made for the screen.
+TEST_F(WelcomeScreenTest, ThePlayButtonComesWithTheIntroSoundAndHidingLetsGoOfIt)
+{
+    using Core::AudioController;
+    TestSupport::FakeSettings settings;
+    auto intro = Engine::AudioClip::CreateTone(WelcomeScreen::INTRO_SOUND, 440.0f, 1.0f, 8000);
+    Core::AudioDatabase database("SharedAudioDatabase", {intro});
+    AudioController::ResetForTests();
+    AudioController::Init(&settings);
+    AudioController::AddDatabase(&database);
+    screen->Show();
+    screen->ShowLoadingState();
+    EXPECT_EQ(AudioController::FindSharedAudioSource("WelcomeScreen"), nullptr) << "nothing sounds while it loads";
+    screen->OnLoadingDone(false, nullptr);
+    Engine::AudioSource* source = AudioController::FindSharedAudioSource("WelcomeScreen");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->Clip(), intro);
+    EXPECT_TRUE(source->IsPlaying());
+    screen->Hide();
+    EXPECT_EQ(AudioController::FindSharedAudioSource("WelcomeScreen"), nullptr);
+    EXPECT_EQ(intro->LoadState(), Engine::EAudioDataLoadState::Unloaded);
+    AudioController::ResetForTests();
 }
 
 TEST_F(WelcomeScreenTest, TheUserIdAndBuildVersionShowOnceTheirPanelsAreLoaded)
