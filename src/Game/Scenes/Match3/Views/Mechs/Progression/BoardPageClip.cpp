@@ -5,6 +5,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Norvellan::Game {
@@ -36,16 +37,15 @@ Engine::Rect BoardPageClip::LocalRect() const
     float right = centre.x + halfWidth;
     float top = centre.y + halfHeight;
     float bottom = centre.y - halfHeight;
-    // Float noise of a camera at rest on an edge page.
-    constexpr float EDGE = 1e-2f;
-    if (left <= static_cast<float>(_boardArea.col) * cell + EDGE)
-        left -= FRAME_MARGIN;
-    if (right >= static_cast<float>(_boardArea.col + _boardArea.colCount) * cell - EDGE)
-        right += FRAME_MARGIN;
-    if (top >= -static_cast<float>(_boardArea.row) * cell - EDGE)
-        top += FRAME_MARGIN;
-    if (bottom <= -static_cast<float>(_boardArea.row + _boardArea.rowCount) * cell + EDGE)
-        bottom -= FRAME_MARGIN;
+    // A side on the field's edge reaches past it by the frame's margin; a side
+    // the edge comes within the margin of reaches out by what the edge has
+    // come, so a page move slides the frame in and out with the board instead
+    // of showing or cutting it at once.
+    const auto reach = [](float toEdge) { return std::clamp(FRAME_MARGIN - toEdge, 0.0f, FRAME_MARGIN); };
+    left -= reach(left - static_cast<float>(_boardArea.col) * cell);
+    right += reach(static_cast<float>(_boardArea.col + _boardArea.colCount) * cell - right);
+    top += reach(-static_cast<float>(_boardArea.row) * cell - top);
+    bottom -= reach(bottom + static_cast<float>(_boardArea.row + _boardArea.rowCount) * cell);
     return {left, bottom, right - left, top - bottom};
 }
 

@@ -13,7 +13,8 @@ namespace Norvellan::Game {
 // the board camera, so the board outside the page in play is not drawn. Asked
 // as the frame is drawn, it follows the camera through the page tour with no
 // frame's lag. Where a side of the window is the field's own edge it reaches
-// past it by the frame's margin, since the board's frame stands out there.
+// past it by the frame's margin, since the board's frame stands out there;
+// a side nearing that edge reaches out by as much as the edge has closed in.
 class BoardPageClip final : public Engine::RectClip {
 public:
     static constexpr float FRAME_MARGIN = 1.12f;

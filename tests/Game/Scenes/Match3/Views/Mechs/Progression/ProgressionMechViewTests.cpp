@@ -223,6 +223,23 @@ TEST_F(TwoPagesTest, APageMoveLandsOnItsPageWhenTheBoardsOffsetChangesMidway)
     ExpectClip(*scene->maskView(), 5 * C, 16 * C + M, -9 * C - M, M);
 }
 
+// The camera a little short of the second page, as a page move ends: the
+// clip's right side reaches past the page by what the field's edge has come
+// within the frame's margin, so the frame slides in with the board.
+TEST_F(TwoPagesTest, TheFrameComesInWithTheBoardAsTheCameraNearsAnEdgePage)
+{
+    progression->AbortCurrentProcesses();
+    constexpr float C = 1.12f;
+    constexpr float M = Game::BoardPageClip::FRAME_MARGIN;
+    const Engine::Vector3 onPage = CameraOn(mech->Pages()[1]);
+    for (const float shortBy : {0.0f, 0.1f * M, 0.25f * M, 0.5f * M, 0.9f * M, M, 2.0f * M}) {
+        SCOPED_TRACE(shortBy);
+        camera->GetTransform().SetPosition(onPage - Engine::Vector3{shortBy, 0.0f, 0.0f});
+        const float pageRight = 16 * C - shortBy;
+        ExpectClip(*scene->maskView(), 5 * C - shortBy, pageRight + std::max(0.0f, M - shortBy), -9 * C - M, M);
+    }
+}
+
 TEST_F(TwoPagesTest, ClearingTheRoundGivesBackEveryLock)
 {
     progression->OnPageSwitchingStart();
