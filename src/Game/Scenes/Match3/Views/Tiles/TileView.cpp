@@ -399,7 +399,13 @@ void TileView::FadeSprites(float from, float to)
 void TileView::ShowShuffleOut(std::function<void()> onDone)
 {
     FadeSprites(1.0f, 0.0f);
-    PlayContentOnce("shuffle-out", std::move(onDone));
+    // The faded picture is whole again before the next step redraws the tile
+    // and gives it back to its pool: the next tile to take it would show nothing.
+    PlayContentOnce("shuffle-out", [this, onDone = std::move(onDone)] {
+        _alphaUtil->Clear();
+        if (onDone)
+            onDone();
+    });
 }
 
 void TileView::ShowShuffleIn()

@@ -1,16 +1,17 @@
+#include "../../RoundViewsFixture.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgShuffleAction.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/ShuffleMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
+#include "Game/UI/Components/LevelPopupText.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/Presenters/LevelPopupTextPresenter.h"
-#include "Game/UI/Components/LevelPopupText.h"
+#include "Render/SpriteRenderer.h"
 #include "Scene/GameObject.h"
 #include "Ui/RectTransform.h"
-#include "../../RoundViewsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ShuffleMechViewTests {
 
@@ -126,6 +128,28 @@ TEST_F(ShuffleMechViewTest, AnInactivePresenterShowsNothing)
     Step(1.3f);
     EXPECT_EQ(Popups().ShownCount(), 0);
     EXPECT_EQ(Clips(Game::ShuffleMechView::SHUFFLE_CLIP), 1);
+}
+
+using ShuffleMechViewFramesTest = TestSupport::AppFramesOf<ShuffleMechViewTest>;
+
+// Each tile fades its picture out, then takes a picture in its new colour and
+// gives the old one back to its pool: the old one must go back whole, since
+// the next tile of that colour to take it would otherwise show nothing.
+TEST_F(ShuffleMechViewFramesTest, ThePicturesGivenBackAfterFadingOutAreWholeAgain)
+{
+    std::vector<Engine::SpriteRenderer*> before;
+    for (Match3::Tile* tile : Board().Tiles())
+        if (const Game::TileView* tileView = tiles->GetTileViewByModel(*tile)) {
+            const auto renderers = tileView->EnumerateCurrentContentSpriteRenderers();
+            before.insert(before.end(), renderers.begin(), renderers.end());
+        }
+    ASSERT_FALSE(before.empty());
+    Shuffle();
+    Frames(2.5f);
+    int faded = 0;
+    for (const Engine::SpriteRenderer* renderer : before)
+        faded += renderer->GetColor().a < 1.0f;
+    EXPECT_EQ(faded, 0) << "of " << before.size() << " pictures";
 }
 
 } // namespace
