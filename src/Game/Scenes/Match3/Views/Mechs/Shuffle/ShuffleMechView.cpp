@@ -48,6 +48,11 @@ void ShuffleMechView::PerformLoad()
 void ShuffleMechView::PerformClear()
 {
     _subscription.Reset();
+    // A round cleared mid-shuffle never reports its end: its pop-up goes now.
+    if (_popupShown)
+        if (LevelPopupTextPresenter* popups = Popups())
+            popups->HideAll();
+    _popupShown = false;
     _animSettingsByTile.clear();
     _tiles.clear();
     ++_shuffleCount;
@@ -87,6 +92,7 @@ void ShuffleMechView::OnShuffleStarted(const std::vector<Match3::Tile*>& tiles)
     }
     if (LevelPopupTextPresenter* popups = Popups())
         popups->ShowNoMoves();
+    _popupShown = true;
     if (M3TimeLineScheduler* timeline = M3TimeLineScheduler::Instance())
         timeline->AddAction(START_DELAY, [this, shuffle = _shuffleCount] { StartAnimations(shuffle); });
 }
@@ -171,6 +177,7 @@ void ShuffleMechView::OnShuffleFinished()
 {
     if (LevelPopupTextPresenter* popups = Popups())
         popups->HideAll();
+    _popupShown = false;
     try {
         TilesView* tiles = TilesView::Instance();
         for (const auto& ref : _tiles) {

@@ -62,6 +62,8 @@ private:
     Engine::EventSubscription _subscription;
     // Tells a timeline task of an earlier shuffle or round from this one.
     int _shuffleCount = 0;
+    // A shuffle's pop-up shows until its end.
+    bool _popupShown = false;
 };
 
 } // namespace Norvellan::Game

@@ -130,6 +130,22 @@ TEST_F(ShuffleMechViewTest, AnInactivePresenterShowsNothing)
     EXPECT_EQ(Clips(Game::ShuffleMechView::SHUFFLE_CLIP), 1);
 }
 
+// The round cleared mid-shuffle (a restart) takes the shuffle's pop-up with
+// it: the no-moves one, then the reshuffle one.
+class ShuffleMechViewClearTest : public ShuffleMechViewTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ShuffleMechViewClearTest, ClearingTheRoundMidShuffleHidesItsPopUp)
+{
+    Shuffle();
+    Step(GetParam());
+    ASSERT_NE(ShownText(), "");
+    view->Clear(false);
+    view.reset();
+    EXPECT_EQ(ShownText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ShuffleMechViewClearTest, ::testing::Values(0.5f, 1.5f));
+
 using ShuffleMechViewFramesTest = TestSupport::AppFramesOf<ShuffleMechViewTest>;
 
 // Each tile fades its picture out, then takes a picture in its new colour and
