@@ -152,9 +152,6 @@ void LevelConditionPanel::Show()
 {
     g_activeInstance = this;
     _root->GetGameObject().SetActive(true);
-    _conditionsContent->GetGameObject().SetActive(true);
-    _countersTransform->GetGameObject().SetActive(true);
-    _magicTimeItem->SetActive(false);
     Reload();
 }
 
@@ -168,6 +165,10 @@ void LevelConditionPanel::Hide()
 
 void LevelConditionPanel::Reload()
 {
+    // A round restarted in its bonus phase shows its goals again, not the coins.
+    _conditionsContent->GetGameObject().SetActive(true);
+    _countersTransform->GetGameObject().SetActive(true);
+    _magicTimeItem->SetActive(false);
     LoadItems();
     Match3Scene* scene = Match3Scene::Instance();
     if (const auto* turnMech = scene ? scene->LevelRound().FindMech<Match3::TurnMech>() : nullptr)

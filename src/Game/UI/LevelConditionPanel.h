@@ -57,7 +57,8 @@ public:
     void Show();
     void Hide();
     bool IsShown() const;
-    // The slots and the moves again from the current match-3 round.
+    // The slots and the moves again from the current match-3 round, in place
+    // of the bonus phase's coins.
     void Reload();
 
     // Throws M3Exception "goal item not found in panel!" for a goal it does not show.

@@ -145,10 +145,15 @@ TEST_F(LevelPanelTest, MagicTimeCountsCoins)
     panel->IncreaseCoins();
     EXPECT_EQ(panel->MagicTimeCoinsCount().GetText(), "8");
     EXPECT_EQ(heard, 8);
-    // The next show brings the goals back.
-    panel->Show();
-    EXPECT_FALSE(panel->MagicTimeItem().ActiveSelf());
-    EXPECT_TRUE(panel->Item(0).IsShown());
+    // The next show, or a reload for a restarted round, brings the goals back.
+    for (const auto bringBack : {&Game::LevelConditionPanel::Show, &Game::LevelConditionPanel::Reload}) {
+        panel->ShowMagicTime(7);
+        (panel.get()->*bringBack)();
+        EXPECT_FALSE(panel->MagicTimeItem().ActiveSelf());
+        EXPECT_TRUE(panel->Item(0).IsShown());
+        EXPECT_TRUE(panel->Item(0).Root().GetGameObject().ActiveInHierarchy());
+        EXPECT_TRUE(panel->TurnsLabel().GetGameObject().ActiveInHierarchy());
+    }
 }
 
 // The counter starts from the level's win coins, which the library may put at
