@@ -59,6 +59,12 @@ Engine::TweenPtr TileLocalMove(Engine::Transform& target, Engine::Vector3 to, fl
                                                duration);
 }
 
+// The cell position whose centre is at a display's local position.
+Match3Core::GridPoint CellPointAt(Engine::Vector3 local)
+{
+    return {-local.y / BoardView::CELL_SIZE - 0.5f, local.x / BoardView::CELL_SIZE - 0.5f};
+}
+
 Engine::TweenPtr ScaleAxis(Engine::Transform& target, float to, float duration, Engine::EAxisConstraint axis)
 {
     return Engine::Tweens::ToAxis<Engine::Vector3>([&target] { return target.LocalScale(); },
@@ -139,6 +145,16 @@ void TileView::Move(Match3Core::GridPoint pos)
 {
     _display->SetLocalPosition(BoardView::GetLocalPosition(pos, 0.5f, 0.5f));
     FollowField(pos);
+}
+
+Engine::TweenPtr TileView::MoveTween(Match3Core::GridPoint pos, float duration)
+{
+    return Engine::Tweens::To<Engine::Vector3>([this] { return _display->LocalPosition(); },
+                                               [this](Engine::Vector3 v) {
+                                                   _display->SetLocalPosition(v);
+                                                   FollowField(CellPointAt(v));
+                                               },
+                                               BoardView::GetLocalPosition(pos, 0.5f, 0.5f), duration);
 }
 
 void TileView::FollowField(Match3Core::GridPoint pos)

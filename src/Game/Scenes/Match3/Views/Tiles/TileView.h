@@ -77,6 +77,9 @@ public:
     // part of the tile's square outside the board's enabled cells is not
     // drawn while it is there.
     void Move(Match3Core::GridPoint pos);
+    // A move of the display from where it stands to the centre of pos that
+    // keeps that clip at each step; not registered with the tween manager.
+    Engine::TweenPtr MoveTween(Match3Core::GridPoint pos, float duration);
     const TileFieldClip* FieldClip() const { return _fieldClip; }
 
     // Wobbles: none while the tile's nearest cell is hidden. A direction

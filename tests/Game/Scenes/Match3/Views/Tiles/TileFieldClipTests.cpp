@@ -1,8 +1,10 @@
 #include "Game/Scenes/Match3/Views/Tiles/TileFieldClip.h"
 
 #include "../RoundViewsFixture.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/DbgEmptyTurnAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgHitAction.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Kite/KiteTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Render/NullRenderBackend.h"
 #include "Render/SceneRenderer.h"
@@ -26,54 +28,43 @@ constexpr float CELL = Game::BoardView::CELL_SIZE;
 constexpr float OPEN = Game::TileFieldClip::OPEN;
 const Engine::Vector2 SCREEN{1280.0f, 720.0f};
 
-// A generator's cell and the way its tiles come in: from above (a down
-// generator) or from below (an up one).
-struct EntryCase {
-    const char* level;
-    GridCell generator;
-    bool fromAbove;
-};
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << c.level << " " << c.generator.ToString();
-}
-
-class TileFieldClipTest : public TestSupport::RoundViewsFixture, public ::testing::WithParamInterface<EntryCase> {
+// A board under a camera and the draws of one tile view on it.
+class FieldClipFixture : public TestSupport::RoundViewsFixture {
 protected:
-    std::string LevelFile() const override { return GetParam().level; }
     void SetUp() override
     {
         RoundViewsFixture::SetUp();
         PaintWithoutMoves();
         const Match3Core::GridRect area = view->Board().BoardArea();
         camera = TestSupport::MakeBoardCamera(area.colCount * CELL * 0.5f, -area.rowCount * CELL * 0.5f);
-        added = tiles->TileViewAddedEvent.Subscribe([this](Match3::Tile& tile, Game::TileView& tileView) {
-            if (tile.NearestGridCell().col != GetParam().generator.col || entering)
-                return;
-            entering = &tileView;
-            const Game::TileFieldClip* clip = tileView.FieldClip();
-            enabledAtBirth = clip->Enabled();
-            windowAtBirth = clip->FieldWindow();
-            drawsAtBirth = EnteringDraws().size();
-        });
     }
-    void TearDown() override
+    // The row of the entering tile's square, where the view places it.
+    float EnteringRow() const { return -entering->Display()->LocalPosition().y / CELL - 0.5f; }
+    // The entering tile's square is cut at the field's edge at y = edge, on
+    // the side it comes in from, and open on the three others: on the clip,
+    // through the display's transform and in every draw of it on the screen.
+    void ExpectCutOnlyAt(float edge, bool fromAbove)
     {
-        added.Reset();
-        RoundViewsFixture::TearDown();
-    }
-    void Hit(GridCell cell)
-    {
-        scene->LevelRound().debugActionsAllowed = true;
-        ASSERT_TRUE(scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::DbgHitAction>(cell)));
-    }
-    // The rows of the entering tile's square still outside the field, where
-    // the view places it.
-    float RowsOutside() const
-    {
-        const float row = -entering->Display()->LocalPosition().y / CELL - 0.5f;
-        const int generatorRow = GetParam().generator.row;
-        return GetParam().fromAbove ? generatorRow - row : row - generatorRow;
+        const Game::TileFieldClip& clip = *entering->FieldClip();
+        ASSERT_TRUE(clip.Enabled());
+        const Engine::Rect window = clip.FieldWindow();
+        EXPECT_NEAR(fromAbove ? window.YMax() : window.y, edge, 1e-4f);
+        EXPECT_FLOAT_EQ(fromAbove ? window.y : window.YMax(), fromAbove ? -OPEN : OPEN);
+        EXPECT_FLOAT_EQ(window.x, -OPEN);
+        EXPECT_FLOAT_EQ(window.XMax(), OPEN);
+        // The renderer's rectangle, through the display's own transform.
+        const Engine::Rect world = clip.WorldRect();
+        EXPECT_NEAR(fromAbove ? world.YMax() : world.y, edge, 1e-3f);
+
+        const auto draws = EnteringDraws();
+        ASSERT_FALSE(draws.empty());
+        const float edgePixel = camera->WorldToScreenPoint({0.0f, edge, 0.0f}, SCREEN).y;
+        for (const auto& draw : draws) {
+            const float clipped = fromAbove ? draw.viewport.y : draw.viewport.y + draw.viewport.height;
+            EXPECT_NEAR(clipped, edgePixel, 1.0f);
+            EXPECT_EQ(draw.viewport.x, 0) << "the sides are not cut";
+            EXPECT_EQ(draw.viewport.width, static_cast<int>(SCREEN.x));
+        }
     }
     // This frame's draws of the entering tile's renderers.
     std::vector<Engine::NullRenderBackend::DrawRecord> EnteringDraws()
@@ -97,8 +88,55 @@ protected:
 
     static constexpr const char* ENTERING = "EnteringTile";
     Engine::SceneCamera* camera = nullptr;
-    Engine::EventSubscription added;
     Game::TileView* entering = nullptr;
+};
+
+// A generator's cell and the way its tiles come in: from above (a down
+// generator) or from below (an up one).
+struct EntryCase {
+    const char* level;
+    GridCell generator;
+    bool fromAbove;
+};
+void PrintTo(const EntryCase& c, std::ostream* out)
+{
+    *out << c.level << " " << c.generator.ToString();
+}
+
+class TileFieldClipTest : public FieldClipFixture, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    std::string LevelFile() const override { return GetParam().level; }
+    void SetUp() override
+    {
+        FieldClipFixture::SetUp();
+        added = tiles->TileViewAddedEvent.Subscribe([this](Match3::Tile& tile, Game::TileView& tileView) {
+            if (tile.NearestGridCell().col != GetParam().generator.col || entering)
+                return;
+            entering = &tileView;
+            const Game::TileFieldClip* clip = tileView.FieldClip();
+            enabledAtBirth = clip->Enabled();
+            windowAtBirth = clip->FieldWindow();
+            drawsAtBirth = EnteringDraws().size();
+        });
+    }
+    void TearDown() override
+    {
+        added.Reset();
+        FieldClipFixture::TearDown();
+    }
+    void Hit(GridCell cell)
+    {
+        scene->LevelRound().debugActionsAllowed = true;
+        ASSERT_TRUE(scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::DbgHitAction>(cell)));
+    }
+    // The rows of the entering tile's square still outside the field.
+    float RowsOutside() const
+    {
+        const int generatorRow = GetParam().generator.row;
+        return GetParam().fromAbove ? generatorRow - EnteringRow() : EnteringRow() - generatorRow;
+    }
+
+    Engine::EventSubscription added;
     bool enabledAtBirth = false;
     Engine::Rect windowAtBirth{1.0f, 1.0f, 1.0f, 1.0f};
     std::size_t drawsAtBirth = 0;
@@ -123,28 +161,8 @@ TEST_P(TileFieldClipTest, ATileComingInFromAGeneratorShowsOnlyItsPartInsideTheFi
         Step(1.0f / 60.0f);
     ASSERT_GT(RowsOutside(), 0.1f);
     ASSERT_LT(RowsOutside(), 0.9f);
-    const Game::TileFieldClip& clip = *entering->FieldClip();
-    ASSERT_TRUE(clip.Enabled());
-    const Engine::Rect window = clip.FieldWindow();
     // The field's edge: the top of the generator's cell, or its bottom.
-    const float edge = -(c.generator.row + (c.fromAbove ? 0.0f : 1.0f)) * CELL;
-    EXPECT_NEAR(c.fromAbove ? window.YMax() : window.y, edge, 1e-4f);
-    EXPECT_FLOAT_EQ(c.fromAbove ? window.y : window.YMax(), c.fromAbove ? -OPEN : OPEN);
-    EXPECT_FLOAT_EQ(window.x, -OPEN);
-    EXPECT_FLOAT_EQ(window.XMax(), OPEN);
-    // The renderer's rectangle, through the display's own transform.
-    const Engine::Rect world = clip.WorldRect();
-    EXPECT_NEAR(c.fromAbove ? world.YMax() : world.y, edge, 1e-3f);
-
-    const auto draws = EnteringDraws();
-    ASSERT_FALSE(draws.empty());
-    const float edgePixel = camera->WorldToScreenPoint({0.0f, edge, 0.0f}, SCREEN).y;
-    for (const auto& draw : draws) {
-        const float clipped = c.fromAbove ? draw.viewport.y : draw.viewport.y + draw.viewport.height;
-        EXPECT_NEAR(clipped, edgePixel, 1.0f);
-        EXPECT_EQ(draw.viewport.x, 0) << "the sides are not cut";
-        EXPECT_EQ(draw.viewport.width, static_cast<int>(SCREEN.x));
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(-(c.generator.row + (c.fromAbove ? 0.0f : 1.0f)) * CELL, c.fromAbove));
 
     for (int frame = 0; frame < 600 && !scene->LevelRound().AreAllMechIsStable(); ++frame)
         Step(1.0f / 60.0f);
@@ -179,6 +197,58 @@ INSTANTIATE_TEST_SUITE_P(Generators, TileFieldClipTest,
                                            EntryCase{"holes-9x9.json", {1, 0}, true},
                                            // Up generators on the bottom row, under the water.
                                            EntryCase{"water-8x8.json", {7, 3}, false}));
+
+// kites-8x8: the kite generators are all in the bottom row.
+class KiteBirthClipTest : public FieldClipFixture {
+protected:
+    std::string LevelFile() const override { return "kites-8x8.json"; }
+    // The view of a kite whose rise from below its cell is running.
+    Game::KiteTileView* RisingKite()
+    {
+        for (Match3::Tile* tile : Board().Tiles())
+            if (auto* kite = dynamic_cast<Game::KiteTileView*>(tiles->GetTileViewByModel(*tile));
+                kite && kite->BornTween())
+                return kite;
+        return nullptr;
+    }
+};
+
+// Empty turns until a generator makes a kite: it rises from behind the
+// field's bottom edge, drawn only where it is inside, and is whole once in
+// its cell.
+TEST_F(KiteBirthClipTest, AKiteBornOnTheBottomRowRisesFromBehindTheFieldsEdge)
+{
+    Game::QuillmereLevelRound& round = scene->LevelRound();
+    round.debugActionsAllowed = true;
+    Game::KiteTileView* kite = nullptr;
+    for (int turn = 0; turn < 20 && !kite; ++turn) {
+        ASSERT_TRUE(round.TryTriggerInputAction(std::make_shared<Match3::DbgEmptyTurnAction>()));
+        for (int frame = 0; frame < 600 && !kite && (frame < 2 || !round.AreAllMechIsStable()); ++frame) {
+            Step(1.0f / 60.0f);
+            kite = RisingKite();
+        }
+    }
+    ASSERT_NE(kite, nullptr) << "no kite was born";
+    entering = kite;
+    const int row = kite->Tile()->NearestGridCell().row;
+    ASSERT_EQ(row, view->Board().BoardArea().BottomRow() - 1);
+    const Game::TileFieldClip& clip = *kite->FieldClip();
+    EXPECT_TRUE(clip.Enabled());
+    EXPECT_TRUE(clip.FieldWindow().width <= 0.0f || clip.FieldWindow().height <= 0.0f) << "below, drawn nowhere";
+    EXPECT_TRUE(EnteringDraws().empty());
+
+    for (int frame = 0; frame < 60 && !(EnteringRow() - row > 0.1f && EnteringRow() - row < 0.9f); ++frame)
+        Step(1.0f / 60.0f);
+    ASSERT_GT(EnteringRow() - row, 0.1f);
+    ASSERT_LT(EnteringRow() - row, 0.9f);
+    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(-(row + 1.0f) * CELL, false));
+
+    for (int frame = 0; frame < 60 && kite->BornTween(); ++frame)
+        Step(1.0f / 60.0f);
+    EXPECT_EQ(kite->BornTween(), nullptr);
+    EXPECT_NEAR(EnteringRow(), static_cast<float>(row), 1e-4f);
+    EXPECT_FALSE(clip.Enabled());
+}
 
 } // namespace
 

@@ -104,9 +104,11 @@ void KiteTileView::ShowBorn()
     if (_anim)
         _anim->PlayOnce(UP_IN_STATE);
     AddPositionUpdatingLock();
-    Display()->SetLocalPosition(BoardView::GetLocalPosition(Tile()->Pos(), BORN_DELTA_ROW, 0.5f, 0.0f));
-    _bornTween = ElementViewKit::LocalMove(*Display(), BoardView::GetLocalPosition(Tile()->Pos(), 0.5f, 0.5f, 0.0f),
-                                           RISE_DURATION);
+    // From below the cell through the tile's own moves: under the bottom row
+    // the kite comes out from behind the field's edge.
+    const Match3Core::GridPoint cell = Tile()->Pos();
+    Move(Match3Core::GridPoint(cell.row + BORN_DELTA_ROW - 0.5f, cell.col));
+    _bornTween = MoveTween(cell, RISE_DURATION);
     _bornTween->SetEase(Engine::EEase::OutSine);
     if (M3TweenManager* manager = M3TweenManager::Instance())
         manager->AddTween(_bornTween);
