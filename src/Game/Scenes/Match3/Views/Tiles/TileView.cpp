@@ -152,9 +152,14 @@ Engine::TweenPtr TileView::MoveTween(Match3Core::GridPoint pos, float duration)
     return Engine::Tweens::To<Engine::Vector3>([this] { return _display->LocalPosition(); },
                                                [this](Engine::Vector3 v) {
                                                    _display->SetLocalPosition(v);
-                                                   FollowField(CellPointAt(v));
+                                                   FollowDisplay();
                                                },
                                                BoardView::GetLocalPosition(pos, 0.5f, 0.5f), duration);
+}
+
+void TileView::FollowDisplay()
+{
+    FollowField(CellPointAt(_display->LocalPosition()));
 }
 
 void TileView::FollowField(Match3Core::GridPoint pos)

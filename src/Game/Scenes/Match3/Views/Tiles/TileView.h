@@ -80,6 +80,8 @@ public:
     // A move of the display from where it stands to the centre of pos that
     // keeps that clip at each step; not registered with the tween manager.
     Engine::TweenPtr MoveTween(Match3Core::GridPoint pos, float duration);
+    // That clip for where the display stands, for a caller moving it itself.
+    void FollowDisplay();
     const TileFieldClip* FieldClip() const { return _fieldClip; }
 
     // Wobbles: none while the tile's nearest cell is hidden. A direction

@@ -28,42 +28,56 @@ constexpr float CELL = Game::BoardView::CELL_SIZE;
 constexpr float OPEN = Game::TileFieldClip::OPEN;
 const Engine::Vector2 SCREEN{1280.0f, 720.0f};
 
+// The side of a tile's square that leaves the field.
+enum class Side { Top, Bottom, Left, Right };
+
 // A board under a camera and the draws of one tile view on it.
 class FieldClipFixture : public TestSupport::RoundViewsFixture {
 protected:
     void SetUp() override
     {
         RoundViewsFixture::SetUp();
-        PaintWithoutMoves();
         const Match3Core::GridRect area = view->Board().BoardArea();
         camera = TestSupport::MakeBoardCamera(area.colCount * CELL * 0.5f, -area.rowCount * CELL * 0.5f);
     }
-    // The row of the entering tile's square, where the view places it.
+    // The row and column of the entering tile's square, where the view
+    // places it.
     float EnteringRow() const { return -entering->Display()->LocalPosition().y / CELL - 0.5f; }
-    // The entering tile's square is cut at the field's edge at y = edge, on
-    // the side it comes in from, and open on the three others: on the clip,
-    // through the display's transform and in every draw of it on the screen.
-    void ExpectCutOnlyAt(float edge, bool fromAbove)
+    float EnteringCol() const { return entering->Display()->LocalPosition().x / CELL - 0.5f; }
+    // The entering tile's square is cut on the side where it leaves the
+    // field, at that edge (y for the top or bottom, x for the left or
+    // right), and open on the three others: on the clip, through the
+    // display's transform and in every draw of it on the screen.
+    void ExpectCutOnlyAt(Side side, float edge)
     {
         const Game::TileFieldClip& clip = *entering->FieldClip();
         ASSERT_TRUE(clip.Enabled());
         const Engine::Rect window = clip.FieldWindow();
-        EXPECT_NEAR(fromAbove ? window.YMax() : window.y, edge, 1e-4f);
-        EXPECT_FLOAT_EQ(fromAbove ? window.y : window.YMax(), fromAbove ? -OPEN : OPEN);
-        EXPECT_FLOAT_EQ(window.x, -OPEN);
-        EXPECT_FLOAT_EQ(window.XMax(), OPEN);
+        const float bounds[] = {window.YMax(), window.y, window.x, window.XMax()};
+        const float open[] = {OPEN, -OPEN, -OPEN, OPEN};
+        for (int s = 0; s < 4; ++s)
+            if (s == static_cast<int>(side))
+                EXPECT_NEAR(bounds[s], edge, 1e-4f) << "side " << s;
+            else
+                EXPECT_FLOAT_EQ(bounds[s], open[s]) << "side " << s;
         // The renderer's rectangle, through the display's own transform.
         const Engine::Rect world = clip.WorldRect();
-        EXPECT_NEAR(fromAbove ? world.YMax() : world.y, edge, 1e-3f);
+        const float worldBounds[] = {world.YMax(), world.y, world.x, world.XMax()};
+        EXPECT_NEAR(worldBounds[static_cast<int>(side)], edge, 1e-3f);
 
         const auto draws = EnteringDraws();
         ASSERT_FALSE(draws.empty());
-        const float edgePixel = camera->WorldToScreenPoint({0.0f, edge, 0.0f}, SCREEN).y;
+        const bool across = side == Side::Top || side == Side::Bottom;
+        const Engine::Vector3 edgePoint
+            = across ? Engine::Vector3{0.0f, edge, 0.0f} : Engine::Vector3{edge, 0.0f, 0.0f};
+        const Engine::Vector3 edgePixel = camera->WorldToScreenPoint(edgePoint, SCREEN);
         for (const auto& draw : draws) {
-            const float clipped = fromAbove ? draw.viewport.y : draw.viewport.y + draw.viewport.height;
-            EXPECT_NEAR(clipped, edgePixel, 1.0f);
-            EXPECT_EQ(draw.viewport.x, 0) << "the sides are not cut";
-            EXPECT_EQ(draw.viewport.width, static_cast<int>(SCREEN.x));
+            const auto& v = draw.viewport;
+            const float cut[] = {static_cast<float>(v.y), static_cast<float>(v.y + v.height), static_cast<float>(v.x),
+                                 static_cast<float>(v.x + v.width)};
+            EXPECT_NEAR(cut[static_cast<int>(side)], across ? edgePixel.y : edgePixel.x, 1.0f);
+            EXPECT_EQ(across ? v.x : v.y, 0) << "the other sides are not cut";
+            EXPECT_EQ(across ? v.width : v.height, static_cast<int>(across ? SCREEN.x : SCREEN.y));
         }
     }
     // This frame's draws of the entering tile's renderers.
@@ -109,6 +123,7 @@ protected:
     void SetUp() override
     {
         FieldClipFixture::SetUp();
+        PaintWithoutMoves();
         added = tiles->TileViewAddedEvent.Subscribe([this](Match3::Tile& tile, Game::TileView& tileView) {
             if (tile.NearestGridCell().col != GetParam().generator.col || entering)
                 return;
@@ -162,7 +177,8 @@ TEST_P(TileFieldClipTest, ATileComingInFromAGeneratorShowsOnlyItsPartInsideTheFi
     ASSERT_GT(RowsOutside(), 0.1f);
     ASSERT_LT(RowsOutside(), 0.9f);
     // The field's edge: the top of the generator's cell, or its bottom.
-    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(-(c.generator.row + (c.fromAbove ? 0.0f : 1.0f)) * CELL, c.fromAbove));
+    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(c.fromAbove ? Side::Top : Side::Bottom,
+                                            -(c.generator.row + (c.fromAbove ? 0.0f : 1.0f)) * CELL));
 
     for (int frame = 0; frame < 600 && !scene->LevelRound().AreAllMechIsStable(); ++frame)
         Step(1.0f / 60.0f);
@@ -241,13 +257,50 @@ TEST_F(KiteBirthClipTest, AKiteBornOnTheBottomRowRisesFromBehindTheFieldsEdge)
         Step(1.0f / 60.0f);
     ASSERT_GT(EnteringRow() - row, 0.1f);
     ASSERT_LT(EnteringRow() - row, 0.9f);
-    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(-(row + 1.0f) * CELL, false));
+    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(Side::Bottom, -(row + 1.0f) * CELL));
 
     for (int frame = 0; frame < 60 && kite->BornTween(); ++frame)
         Step(1.0f / 60.0f);
     EXPECT_EQ(kite->BornTween(), nullptr);
     EXPECT_NEAR(EnteringRow(), static_cast<float>(row), 1e-4f);
     EXPECT_FALSE(clip.Enabled());
+}
+
+// keys-portals-9x9: a belt along row 2 leaves (2,8) through the right rim
+// and comes back into (2,0) through the left one.
+class ConveyorClipTest : public FieldClipFixture {
+protected:
+    std::string LevelFile() const override { return "keys-portals-9x9.json"; }
+};
+
+// After a turn the tile at the belt's end goes out behind the right edge and
+// comes in from behind the left, and is whole once back in a cell.
+TEST_F(ConveyorClipTest, ATileCarriedRoundTheBeltsEndsShowsOnlyItsPartInsideTheField)
+{
+    entering = tiles->GetTileViewByModel(TileAt(2, 8));
+    ASSERT_NE(entering, nullptr);
+    Game::QuillmereLevelRound& round = scene->LevelRound();
+    round.debugActionsAllowed = true;
+    ASSERT_TRUE(round.TryTriggerInputAction(std::make_shared<Match3::DbgEmptyTurnAction>()));
+    for (int frame = 0; frame < 300 && !(EnteringCol() > 8.1f && EnteringCol() < 8.6f); ++frame)
+        Step(1.0f / 60.0f);
+    ASSERT_GT(EnteringCol(), 8.1f);
+    ASSERT_LT(EnteringCol(), 8.6f);
+    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(Side::Right, 9.0f * CELL));
+
+    // Back in sight as it fades in again.
+    for (int frame = 0; frame < 60 && !(EnteringCol() > -0.4f && EnteringCol() < -0.1f && !EnteringDraws().empty());
+         ++frame)
+        Step(1.0f / 60.0f);
+    ASSERT_GT(EnteringCol(), -0.4f);
+    ASSERT_LT(EnteringCol(), -0.1f);
+    ASSERT_NO_FATAL_FAILURE(ExpectCutOnlyAt(Side::Left, 0.0f));
+
+    for (int frame = 0; frame < 60 && EnteringCol() < -1e-4f; ++frame)
+        Step(1.0f / 60.0f);
+    EXPECT_NEAR(EnteringRow(), 2.0f, 1e-4f);
+    EXPECT_NEAR(EnteringCol(), 0.0f, 1e-4f);
+    EXPECT_FALSE(entering->FieldClip()->Enabled());
 }
 
 } // namespace

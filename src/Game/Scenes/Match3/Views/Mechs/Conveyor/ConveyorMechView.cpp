@@ -213,10 +213,15 @@ void ConveyorMechView::OnConveyorMove()
         } else {
             const Match3::ConveyorCell* target = NextConveyorCell(*cell);
             view->ShowConveyor();
+            // A belt's end may be the field's: the tile goes out behind it
+            // and comes in from behind the other. A view given back stops
+            // the move (by its display) before it could follow another tile.
             TweenM3Animations::DoTweenElementBetweenConveyorEdges(
                 *view->Display(), PosOf(cell->boardCell), PosOf(next), ConveyorOutDir(*cell),
                 target ? ConveyorInDir(*target) : GridDir::FromTo(PosOf(cell->boardCell), PosOf(next)),
-                ELEMENT_MOVE_DURATION, nullptr);
+                ELEMENT_MOVE_DURATION, nullptr)
+                ->SetTarget(view->Display())
+                .OnUpdate([view] { view->FollowDisplay(); });
         }
     }
     for (const auto& [cell, element] : _mech->MovingElements()) {
