@@ -296,6 +296,10 @@ void AudioController::PlayClip(Engine::Component* component, std::string_view cl
     }
     Engine::AudioClipPtr clip = GetClipFromAudiobase(clipName);
     StopFadeOutsOn(*source);
+    // Music starts from silence: stopped first, what it replaces (perhaps
+    // fading out) is never given the new volume, nor left sounding with music off.
+    if (type == EType::Music)
+        source->Stop();
     source->SetVolume(volume);
     source->SetLoop(loop);
     source->SetClip(std::move(clip));

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -210,6 +211,70 @@ TEST_F(AudioControllerTest, MusicAskedForDuringAFadeOutPlaysOn)
             EXPECT_EQ(music->Clip()->Name(), "map_background");
             EXPECT_TRUE(music->IsPlaying());
             EXPECT_NEAR(music->Volume(), 0.7f, 1e-5f);
+        }
+    }
+}
+
+// Every volume each voice was given, from its start until it was stopped.
+class VolumeLog final : public IAudioBackend {
+public:
+    explicit VolumeLog(std::map<VoiceId, std::vector<float>>& volumes) : _volumes(volumes) {}
+    const char* Name() const override { return "volume log"; }
+    VoiceId Play(const AudioClip& clip, float volume, float pitch, bool loop) override
+    {
+        VoiceId voice = _inner.Play(clip, volume, pitch, loop);
+        _volumes[voice].push_back(volume);
+        return voice;
+    }
+    void Stop(VoiceId voice) override { _inner.Stop(voice); }
+    void SetVolume(VoiceId voice, float volume) override
+    {
+        if (_inner.IsPlaying(voice))
+            _volumes[voice].push_back(volume);
+        _inner.SetVolume(voice, volume);
+    }
+    void SetPaused(VoiceId voice, bool paused) override { _inner.SetPaused(voice, paused); }
+    bool IsPlaying(VoiceId voice) const override { return _inner.IsPlaying(voice); }
+    void ReleaseClip(const AudioClip& clip) override { _inner.ReleaseClip(clip); }
+
+private:
+    SilentAudioBackend _inner;
+    std::map<VoiceId, std::vector<float>>& _volumes;
+};
+
+TEST_F(AudioControllerTest, MusicAskedForDuringAFadeOutNeverTurnsTheFadingVoiceUp)
+{
+    // The fading voice sounds until it is stopped: set louder first, it would
+    // be heard loud for as long as the mixer takes to see the stop, and with
+    // music off it would never be stopped at all.
+    std::map<VoiceId, std::vector<float>> volumes;
+    AudioSystem::Use(std::make_unique<VolumeLog>(volumes));
+    Init();
+    auto* lobby = GameObject::Create("Root")->AddComponent<Lobby>();
+    for (bool musicOn : {true, false}) {
+        for (const char* next : {"victory_background", "map_background"}) {
+            for (int framesIntoFade : {1, 5, 9}) {
+                SCOPED_TRACE(std::string(musicOn ? "on " : "off ") + next + " " + std::to_string(framesIntoFade));
+                settings.SetIsMusicEnabled(true);
+                AudioController::PlayClip(lobby, "map_background", 0.7f, true, EType::Music);
+                Frames(10);
+                volumes.clear();
+                if (musicOn)
+                    AudioController::StopMusic(false);
+                else
+                    settings.SetIsMusicEnabled(false);
+                Frames(framesIntoFade);
+                ASSERT_EQ(volumes.size(), 1u);
+                const VoiceId fading = volumes.begin()->first;
+                const float faded = volumes.begin()->second.back();
+                volumes[fading] = {faded};
+                AudioController::PlayClip(lobby, next, 0.7f, true, EType::Music);
+                EXPECT_FLOAT_EQ(*std::max_element(volumes[fading].begin(), volumes[fading].end()), faded);
+                AudioSource* music = Shared("Lobby");
+                EXPECT_EQ(music->IsPlaying(), musicOn);
+                Frames(12);
+                EXPECT_EQ(music->IsPlaying(), musicOn);
+            }
         }
     }
 }
