@@ -2,6 +2,7 @@
 
 #include "App/App.h"
 #include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Audio/AudioController.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3ViewAnswers.h"
@@ -46,6 +47,7 @@
 #include "Render/SdlRenderBackend.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
+#include "Scene/Component.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
@@ -77,6 +79,9 @@ using Engine::EInputEventType;
 
 // The scene loads from the content folder within a few frames.
 constexpr int MAX_SCENE_LOAD_FRAMES = 600;
+
+// The game's root component as far as the level's music needs it.
+class WindowAppRoot final : public Engine::Component {};
 
 } // namespace
 
@@ -299,6 +304,7 @@ void GameWindow::Start()
     // finds play the same here.
     _control = Game::ControlLibraryClient::LoadShippedWithEngineTuning();
     LoadScene();
+    _appClipHost = Engine::GameObject::Create("App")->AddComponent<WindowAppRoot>();
     _uiRoot = std::make_unique<GameUiRoot>(
         _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)}, _content->Assets().MainUi().get());
     // Quit (the level quit window's, or the application's) leaves the level.
@@ -372,6 +378,11 @@ void GameWindow::OnLevelRoundViewLoaded()
 void GameWindow::TryStartLevel(Game::LevelLibItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)
 {
     _pendingRestart = std::move(startBoosts);
+}
+
+void GameWindow::PlayAppClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type)
+{
+    Core::AudioController::PlayClip(_appClipHost.Get(), clipName, volume, loop, type);
 }
 
 void GameWindow::OnMatch3PreparationFailed(const std::string& message)

@@ -3,11 +3,12 @@
 #include "Assets/Assets.h"
 #include "Core/Vector.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/IMatch3Shell.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
-#include "Game/Library/Items/LevelLibItem.h"
 #include "Input/InputEvent.h"
+#include "Scene/Object.h"
 #include "Ui/CanvasOverlay.h"
 
 #include <deque>
@@ -211,7 +212,8 @@ public:
     void OnMatch3ScreenDone() override { _pendingLeave = true; }
     void TryStartLevel(Game::LevelLibItem* level, std::vector<Game::StartLevelBoostInfo> startBoosts) override;
     void OnMatch3PreparationFailed(const std::string& message) override;
-    void PlayAppClip(const std::string&, float, bool, Core::AudioController::EType) override {}
+    // On the window's stand-in for the game's root component, as the game plays them on its own.
+    void PlayAppClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type) override;
 
 private:
     void LoadScene();
@@ -238,6 +240,8 @@ private:
     std::unique_ptr<Game::StandInBoostSpending> _boostSpending;
     // Owned by its engine scene; disposing it unloads that.
     Game::Match3Scene* _scene = nullptr;
+    // The host of the application's clips (the music); its class names their shared source.
+    Engine::Ref<Engine::Component> _appClipHost;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::M3PointerInput> _pointerInput;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
