@@ -126,6 +126,9 @@ void DoggyBankLevelOverlay::Build(Core::IAssetFactory* ui)
     parts.coinPanel = coinPanel;
     parts.coinCenter = coinCenter;
     parts.coinShiny = shiny ? &shiny->GetGameObject() : nullptr;
+    // The first pose of the background's hide is the card whole.
+    parts.card = DoggyBankAnimatedPart(Card(), ui, BACKGROUND_ANIMATOR);
+    parts.card->SetPrepareState("Hide");
     _bankTransition->Bind(parts);
     _bankTransition->SetOverlay(this);
     SetTransition(_bankTransition);

@@ -99,6 +99,8 @@ void DoggyBankLevelTransition::Show()
         _parts.coinsDown->GetGameObject().SetActive(false);
     if (_parts.rays)
         _parts.rays->Stop();
+    if (_parts.card)
+        _parts.card->Prepare("Hide");
     if (App* app = App::Instance())
         Core::AudioController::PlayClip(app, "coin_collection", 1.0f, false, Core::AudioController::EType::Sound);
     if (_parts.coinCenter && _parts.coinPanel)
@@ -174,6 +176,9 @@ void DoggyBankLevelTransition::OnSequenceComplete()
         _parts.coinCenter->SetParent(_parts.coinPanel->Parent(), true);
     if (_delays)
         Core::Juggler::Invoke(*_delays, HIDE_DELAY, [this] {
+            // Left up, the card would stand over the board while the dimmer fades.
+            if (_parts.card)
+                _parts.card->Hide("Hide");
             if (_parts.background)
                 _parts.background->Hide("Hide");
         });

@@ -43,6 +43,8 @@ public:
         Engine::RectTransform* coinPanel = nullptr;
         Engine::RectTransform* coinCenter = nullptr;
         Engine::GameObject* coinShiny = nullptr;
+        // The card the bank sits on, prepared whole and shrunk with the background.
+        UiTransition* card = nullptr;
     };
     // What the layout binds; call before the object first wakes.
     void Bind(const Parts& parts) { _parts = parts; }

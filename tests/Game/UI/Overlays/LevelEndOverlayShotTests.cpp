@@ -54,6 +54,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <set>
@@ -410,6 +411,34 @@ TEST_F(LevelEndOverlayShotTest, NoPartOfAWinScreenOutlivesItsCharactersHide)
         Frames(60);
     }
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
+// Once its coins are in and the dimmer fades, the doggy bank's card has gone
+// with the background, and a second show brings it back whole.
+TEST_F(LevelEndOverlayShotTest, TheDoggyBanksCardLeavesWithItsBackgroundBeforeTheDimmerFades)
+{
+    Game::LevelLibItem level;
+    level.hardness = static_cast<std::int32_t>(Game::ELevelHardness::Medium);
+    Game::OverlayManager& overlays = controller->OverlayManager();
+    for (const char* show : {"first show", "second show"}) {
+        SCOPED_TRACE(show);
+        int done = 0;
+        overlays.ShowDoggyBankLevelOverlay(&level, [&] { ++done; });
+        auto* bank = dynamic_cast<Game::DoggyBankLevelOverlay*>(overlays.CurrentOpenedOverlay());
+        ASSERT_NE(bank, nullptr);
+        Frames(2);
+        std::vector<std::string> drawn;
+        CollectDrawn(bank->Card(), drawn);
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Frame"), drawn.end()) << "the card shows at the start";
+        for (int i = 0; i < 600 && bank->Hider().State() != Game::WindowsHiderState::Hiding; ++i)
+            Frames(1);
+        ASSERT_EQ(bank->Hider().State(), Game::WindowsHiderState::Hiding);
+        drawn.clear();
+        CollectDrawn(bank->Card(), drawn);
+        EXPECT_EQ(drawn, std::vector<std::string>{});
+        Frames(60);
+        EXPECT_EQ(done, 1);
+    }
 }
 
 TEST_F(LevelEndOverlayShotTest, TheWinPaysItsKeysAndTwiceThemUnderTheBadgeWhileDoubleKeysRuns)

@@ -51,6 +51,7 @@ protected:
         transition = overlay->BankTransition();
         const DoggyBankLevelTransition::Parts& parts = transition->BoundParts();
         Animator(parts.background)->SetController(Engine::AnimatorController::Parse(BACKGROUND, "background"));
+        Animator(parts.card)->SetController(Engine::AnimatorController::Parse(BACKGROUND, "card"));
         Animator(parts.coinsDown)->SetController(Engine::AnimatorController::Parse(COINS_DOWN, "coinsDown"));
         parts.coinsDown->OnEnterShowState.Add([this] { ++coinOffPlays; });
     }
