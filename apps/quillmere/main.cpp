@@ -251,6 +251,11 @@ Options ParseOptions(const std::vector<std::string>& args)
     options.boot = levelOption->count() == 0;
     if (!options.boot && (hostOption->count() > 0 || keyOption->count() > 0 || caOption->count() > 0))
         throw Engine::CommandLine::UsageError("--host, --key-file and --ca-file are for the game from its start, not a level file");
+    // On a level file no script line writes below it.
+    if (!options.boot && shotDirOption->count() > 0)
+        throw Engine::CommandLine::UsageError(
+            "--shot-dir is for the game from its start (its script's \"shot\" lines), not a level file;"
+            " --shot FILE.png writes the last frame");
     if (testAdsOption->count() > 0 && (!options.window.debug || !options.boot))
         throw Engine::CommandLine::UsageError("--test-ads needs --debug and is for the game from its start");
     if (options.testStore && (!options.window.debug || !options.boot))
