@@ -369,10 +369,10 @@ void ParseInputs(const std::string& command, const std::vector<std::string>& arg
 
 } // namespace QmNet
 
-int main(int argc, char** argv)
+namespace {
+
+int RunCommand(const std::string& program, const std::vector<std::string>& args)
 {
-    const std::string program = argc > 0 ? argv[0] : "qm-net";
-    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     try {
         if (args.empty())
             throw Engine::CommandLine::UsageError("no command given");
@@ -400,4 +400,14 @@ int main(int argc, char** argv)
         std::cerr << "qm-net: " << error.what() << "\n";
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string program = argc > 0 ? argv[0] : "qm-net";
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    // The printed URL or reply is the result: one that does not reach its reader is a failure.
+    return Engine::CommandLine::OutputWritten(RunCommand(program, args), std::cout, std::cerr, "qm-net");
 }

@@ -588,7 +588,7 @@ int main(int argc, char** argv)
             const Norvellan::Match3::M3 engine;
             code = Play(options, log);
         }
-        return Norvellan::Match3::M3HostKit::OutputWritten(code, std::cout, std::cerr, "quillmere");
+        return Engine::CommandLine::OutputWritten(code, std::cout, std::cerr, "quillmere");
     } catch (const Norvellan::Match3::M3HostKit::Exit& exit) {
         std::cerr << "quillmere: " << exit.what() << '\n';
         return exit.Code();

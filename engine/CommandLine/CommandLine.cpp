@@ -6,6 +6,14 @@
 
 namespace Engine {
 
+int CommandLine::OutputWritten(int code, std::ostream& out, std::ostream& err, const std::string& program)
+{
+    if (out.flush() || code != 0)
+        return code;
+    err << program << ": the output cannot be written\n";
+    return EXIT_OUTPUT_UNWRITTEN;
+}
+
 bool CommandLine::AsksForHelp(const std::vector<std::string>& args)
 {
     return std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "--help" || arg == "-h"; });

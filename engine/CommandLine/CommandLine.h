@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class CommandLine {
 public:
     // The exit code of a refused command line (sysexits' EX_USAGE).
     static constexpr int EXIT_USAGE = 64;
+    // The exit code of a run whose output did not all reach its reader.
+    static constexpr int EXIT_OUTPUT_UNWRITTEN = 1;
 
     class UsageError : public std::runtime_error {
     public:
@@ -46,6 +49,12 @@ public:
     // it (a repeated option: its last value); a value that is not one makes
     // Parse raise the UsageError of WholeNumber.
     static CLI::Option* AddWholeNumber(CLI::App& parser, const std::string& option, int& target, int minValue);
+
+    // A run's exit code once its output is flushed: the output is its
+    // result, so one that succeeded but whose output did not all reach its
+    // reader (a full disk) is EXIT_OUTPUT_UNWRITTEN, "PROGRAM: the output
+    // cannot be written" on err.
+    static int OutputWritten(int code, std::ostream& out, std::ostream& err, const std::string& program);
 };
 
 } // namespace Engine

@@ -299,7 +299,9 @@ int M3Host::Run(const std::vector<std::string>& commandLine, std::ostream& out, 
             args.push_back(arg);
     }
     LogToErr logToErr(err, verbose);
-    return M3HostKit::OutputWritten(RunHostCommand(args, out, err), out, err, "m3");
+    static_assert(Engine::CommandLine::EXIT_OUTPUT_UNWRITTEN == EXIT_ENGINE_FAULT,
+                  "an output that cannot be written is an engine fault of m3's");
+    return Engine::CommandLine::OutputWritten(RunHostCommand(args, out, err), out, err, "m3");
 }
 
 std::string M3Host::HelpText()

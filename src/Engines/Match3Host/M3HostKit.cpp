@@ -493,14 +493,6 @@ int M3HostKit::Report(const Exit& exit, std::ostream& err)
     return exit.Code();
 }
 
-int M3HostKit::OutputWritten(int code, std::ostream& out, std::ostream& err, const std::string& program)
-{
-    if (out.flush() || code != M3Host::EXIT_OK)
-        return code;
-    err << program << ": the output cannot be written\n";
-    return M3Host::EXIT_ENGINE_FAULT;
-}
-
 namespace {
 
 // A booster reports its variant as its mech names it (a line: 1 horizontal,

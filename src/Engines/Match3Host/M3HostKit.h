@@ -124,11 +124,6 @@ public:
     // Writes "m3: " and the message to err (a bad command line adds where to
     // find help) and answers the exit code.
     static int Report(const Exit& exit, std::ostream& err);
-    // A command's exit code once its output is flushed: the output is its
-    // result, so one that succeeded but whose output did not all reach its
-    // reader (a full disk) is an engine fault, "PROGRAM: the output cannot be
-    // written" on err.
-    static int OutputWritten(int code, std::ostream& out, std::ostream& err, const std::string& program);
 };
 
 } // namespace Norvellan::Match3
