@@ -279,10 +279,12 @@ int Run(const std::string& program, const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    int code = 0;
     try {
-        return Run(argc > 0 ? argv[0] : "qm-data", std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        code = Run(argc > 0 ? argv[0] : "qm-data", std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     } catch (const UsageError& error) {
         std::cerr << "qm-data: " << error.what() << "\nRun \"qm-data --help\" for the commands.\n";
-        return EXIT_USAGE;
+        code = EXIT_USAGE;
     }
+    return Engine::CommandLine::OutputWritten(code, std::cout, std::cerr, "qm-data");
 }
