@@ -3,6 +3,7 @@
 #include "Render/DrawCommand.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
+#include "Ui/Canvas.h"
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
@@ -182,6 +183,7 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, int breakPixels, 
 {
     const RunLines split = SplitLines(rasterizer, breakPixels, breakWidth);
     _laid.pixels = pixelHeight;
+    _laid.breakPixels = breakPixels;
     _laid.fits = split.fits;
     _laid.breaks = split.breaks;
     _laid.lines.clear();
@@ -250,11 +252,15 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     };
     int pixels = toPixels(_fontSize);
     const float width = br.x - tl.x;
-    // Lines break as they do at the text's own size in its own width: measured
-    // at the whole-pixel size of a scale being tweened, words would jump
-    // between lines from frame to frame.
-    const int ownPixels = std::clamp(_fontSize, 1, TextRasterizer::MAX_PIXEL_HEIGHT);
-    const float ownWidth = lossy.x > 0.0f ? width / lossy.x : width;
+    // Lines break as they do at rest, at the canvas's scale: measured at the
+    // whole-pixel size of a scale being tweened, words would jump between
+    // lines from frame to frame. At rest that is the size drawn, so the lines
+    // fit the rectangle.
+    const Canvas* canvas = GetCanvas();
+    const float restScale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const int breakPixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(_fontSize) * restScale)), 1,
+                                       TextRasterizer::MAX_PIXEL_HEIGHT);
+    const float breakWidth = lossy.x > 0.0f ? width * restScale / lossy.x : width;
     if (_text != _laidText || _richText != _laidRich || _wrap != _laidWrap
         || context.text->FontPath() != _laidFont) {
         _laid = {};
@@ -267,9 +273,10 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     }
     if (_minFontSize > 0 && !_wrap)
         pixels = FittingPixels(*context.text, pixels, std::min(toPixels(_minFontSize), pixels), width);
-    if (!_laid.Serves(pixels, ownWidth)) {
-        const auto earlier = std::find_if(_earlier.begin(), _earlier.end(),
-                                          [&](const Laid& laid) { return laid.Serves(pixels, ownWidth); });
+    if (!_laid.Serves(pixels, breakPixels, breakWidth)) {
+        const auto earlier = std::find_if(_earlier.begin(), _earlier.end(), [&](const Laid& laid) {
+            return laid.Serves(pixels, breakPixels, breakWidth);
+        });
         Laid found;
         if (earlier != _earlier.end()) {
             found = std::move(*earlier);
@@ -283,7 +290,7 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
         if (found.pixels >= 0)
             _laid = std::move(found);
         else
-            Layout(*context.text, pixels, ownPixels, ownWidth);
+            Layout(*context.text, pixels, breakPixels, breakWidth);
     }
     const Color base = DrawColor();
     if (base.a <= 0.0f)

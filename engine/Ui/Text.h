@@ -70,18 +70,20 @@ private:
         float width = 0.0f;
         std::vector<Piece> pieces;
     };
-    // The lines at one pixel size, and the rectangle widths, in the text's own
-    // units, they hold for: from fits up to below breaks, where a wrapped line
-    // takes a word more.
+    // The lines at one pixel size, broken at another (the size at rest), and
+    // the rectangle widths at rest they hold for: from fits up to below
+    // breaks, where a wrapped line takes a word more.
     struct Laid {
         int pixels = -1;
+        int breakPixels = -1;
         float fits = 0.0f;
         float breaks = 0.0f;
         int lineSkip = 0;
         std::vector<Line> lines;
-        bool Serves(int pixelHeight, float width) const
+        bool Serves(int pixelHeight, int breakPixelHeight, float breakWidth) const
         {
-            return pixels == pixelHeight && width >= fits && width < breaks;
+            return pixels == pixelHeight && breakPixels == breakPixelHeight && breakWidth >= fits
+                   && breakWidth < breaks;
         }
     };
     // A text whose scale is tweened back and forth comes back to the sizes it

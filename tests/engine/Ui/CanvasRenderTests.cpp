@@ -504,6 +504,36 @@ TEST_F(CanvasRenderTest, AScaledTextKeepsTheLineBreaksOfItsOwnSize)
     }
 }
 
+// On a scaled canvas (a window of another size than the layout's) a wrapping
+// text at rest breaks its lines at the size it is drawn at, so they fit its
+// rectangle: broken at its unscaled size they could come out wider, glyph
+// widths at whole-pixel sizes growing unlike the scale. (From 160 units
+// every word fits a line of its own.)
+TEST_F(CanvasRenderTest, AWrappedTextAtRestOnAScaledCanvasFitsItsRectangle)
+{
+    for (const Vector2 screen : {Vector2{800, 450}, Vector2{1920, 1080}, Vector2{2560, 1440}}) {
+        SCOPED_TRACE(screen.x);
+        Canvas* canvas = MakeCanvas("canvas", screen, {1280, 720});
+        const float scale = canvas->ScaleFactor();
+        RectTransform* rect = MakeRect("label", canvas->GetTransform(), {}, {300, 200});
+        auto* text = rect->GetGameObject().AddComponent<Text>();
+        text->SetText("Sweep the entrance hall and light the lamps in the garden room");
+        NullRenderBackend backend(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        std::vector<float> overflowing;
+        for (const int size : {18, 24, 30}) {
+            text->SetFontSize(size);
+            for (float width = 160.0f; width <= 420.0f; width += 3.0f) {
+                rect->SetSizeDelta({width, 200.0f});
+                scenes.Render(backend);
+                if (text->PreferredWidth() > width * scale + 0.5f)
+                    overflowing.push_back(width);
+            }
+        }
+        EXPECT_EQ(overflowing, std::vector<float>{});
+        canvas->GetGameObject().SetActive(false);
+    }
+}
+
 // A text that does not wrap and is set to shrink takes the largest size, down
 // to its least, at which its widest line fits its rectangle.
 TEST_F(CanvasRenderTest, AShrinkingTextTakesTheLargestSizeThatFitsDownToItsLeast)
