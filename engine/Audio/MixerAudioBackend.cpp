@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace Engine {
 
@@ -163,19 +164,35 @@ const MixerAudioBackend::Prepared* MixerAudioBackend::Prepare(const AudioClip& c
     return &prepared;
 }
 
-float MixerAudioBackend::GainBesideCopies(std::uint64_t clipId, float peak, float volume) const
+float MixerAudioBackend::GainBesideCopies(std::uint64_t clipId, float peak, float volume, double startedAt,
+                                          VoiceId before) const
 {
     // Copies of one clip started together sum to the clip times their
     // volumes: past 1 / peak that sum clips, whatever room each keeps. A copy
     // that would go past it plays softer, down to silent.
     if (volume <= 0.0f || peak <= 0.0f)
         return 1.0f;
-    const double now = Time::RealtimeSinceStartup();
     float together = 0.0f;
     for (const auto& [id, v] : _voices)
-        if (v.clipId == clipId && now - v.startedAt <= _togetherSeconds && ChannelOf(id) >= 0 && Mix_Playing(v.channel))
+        if (id < before && v.clipId == clipId && std::abs(startedAt - v.startedAt) <= _togetherSeconds
+            && ChannelOf(id) >= 0 && Mix_Playing(v.channel))
             together += v.volume * v.gain;
     return std::clamp((1.0f / peak - together) / volume, 0.0f, 1.0f);
+}
+
+void MixerAudioBackend::RegainCopies(std::uint64_t clipId, double startedAt)
+{
+    // A copy stopped early (its source taken for another sound) leaves its
+    // room to the copies started with it, which would go on softer or silent.
+    const auto prepared = _chunks.find(clipId);
+    if (prepared == _chunks.end())
+        return;
+    for (auto& [id, v] : _voices) {
+        if (v.clipId != clipId || std::abs(startedAt - v.startedAt) > _togetherSeconds || ChannelOf(id) < 0)
+            continue;
+        v.gain = GainBesideCopies(clipId, prepared->second.peak, v.volume, v.startedAt, id);
+        Mix_Volume(v.channel, MixVolume(v.volume * v.gain));
+    }
 }
 
 int MixerAudioBackend::ChannelOf(VoiceId voice) const
@@ -199,7 +216,8 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, float pitch
     if (!prepared)
         return 0;
     volume = std::clamp(volume, 0.0f, 1.0f);
-    const float gain = GainBesideCopies(clip.Id(), prepared->peak, volume);
+    const double now = Time::RealtimeSinceStartup();
+    const float gain = GainBesideCopies(clip.Id(), prepared->peak, volume, now, std::numeric_limits<VoiceId>::max());
     int channel = Mix_PlayChannel(-1, prepared->chunk, loop ? -1 : 0);
     if (channel < 0) { // every channel busy: make room and try once more
         int allocated = Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2);
@@ -216,7 +234,7 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, float pitch
     if (previous != 0)
         _voices.erase(previous);
     previous = id;
-    _voices[id] = Voice{channel, clip.Id(), Time::RealtimeSinceStartup(), volume, gain};
+    _voices[id] = Voice{channel, clip.Id(), now, volume, gain};
     return id;
 }
 
@@ -225,9 +243,16 @@ void MixerAudioBackend::Stop(VoiceId voice)
     int channel = ChannelOf(voice);
     if (channel >= 0)
         Mix_HaltChannel(channel);
-    _voices.erase(voice);
-    if (channel >= 0)
-        _channelVoice[static_cast<std::size_t>(channel)] = 0;
+    const auto it = _voices.find(voice);
+    if (it == _voices.end())
+        return;
+    const Voice stopped = it->second;
+    _voices.erase(it);
+    if (channel < 0)
+        return;
+    _channelVoice[static_cast<std::size_t>(channel)] = 0;
+    if (stopped.gain > 0.0f)
+        RegainCopies(stopped.clipId, stopped.startedAt);
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume)

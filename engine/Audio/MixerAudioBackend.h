@@ -63,7 +63,10 @@ private:
     };
 
     const Prepared* Prepare(const AudioClip& clip);
-    float GainBesideCopies(std::uint64_t clipId, float peak, float volume) const;
+    // What of volume a copy started at startedAt plays, beside the copies
+    // started with it before the voice before.
+    float GainBesideCopies(std::uint64_t clipId, float peak, float volume, double startedAt, VoiceId before) const;
+    void RegainCopies(std::uint64_t clipId, double startedAt);
     int ChannelOf(VoiceId voice) const;
 
     bool _isOpen = false;

@@ -368,6 +368,36 @@ TEST_F(MixerOnTheDummyDevice, CopiesOfAClipStartedTogetherSumWithinTheHeadroom)
     }
 }
 
+// Copies that play softer beside the first of a combo's rockets take up its
+// room when it stops early (its source taken for another sound): the rockets
+// still sound as loud as one, neither silent nor past the headroom.
+TEST_F(MixerOnTheDummyDevice, ACopyStoppedEarlyLeavesItsRoomToTheCopiesStartedWithIt)
+{
+    if (!mixer.Open())
+        GTEST_SKIP() << "no dummy audio device: " << mixer.LastError();
+    constexpr float PEAK = 0.75f;
+    const auto share = [this](const std::vector<VoiceId>& voices) {
+        float sum = 0.0f;
+        for (VoiceId voice : voices)
+            sum += static_cast<float>(std::max(mixer.DeviceVolume(voice), 0)) / MIX_MAX_VOLUME * PEAK;
+        return sum;
+    };
+    const float rounding = 4.0f / MIX_MAX_VOLUME;
+    auto clip = AudioClip::CreateTone("rocket", 220.0f, 1.0f, MixerAudioBackend::CLIP_FREQUENCY, PEAK);
+    std::vector<VoiceId> copies;
+    for (int i = 0; i < 4; ++i)
+        copies.push_back(mixer.Play(*clip, 1.0f, 1.0f, false));
+    ASSERT_NE(copies.back(), 0u);
+    const float together = share(copies);
+    for (const std::size_t stopped : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(stopped);
+        mixer.Stop(copies[stopped]);
+        copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(stopped));
+        EXPECT_NEAR(share(copies), together, rounding);
+    }
+    mixer.ReleaseClip(*clip);
+}
+
 } // namespace
 
 } // namespace AudioTests
