@@ -349,10 +349,13 @@ LevelFigures Measure(const std::string& name, int frames, bool restOnly)
     figures.level = name;
     {
         GameBenchLevel level(file);
-        level.UntilSettled();
-        // A few frames past the first rest: one-off work of a board's first
+        const std::size_t settled = level.UntilSettled().size();
+        // A few frames past the first rest, and past the level's opening (its
+        // music starts 2 s after the load): one-off work of a board's first
         // still frames (a hint's timer starting) is not the rest's.
-        for (int i = 0; i < 60; ++i)
+        constexpr std::size_t OPENING_FRAMES = 3 * 60;
+        const std::size_t still = std::max<std::size_t>(60, settled < OPENING_FRAMES ? OPENING_FRAMES - settled : 0);
+        for (std::size_t i = 0; i < still; ++i)
             level.Frame();
         GameBenchRestFrames(level, frames, figures);
         if (!level.HoldsAFreshFrame())
