@@ -1,6 +1,8 @@
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <nlohmann/json.hpp>
@@ -81,6 +83,15 @@ void Advance(PlainRound& round, int ms)
         round.Round().Update(step);
         ms -= step;
     }
+}
+
+std::vector<std::string> TilesFixedOverOthers(PlainRound& round)
+{
+    std::vector<std::string> ghosts;
+    for (Tile* tile : ApiOf(round).BoardTiles())
+        if (tile->fixedCell && tile->fixedCell->fixedTile != tile)
+            ghosts.push_back(tile->ToString());
+    return ghosts;
 }
 
 void HitCellOnce(PlainRound& round, Match3Core::GridCell pos, HitStrength strength, int colorId)

@@ -96,4 +96,16 @@ void LoadRoundState(PlainRound& round, Match3Core::BaseLevelRoundState& state);
 // Steps the round by ms in steps of 10 ms (the last one shorter).
 void Advance(PlainRound& round, int ms);
 
+// A glove chosen on two cells, and something started in one of them during
+// the glove's delay, hitAt ms after it.
+struct GloveDelayCase {
+    const char* what;
+    Match3Core::GridCell from;
+    Match3Core::GridCell to;
+    int hitAt;
+};
+// Board tiles fixed in a cell that holds another tile ("ghosts"), by name:
+// none on a sound board.
+std::vector<std::string> TilesFixedOverOthers(PlainRound& round);
+
 } // namespace Norvellan::Match3::Testing

@@ -185,24 +185,17 @@ TEST_F(NestingCatMechTest, ANeighbourRemovedDuringTheBirthIsLeftOut)
 // swapping a second tile into the cell.
 TEST_F(NestingCatMechTest, AGloveOnACatBornDuringItsDelaySwapsOnceTheBirthHasEnded)
 {
-    struct Case {
-        const char* what;
-        GridCell from;
-        GridCell to;
-        int hitAt; // ms after the glove
-    };
-    const Case cases[] = {
+    const GloveDelayCase cases[] = {
         {"the cat as the target, born late in the delay", {1, 2}, {2, 2}, GloveAction::GLOVE_DELAY - 100},
         {"the cat as the source, born late in the delay", {2, 2}, {1, 2}, GloveAction::GLOVE_DELAY - 100},
         {"born early, done before the delay ends", {1, 2}, {2, 2}, 100},
     };
-    for (const Case& c : cases) {
+    for (const GloveDelayCase& c : cases) {
         SCOPED_TRACE(c.what);
         const PlainLevel plain = CatBoard();
         PlainRound round(ElementLevelText(plain, {CatBlock(plain, {2, 2}, {6, 6, 6})}, {{MechId::NESTING_CAT, 0, 1}}));
         ASSERT_EQ(round.LoadCode(), 0);
         ASSERT_TRUE(round.Settle());
-        MechApi& api = ApiOf(round);
         const GloveAction& glove = *round.Mech<BoostActionMech>().GetGloveAction();
         ASSERT_TRUE(round.Round().TryTriggerInputAction(std::make_shared<GloveBoostAction>(c.from, c.to)));
         Advance(round, c.hitAt);
@@ -217,12 +210,7 @@ TEST_F(NestingCatMechTest, AGloveOnACatBornDuringItsDelaySwapsOnceTheBirthHasEnd
         Advance(round, 1);
         EXPECT_EQ(glove.SwapProcesses().size(), 1u) << "swapping from " << swapStart;
         ASSERT_TRUE(round.Settle());
-        for (Tile* tile : api.BoardTiles()) {
-            if (tile->fixedCell) {
-                EXPECT_EQ(tile->fixedCell->fixedTile, tile)
-                    << tile->ToString() << " fixed in a cell holding another tile";
-            }
-        }
+        EXPECT_EQ(TilesFixedOverOthers(round), std::vector<std::string>{}) << "fixed in a cell holding another tile";
     }
 }
 

@@ -314,19 +314,13 @@ TEST_F(TvMechTest, AGloveOnACellATvSendsToDuringItsDelaySwapsOnceTheTileHasLande
 {
     const GridCell target{5, 3};
     const GridCell neighbour{5, 4};
-    struct Case {
-        const char* what;
-        GridCell from;
-        GridCell to;
-        int hitAt; // ms after the glove
-    };
-    const Case cases[] = {
+    const GloveDelayCase cases[] = {
         {"sent at once, landing while the swap would run", neighbour, target, 17},
         {"the target as the glove's destination", neighbour, target, 100},
         {"the target as the glove's source", target, neighbour, 100},
         {"sent just before the swap would start", neighbour, target, GloveAction::GLOVE_DELAY - 17},
     };
-    for (const Case& c : cases) {
+    for (const GloveDelayCase& c : cases) {
         SCOPED_TRACE(c.what);
         const PlainLevel plain = TvBoard({{2, 1}});
         PlainRound round(LevelText(
@@ -346,10 +340,10 @@ TEST_F(TvMechTest, AGloveOnACellATvSendsToDuringItsDelaySwapsOnceTheTileHasLande
         EXPECT_TRUE(glove.SwapProcesses().empty()) << "waiting for the tile on its way";
         ASSERT_TRUE(round.Settle());
         ASSERT_GT(ApiOf(round).LevelRoundPassedTime(), landing);
+        EXPECT_EQ(TilesFixedOverOthers(round), std::vector<std::string>{}) << "fixed in a cell holding another tile";
         int sent = 0;
         for (Tile* tile : ApiOf(round).BoardTiles()) {
             ASSERT_NE(tile->fixedCell, nullptr) << tile->ToString();
-            EXPECT_EQ(tile->fixedCell->fixedTile, tile) << tile->ToString() << " fixed in a cell holding another tile";
             sent += tile->ColorId() == SENT_COLOR ? 1 : 0;
         }
         EXPECT_EQ(sent, 1) << "the sent tile is on the board";
