@@ -9,6 +9,7 @@
 #   qm_help "$@"        help only: the script reads its arguments itself
 #   qm_usage_error [WHY]      refuses the command line
 #   qm_refuse_argument ARG    refuses ARG: an unknown option or an unexpected argument
+#   qm_check_output OPTION FILE  exits 64 in one line unless FILE can be written
 
 QM_SCRIPT_NAME=$(basename "$0")
 QM_SCRIPT_FILE=$(cd "$(dirname "$0")" && pwd)/$QM_SCRIPT_NAME
@@ -54,3 +55,14 @@ qm_args() {
   [ $# -le "$max" ] || qm_refuse_argument "${@:max+1:1}"
 }
 
+# Opening FILE for appending leaves a file that is there as it was; one the
+# check makes is removed again.
+qm_check_output() {
+  local option=$1 file=$2 existed=0 why
+  [ -e "$file" ] && existed=1
+  if ! why=$( { : >>"$file"; } 2>&1); then
+    echo "$QM_SCRIPT_NAME: $option: cannot write \"$file\": ${why##*: }" >&2
+    exit 64
+  fi
+  [ $existed = 1 ] || rm -f "$file"
+}
