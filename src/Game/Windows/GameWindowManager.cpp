@@ -9,7 +9,6 @@
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Core/Log.h"
-#include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/OpenWindowMetaData.h"
 #include "Game/Analytics/PromotionMetaData.h"
@@ -1402,8 +1401,8 @@ void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
                  return;
              }
              // The round ends itself on the exit action, as a level given up.
-             if (Match3Scene* scene = Match3Scene::Instance(); scene && scene->M3RoundPlayingInProgress())
-                 scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
+             if (Match3Scene* scene = Match3Scene::Instance())
+                 scene->QuitRound();
          }));
 }
 

@@ -51,6 +51,8 @@ void M3EngineUpdater::Step(double deltaSeconds)
             faultReporter->Report(fault);
         throw;
     }
+    if (stepped)
+        stepped();
 }
 
 void M3EngineUpdater::StepRound(double deltaSeconds)

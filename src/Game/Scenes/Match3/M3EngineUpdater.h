@@ -2,6 +2,8 @@
 
 #include "CommonCore/Juggler/IUpdateHandler.h"
 
+#include <functional>
+
 namespace Norvellan::Match3Core {
 class BaseLevelRound;
 class M3FaultReporter;
@@ -40,6 +42,9 @@ public:
     double passedTime = 0.0;
     // Told of an engine fault of a step before the fault goes on; not owned, may be null.
     Match3Core::M3FaultReporter* faultReporter = nullptr;
+    // Runs after each frame's step, before the player's next touch can reach
+    // the round; may be empty.
+    std::function<void()> stepped;
 
 private:
     void StepRound(double deltaSeconds);

@@ -6,9 +6,12 @@
 #include "Core/Random.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/Levels/JetLevelMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/Levels/GeneratorLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/Levels/GravityLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgWinAction.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
+#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/StartBonus/Levels/StartBonusLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Swap/Levels/SwapLevelMech.h"
@@ -472,6 +475,30 @@ void Match3Scene::TryWinLevelForDebug()
     RemoveTryWinLevelForDebugSkipHandler();
     if (_levelRound->InputMech())
         _levelRound->TryTriggerInputAction(std::make_shared<Match3::DbgWinAction>());
+}
+
+void Match3Scene::QuitRound()
+{
+    if (!_m3RoundPlayingInProgress)
+        return;
+    _quitPending = true;
+    TrySendPendingQuit();
+}
+
+void Match3Scene::TrySendPendingQuit()
+{
+    if (!_quitPending)
+        return;
+    const auto* finish = _levelRound->FindMech<Match3::FinishMech>();
+    if (!_m3RoundPlayingInProgress || (finish && finish->IsEnding())) {
+        _quitPending = false;
+        return;
+    }
+    const auto* input = _levelRound->FindMech<Match3::InputMech>();
+    if (input && !input->IsInputEnabled())
+        return;
+    _quitPending = false;
+    _levelRound->TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
 }
 
 void Match3Scene::LoadScreenBg(std::function<void()> onDone)

@@ -141,6 +141,13 @@ public:
     // choice and the input view aborts its gesture.
     Engine::Event<>& InteractionsRevoked() { return _interactionsRevoked; }
 
+    // The player's confirmed quit of the round in progress. The round refuses
+    // it while its board holds the input lock (belts moving, start bonuses,
+    // a shuffle, a page move): the quit then waits for the frame that finds
+    // the lock gone, and is dropped when the round ends on its own first (won,
+    // out of turns: a continuation bought afterwards plays on).
+    void QuitRound();
+
     void PlayLevelClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type);
     void ChangeMaskCameraActiveSelf(bool activate);
     // Wins the loaded round through the engine's debug action; the views
@@ -237,7 +244,9 @@ private:
     void ClearPreparedLevel();
     void StopEngine();
     void SetSceneObjectsActive(bool active);
+    // A quit waits only for the round it was asked in.
     void AttachFinishListener(bool attach);
+    void TrySendPendingQuit();
     void ResetRoundCounters();
     void EnableTurnLog();
     void ClearInstance();
@@ -304,6 +313,7 @@ private:
 
     int _m3RoundInteractionsLockCount = 0;
     bool _m3RoundPlayingInProgress = false;
+    bool _quitPending = false;
     bool _m3RoundInteractionsAllowed = false;
     Engine::Event<> _interactionsRevoked;
 

@@ -110,6 +110,7 @@ void Match3Scene::CreateEngineObjects()
     // Engine faults of the scene's rounds are reported with the round's replay.
     _faultReporter.SetCurrentLevelRound([this] { return _levelRound->GetEncodedReplay(); });
     _m3EngineUpdater->faultReporter = &_faultReporter;
+    _m3EngineUpdater->stepped = [this] { TrySendPendingQuit(); };
     _tilesView = std::make_unique<TilesView>(_references.boardLayers.fig1);
     LevelRoundView::Parts parts;
     parts.tilesView = _tilesView.get();
@@ -516,6 +517,7 @@ void Match3Scene::SetSceneObjectsActive(bool active)
 
 void Match3Scene::AttachFinishListener(bool attach)
 {
+    _quitPending = false;
     _finishSubscription.Reset();
     if (!attach)
         return;

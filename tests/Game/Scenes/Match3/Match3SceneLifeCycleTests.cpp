@@ -8,8 +8,13 @@
 #include "CommonCore/Storage/UniversalFile.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/M3ViewAnswers.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
+#include "Engines/Match3/Models/Mechs/Input/InputActionId.h"
+#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
@@ -542,6 +547,72 @@ TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepi
     EXPECT_EQ(scene->TargetLevelLibItem(), &item);
     Frames(2);
     EXPECT_GT(scene->LevelRound().PassedTime(), 0);
+}
+
+// The player confirms quitting while the belts move after a move: the round
+// refuses the exit under its input lock, so the quit waits for the belts to
+// stop. After the last turn the round's own end comes first: the quit is
+// dropped, and a continuation bought for the round plays on.
+TEST_F(Match3SceneLifeCycleTest, AQuitUnderTheBeltsLockEndsTheRoundOnceTheyStopUnlessTheTurnsRanOut)
+{
+    item.file = "keys-portals-9x9.json";
+    const auto board = [this]() -> Match3::InputMech& { return *scene->LevelRound().FindMech<Match3::InputMech>(); };
+    // Swaps across the board until one sets the belts moving: true once the
+    // board holds the input lock.
+    const auto moveUntilTheBeltsLock = [&] {
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col)
+                for (const Match3Core::GridCell to :
+                     {Match3Core::GridCell(row, col + 1), Match3Core::GridCell(row + 1, col)}) {
+                    if (!board().TryTriggerNearbyPosAction({row, col}, to))
+                        continue;
+                    for (int i = 0; i < 200; ++i) {
+                        Frames(1);
+                        if (!board().IsInputEnabled())
+                            return true;
+                        if (scene->LevelRound().AreAllMechIsStable())
+                            break;
+                    }
+                }
+        return false;
+    };
+    const auto exits = [&] {
+        const auto& logged = board().GetActionLogItems();
+        return std::count_if(logged.begin(), logged.end(),
+                             [](const auto& entry) { return entry.action->id == Match3::InputActionId::EXIT; });
+    };
+    for (const bool lastTurn : {false, true}) {
+        SCOPED_TRACE(lastTurn ? "the last turn" : "turns left");
+        ASSERT_TRUE(Prepare(&item));
+        scene->Activate();
+        for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+            Frames(1);
+        if (lastTurn) {
+            auto& turns = *scene->LevelRound().FindMech<Match3::TurnMech>();
+            const int left = turns.TurnsCountBalance.TotalCount - turns.TurnsCountBalance.CurrentCount;
+            turns.AddExtraAvailableTurns(1 - left);
+        }
+        ASSERT_TRUE(moveUntilTheBeltsLock());
+        log.clear();
+        scene->QuitRound();
+        EXPECT_TRUE(log.empty()) << "the round ended under its lock";
+        if (!lastTurn) {
+            EXPECT_TRUE(FramesUntil("RoundFinishReason manual"));
+            EXPECT_EQ(exits(), 1);
+        } else {
+            const auto& prolong = *scene->LevelRound().FindMech<Match3::FailProlongMech>();
+            for (int i = 0; i < 400 && !prolong.HasPendingRequest(); ++i)
+                Frames(1);
+            ASSERT_TRUE(prolong.HasPendingRequest()) << "no offer of more turns";
+            ASSERT_TRUE(scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::AnswerProlongAction>(
+                true, std::vector<Match3::StartAndFailBoostsType>{Match3::StartAndFailBoostsType::Moves})));
+            Frames(100);
+            EXPECT_TRUE(board().IsInputEnabled());
+            EXPECT_TRUE(scene->M3RoundPlayingInProgress()) << "the bought turns were not played";
+            EXPECT_EQ(exits(), 0);
+        }
+        Leave();
+    }
 }
 
 // R between a round's end and the end's last step (the win's overlay, the

@@ -129,7 +129,12 @@ void FinishMech::HandleShuffleFailed()
 
 bool FinishMech::AllowsManualExit() const
 {
-    return !_isFinished && _finishReason == nullptr && IsInputEnabled() && !TurnsAreUsedUp() && !AllRoundGoalsCompleted();
+    return !IsEnding() && IsInputEnabled();
+}
+
+bool FinishMech::IsEnding() const
+{
+    return _isFinished || _finishReason != nullptr || TurnsAreUsedUp() || AllRoundGoalsCompleted();
 }
 
 void FinishMech::HandleManualExit()

@@ -60,6 +60,9 @@ public:
     // every round goal is complete.
     void HandleManualExit() override;
     bool AllowsManualExit() const override;
+    // The round is on its way to its own end (finished, out of turns, every
+    // goal complete): a manual exit is refused for that, lock or no lock.
+    bool IsEnding() const;
     void HandleShuffleFailed();
     void HandleMagicTimeEnded();
     void HandleProlongDecisionReceived(bool hasProlonged);
