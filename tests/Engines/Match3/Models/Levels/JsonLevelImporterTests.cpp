@@ -121,6 +121,8 @@ TEST_F(JsonLevelImportTest, EveryFaultHasItsCodeAndText)
          "Board cell index -1 is out of the board area (0,0;2x2)!"},
         {"index in an empty area", BoardOf(3, R"({"rowCount":0,"colCount":0,"cells":[0]})"), 2,
          "Board cell index 0 is out of the board area (0,0;0x0)!"},
+        {"index listed twice", BoardOf(3, R"({"rowCount":2,"colCount":2,"cells":[3,0,3]})"), 2,
+         "Board cell index 3 is listed twice!"},
         {"negative count", BoardOf(3, R"({"rowCount":-3,"colCount":-4,"cells":[5]})"), 2,
          "Invalid board area: (0,0;-3x-4)!"},
         {"huge area", BoardOf(3, R"({"rowCount":100000,"colCount":100000})"), 2,

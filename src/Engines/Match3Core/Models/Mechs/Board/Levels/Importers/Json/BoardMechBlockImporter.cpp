@@ -2,6 +2,10 @@
 #include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 #include "Engines/Match3Core/Models/BaseMechId.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
+
+#include <set>
+#include <string>
 
 namespace Norvellan::Match3Core {
 
@@ -59,8 +63,15 @@ const TData& BoardMechBlockImporter<TData>::Data() const
 template <class TData>
 void BoardMechBlockImporter<TData>::CheckCellIndexes(const GridRect& boardArea) const
 {
-    for (const int index : Data().cells)
+    // A cell listed twice would stand twice in the board's enabled cells,
+    // which the round's mechs walk as a set of cells.
+    std::set<int> listed;
+    for (const int index : Data().cells) {
         CheckBlockCellIndex(*this, "Board", index, boardArea);
+        if (!listed.insert(index).second)
+            throw M3Exception(*this, "Board cell index " + std::to_string(index) + " is listed twice!", {},
+                              LevelImportResultCode::INVALID_SOURCE);
+    }
 }
 
 template class BoardMechBlockImporter<BoardMechBlockDataV1>;

@@ -10,7 +10,7 @@ namespace Norvellan::Match3Core {
 // from the record (9 x 11 for version 1); each index of `cells` becomes
 // the cell GetCellByIndex(index) of the area handed over by LoadBoardArea. An
 // index outside that area is refused with loading code 2, never turned into
-// a cell off the board.
+// a cell off the board; so is an index listed twice.
 template <class TData>
 class BoardMechBlockImporter final : public BlockImporter<TData>, public IBoardLevelMechImporter {
 public:
