@@ -306,7 +306,8 @@ TEST_F(ElementMixRoundTest, ConveyorsCarryEveryRiderElement)
     for (std::size_t i = 0; i < riders.size(); ++i)
         placed.push_back({riders[i], belt[i]});
     PlainLevel plain;
-    plain.board = StripedBoard(4, 6);
+    // The envelope brings its own tile: its cell has no plain one.
+    plain.board = StripedBoard(4, 6, {placed[2].second});
     Json cells = Json::array();
     for (const Cell& cell : belt)
         cells.push_back(CellIndex(plain, cell.first, cell.second));

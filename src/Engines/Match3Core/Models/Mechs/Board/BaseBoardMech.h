@@ -47,6 +47,11 @@ public:
     Engine::Observers<IBoardMechListener> listeners;
 
 protected:
+    // The fault of a level that places a tile in a cell already holding one:
+    // raised in the name of the placing tile's element, naming the cell and
+    // the element of the tile it holds.
+    [[noreturn]] void RefuseSecondTile(const BaseTile& placed, const BaseTile& held, const GridCell& pos) const;
+
     GridRect _area;
 };
 

@@ -73,13 +73,17 @@ public:
     }
 
     // Places a tile while the level loads: on the board, fixed in the cell at
-    // pos (overwriting an earlier fixed tile) and moved there. Unseen by the
-    // listener; neither the enabled flag nor the cell's tile is checked.
+    // pos and moved there. Unseen by the listener; the enabled flag is not
+    // checked. A cell that holds a tile already refuses the level (two blocks,
+    // or one twice, placing there): the first tile would stay on the board in
+    // no cell, and the round would fault once it moves.
     void LoadTileInCell(TTile& tile, const GridCell& pos)
     {
         if (tile.isOnBoard)
             throw M3Exception(*this, "tile is already on board!");
         TBoardCell* cell = GetCell(pos);
+        if (cell->fixedTile != nullptr)
+            RefuseSecondTile(tile, *cell->fixedTile, pos);
         _tiles.Add(tile);
         tile.isOnBoard = true;
         tile.fixedCell = cell;

@@ -180,6 +180,39 @@ TEST_F(BaseBoardMechTest, TilesEnterAndLeaveTheBoardWithTheirFaults)
     EXPECT_EQ(&Api().BoardTiles(), &board->Tiles());
 }
 
+TEST_F(BaseBoardMechTest, ACellHoldingATileRefusesASecondInTheNameOfThePlacingElement)
+{
+    // Two tiles placed in one cell by a level: the first would stay on the
+    // board fixed in no cell. A tile of no element is refused by the board.
+    Load({0, 1});
+    BaseMech* input = round.FindMech<TestInputMech>();
+    ASSERT_NE(input, nullptr);
+    struct Case {
+        BaseMech* heldElement;
+        BaseMech* placingElement;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {input, input, "M3 Error! [m:input] cell (0,1) already holds a tile of input!"},
+        {nullptr, input, "M3 Error! [m:input] cell (0,1) already holds a tile!"},
+        {input, nullptr, "M3 Error! [m:board] cell (0,1) already holds a tile of input!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TestTile& held = Api().CreateTestTile(c.heldElement);
+        TestTile& placed = Api().CreateTestTile(c.placingElement);
+        Api().LoadTileInCell(held, GridCell(0, 1));
+        EXPECT_EQ(Fault([&] { Api().LoadTileInCell(placed, GridCell(0, 1)); }), c.fault);
+        EXPECT_FALSE(placed.isOnBoard);
+        EXPECT_EQ(board->GetCell(GridCell(0, 1))->fixedTile, &held);
+        EXPECT_THAT(board->Tiles(), ElementsAre(&held));
+        board->RemoveTile(held, true);
+        board->GetCell(GridCell(0, 1))->fixedTile = nullptr;
+        held.Release();
+        placed.Release();
+    }
+}
+
 TEST_F(BaseBoardMechTest, ATileLeavesTheListFromWhereverItStandsInAnyOrderOfArrival)
 {
     // Tiles mostly come onto the board as they are made, but not always.
