@@ -8,7 +8,11 @@
 namespace Engine {
 class GameObject;
 class Text;
+class Transform;
 } // namespace Engine
+namespace Norvellan::Core {
+class IAssetFactory;
+}
 
 namespace Norvellan::Game {
 
@@ -17,6 +21,14 @@ namespace Norvellan::Game {
 class UiMessageController : public Engine::Component {
 public:
     static constexpr float DELAY_BEFORE_HIDE = 3.0f;
+    static constexpr const char* NAME = "UiMessageController";
+    static constexpr const char* PREFAB = "UiMessagePanel";
+    // The plate's text child in the template.
+    static constexpr const char* TEXT = "text";
+
+    // The line under parent, its plate from the template and hidden; the
+    // template is required.
+    static UiMessageController* Create(Core::IAssetFactory& ui, Engine::Transform& parent);
 
     // The text, and the object that shows and hides with it (the text's own
     // when none: a panel behind the text is given here).

@@ -2,6 +2,7 @@
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Catalogues/RewardLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Drops/Drops.h"
@@ -9,6 +10,9 @@
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/LevelConditionPanel.h"
@@ -18,13 +22,18 @@
 #include "Game/UI/Panels/HudPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
+#include "Game/UI/UiMessageController.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Input/GestureInput.h"
+#include "Input/Input.h"
+#include "Input/InputEvent.h"
 #include "Platform/Screen.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
+#include "Support/DecorRooms.h"
 #include "Support/ShippedLibrarySource.h"
 #include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
@@ -32,6 +41,7 @@
 #include "Ui/Canvas.h"
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +76,8 @@ protected:
     }
     Game::PanelManager& Panels() { return controller->PanelManager(); }
 
+    // Fingers on the location; it outlives the scene's gesture input.
+    Engine::Input input;
     std::unique_ptr<Game::GameUIController> controller;
 };
 
@@ -240,6 +252,70 @@ TEST_F(LocationHudTest, TheReturnRewardGreetsInTheLibrarysLanguageAndGivesItsGif
         controller->OverlayManager().TryShowReturnRewardOverlay([&done] { ++done; });
         EXPECT_EQ(done, 2);
         EXPECT_EQ(controller->OverlayManager().CurrentOpenedOverlay(), nullptr);
+    }
+}
+
+// A long press on a decor of a room whose tasks are not done says so on the
+// message line, over the HUD, in the library's language, for 3 s of the
+// game's frames; a restart of the interface leaves one line on the canvas.
+TEST_F(LocationHudTest, APressOnAnUnfinishedRoomsDecorShowsTheMessageLineForThreeSeconds)
+{
+    auto* gestures = Engine::GameObject::Create("GestureInput")->AddComponent<Engine::GestureInput>(input);
+    Game::CameraController cameras;
+    cameras.SetGestureInput(gestures);
+    // The bedroom's quest is not done on a new player's save.
+    const char* path = "Rooms/Room_1/Decor/Decor_1";
+    Engine::GameObject* rooms = TestSupport::DecorRooms({path});
+    Game::SceneDecorController decors(&cameras);
+    decors.CreateInitProcess(rooms, 1);
+    decors.Activate();
+    Game::SceneDecor* decor = decors.FindDecor(std::string(path));
+    ASSERT_NE(decor, nullptr);
+    controller->SwitchToLocation();
+    Frames(10);
+
+    struct Case {
+        const char* library;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"en", "Finish this room's tasks first"}, Case{"de", "Erledige erst die Aufgaben dieses Raums"}}) {
+        SCOPED_TRACE(c.library);
+        auto shipped = Game::LibrariesData::FromJson(TestSupport::ShippedLibrarySource(c.library));
+        ASSERT_NE(shipped, nullptr);
+        Game::LocaleLibrary::Instance()->Clear();
+        Game::LocaleLibrary::Instance()->Load(*shipped);
+        // A restart disposes the panels and makes them again on the same canvas.
+        Panels().Dispose();
+        Frames(1);
+        Panels().Init(controller->uiLowerLayer(), ui.get());
+        Frames(1);
+        ASSERT_EQ(Engine::SceneManager::FindObjectsOfType<Game::UiMessageController>(true).size(), 1u);
+        Game::UiMessageController* line = Panels().MessagesPanel();
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(line->Message(), nullptr);
+        Engine::Transform& canvas = *controller->uiCanvas();
+        ASSERT_EQ(line->GetTransform().Parent(), &canvas);
+        EXPECT_GT(line->GetTransform().GetSiblingIndex(), controller->uiLowerLayer()->GetSiblingIndex())
+            << "drawn over the HUD";
+        const Engine::GameObject& shown = line->Message()->GetGameObject();
+        EXPECT_FALSE(shown.ActiveInHierarchy());
+
+        input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerDown, {100, 100}));
+        Engine::PointerEventData data;
+        data.position = {100, 100};
+        decor->OnPointerDown(data);
+        for (int frame = 0; frame < 30 && !shown.ActiveInHierarchy(); ++frame)
+            Frames(1);
+        ASSERT_TRUE(shown.ActiveInHierarchy()) << "within a second of holding";
+        input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerUp, {100, 100}));
+        decor->OnPointerUp(data);
+        EXPECT_EQ(line->Message()->GetText(), c.text);
+        Frames(87);
+        EXPECT_TRUE(shown.ActiveInHierarchy()) << "2.9 s on";
+        Frames(6);
+        EXPECT_FALSE(shown.ActiveInHierarchy()) << "3.1 s on";
+        EXPECT_FALSE(line->IsShowingText());
     }
 }
 

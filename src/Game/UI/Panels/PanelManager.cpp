@@ -28,6 +28,7 @@
 #include "Game/UI/Panels/LevelInfoBeePanel.h"
 #include "Game/UI/Panels/SpecialOffersSidePanelView.h"
 #include "Game/UI/Presenters/SpecialOffersPresenter.h"
+#include "Game/UI/UiMessageController.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
@@ -189,6 +190,8 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     levelSettingsPanel = make("LevelSettingsPanel", {});
     levelIdPanel = make("LevelIdPanel", {});
     levelInfoPanel = make("LevelInfoPanel", {});
+    if (const GameUIController* root = GameUIController::Instance(); ui && root && root->uiCanvas())
+        _messagesPanel = UiMessageController::Create(*ui, *root->uiCanvas());
 
     LevelConditionPanel::Art art;
     art.frame = frame;
@@ -300,6 +303,10 @@ void PanelManager::Dispose()
     _specialOffersView = nullptr;
     levelConditionPanel.reset();
     levelInfoBeePanel.reset();
+    // Not a panel, but made on the same canvas again by the next Init.
+    if (UiMessageController* line = _messagesPanel.Get())
+        Engine::Object::Destroy(&line->GetGameObject());
+    _messagesPanel = {};
     ActiveOverlayPanels.clear();
     _initialized = false;
 }

@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Core/Vector.h"
 #include "Game/UI/Panels/MainSidePanel.h"
+#include "Scene/Object.h"
 
 namespace Engine {
 class Sequence;
@@ -32,6 +33,7 @@ class LevelConditionPanel;
 class LevelInfoBeePanel;
 class OverlayPanel;
 class SpecialOffersSidePanelView;
+class UiMessageController;
 enum class BankType : std::int32_t;
 
 // Owns the HUD panels on the lower UI layer: the location's (lives, keys,
@@ -67,7 +69,8 @@ public:
     PanelManager& operator=(const PanelManager&) = delete;
 
     // The panels under the layer (a rectangle of a screen canvas); their
-    // sprites from ui (the game's main UI package when none).
+    // sprites from ui (the game's main UI package when none). The message
+    // line goes on the UI controller's canvas itself, over every layer.
     void Init(Engine::Transform* parentTransform, Core::IAssetFactory* ui = nullptr);
     void RegisterListeners();
     void RemoveListeners();
@@ -125,6 +128,9 @@ public:
     // Shown and not yet hiding, in the order they were shown.
     std::vector<OverlayPanel*> ActiveOverlayPanels;
 
+    // The short message line; none without a UI package or a UI controller.
+    UiMessageController* MessagesPanel() const { return _messagesPanel.Get(); }
+
     // The level start button was clicked.
     Engine::Event<> OnPlayLevelClicked;
 
@@ -147,6 +153,7 @@ private:
     std::shared_ptr<Engine::Sequence> _playPressedReset;
     Engine::EventSubscription _settingsClick;
     SpecialOffersSidePanelView* _specialOffersView = nullptr;
+    Engine::Ref<UiMessageController> _messagesPanel;
     Engine::EventSubscription _offerVisible;
     std::vector<Engine::EventSubscription> _counterSubscriptions;
     bool _initialized = false;
