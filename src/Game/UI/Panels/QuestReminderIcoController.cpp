@@ -17,6 +17,7 @@
 #include "Game/Windows/GameWindowManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Norvellan::Game {
 
@@ -105,15 +106,22 @@ void QuestReminderIcoController::HideReminders()
         plate->Hide(nullptr);
 }
 
-void QuestReminderIcoController::OpenPopup()
+void QuestReminderIcoController::OpenPopup(std::function<void()> onClosed)
 {
-    if (GameWindowManager* windows = GameWindowManager::Instance())
-        windows->OpenQuestWindow(
-            [this, alive = _alive] {
-                if (*alive)
-                    UpdateShownQuest();
-            },
-            true, nullptr);
+    GameWindowManager* windows = GameWindowManager::Instance();
+    if (!windows) {
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    windows->OpenQuestWindow(
+        [this, alive = _alive, onClosed = std::move(onClosed)] {
+            if (*alive)
+                UpdateShownQuest();
+            if (onClosed)
+                onClosed();
+        },
+        true, nullptr);
 }
 
 bool QuestReminderIcoController::IsBackFromWonLevel() const
@@ -129,25 +137,33 @@ void QuestReminderIcoController::TryShowQuestReminders()
     _shown = true;
     WatchQuests();
     UpdateShownQuest();
+}
+
+void QuestReminderIcoController::TryShowPopupAfterWonLevel(std::function<void()> onDone)
+{
     Player* player = Player::Instance();
-    GameWindowManager* windows = GameWindowManager::Instance();
     const QuestLibItem* quest = GameWindowManager::CurrentQuestToPay();
-    if (!player || !player->Levels || !windows || !quest || !IsBackFromWonLevel())
+    if (!player || !player->Levels || !GameWindowManager::Instance() || !quest || !IsBackFromWonLevel()) {
+        onDone();
         return;
+    }
     const std::int64_t order = player->Levels->CurrentLevelOrder();
-    if (order == _popupLevelOrder)
+    if (order == _popupLevelOrder) {
+        onDone();
         return;
+    }
     bool payable = false;
     try {
         payable = player->NeedPayForQuest(*quest);
     } catch (const std::logic_error&) {
         // Not current after all: nothing to pay.
     }
-    if (!payable)
+    if (!payable) {
+        onDone();
         return;
+    }
     _popupLevelOrder = order;
-    // Queued behind the location's window chain.
-    OpenPopup();
+    OpenPopup(std::move(onDone));
 }
 
 } // namespace Norvellan::Game

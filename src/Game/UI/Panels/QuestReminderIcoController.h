@@ -5,6 +5,7 @@
 #include "Scene/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -19,13 +20,19 @@ class QuestController;
 
 // Reminds the player of the current quest on the location: a plate with the
 // key and the quest's title, which opens the quest popup. Back from a won
-// level it opens the popup once, so the keys just earned can pay it. The
-// location of this build has no quest decors to float icons over.
+// level the location's window chain opens the popup through it once, so the
+// keys just earned can pay it. The location of this build has no quest
+// decors to float icons over.
 class QuestReminderIcoController : public LiveInstance<QuestReminderIcoController> {
 public:
     QuestReminderIcoController() = default;
 
     void TryShowQuestReminders();
+    // Back from a won level, once for it, the popup of a quest the player
+    // can pay; onDone when it has closed, or at once when there is none.
+    // A step of the window chain, so that the chain's overlays and unqueued
+    // windows of that level come before it rather than over it.
+    void TryShowPopupAfterWonLevel(std::function<void()> onDone);
     void HideReminders();
     void Dispose();
 
@@ -38,7 +45,8 @@ private:
     void UpdateShownQuest();
     // The plate on the location HUD's layer, made on the first show.
     HudPanel* Plate();
-    void OpenPopup();
+    // onClosed, if any, once the popup has closed.
+    void OpenPopup(std::function<void()> onClosed = nullptr);
     bool IsBackFromWonLevel() const;
     // A paid quest completes over the next frames, after its popup has
     // closed: the plate follows the quests' states to name the next one,

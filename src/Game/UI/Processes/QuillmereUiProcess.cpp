@@ -35,6 +35,7 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
+#include "Game/UI/Panels/QuestReminderIcoController.h"
 #include "Game/UI/Presenters/SpecialOffersPresenter.h"
 #include "Game/UI/Processes/BattlePassProcess.h"
 #include "Game/UI/Processes/HardcoreProcess.h"
@@ -163,6 +164,14 @@ QuillmereUiProcess::QuillmereUiProcess() : SerialProcess(false, std::string())
     step(&QuillmereUiProcess::TryShowDoubleKeysStartWindow);
     AddItem(std::make_unique<HoneyRacingProcess>());
     AddItem(std::make_unique<BattlePassProcess>());
+    // After the race's points and the pass's tickets of the won level, whose
+    // overlays and unqueued windows would otherwise lie over the popup.
+    AddAsyncAction([](DoneCallback onDone) {
+        if (QuestReminderIcoController* quests = QuestReminderIcoController::Instance())
+            quests->TryShowPopupAfterWonLevel(std::move(onDone));
+        else
+            QuillmereUiDone(onDone);
+    });
     step(&QuillmereUiProcess::TryShowStainedGlassFinishWindow);
     step(&QuillmereUiProcess::TryShowTrafficWindow);
     AddAsyncAction([](DoneCallback onDone) {

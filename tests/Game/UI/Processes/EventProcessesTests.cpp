@@ -1,13 +1,19 @@
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/Tournament/TournamentKinds.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Panels/MainSidePanel.h"
+#include "Game/UI/Panels/QuestReminderIcoController.h"
 #include "Game/UI/Processes/BattlePassProcess.h"
 #include "Game/UI/Processes/HardcoreProcess.h"
 #include "Game/UI/Processes/HiverProcess.h"
@@ -396,6 +402,66 @@ TEST_F(EventProcessesTest, HoneyRacingLeaderboardFollowsOnlyItsAddPointsOverlayI
     // A later chain without points added shows no leaderboard.
     EXPECT_TRUE(HoneyRacingChain().Done());
     EXPECT_EQ(requests.size(), 3u);
+}
+
+// A scene of that name that only becomes the previous one.
+class PreviousScene final : public Game::BaseScene {
+public:
+    explicit PreviousScene(std::string name) : BaseScene(std::move(name))
+    {
+        Game::SceneController::ActivateScene(this);
+        Game::SceneController::DeactivateScene(this);
+    }
+    ~PreviousScene() override { Game::SceneController::ResetForTests(); }
+
+protected:
+    std::unique_ptr<Core::Process> PerformCreateInitProcess() override { return nullptr; }
+    void PerformActivate() override {}
+    void PerformDeactivate() override {}
+    void PerformDispose() override {}
+};
+
+// Back on the location from a won level that added a race point, with a
+// quest waiting for its price: the quest popup comes after the race's
+// points overlay and its leaderboard, which opens over any window, not
+// under them.
+TEST_F(EventProcessesTest, TheQuestPopupAfterAWonLevelComesAfterTheRacesOverlayAndLeaderboard)
+{
+    auto& race = SetTournament<Game::HoneyRacingTournament>(Game::TournamentKind::HoneyRacing);
+    race.Data()->UserPoints = 1;
+    race.NeedToShowAddPointsOverlay = true;
+    player->GetData()->avatarData.nickname = "Bee";
+    SidePanel().AddItem<Game::HoneyRacingTournamentIconItem>().State = SidePanelState::Shown;
+    const auto quests = Game::LibrariesData::FromJson(
+        R"({"quest": [{"id": 1, "title": "Sweep"}],)"
+        R"("questChapter": [{"id": 1, "quests": [{"id": 0, "list": [{"questId": 1, "mergeNext": false}], "need": []}]}]})");
+    Game::QuestLibrary::Instance()->Load(*quests);
+    Game::QuestChapterLibrary::Instance()->Load(*quests);
+    player->GetData()->quests.currentChapterOrder = 0;
+    player->GetData()->quests.currentQuests = {Game::QuestData::QuestItem(1, Game::QuestData::QuestState::During)};
+    player->Quests = std::make_unique<Game::QuestController>();
+    player->Quests->ReloadData(player->GetData());
+    player->Quests->Init();
+    player->GetData()->levels.winStreak = 1;
+    const PreviousScene level("Match3");
+    Game::QuestReminderIcoController reminders;
+
+    ui->ShowQuillmereUI(false);
+    Settle();
+    ASSERT_NE(Overlays().CurrentOpenedOverlay(), nullptr) << "the race's points";
+    EXPECT_EQ(requests, std::vector<std::string>{}) << "no window under the overlay";
+    TapOverlay();
+    EXPECT_EQ(requests, std::vector<std::string>{"HoneyRacingLeaderboardWindow"});
+    AnswerNext();
+    Settle();
+    EXPECT_EQ(requests, (std::vector<std::string>{"HoneyRacingLeaderboardWindow", "QuestWindow"}));
+    AnswerNext();
+    Settle();
+    // Once for the won level, however often the location shows again.
+    ui->ShowQuillmereUI(false);
+    Settle();
+    EXPECT_EQ(requests.size(), 2u);
+    reminders.Dispose();
 }
 
 TEST_F(EventProcessesTest, HoneyRacingEndOpensItsWinOrFinishWindowAndPaysThePlace)
