@@ -51,13 +51,13 @@ constexpr std::chrono::milliseconds BOOT_PROBE_INTERVAL{10000};
 
 // The developer's keys of the game from its start, read after the frame's
 // input came in: until the debug tools exist, T opens the tester's scene
-// from a scene being played.
+// from a scene being played. A T typed into a text field is a letter.
 class BootDebugKeys final : public Engine::IAppListener {
 public:
     explicit BootDebugKeys(Engine::Input& input) : _input(input) {}
     void OnUpdate() override
     {
-        if (!_input.GetKeyDown(GameBoot::TEST_SCENE_KEY))
+        if (!_input.GetKeyDown(GameBoot::TEST_SCENE_KEY) || _input.IsTyping())
             return;
         Game::App* app = Game::App::Instance();
         if (app && BootScriptRunner::StateType() == Game::ScenePlayingAppState::TYPE)

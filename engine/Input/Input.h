@@ -47,6 +47,11 @@ public:
     // system answers it (false while none answers).
     bool IsPointerOverUi(Vector2 screen) const { return _overUi && _overUi(screen); }
     void SetPointerOverUiTest(std::function<bool(Vector2)> test) { _overUi = std::move(test); }
+    // Whether the keys now type text into the user interface, as its event
+    // system answers it (false while none answers): a letter is then no
+    // command key.
+    bool IsTyping() const { return _typing && _typing(); }
+    void SetTypingTest(std::function<bool()> test) { _typing = std::move(test); }
 
     // Every event as it is fed, for event systems built on top.
     Event<const InputEvent&>& Received() { return _received; }
@@ -68,6 +73,7 @@ private:
     std::set<std::string, std::less<>> _keysUp;
     Event<const InputEvent&> _received;
     std::function<bool(Vector2)> _overUi;
+    std::function<bool()> _typing;
 };
 
 } // namespace Engine

@@ -69,6 +69,8 @@ public:
     virtual void OnTextInput(const std::string& text) = 0;
     // Every key press, repeats included ("Backspace", "Return").
     virtual void OnKeyDown(const std::string& key) = 0;
+    // Whether typed text goes into it now: its letter keys are text then.
+    virtual bool TakesText() const = 0;
 };
 
 } // namespace Engine

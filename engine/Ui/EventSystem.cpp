@@ -48,12 +48,14 @@ EventSystem::EventSystem(Input& input) : _input(input)
 {
     _subscription = _input.Received().Add([this](const InputEvent& event) { OnInput(event); });
     _input.SetPointerOverUiTest([this](Vector2 screen) { return IsActiveAndEnabled() && IsPointerOverGameObject(screen); });
+    _input.SetTypingTest([this] { return IsTyping(); });
 }
 
 EventSystem::~EventSystem()
 {
     _input.Received().Remove(_subscription);
     _input.SetPointerOverUiTest(nullptr);
+    _input.SetTypingTest(nullptr);
 }
 
 void EventSystem::OnDisable()
@@ -78,6 +80,14 @@ void EventSystem::SetSelectedGameObject(GameObject* object)
         old->OnDeselect();
     if (auto* now = HandlerOn<IKeyboardHandler>(object))
         now->OnSelect();
+}
+
+bool EventSystem::IsTyping() const
+{
+    if (!IsActiveAndEnabled())
+        return false;
+    const IKeyboardHandler* keyboard = HandlerOn<IKeyboardHandler>(_selected.Get());
+    return keyboard && keyboard->TakesText();
 }
 
 bool EventSystem::BackKeyDown() const

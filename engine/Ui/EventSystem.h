@@ -48,6 +48,8 @@ public:
     GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
     void SetSelectedGameObject(GameObject* object);
 
+    // Whether the selected object takes typed text now; false while inactive.
+    bool IsTyping() const;
     // The back key (Escape) went down this frame; false while inactive.
     bool BackKeyDown() const;
     // Whether a pointer is over a graphic that takes rays.

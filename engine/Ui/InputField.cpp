@@ -84,7 +84,7 @@ void InputField::EndEdit()
 
 void InputField::OnTextInput(const std::string& text)
 {
-    if (!_focused || !IsInteractable())
+    if (!TakesText())
         return;
     if (_characterLimit > 0 && CountCharacters(_text) >= static_cast<std::size_t>(_characterLimit))
         return;
@@ -93,7 +93,7 @@ void InputField::OnTextInput(const std::string& text)
 
 void InputField::OnKeyDown(const std::string& key)
 {
-    if (!_focused || !IsInteractable())
+    if (!TakesText())
         return;
     if (key == "Backspace" && !_text.empty()) {
         std::string text = _text;

@@ -37,6 +37,7 @@ public:
     void OnDeselect() override;
     void OnTextInput(const std::string& text) override;
     void OnKeyDown(const std::string& key) override;
+    bool TakesText() const override { return _focused && IsInteractable(); }
 
 private:
     void Show();

@@ -500,6 +500,38 @@ TEST_F(EventSystemTest, AnInputFieldTakesTypedTextWhileSelected)
     EXPECT_EQ(changes, (std::vector<std::string>{"Jö", "Jö<b>", "Jö<b", "Jö<", "Jö", "J", ""}));
 }
 
+TEST_F(EventSystemTest, TheInputIsTypingWhileASelectedFieldTakesText)
+{
+    auto* field = front->GetGameObject().AddComponent<InputField>();
+    const auto tapAt = [this](Vector2 p) { return [this, p] { Tap(p); }; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool typing;
+    };
+    const Step steps[] = {
+        {"nothing selected", [] {}, false},
+        {"the field pressed", tapAt({200, 150}), true},
+        {"its edit ended by Return", [&] { input.Feed(InputEvent::Key(EInputEventType::KeyDown, "Return")); }, false},
+        {"pressed again", tapAt({200, 150}), true},
+        {"made not interactable", [&] { field->SetInteractable(false); }, false},
+        {"interactable again", [&] { field->SetInteractable(true); }, true},
+        {"a press beside it", tapAt({390, 290}), false},
+        {"pressed once more", tapAt({200, 150}), true},
+        {"its object hidden, still selected", [&] { front->GetGameObject().SetActive(false); }, false},
+        {"the event system switched off",
+         [&] {
+             front->GetGameObject().SetActive(true);
+             SwitchOff();
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(input.IsTyping(), step.typing) << step.what;
+    }
+}
+
 } // namespace
 
 } // namespace EventSystemTests
