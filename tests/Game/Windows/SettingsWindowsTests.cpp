@@ -40,6 +40,7 @@
 #include "Support/ShippedPackages.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
+#include "Ui/Canvas.h"
 #include "Ui/Image.h"
 #include "Ui/InputField.h"
 #include "Ui/PointerEventData.h"
@@ -50,6 +51,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -575,6 +577,47 @@ TEST_F(SettingsWindowsTest, TheAvatarWindowOpenedAgainShowsItsFirstRows)
     Frames(20);
     ASSERT_EQ(window->State(), WindowState::Open);
     EXPECT_TRUE(list->IsVisible(0));
+}
+
+// A nickname of as many of the widest letters as the input takes draws
+// inside its field, in the nickname window and in the avatar window.
+TEST_F(SettingsWindowsTest, ALongestNicknameOfWideLettersStaysInsideItsFields)
+{
+    const auto data = LoadAvatars(1);
+    // Where the text drew wider than its rectangle, in screen pixels.
+    const auto overflow = [](Game::Window& window, const char* path) {
+        Engine::Transform* found = window.GetTransform().Find(path);
+        auto* text = found ? found->GetGameObject().GetComponent<Engine::Text>() : nullptr;
+        if (!text)
+            return -1.0f;
+        Engine::Vector3 corners[4];
+        static_cast<Engine::RectTransform&>(text->GetTransform()).GetWorldCorners(corners);
+        const float scale = text->GetCanvas() ? text->GetCanvas()->ScaleFactor() : 1.0f;
+        return std::max(0.0f, text->PreferredWidth() - (corners[2].x - corners[0].x) * scale);
+    };
+    for (const char* letter : {"W", "M", "\u0416", "\u0428"}) {
+        std::string name;
+        for (int i = 0; i < 16; ++i)
+            name += letter;
+        SCOPED_TRACE(name);
+        player->GetData()->avatarData.nickname = name;
+        windows->OpenAvatarWindow(false, nullptr);
+        Frames(20);
+        auto* avatar = Cached<Game::AvatarWindow>(Game::AvatarWindow::PREFAB);
+        ASSERT_NE(avatar, nullptr);
+        Click(avatar->Button(Game::AvatarWindow::EDIT_BUTTON));
+        Frames(20);
+        auto* nickname = Cached<Game::AvatarNicknameWindow>(Game::AvatarNicknameWindow::PREFAB);
+        ASSERT_NE(nickname, nullptr);
+        nickname->Input()->SetText(name + letter);
+        ASSERT_EQ(nickname->InputText(), name) << "the input takes 16 letters";
+        ASSERT_NE(Shot("AvatarNicknameWindow-long.png"), nullptr);
+        EXPECT_EQ(overflow(*nickname, "input/text"), 0.0f);
+        EXPECT_EQ(overflow(*avatar, "nicknameField/nickname"), 0.0f);
+        nickname->Close();
+        avatar->Close();
+        Frames(20);
+    }
 }
 
 TEST_F(SettingsWindowsTest, DeletingTheAccountWritesToTheHelpDeskAndCancelOnlyCloses)
