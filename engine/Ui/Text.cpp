@@ -1,5 +1,6 @@
 #include "Ui/Text.h"
 
+#include "Core/Utf8.h"
 #include "Render/DrawCommand.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
@@ -134,14 +135,22 @@ Text::RunLines Text::SplitLines(TextRasterizer& rasterizer, int pixelHeight, flo
     // Only a wrapping text measures its words, to choose where lines break.
     std::vector<std::vector<Run>>& lines = split.lines;
     lines.emplace_back();
+    const auto place = [&lines](const std::string& text, std::size_t span) {
+        std::vector<Run>& line = lines.back();
+        if (!line.empty() && line.back().span == span)
+            line.back().text += text;
+        else
+            line.push_back({text, span});
+    };
+    const auto measure
+        = [&](const std::string& text) { return static_cast<float>(rasterizer.MeasureWidth(text, pixelHeight)); };
     float lineWidth = 0.0f;
     for (const Word& word : words) {
         if (!word.text.empty()) {
             if (_wrap) {
-                std::string trimmed = word.text;
-                while (!trimmed.empty() && trimmed.back() == ' ')
-                    trimmed.pop_back();
-                const float w = static_cast<float>(rasterizer.MeasureWidth(trimmed, pixelHeight));
+                std::string rest = word.text;
+                std::string trimmed = rest.substr(0, rest.find_last_not_of(' ') + 1);
+                float w = measure(trimmed);
                 // Each choice holds for the widths on the same side of what it needed.
                 if (!lines.back().empty()) {
                     const float needed = lineWidth + w;
@@ -153,13 +162,41 @@ Text::RunLines Text::SplitLines(TextRasterizer& rasterizer, int pixelHeight, flo
                         split.fits = std::max(split.fits, needed);
                     }
                 }
-                lineWidth += static_cast<float>(rasterizer.MeasureWidth(word.text, pixelHeight));
+                // Alone on its line, a word wider than the line breaks
+                // between its characters (one at least on each line)
+                // instead of running out of the rectangle.
+                while (lines.back().empty() && !trimmed.empty()) {
+                    if (w <= maxWidth) {
+                        split.fits = std::max(split.fits, w);
+                        break;
+                    }
+                    split.breaks = std::min(split.breaks, w);
+                    std::size_t length = 1;
+                    DecodeUtf8(trimmed, 0, length);
+                    std::size_t cut = length;
+                    while (cut < trimmed.size()) {
+                        DecodeUtf8(trimmed, cut, length);
+                        const float longer = measure(trimmed.substr(0, cut + length));
+                        if (longer > maxWidth) {
+                            split.breaks = std::min(split.breaks, longer);
+                            break;
+                        }
+                        split.fits = std::max(split.fits, longer);
+                        cut += length;
+                    }
+                    if (cut >= trimmed.size())
+                        break; // one character wider than the line stays whole
+                    place(trimmed.substr(0, cut), word.span);
+                    lines.emplace_back();
+                    trimmed.erase(0, cut);
+                    rest.erase(0, cut);
+                    w = measure(trimmed);
+                }
+                lineWidth += measure(rest);
+                place(rest, word.span);
+            } else {
+                place(word.text, word.span);
             }
-            std::vector<Run>& line = lines.back();
-            if (!line.empty() && line.back().span == word.span)
-                line.back().text += word.text;
-            else
-                line.push_back({word.text, word.span});
         }
         if (word.breakAfter) {
             lines.emplace_back();

@@ -53,6 +53,29 @@ protected:
         scenes.AddOverlay(overlay);
     }
 
+    // A text of the rectangle set to each width in turn, narrowing and
+    // widening across its line breaks, has the lines a text set afresh at
+    // that width has.
+    void ExpectLinesAsAfresh(Text& text, const std::vector<float>& widths, IRenderBackend& backend)
+    {
+        RectTransform& rect = RectOf(text);
+        const float height = rect.SizeDelta().y;
+        auto* fresh = MakeRect("fresh", *rect.Parent(), {}, rect.SizeDelta())->GetGameObject().AddComponent<Text>();
+        fresh->SetFontSize(text.FontSize());
+        for (const float width : widths) {
+            SCOPED_TRACE(width);
+            rect.SetSizeDelta({width, height});
+            RectOf(*fresh).SetSizeDelta({width, height});
+            fresh->SetText(text.GetText() + " "); // a text not set before, at this width
+            scenes.Render(backend);
+            fresh->SetText(text.GetText());
+            scenes.Render(backend);
+            EXPECT_EQ(text.LineCount(), fresh->LineCount());
+            EXPECT_FLOAT_EQ(text.PreferredWidth(), fresh->PreferredWidth());
+        }
+        Object::Destroy(&fresh->GetGameObject());
+    }
+
     // The test panel: a dark world behind, a sliced frame, a title in two
     // colours, a line of body text and a button with its label.
     void BuildPanel()
@@ -460,20 +483,46 @@ TEST_F(CanvasRenderTest, TextIsSetOnceForEachSizeItComesBackTo)
     EXPECT_NE(inBold, renewed) << "a text is set anew in another font";
     EXPECT_EQ(inks(), inBold);
 
-    // Narrowing and widening across the line breaks, against fresh texts.
-    auto* fresh = MakeRect("fresh", canvas->GetTransform(), {}, {200, 200})->GetGameObject().AddComponent<Text>();
-    fresh->SetFontSize(20);
-    for (float width : {200.0f, 199.0f, 150.0f, 90.0f, 60.0f, 91.0f, 151.0f, 260.0f, 90.0f, 200.0f}) {
-        SCOPED_TRACE(width);
-        rect->SetSizeDelta({width, 200.0f});
-        RectOf(*fresh).SetSizeDelta({width, 200.0f});
-        fresh->SetText(text->GetText() + " "); // a text not set before, at this width
+    ExpectLinesAsAfresh(*text, {200.0f, 199.0f, 150.0f, 90.0f, 60.0f, 91.0f, 151.0f, 260.0f, 90.0f, 200.0f}, backend);
+}
+
+// A word wider than its line breaks between characters, so a long name or
+// a pasted run of letters stays inside the rectangle; a character wider
+// than the whole line stays whole. Set at a width reached by narrowing or
+// widening, the lines are those of a text set afresh at it.
+TEST_F(CanvasRenderTest, AWordWiderThanItsLineBreaksBetweenItsCharacters)
+{
+    Canvas* canvas = MakeCanvas("canvas", {400, 400});
+    NullRenderBackend backend(400, 400);
+    struct Case {
+        const char* text;
+        float width;
+        std::size_t leastLines;
+    };
+    const Case cases[] = {
+        {"Supercalifragilisticexpialidocious", 120.0f, 3},
+        {"so Supercalifragilisticexpialidocious it is", 120.0f, 4},
+        {"\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416", 100.0f, 3},
+        {"<color=red>Supercali</color>fragilisticexpialidocious", 120.0f, 3},
+        {"WWWW", 5.0f, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* text = MakeRect("text", canvas->GetTransform(), {}, {c.width, 300})->GetGameObject().AddComponent<Text>();
+        text->SetText(c.text);
+        text->SetFontSize(20);
         scenes.Render(backend);
-        fresh->SetText(text->GetText());
-        scenes.Render(backend);
-        EXPECT_EQ(text->LineCount(), fresh->LineCount());
-        EXPECT_FLOAT_EQ(text->PreferredWidth(), fresh->PreferredWidth());
+        EXPECT_GE(text->LineCount(), c.leastLines);
+        if (c.width > 20.0f) {
+            EXPECT_LE(text->PreferredWidth(), c.width);
+        }
+        text->GetGameObject().SetActive(false);
     }
+
+    auto* text = MakeRect("narrowed", canvas->GetTransform(), {}, {200, 300})->GetGameObject().AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("a Supercalifragilisticexpialidocious word");
+    ExpectLinesAsAfresh(*text, {200.0f, 120.0f, 119.0f, 60.0f, 61.0f, 121.0f, 400.0f, 90.0f}, backend);
 }
 
 // A wrapping text scaled by a tween, as a popping bubble's is, keeps the line
