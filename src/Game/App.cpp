@@ -255,6 +255,9 @@ void App::Start()
     Letterbox::SetAspectRatio(16, 9);
     _stateFactory = std::make_unique<AppStateFactory>(_internalData.get());
     _stateMachine = std::make_unique<AppStateMachine>(*_stateFactory);
+    // Before the start-up graph: its look-ahead of the next levels reads the
+    // player's level order through these.
+    _match3Services = std::make_unique<LiveMatch3Services>();
     _stateMachine->SwitchToStartingStateForFirstStart();
     WriteInternetMetadata(Core::InternetChecker::IsConnectionAvailable());
 }
