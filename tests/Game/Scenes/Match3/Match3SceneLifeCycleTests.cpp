@@ -552,8 +552,9 @@ TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepi
 // The player confirms quitting while the belts move after a move: the round
 // refuses the exit under its input lock, so the quit waits for the belts to
 // stop. After the last turn the round's own end comes first: the quit is
-// dropped, and a continuation bought for the round plays on.
-TEST_F(Match3SceneLifeCycleTest, AQuitUnderTheBeltsLockEndsTheRoundOnceTheyStopUnlessTheTurnsRanOut)
+// dropped, and a continuation bought for the round plays on. A quit kept
+// when the player leaves the level goes with it.
+TEST_F(Match3SceneLifeCycleTest, AQuitUnderTheBeltsLockEndsTheRoundOnceTheyStopUnlessTheTurnsRanOutOrTheLevelWasLeft)
 {
     item.file = "keys-portals-9x9.json";
     const auto board = [this]() -> Match3::InputMech& { return *scene->LevelRound().FindMech<Match3::InputMech>(); };
@@ -581,8 +582,10 @@ TEST_F(Match3SceneLifeCycleTest, AQuitUnderTheBeltsLockEndsTheRoundOnceTheyStopU
         return std::count_if(logged.begin(), logged.end(),
                              [](const auto& entry) { return entry.action->id == Match3::InputActionId::EXIT; });
     };
-    for (const bool lastTurn : {false, true}) {
-        SCOPED_TRACE(lastTurn ? "the last turn" : "turns left");
+    enum class Then { TurnsLeft, LastTurn, LevelLeft };
+    for (const Then then : {Then::TurnsLeft, Then::LastTurn, Then::LevelLeft}) {
+        const bool lastTurn = then == Then::LastTurn;
+        SCOPED_TRACE(lastTurn ? "the last turn" : then == Then::TurnsLeft ? "turns left" : "the level left");
         ASSERT_TRUE(Prepare(&item));
         scene->Activate();
         for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
@@ -596,9 +599,17 @@ TEST_F(Match3SceneLifeCycleTest, AQuitUnderTheBeltsLockEndsTheRoundOnceTheyStopU
         log.clear();
         scene->QuitRound();
         EXPECT_TRUE(log.empty()) << "the round ended under its lock";
-        if (!lastTurn) {
+        if (then == Then::TurnsLeft) {
             EXPECT_TRUE(FramesUntil("RoundFinishReason manual"));
             EXPECT_EQ(exits(), 1);
+        } else if (then == Then::LevelLeft) {
+            // A quit kept for a round the player has left is not the next round's.
+            Leave();
+            ASSERT_TRUE(Prepare(&item));
+            scene->Activate();
+            Frames(400);
+            EXPECT_TRUE(scene->M3RoundPlayingInProgress()) << "the next round was quit";
+            EXPECT_EQ(exits(), 0);
         } else {
             const auto& prolong = *scene->LevelRound().FindMech<Match3::FailProlongMech>();
             for (int i = 0; i < 400 && !prolong.HasPendingRequest(); ++i)
