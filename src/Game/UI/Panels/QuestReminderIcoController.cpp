@@ -16,6 +16,7 @@
 #include "Ui/RectTransform.h"
 #include "Game/Windows/GameWindowManager.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -139,30 +140,32 @@ void QuestReminderIcoController::TryShowQuestReminders()
     UpdateShownQuest();
 }
 
-void QuestReminderIcoController::TryShowPopupAfterWonLevel(std::function<void()> onDone)
+std::optional<std::int64_t> QuestReminderIcoController::PopupLevelOrder() const
 {
     Player* player = Player::Instance();
     const QuestLibItem* quest = GameWindowManager::CurrentQuestToPay();
-    if (!player || !player->Levels || !GameWindowManager::Instance() || !quest || !IsBackFromWonLevel()) {
-        onDone();
-        return;
-    }
+    if (!player || !player->Levels || !GameWindowManager::Instance() || !quest || !IsBackFromWonLevel())
+        return std::nullopt;
     const std::int64_t order = player->Levels->CurrentLevelOrder();
-    if (order == _popupLevelOrder) {
-        onDone();
-        return;
-    }
-    bool payable = false;
+    if (order == _popupLevelOrder)
+        return std::nullopt;
     try {
-        payable = player->NeedPayForQuest(*quest);
+        if (player->NeedPayForQuest(*quest))
+            return order;
     } catch (const std::logic_error&) {
         // Not current after all: nothing to pay.
     }
-    if (!payable) {
+    return std::nullopt;
+}
+
+void QuestReminderIcoController::TryShowPopupAfterWonLevel(std::function<void()> onDone)
+{
+    const std::optional<std::int64_t> order = PopupLevelOrder();
+    if (!order) {
         onDone();
         return;
     }
-    _popupLevelOrder = order;
+    _popupLevelOrder = *order;
     OpenPopup(std::move(onDone));
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class RectTransform;
@@ -48,6 +49,9 @@ private:
     // onClosed, if any, once the popup has closed.
     void OpenPopup(std::function<void()> onClosed = nullptr);
     bool IsBackFromWonLevel() const;
+    // The won level's order when its popup should open now: a quest the
+    // player can pay, not yet offered after this level.
+    std::optional<std::int64_t> PopupLevelOrder() const;
     // A paid quest completes over the next frames, after its popup has
     // closed: the plate follows the quests' states to name the next one,
     // and their completions to hide once the last is done.
