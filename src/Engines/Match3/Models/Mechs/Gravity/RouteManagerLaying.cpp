@@ -56,6 +56,18 @@ void RouteManager::ResolvePassagesByPortals()
         cell1->gravityCell->SetPassageCell(gateway1.Dir, cell2->gravityCell);
         cell2->gravityCell->SetPassageCell(gateway2.Dir, cell1->gravityCell);
     }
+    // A cell outside a gate that falls into its edge has no way through the
+    // portal: the first move routed there would fault mid-round.
+    for (BoardCell* boardCell : api.EnabledBoardCells()) {
+        const GravityCell& cell = *boardCell->gravityCell;
+        if (cell.outDir == GridDir::ZERO)
+            continue;
+        const GridCell& pos = boardCell->Pos();
+        const PortalMech::Portal* portal = _portalMech->GetPortalOnEdge(pos.GetEdge(cell.outDir));
+        if (portal && portal->Gateway1Layout.Pos != pos && portal->Gateway2Layout.Pos != pos)
+            throw Match3Core::M3Exception(*_portalMech, "cell " + pos.ToString() + " falls into a gate of "
+                                                            + portal->ToString() + " from outside!");
+    }
 }
 
 bool RouteManager::TrySetGenerator(BoardCell& boardCell, GridDir generatorDir)

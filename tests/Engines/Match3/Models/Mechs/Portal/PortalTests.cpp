@@ -116,6 +116,43 @@ TEST(PortalMechTest, BadBlocksFailToLoad)
     EXPECT_EQ(descriptor.CreateDataBlockImporter(27), nullptr);
 }
 
+TEST(PortalMechTest, ACellFallingIntoAGateFromOutsideIsRefusedAtLoad)
+{
+    // Column 0's top cell leads down to column 1's bottom cell. The cell above
+    // that gate falls into its edge with no way through: the round would fault
+    // on the first move routed there. A hole there, or a cell falling
+    // elsewhere (as the one below the entry gate), loads.
+    struct Case {
+        std::vector<std::string> picture;
+        std::vector<std::pair<GridCell, GridDir>> outDirs;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {{"..", "..", ".."}, {}, "cell (1,1) falls into a gate of Portal (0,0) down <> (2,1) up from outside!"},
+        {{"..", ".#", ".."}, {}, nullptr},
+        {{"..", "..", ".."}, {{GridCell(1, 1), GridDir::LEFT}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture[1]);
+        Scenario scenario;
+        scenario.picture = c.picture;
+        scenario.portals = {{0, 2, 5, 4}};
+        scenario.outDirs = c.outDirs;
+        GravityRound game(std::move(scenario));
+        if (c.fault == nullptr) {
+            EXPECT_EQ(game.Load(), 0);
+            continue;
+        }
+        try {
+            game.Load();
+            FAIL();
+        } catch (const M3Exception& fault) {
+            EXPECT_EQ(fault.Message(), c.fault);
+            EXPECT_EQ(fault.SenderTitle(), "m:portal");
+        }
+    }
+}
+
 TEST(PortalFallTest, PortalStepReachesTheGateAt100AndTheCellBehindAt144)
 {
     GravityRound game(PortalScenario());
