@@ -77,6 +77,19 @@ int RobotMech::TryPostLoad(Match3Core::BaseLevel& level)
         return LevelLoadingResultCode::ROBOT_GOAL_NOT_FOUND;
     if (std::any_of(_robots.begin(), _robots.end(), [](const Robot* robot) { return !robot->HasValidRoad(); }))
         return LevelLoadingResultCode::INVALID_ROBOT_ROAD_FOUND;
+    // A road cell held by an element that neither bars the robot nor gives
+    // way to it (a hydrant) would keep the robot waiting there for good, and
+    // the board would never come to rest. Another robot's start is held by
+    // this mech: robots are not blockers.
+    const auto holdsForGood = [this](BoardCell* cell) {
+        ICellTileSlotOccupyMech* holder = nullptr;
+        return api->TestCellTileSlotOccupied(*cell, holder) && holder != this
+               && dynamic_cast<IRobotAffectMech*>(holder) == nullptr
+               && dynamic_cast<IRobotReactMech*>(holder) == nullptr;
+    };
+    for (const Robot* robot : _robots)
+        if (std::any_of(robot->roadCells.begin() + 1, robot->roadCells.end(), holdsForGood))
+            return LevelLoadingResultCode::INVALID_ROBOT_ROAD_FOUND;
     _batteries.PostLoad();
     _robotToCharge = FindNextRobotToCharge(nullptr);
     if (_robotToCharge)

@@ -104,11 +104,17 @@ protected:
 TEST_F(RobotMechTest, TheLoadWantsTheGoalFirstThenWalkableRoads)
 {
     const Road good = {{7, 0}, {7, 1}, {7, 2}};
+    // A cell a hydrant holds neither bars the robot nor gives way: a road
+    // through it would keep the robot waiting there and the board unsettled.
+    // An ice block gives way; the robot may start on a hydrant; another
+    // robot's start on the road is a robot's cell, not a blocker's.
     struct Case {
         std::string what;
         Road road;
         bool withGoal;
         int code;
+        std::vector<std::pair<const char*, GridCell>> blockers = {};
+        Road other = {};
     };
     const std::vector<Case> cases = {
         {"a road of neighbours", good, true, 0},
@@ -118,13 +124,39 @@ TEST_F(RobotMechTest, TheLoadWantsTheGoalFirstThenWalkableRoads)
         {"a jump over a cell", {{7, 0}, {7, 2}}, true, 102},
         {"a diagonal step", {{7, 0}, {6, 1}}, true, 102},
         {"into the disabled column", {{7, 5}, {7, 6}}, true, 102},
+        {"through a hydrant", good, true, 102, {{"hydrant", {7, 1}}}},
+        {"to a hydrant at its end", good, true, 102, {{"hydrant", {7, 2}}}},
+        {"from a hydrant", good, true, 0, {{"hydrant", {7, 0}}}},
+        {"through an ice block", good, true, 0, {{"ice-block", {7, 1}}}},
+        {"onto another robot's start", good, true, 0, {}, {{7, 1}, {6, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PlainLevel plain = RobotBoard({c.road}, {});
-        const ElementBlock block = RobotBlock(plain, {c.road}, {});
-        PlainRound round(c.withGoal ? LevelText(plain, {block}, 1)
-                                    : ElementLevelText(plain, {block}, {{MechId::SIMPLE_TILE, 1, 5}}));
+        std::vector<Road> roads = {c.road};
+        if (!c.other.empty())
+            roads.push_back(c.other);
+        PlainLevel plain = RobotBoard(roads, {});
+        std::vector<std::pair<int, int>> free;
+        for (const Road& road : roads)
+            free.emplace_back(road.front().row, road.front().col);
+        nlohmann::json hydrants = nlohmann::json::array();
+        nlohmann::json iceBlocks = nlohmann::json::array();
+        for (const auto& [kind, cell] : c.blockers) {
+            free.emplace_back(cell.row, cell.col);
+            const int index = CellIndex(plain, cell.row, cell.col);
+            if (std::string(kind) == "hydrant")
+                hydrants.push_back({{"p", index}, {"od", {1, 3}}});
+            else
+                iceBlocks.push_back({{"p", index}, {"l", 1}});
+        }
+        plain.board = StripedBoard(8, 6, free);
+        std::vector<ElementBlock> blocks = {RobotBlock(plain, roads, {})};
+        if (!hydrants.empty())
+            blocks.push_back({"hydrant", 70, nlohmann::json{{"hydrants", hydrants}}.dump()});
+        if (!iceBlocks.empty())
+            blocks.push_back({"ice-block", 74, nlohmann::json{{"elems", iceBlocks}}.dump()});
+        PlainRound round(c.withGoal ? LevelText(plain, blocks, 1)
+                                    : ElementLevelText(plain, blocks, {{MechId::SIMPLE_TILE, 1, 5}}));
         EXPECT_EQ(round.LoadCode(), c.code);
     }
 }
