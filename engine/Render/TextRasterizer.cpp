@@ -63,6 +63,7 @@ std::shared_ptr<Texture2D> TextRasterizer::Rasterize(const std::string& text, in
     const auto mostWidth = static_cast<std::uint64_t>(text.size()) * static_cast<std::uint64_t>(pixelHeight) * 4;
     if (mostWidth > Texture2D::MAX_SIDE && MeasureWidth(text, pixelHeight) > Texture2D::MAX_SIDE)
         return nullptr;
+    _laidOutBytes += text.size();
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered)
         return nullptr;
@@ -76,8 +77,11 @@ int TextRasterizer::MeasureWidth(const std::string& text, int pixelHeight)
     if (text.empty())
         return 0;
     Font* font = Open(pixelHeight);
+    if (!font)
+        return 0;
+    _laidOutBytes += text.size();
     int width = 0;
-    if (!font || TTF_SizeUTF8(font->font, text.c_str(), &width, nullptr) != 0)
+    if (TTF_SizeUTF8(font->font, text.c_str(), &width, nullptr) != 0)
         return 0;
     return width;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // Distance between baselines of consecutive lines.
     int LineSkip(int pixelHeight);
     const std::string& FontPath() const { return _fontPath; }
+    // Bytes of text handed to the font library so far, measured or set: the
+    // work a layout costs.
+    std::size_t LaidOutBytes() const { return _laidOutBytes; }
 
 private:
     struct Font;
@@ -37,6 +41,7 @@ private:
     std::string _fontPath;
     std::map<int, std::unique_ptr<Font>> _fonts;
     bool _failed = false;
+    std::size_t _laidOutBytes = 0;
 };
 
 } // namespace Engine

@@ -164,19 +164,21 @@ Text::RunLines Text::SplitLines(TextRasterizer& rasterizer, int pixelHeight, flo
                 }
                 // Alone on its line, a word wider than the line breaks
                 // between its characters (one at least on each line)
-                // instead of running out of the rectangle.
-                while (lines.back().empty() && !trimmed.empty()) {
+                // instead of running out of the rectangle. The word's
+                // characters from `at` on are still to place.
+                std::size_t at = 0;
+                while (lines.back().empty() && at < trimmed.size()) {
                     if (w <= maxWidth) {
                         split.fits = std::max(split.fits, w);
                         break;
                     }
                     split.breaks = std::min(split.breaks, w);
                     std::size_t length = 1;
-                    DecodeUtf8(trimmed, 0, length);
-                    std::size_t cut = length;
+                    DecodeUtf8(trimmed, at, length);
+                    std::size_t cut = at + length;
                     while (cut < trimmed.size()) {
                         DecodeUtf8(trimmed, cut, length);
-                        const float longer = measure(trimmed.substr(0, cut + length));
+                        const float longer = measure(trimmed.substr(at, cut + length - at));
                         if (longer > maxWidth) {
                             split.breaks = std::min(split.breaks, longer);
                             break;
@@ -186,12 +188,24 @@ Text::RunLines Text::SplitLines(TextRasterizer& rasterizer, int pixelHeight, flo
                     }
                     if (cut >= trimmed.size())
                         break; // one character wider than the line stays whole
-                    place(trimmed.substr(0, cut), word.span);
+                    place(trimmed.substr(at, cut - at), word.span);
                     lines.emplace_back();
-                    trimmed.erase(0, cut);
-                    rest.erase(0, cut);
-                    w = measure(trimmed);
+                    // Only whether the rest fits a line is asked of its width,
+                    // and a part of it four lines long that does not fit
+                    // answers: a word of thousands of letters is not measured
+                    // whole again for each line it fills.
+                    const std::size_t lineBytes = cut - at;
+                    at = cut;
+                    std::size_t end = at;
+                    while (end < trimmed.size() && end - at < 4 * lineBytes) {
+                        DecodeUtf8(trimmed, end, length);
+                        end += length;
+                    }
+                    w = measure(trimmed.substr(at, end - at));
+                    if (w <= maxWidth && end < trimmed.size())
+                        w = measure(trimmed.substr(at));
                 }
+                rest.erase(0, at);
                 lineWidth += measure(rest);
                 place(rest, word.span);
             } else {

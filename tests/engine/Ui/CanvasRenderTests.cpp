@@ -525,6 +525,39 @@ TEST_F(CanvasRenderTest, AWordWiderThanItsLineBreaksBetweenItsCharacters)
     ExpectLinesAsAfresh(*text, {200.0f, 120.0f, 119.0f, 60.0f, 61.0f, 121.0f, 400.0f, 90.0f}, backend);
 }
 
+// A name or a message from outside may be one word of thousands of letters:
+// breaking it into lines costs work in proportion to its length, not to its
+// length times its lines, so it is set without a pause however long it is.
+TEST_F(CanvasRenderTest, ALongWordIsBrokenInWorkInProportionToItsLength)
+{
+    Canvas* canvas = MakeCanvas("canvas", {400, 400});
+    NullRenderBackend backend(400, 400);
+    TextRasterizer& rasterizer = overlay.Text();
+    const std::string cases[] = {"W", "\xE4\xB8\xAD" /* a letter the font lacks */, "\x80" /* not UTF-8 */};
+    for (const std::string& letter : cases) {
+        SCOPED_TRACE(letter);
+        const auto work = [&](int letters) {
+            std::string word;
+            for (int i = 0; i < letters; ++i)
+                word += letter;
+            auto* text = MakeRect("text", canvas->GetTransform(), {}, {200, 300})->GetGameObject().AddComponent<Text>();
+            text->SetFontSize(20);
+            text->SetText(word);
+            const std::size_t before = rasterizer.LaidOutBytes();
+            scenes.Render(backend);
+            const std::size_t bytes = rasterizer.LaidOutBytes() - before;
+            EXPECT_GT(text->LineCount(), static_cast<std::size_t>(letters / 40));
+            EXPECT_LE(text->PreferredWidth(), 200.0f);
+            Object::Destroy(&text->GetGameObject());
+            scenes.Render(backend);
+            return static_cast<double>(bytes) / static_cast<double>(word.size());
+        };
+        const double shorter = work(1000);
+        const double longer = work(8000);
+        EXPECT_LT(longer, shorter * 1.5) << "bytes laid out per byte of the word";
+    }
+}
+
 // A wrapping text scaled by a tween, as a popping bubble's is, keeps the line
 // breaks it has at its own size: its words don't jump between lines as the
 // whole-pixel size and the width it is drawn at move apart.
