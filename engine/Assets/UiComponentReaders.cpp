@@ -9,6 +9,7 @@
 #include "Ui/CanvasScaler.h"
 #include "Ui/Image.h"
 #include "Ui/InputField.h"
+#include "Ui/RectMask2D.h"
 #include "Ui/ScrollRect.h"
 #include "Ui/Text.h"
 #include "Ui/Toggle.h"
@@ -101,6 +102,8 @@ void UiComponentReaders::RegisterAll(Assets& assets)
         ReadSelectable(*field, object, j);
         field->SetCharacterLimit(Json::WholeNumberOr(j, "characterLimit", 0));
     });
+    assets.RegisterComponent("RectMask2D",
+                             [](GameObject& object, const json&, Assets&) { object.AddComponent<RectMask2D>(); });
     assets.RegisterComponent("ScrollRect", [](GameObject& object, const json& j, Assets&) {
         auto* scroll = object.AddComponent<ScrollRect>();
         scroll->SetContentPath(j.value("content", ""));

@@ -52,6 +52,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -617,6 +618,61 @@ TEST_F(SettingsWindowsTest, ALongestNicknameOfWideLettersStaysInsideItsFields)
         nickname->Close();
         avatar->Close();
         Frames(20);
+    }
+}
+
+// A saved nickname longer than the input takes (a save from another device
+// or from the server) draws only inside its field: the window's frame, the
+// edit button and the scene beside it are left as they are.
+TEST_F(SettingsWindowsTest, ANicknameLongerThanTheInputTakesDrawsOnlyInsideItsField)
+{
+    const auto data = LoadAvatars(1);
+    Engine::Vector3 field[4];
+    const auto shoot = [&](const std::string& name) {
+        player->GetData()->avatarData.nickname = name;
+        windows->OpenAvatarWindow(false, nullptr);
+        Frames(20);
+        auto* avatar = Cached<Game::AvatarWindow>(Game::AvatarWindow::PREFAB);
+        Engine::Transform* found = avatar ? avatar->GetTransform().Find("nicknameField") : nullptr;
+        if (!found)
+            return std::shared_ptr<Engine::Texture2D>();
+        static_cast<Engine::RectTransform&>(*found).GetWorldCorners(field);
+        auto shot = Shot("AvatarWindow-nickname.png");
+        avatar->Close();
+        Frames(20);
+        return shot;
+    };
+    const auto bare = shoot("Ann");
+    ASSERT_NE(bare, nullptr);
+    std::string wide;
+    for (int i = 0; i < 40; ++i)
+        wide += "W";
+    std::string words; // Cyrillic, in words wider together than the field
+    for (int i = 0; i < 36; ++i)
+        words += i % 6 == 5 ? " " : "\u0416";
+    for (const std::string& name : {wide, words, wide + "\n" + wide}) {
+        SCOPED_TRACE(name);
+        const auto shot = shoot(name);
+        ASSERT_NE(shot, nullptr);
+        // World corners are screen pixels with y up; the shot's rows run down.
+        const auto inField = [&](int x, int y) {
+            const float up = static_cast<float>(shot->Height() - 1 - y);
+            return x >= field[0].x - 1.0f && x <= field[2].x + 1.0f && up >= field[0].y - 1.0f
+                   && up <= field[2].y + 1.0f;
+        };
+        int changed = 0;
+        int outside = 0;
+        for (int y = 0; y < shot->Height(); ++y)
+            for (int x = 0; x < shot->Width(); ++x) {
+                const Engine::Color32 a = bare->GetPixel(x, y);
+                const Engine::Color32 b = shot->GetPixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 48)
+                    continue;
+                ++changed;
+                outside += !inField(x, y);
+            }
+        EXPECT_GT(changed, 0) << "the nickname shows";
+        EXPECT_EQ(outside, 0) << "of " << changed << " pixels the nickname changed";
     }
 }
 
