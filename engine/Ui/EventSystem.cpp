@@ -70,9 +70,18 @@ void EventSystem::OnDisable()
     SetSelectedGameObject(nullptr);
 }
 
+GameObject* EventSystem::CurrentSelectedGameObject() const
+{
+    // An inactive object's handler heard its own disabling (a field ends its
+    // edit there), so it is let go without a deselect.
+    if (GameObject* selected = _selected.Get(); selected && !selected->ActiveInHierarchy())
+        _selected = nullptr;
+    return _selected.Get();
+}
+
 void EventSystem::SetSelectedGameObject(GameObject* object)
 {
-    GameObject* previous = _selected.Get();
+    GameObject* previous = CurrentSelectedGameObject();
     if (previous == object)
         return;
     _selected = object;
@@ -86,7 +95,7 @@ bool EventSystem::IsTyping() const
 {
     if (!IsActiveAndEnabled())
         return false;
-    const IKeyboardHandler* keyboard = HandlerOn<IKeyboardHandler>(_selected.Get());
+    const IKeyboardHandler* keyboard = HandlerOn<IKeyboardHandler>(CurrentSelectedGameObject());
     return keyboard && keyboard->TakesText();
 }
 
@@ -127,7 +136,7 @@ void EventSystem::OnInput(const InputEvent& event)
     if (!IsActiveAndEnabled() || event.pointer < 0 || event.pointer >= static_cast<int>(_pointers.size()))
         return;
     if (event.type == EInputEventType::TextInput || event.type == EInputEventType::KeyDown) {
-        if (auto* keyboard = HandlerOn<IKeyboardHandler>(_selected.Get())) {
+        if (auto* keyboard = HandlerOn<IKeyboardHandler>(CurrentSelectedGameObject())) {
             if (event.type == EInputEventType::TextInput)
                 keyboard->OnTextInput(event.key);
             else
@@ -204,7 +213,8 @@ void EventSystem::PointerDown(Pointer& p, GameObject* hit)
     GameObject* dragged = nullptr;
     FindHandler<IDragHandler>(from, dragged);
     GameObject* keyboard = nullptr;
-    if (auto* handler = FindHandler<IKeyboardHandler>(from, keyboard); handler && keyboard == _selected.Get())
+    if (auto* handler = FindHandler<IKeyboardHandler>(from, keyboard);
+        handler && keyboard == CurrentSelectedGameObject())
         handler->OnSelect(); // pressed again: an ended edit starts anew
     else
         SetSelectedGameObject(keyboard);

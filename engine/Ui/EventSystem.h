@@ -44,8 +44,9 @@ public:
     // Every such graphic, topmost first.
     void RaycastAll(Vector2 screen, std::vector<Graphic*>& out);
 
-    // The object that takes keyboard input, or none.
-    GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
+    // The object that takes keyboard input, or none: a selected object that
+    // went inactive or was destroyed (its window closed) is selected no more.
+    GameObject* CurrentSelectedGameObject() const;
     void SetSelectedGameObject(GameObject* object);
 
     // Whether the selected object takes typed text now; false while inactive.
@@ -80,7 +81,8 @@ private:
     CanvasOrder _order;
     std::array<Pointer, 8> _pointers;
     std::vector<Graphic*> _hits;
-    Ref<GameObject> _selected;
+    // Dropped by CurrentSelectedGameObject once its object is inactive.
+    mutable Ref<GameObject> _selected;
 };
 
 } // namespace Engine

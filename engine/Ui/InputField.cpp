@@ -76,6 +76,12 @@ void InputField::OnDeselect()
         EndEdit();
 }
 
+void InputField::OnDisable()
+{
+    if (_focused)
+        EndEdit();
+}
+
 void InputField::EndEdit()
 {
     _focused = false;

@@ -39,6 +39,10 @@ public:
     void OnKeyDown(const std::string& key) override;
     bool TakesText() const override { return _focused && IsInteractable(); }
 
+protected:
+    // Hidden or destroyed (its window closed) while editing: the edit ends there.
+    void OnDisable() override;
+
 private:
     void Show();
     void EndEdit();

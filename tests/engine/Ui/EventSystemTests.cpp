@@ -500,6 +500,73 @@ TEST_F(EventSystemTest, AnInputFieldTakesTypedTextWhileSelected)
     EXPECT_EQ(changes, (std::vector<std::string>{"Jö", "Jö<b>", "Jö<b", "Jö<", "Jö", "J", ""}));
 }
 
+TEST_F(EventSystemTest, AFieldWhoseWindowGoesWithoutAPressEndsItsEditAndIsDeselected)
+{
+    struct Case {
+        const char* what;
+        // Takes the field away while it edits; answers whether it can come back.
+        std::function<bool(GameObject& window, InputField& field)> takeAway;
+        // Its object went: the selection goes too (a field switched off keeps it, taking no text).
+        bool deselected;
+    };
+    const Case cases[] = {
+        {"its window hidden",
+         [](GameObject& window, InputField&) {
+             window.SetActive(false);
+             return true;
+         },
+         true},
+        {"its own object hidden",
+         [](GameObject&, InputField& field) {
+             field.GetGameObject().SetActive(false);
+             return true;
+         },
+         true},
+        {"the field switched off",
+         [](GameObject&, InputField& field) {
+             field.SetEnabled(false);
+             return true;
+         },
+         false},
+        {"its window destroyed",
+         [](GameObject& window, InputField&) {
+             Object::Destroy(&window);
+             return false;
+         },
+         true},
+    };
+    // Outlives each case's scene, whose reset may end an edit still going.
+    std::vector<std::string> ends;
+    for (const Case& c : cases) {
+        SceneManager::Reset();
+        SetUp();
+        ends.clear();
+        GameObject& window = MakeRect("window", canvas->GetTransform(), {}, {300, 200})->GetGameObject();
+        auto* field
+            = MakeImage("field", window.GetTransform(), {}, {100, 30})->GetGameObject().AddComponent<InputField>();
+        field->OnEndEdit().Add([&](const std::string& t) { ends.push_back(t); });
+        Tap({200, 150});
+        input.Feed(InputEvent::Typed("ab"));
+        const bool comesBack = c.takeAway(window, *field);
+        EXPECT_EQ(ends, (std::vector<std::string>{"ab"})) << c.what;
+        EXPECT_EQ(system->CurrentSelectedGameObject() == nullptr, c.deselected) << c.what;
+        EXPECT_FALSE(input.IsTyping()) << c.what;
+        if (!comesBack)
+            continue;
+        window.SetActive(true);
+        field->GetGameObject().SetActive(true);
+        field->SetEnabled(true);
+        // Opened again, typing goes in only once it is pressed.
+        input.Feed(InputEvent::Typed("c"));
+        EXPECT_FALSE(input.IsTyping()) << c.what;
+        Tap({200, 150});
+        input.Feed(InputEvent::Typed("d"));
+        EXPECT_EQ(field->GetText(), "abd") << c.what;
+        EXPECT_EQ(ends.size(), 1u) << c.what;
+    }
+    SceneManager::Reset();
+}
+
 TEST_F(EventSystemTest, TheInputIsTypingWhileASelectedFieldTakesText)
 {
     auto* field = front->GetGameObject().AddComponent<InputField>();
@@ -518,7 +585,7 @@ TEST_F(EventSystemTest, TheInputIsTypingWhileASelectedFieldTakesText)
         {"interactable again", [&] { field->SetInteractable(true); }, true},
         {"a press beside it", tapAt({390, 290}), false},
         {"pressed once more", tapAt({200, 150}), true},
-        {"its object hidden, still selected", [&] { front->GetGameObject().SetActive(false); }, false},
+        {"its object hidden", [&] { front->GetGameObject().SetActive(false); }, false},
         {"the event system switched off",
          [&] {
              front->GetGameObject().SetActive(true);
