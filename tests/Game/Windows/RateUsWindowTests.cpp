@@ -559,6 +559,35 @@ TEST_F(RateUsWindowTest, TheReviewWindowLogsTheTextAndTheThanksWindowClosesByIts
     EXPECT_TRUE(thanks->IsClosingOrClosed());
 }
 
+// Closed by the back key while its field is being typed into, the review
+// window ends that edit; opened again, its field takes text only once pressed.
+TEST_F(RateUsWindowTest, TheReviewWindowClosedByTheBackKeyMidEditEndsTheEditAndOpensUnfocused)
+{
+    Ask("store", "thx", 4);
+    Game::RateUsWindowInGameReview* review = windows->OpenInGameReviewWindow({}, true, nullptr);
+    ASSERT_NE(review, nullptr);
+    Frames(3);
+    Shows();
+    Engine::InputField* field = review->Input();
+    ASSERT_NE(field, nullptr);
+    std::vector<std::string> ends;
+    field->OnEndEdit().Add([&](const std::string& text) { ends.push_back(text); });
+    field->OnSelect(); // as a press on it selects it
+    field->OnTextInput("Too hard");
+    windows->CloseCurrent(false);
+    Seconds(1.0f);
+    ASSERT_TRUE(review->IsClosingOrClosed());
+    EXPECT_EQ(ends, std::vector<std::string>{"Too hard"});
+
+    ASSERT_EQ(windows->OpenInGameReviewWindow({}, true, nullptr), review);
+    Frames(3);
+    Shows();
+    EXPECT_FALSE(field->TakesText());
+    const std::string shown = field->GetText();
+    field->OnTextInput("!");
+    EXPECT_EQ(field->GetText(), shown);
+}
+
 } // namespace
 
 } // namespace RateUsWindowTests
