@@ -117,7 +117,8 @@ Usage:
   Both:
       --headless      draw offscreen, with no window (also without a display)
       --size WxH      the window's (or the offscreen screen's) size, each side
-                      16 to 8192 (default 1280x720)
+                      16 to 8192 (default 1280x720); a window larger than
+                      the screen shrinks to fit it, keeping its shape
       --script FILE   play the script's lines, below, in order; on a level,
                       then print the round's JSON line as "m3 run" does; from
                       the start, then quit as a device ends the game (a

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -126,11 +127,15 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
         return nullptr;
     }
     std::unique_ptr<SdlAppBackend> backend(new SdlAppBackend());
+    // The dummy and offscreen drivers' windows are seen by no one.
+    backend->_seen = driver && SDL_strcasecmp(driver, "dummy") != 0 && SDL_strcasecmp(driver, "offscreen") != 0;
+    // A centred window opens on the first display.
+    const ScreenResolution size = backend->FittedToDisplay({options.width, options.height}, 0);
     Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
     backend->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        options.width, options.height, flags);
+                                        size.width, size.height, flags);
     if (backend->_window)
         backend->_renderer = SdlRenderBackend::CreateForWindow(backend->_window, options.software, error);
     else if (error)
@@ -146,13 +151,36 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
     Screen::SetHost(backend.get());
     Screen::OnHostFullScreen(false);
     backend->ReportSize();
-    // On a display someone sees, links go to the desktop's handler; the
-    // dummy and offscreen drivers' windows have no one to read them.
-    if (driver && SDL_strcasecmp(driver, "dummy") != 0 && SDL_strcasecmp(driver, "offscreen") != 0) {
+    // On a display someone sees, links go to the desktop's handler.
+    if (backend->_seen)
         Platform::SetUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-        backend->_handlesUrls = true;
-    }
     return backend;
+}
+
+ScreenResolution SdlAppBackend::FitWindow(ScreenResolution asked, ScreenResolution usable)
+{
+    if (asked.width < 1 || asked.height < 1 || usable.width < 1 || usable.height < 1
+        || (asked.width <= usable.width && asked.height <= usable.height))
+        return asked;
+    // Whichever side is the tighter fit takes the display's length; the
+    // other keeps the asked shape (in integers, rounded down).
+    const std::int64_t w = asked.width;
+    const std::int64_t h = asked.height;
+    if (usable.width * h <= usable.height * w)
+        return {usable.width, std::max(1, static_cast<int>(h * usable.width / w))};
+    return {std::max(1, static_cast<int>(w * usable.height / h)), usable.height};
+}
+
+ScreenResolution SdlAppBackend::FittedToDisplay(ScreenResolution wanted, int display) const
+{
+    SDL_Rect usable{};
+    if (!_seen || SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+        return wanted;
+    const ScreenResolution size = FitWindow(wanted, {usable.w, usable.h});
+    if (size != wanted)
+        Log::Info("The window is " + std::to_string(size.width) + "x" + std::to_string(size.height)
+                  + ", to fit the screen");
+    return size;
 }
 
 namespace {
@@ -195,10 +223,12 @@ void SdlAppBackend::SetErrorBox(ErrorBox box)
 
 SdlAppBackend::~SdlAppBackend()
 {
-    if (_handlesUrls)
-        Platform::SetUrlHandler(nullptr);
-    if (_renderer)
+    // Both were set only once the window was whole.
+    if (_renderer) {
+        if (_seen)
+            Platform::SetUrlHandler(nullptr);
         Screen::SetHost(nullptr);
+    }
     _renderer.reset();
     if (_window)
         SDL_DestroyWindow(_window);
@@ -273,7 +303,8 @@ void SdlAppBackend::ReportSize()
 
 void SdlAppBackend::ResizeWindow(int width, int height)
 {
-    SDL_SetWindowSize(_window, width, height);
+    const ScreenResolution size = FittedToDisplay({width, height}, SDL_GetWindowDisplayIndex(_window));
+    SDL_SetWindowSize(_window, size.width, size.height);
     ReportSize();
 }
 

@@ -45,7 +45,13 @@ public:
         return periodSeconds > elapsedSeconds ? periodSeconds - elapsedSeconds : 0.0;
     }
 
-    // Null, with the reason in error, when SDL has no video or window.
+    // The window's size for one asked for on a display of usable size: the
+    // asked size, or where that is larger, the largest of its shape inside,
+    // so no part of the game lies beyond the screen's edge.
+    static ScreenResolution FitWindow(ScreenResolution asked, ScreenResolution usable);
+
+    // Null, with the reason in error, when SDL has no video or window. The
+    // window, and any size it is later given, is fitted to its display.
     static std::unique_ptr<SdlAppBackend> Create(const Options& options, std::string* error = nullptr);
     ~SdlAppBackend() override;
 
@@ -77,6 +83,8 @@ private:
     SdlAppBackend() = default;
     // The screen takes the window's drawable size.
     void ReportSize();
+    // The wanted size, fitted to the display's usable area if someone sees it.
+    ScreenResolution FittedToDisplay(ScreenResolution wanted, int display) const;
 
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderBackend> _renderer;
@@ -86,7 +94,9 @@ private:
     // The display's refresh period (or the options' cap): an idle window
     // sleeps out the rest of each frame instead of spinning.
     double _framePeriod = 0.0;
-    bool _handlesUrls = false;
+    // Someone sees the window (not the dummy or offscreen driver's): links
+    // go to the desktop's handler and the window keeps inside its display.
+    bool _seen = false;
     // From minimised until restored, frames are stepped but not drawn.
     bool _minimised = false;
 };

@@ -236,3 +236,26 @@ TEST(SdlAppBackendFrameCap, SleepsOnlyTheRestOfThePeriod)
     EXPECT_EQ(Engine::SdlAppBackend::FrameCapDelay(0.1, period), 0.0);
     EXPECT_EQ(Engine::SdlAppBackend::FrameCapDelay(0.0, 0.0), 0.0) << "no period: uncapped";
 }
+
+// A window asked larger than the screen would leave the game's buttons past
+// its edge: it shrinks to the largest of its shape the screen holds.
+TEST(SdlAppBackendFitWindow, ShrinksToTheScreenKeepingItsShape)
+{
+    using Engine::ScreenResolution;
+    struct Case {
+        ScreenResolution asked, usable, fitted;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {1920, 1080}, {1280, 720}}, // fits: as asked
+        {{1280, 720}, {1280, 720}, {1280, 720}}, // exactly
+        {{1280, 720}, {3840, 2160}, {1280, 720}}, // never grown
+        {{1280, 720}, {800, 600}, {800, 450}}, // too wide
+        {{1280, 720}, {640, 480}, {640, 360}},    {{1280, 720}, {1600, 600}, {1066, 600}}, // too tall
+        {{1280, 720}, {1280, 700}, {1244, 700}}, // a panel's height short
+        {{16, 8192}, {1024, 768}, {1, 768}}, // a side rounded down stays at least one pixel
+        {{8192, 16}, {100, 4000}, {100, 1}},      {{1280, 720}, {0, 0}, {1280, 720}}, // no display size known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Engine::SdlAppBackend::FitWindow(c.asked, c.usable), c.fitted)
+            << c.asked.width << "x" << c.asked.height << " on " << c.usable.width << "x" << c.usable.height;
+}
