@@ -1212,10 +1212,13 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     state->window = window;
     state->renderer = CreateSdlRenderer(window,
         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE);
-    if (state->renderer && !software && DrawnByTheCpu(state->renderer)) {
-        // A GPU emulated on the CPU costs far more for a whole frame's copy
-        // and present than the software renderer does for the changed parts.
-        SDL_DestroyRenderer(state->renderer);
+    // A GPU emulated on the CPU costs far more for a whole frame's copy and
+    // present than the software renderer does for the changed parts; and a
+    // display with no GPU renderer at all (an X server without GLX, as many
+    // remote desktops are) still has the software one.
+    if (!software && (!state->renderer || DrawnByTheCpu(state->renderer))) {
+        if (state->renderer)
+            SDL_DestroyRenderer(state->renderer);
         state->renderer = CreateSdlRenderer(window, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!state->renderer) {

@@ -109,6 +109,8 @@ TEST(ScriptedInputTest, EventsArriveInTheFrameThatReachesTheirTime)
 
 class SdlAppBackendTest : public ::testing::Test {
 protected:
+    explicit SdlAppBackendTest(bool software = true) : _software(software) {}
+
     void SetUp() override
     {
         SceneManager::Reset();
@@ -117,10 +119,11 @@ protected:
         SdlAppBackend::Options options;
         options.width = 64;
         options.height = 48;
-        options.software = true;
+        options.software = _software;
         auto made = SdlAppBackend::Create(options, &error);
-        if (!made)
+        if (!made && _software)
             GTEST_SKIP() << "no SDL video: " << error;
+        ASSERT_TRUE(made) << error;
         backend = made.get();
         app = std::make_unique<App>(std::move(made));
     }
@@ -130,8 +133,38 @@ protected:
         SceneManager::Reset();
     }
 
+    // A blue background and a red sprite drawn into the window.
+    void ExpectDrawsTheScenes()
+    {
+        auto* camera = GameObject::Create("cam")->AddComponent<SceneCamera>();
+        camera->SetBackgroundColor({0, 0, 1, 1});
+        auto texture = std::make_shared<Texture2D>("red", 10, 10);
+        texture->Fill({255, 0, 0, 255});
+        // Five units wide: 48 of the window's 64 pixels, centred.
+        GameObject::Create("red")->AddComponent<SpriteRenderer>()->SetSprite(
+            std::make_shared<Sprite>(texture, RectInt{0, 0, 10, 10}, Vector2{0.5f, 0.5f}, 2.0f));
+        backend->Renderer().CaptureNextFrame();
+        app->StepFrame(0.0f);
+        backend->EndFrame(*app);
+        const auto shot = backend->Renderer().TakeCapture();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->Width(), 64);
+        EXPECT_EQ(shot->GetPixel(32, 24), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
+    }
+
     std::unique_ptr<App> app;
     SdlAppBackend* backend = nullptr;
+
+private:
+    bool _software;
+};
+
+// The GPU asked for where the display has no GPU renderer (the dummy driver
+// has none, as an X server without GLX).
+class SdlAppBackendGpuAskedTest : public SdlAppBackendTest {
+protected:
+    SdlAppBackendGpuAskedTest() : SdlAppBackendTest(false) {}
 };
 
 TEST_F(SdlAppBackendTest, EventsReachTheAppAndInput)
@@ -164,21 +197,14 @@ TEST_F(SdlAppBackendTest, EventsReachTheAppAndInput)
 
 TEST_F(SdlAppBackendTest, DrawsTheScenesIntoTheWindow)
 {
-    auto* camera = GameObject::Create("cam")->AddComponent<SceneCamera>();
-    camera->SetBackgroundColor({0, 0, 1, 1});
-    auto texture = std::make_shared<Texture2D>("red", 10, 10);
-    texture->Fill({255, 0, 0, 255});
-    // Five units wide: 48 of the window's 64 pixels, centred.
-    GameObject::Create("red")->AddComponent<SpriteRenderer>()->SetSprite(
-        std::make_shared<Sprite>(texture, RectInt{0, 0, 10, 10}, Vector2{0.5f, 0.5f}, 2.0f));
-    backend->Renderer().CaptureNextFrame();
-    app->StepFrame(0.0f);
-    backend->EndFrame(*app);
-    const auto shot = backend->Renderer().TakeCapture();
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width(), 64);
-    EXPECT_EQ(shot->GetPixel(32, 24), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
+    ExpectDrawsTheScenes();
+}
+
+// Without a GPU renderer the window still opens and draws, in software,
+// rather than the game going on offscreen with no window at all.
+TEST_F(SdlAppBackendGpuAskedTest, OpensAndDrawsInSoftwareWhereNoGpuRendererIs)
+{
+    ExpectDrawsTheScenes();
 }
 
 TEST_F(SdlAppBackendTest, AMinimisedWindowDrawsNothingUntilRestored)
