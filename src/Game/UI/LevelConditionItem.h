@@ -35,6 +35,8 @@ public:
     static constexpr float ICON_SIZE = 72.0f;
     // The brown ink of texts on the panels' and cards' cream.
     static constexpr Engine::Color INK{0.353f, 0.204f, 0.094f, 1.0f};
+    // The least size a count kept on one line shrinks to in a small box.
+    static constexpr int COUNT_LEAST_FONT_SIZE = 10;
 
     // A UI child of parent, anchored at position with the given size.
     static Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,

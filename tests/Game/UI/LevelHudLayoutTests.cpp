@@ -133,37 +133,46 @@ TEST_F(LevelHudLayoutTest, TheLevelsPanelsStayOnTheCanvasOfEveryWindowShape)
 
 // A boost button's count is read off the cream face of its panel: every
 // pixel the number changes lies inside the panel's rim, the ink outline and
-// the light line within it left clear, for one digit and for two.
+// the light line within it left clear, for one digit and for two, and set
+// smaller on its one line for a long-time player's three and four.
 TEST_F(LevelHudLayoutTest, TheBoostButtonsCountsStayInsideTheirPanelsRim)
 {
     Game::Player& started = Start();
-    for (const auto& [name, value] : {std::pair{"level.order", "20"}, {"boosts.hammer", "3"}, {"boosts.maul", "88"}})
-        ASSERT_EQ(Game::StateSetters::Set(started, name, value), "") << name;
+    ASSERT_EQ(Game::StateSetters::Set(started, "level.order", "20"), "");
     Engine::RectTransform* canvas = CreateCanvas();
     canvas->GetGameObject().GetComponent<Engine::Canvas>()->ApplyLayout({WIDTH, HEIGHT});
     Engine::RectTransform* lower = Layer("UILowerLayer", *canvas);
-    Game::LevelBoostPanel panel;
-    panel.Init(*lower, {0.0f, 0.0f}, ui.get(), {});
-    panel.Show();
-    Frames(30);
-    const std::shared_ptr<Engine::Texture2D> counted = TestSupport::OffscreenShot(WIDTH, HEIGHT, "boost-counts.png");
-    if (!counted)
-        GTEST_SKIP() << "no offscreen renderer";
-    std::vector<std::string> counts;
-    for (Game::ChooseLevelBoostButton* button : panel.Buttons()) {
-        Engine::Text* label = button->GetParts().countLabel;
-        counts.push_back(label && label->GetGameObject().ActiveInHierarchy() ? label->GetText() : "");
-        if (label)
-            label->SetText("");
+    const std::vector<std::vector<std::string>> cases{{"3", "88", "0"}, {"9999", "999", "0"}};
+    for (const std::vector<std::string>& shown : cases) {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            ASSERT_EQ(Game::StateSetters::Set(started, std::vector{"boosts.hammer", "boosts.maul", "boosts.glove"}[i],
+                                              shown[i]),
+                      "");
+        Game::LevelBoostPanel panel;
+        panel.Init(*lower, {0.0f, 0.0f}, ui.get(), {});
+        panel.Show();
+        Frames(30);
+        const std::shared_ptr<Engine::Texture2D> counted
+            = TestSupport::OffscreenShot(WIDTH, HEIGHT, "boost-counts-" + shown[1] + ".png");
+        if (!counted)
+            GTEST_SKIP() << "no offscreen renderer";
+        std::vector<std::string> counts;
+        for (Game::ChooseLevelBoostButton* button : panel.Buttons()) {
+            Engine::Text* label = button->GetParts().countLabel;
+            counts.push_back(label && label->GetGameObject().ActiveInHierarchy() ? label->GetText() : "0");
+            if (label)
+                label->SetText("");
+        }
+        ASSERT_EQ(counts, shown);
+        const std::shared_ptr<Engine::Texture2D> bare
+            = TestSupport::OffscreenShot(WIDTH, HEIGHT, "boost-counts-bare.png");
+        ASSERT_NE(bare, nullptr);
+        // The face is cream; the rim's outline is ink and its inner line a darker cream.
+        const TestSupport::ShotChange change
+            = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
+        EXPECT_GT(change.changed, 60) << shown[1];
+        EXPECT_EQ(change.outside, 0) << shown[1];
     }
-    ASSERT_EQ(counts, (std::vector<std::string>{"3", "88", ""}));
-    const std::shared_ptr<Engine::Texture2D> bare = TestSupport::OffscreenShot(WIDTH, HEIGHT, "boost-counts-bare.png");
-    ASSERT_NE(bare, nullptr);
-    // The face is cream; the rim's outline is ink and its inner line a darker cream.
-    const TestSupport::ShotChange change
-        = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
-    EXPECT_GT(change.changed, 60);
-    EXPECT_EQ(change.outside, 0);
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,36 @@ TEST_F(LocationHudTest, TheCountersFollowTheDisplayedCountsAndTheTimeToTheNextLi
     player->Money->ChangeFakeMoneyData(Game::CurrencyLibrary::SOFT_ID, -3);
     EXPECT_EQ(panels.softCurrencyPanel->GetText(), std::to_string(player->Money->GetFakeSoftCount()));
     EXPECT_EQ(Game::TimeUtil::CountdownText(3 * 3600 + 5 * 60 + 7), "3:05:07");
+}
+
+// A count of millions, up to the largest a save holds, reads on one line on
+// its plate's cream face: every pixel the numbers change lies inside the rim.
+TEST_F(LocationHudTest, CountsOfMillionsStayOnTheirPlatesFace)
+{
+    controller->SwitchToLocation();
+    Frames(10);
+    Game::PanelManager& panels = Panels();
+    Game::MoneyController& money = *player->Money;
+    for (const std::int32_t count : {9'999'999, 2'147'483'647}) {
+        for (const std::int32_t currency : {Game::CurrencyLibrary::SOFT_ID, Game::CurrencyLibrary::HARD_ID})
+            money.ChangeRealMoneyData(currency, count - money.GetCurrencyCount(currency));
+        money.SyncDatas();
+        money.DispatchFakeChanged();
+        Frames(2);
+        ASSERT_EQ(panels.softCurrencyPanel->GetText(), std::to_string(count));
+        ASSERT_EQ(panels.hardCurrencyPanel->GetText(), std::to_string(count));
+        const auto counted = Shot(("location-hud-" + std::to_string(count) + ".png").c_str());
+        if (!counted)
+            GTEST_SKIP() << "no offscreen renderer";
+        panels.softCurrencyPanel->SetText("");
+        panels.hardCurrencyPanel->SetText("");
+        const auto bare = Shot("location-hud-bare.png");
+        ASSERT_NE(bare, nullptr);
+        const TestSupport::ShotChange change
+            = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
+        EXPECT_GT(change.changed, 200) << count;
+        EXPECT_EQ(change.outside, 0) << count;
+    }
 }
 
 TEST_F(LocationHudTest, TheDropOverlayCreditsAnUncreditedRewardOnceWhenItShowsIt)

@@ -277,34 +277,41 @@ TEST_F(StartLevelWindowTest, PlaySpendsTheChosenStartBoosts)
 
 // A start boost's count is read off the cream face of its panel: every
 // pixel the number changes lies inside the panel's rim, the ink outline and
-// the light line within it left clear, for one digit and for two.
+// the light line within it left clear, for one digit and for two, and set
+// smaller on its one line for a long-time player's three and four.
 TEST_F(StartLevelWindowTest, TheStartBoostsCountsStayInsideTheirPanelsRim)
 {
     const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
     PastEveryBoostsUnlock();
-    player->Boosts->SetBoostCount(1, 88);
-    player->Boosts->SetBoostCount(3, 5);
-    player->Boosts->SetBoostCount(2, 10);
-    Game::StartLevelWindow* window = Open(1, goals);
-    ASSERT_NE(window, nullptr);
-    const std::shared_ptr<Engine::Texture2D> counted = Shot("start-boost-counts.png");
-    if (!counted)
-        GTEST_SKIP() << "no offscreen renderer";
-    std::vector<std::string> counts;
-    for (Game::ChooseBoostButton* button : window->BoostPanel()->Buttons()) {
-        Engine::Text* label = button->GetParts().countLabel;
-        counts.push_back(label && label->GetGameObject().ActiveInHierarchy() ? label->GetText() : "");
-        if (label)
-            label->SetText("");
+    const std::vector<std::vector<std::string>> cases{{"88", "5", "10"}, {"999", "1000", "9999"}};
+    for (const std::vector<std::string>& shown : cases) {
+        // The buttons stand for boosts 1, 3 and 2.
+        player->Boosts->SetBoostCount(1, std::stoi(shown[0]));
+        player->Boosts->SetBoostCount(3, std::stoi(shown[1]));
+        player->Boosts->SetBoostCount(2, std::stoi(shown[2]));
+        Game::StartLevelWindow* window = Open(1, goals);
+        ASSERT_NE(window, nullptr);
+        const std::shared_ptr<Engine::Texture2D> counted = Shot(("start-boost-counts-" + shown[0] + ".png").c_str());
+        if (!counted)
+            GTEST_SKIP() << "no offscreen renderer";
+        std::vector<std::string> counts;
+        for (Game::ChooseBoostButton* button : window->BoostPanel()->Buttons()) {
+            Engine::Text* label = button->GetParts().countLabel;
+            counts.push_back(label && label->GetGameObject().ActiveInHierarchy() ? label->GetText() : "");
+            if (label)
+                label->SetText("");
+        }
+        ASSERT_EQ(counts, shown);
+        const std::shared_ptr<Engine::Texture2D> bare = Shot("start-boost-counts-bare.png");
+        ASSERT_NE(bare, nullptr);
+        // The face is cream; the rim's outline is ink and its inner line a darker cream.
+        const TestSupport::ShotChange change
+            = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
+        EXPECT_GT(change.changed, 60) << shown[0];
+        EXPECT_EQ(change.outside, 0) << shown[0];
+        window->Close();
+        Frames(40);
     }
-    ASSERT_EQ(counts, (std::vector<std::string>{"88", "5", "10"}));
-    const std::shared_ptr<Engine::Texture2D> bare = Shot("start-boost-counts-bare.png");
-    ASSERT_NE(bare, nullptr);
-    // The face is cream; the rim's outline is ink and its inner line a darker cream.
-    const TestSupport::ShotChange change
-        = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
-    EXPECT_GT(change.changed, 60);
-    EXPECT_EQ(change.outside, 0);
 }
 
 // Play announces the level's start before the window closes: the location

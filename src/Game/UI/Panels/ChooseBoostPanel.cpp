@@ -66,9 +66,12 @@ ChooseBoostButton* ChooseBoostPanel::MakeButton(int index)
     parts.bottomImage->GetGameObject().SetActive(false);
     // Shown on the plain panel only (a chosen boost shows its tick): in ink, as the goals' counts.
     // The number sits inside the panel's rim, which is drawn in the same ink, and clear of the
-    // boost's picture, two digits too; the marks keep the corner.
+    // boost's picture, two digits too; the marks keep the corner. Its box ends short of the rim:
+    // three digits and more are set smaller on the one line.
     parts.countLabel
-        = LevelConditionItem::MakeLabel("label", *count, {-10.0f, 5.0f}, {44.0f, 44.0f}, 22, LevelConditionItem::INK);
+        = LevelConditionItem::MakeLabel("label", *count, {-10.0f, 5.0f}, {34.0f, 44.0f}, 22, LevelConditionItem::INK);
+    parts.countLabel->SetWrap(false);
+    parts.countLabel->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
     parts.countMark = ChooseBoostPanelImage(*count, "mark", {}, {40.0f, 40.0f}, nullptr);
     Engine::RectTransform* unlimited = LevelConditionItem::MakeRect("unlimited", *root, {0.0f, -40.0f}, {96.0f, 28.0f});
     parts.unlimitedGroup = unlimited->GetGameObject().AddComponent<Engine::CanvasGroup>();

@@ -17,6 +17,8 @@ namespace {
 constexpr float HUD_PANEL_ICON_SIZE = 64.0f;
 // Beside a second label the main one keeps room for two digits.
 constexpr float HUD_PANEL_SHORT_TEXT_WIDTH = 44.0f;
+// Labels keep this far from the plate's right end, clear of its rim.
+constexpr float HUD_PANEL_RIGHT_MARGIN = 12.0f;
 
 } // namespace
 
@@ -71,17 +73,26 @@ void HudPanel::Build(const Look& look)
     _plateParent = plateParent;
     _size = look.size;
     _textLeft = textLeft;
-    const float width = look.size.x * 0.5f - textLeft;
+    const float width = FullTextWidth();
     _text
         = LevelConditionItem::MakeLabel("Text", *plateParent, {textLeft + width * 0.5f, 0.0f}, {width, look.size.y},
                                         static_cast<int>(look.size.y * 0.5f),
                                         look.button ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : LevelConditionItem::INK);
 }
 
+float HudPanel::FullTextWidth() const
+{
+    return _size.x * 0.5f - HUD_PANEL_RIGHT_MARGIN - _textLeft;
+}
+
 void HudPanel::SetText(const std::string& text)
 {
-    if (_text)
-        _text->SetText(text);
+    if (!_text)
+        return;
+    _text->SetWrap(false);
+    _text->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
+    _text->SetFontSize(static_cast<int>(_size.y * 0.5f));
+    _text->SetText(text);
 }
 
 void HudPanel::SetFittedText(const std::string& text)
@@ -89,7 +100,7 @@ void HudPanel::SetFittedText(const std::string& text)
     if (!_text)
         return;
     const int full = static_cast<int>(_size.y * 0.5f);
-    const float width = _size.x * 0.5f - _textLeft;
+    const float width = FullTextWidth();
     // Lines the words take at a font size, a glyph being at most about 0.6
     // of the size wide (the text wraps between words).
     const auto lines = [&text, width](int size) {
@@ -117,6 +128,8 @@ void HudPanel::SetFittedText(const std::string& text)
         while (size > 12 && lines(size) > 2)
             --size;
     }
+    _text->SetWrap(true);
+    _text->SetMinFontSize(0);
     _text->SetFontSize(size);
     _text->SetText(text);
 }
@@ -130,7 +143,7 @@ void HudPanel::SetSubText(const std::string& text)
 {
     if (!_text || !_plateParent)
         return;
-    const float right = _size.x * 0.5f - 12.0f;
+    const float right = _size.x * 0.5f - HUD_PANEL_RIGHT_MARGIN;
     if (!_subText && !text.empty()) {
         const float left = _textLeft + HUD_PANEL_SHORT_TEXT_WIDTH;
         _subText = LevelConditionItem::MakeLabel("SubText", *_plateParent, {(left + right) * 0.5f, 0.0f},
@@ -142,7 +155,7 @@ void HudPanel::SetSubText(const std::string& text)
     _subText->SetText(text);
     _subText->GetGameObject().SetActive(!text.empty());
     auto& main = static_cast<Engine::RectTransform&>(_text->GetTransform());
-    const float width = text.empty() ? _size.x * 0.5f - _textLeft : HUD_PANEL_SHORT_TEXT_WIDTH;
+    const float width = text.empty() ? FullTextWidth() : HUD_PANEL_SHORT_TEXT_WIDTH;
     main.SetAnchoredPosition({_textLeft + width * 0.5f, 0.0f});
     main.SetSizeDelta({width, _size.y});
 }

@@ -36,6 +36,7 @@ public:
 
     static HudPanel* Create(const char* name, Engine::Transform& layer, const Look& look);
 
+    // One line: a count too long for the plate is set smaller.
     void SetText(const std::string& text);
     // A text of a few words: a long one shrinks to two lines that stay on the plate.
     void SetFittedText(const std::string& text);
@@ -49,6 +50,8 @@ public:
 
 private:
     void Build(const Look& look);
+    // The main label's width with no second label beside it.
+    float FullTextWidth() const;
 
     Engine::Text* _text = nullptr;
     Engine::Text* _subText = nullptr;

@@ -112,8 +112,12 @@ void LevelBoostPanel::Init(Engine::Transform& layer, Engine::Vector2 position, C
         auto* countGroup = count->GetGameObject().AddComponent<Engine::CanvasGroup>();
         // In ink: the button's panel is cream. The number sits inside the
         // panel's rim, drawn in the same ink; the shop mark keeps the corner.
-        auto* label = LevelConditionItem::MakeLabel("label", *count, {-9.0f, 5.0f}, {40.0f, 40.0f}, 22,
+        // Its box ends short of the rim: three digits and more are set
+        // smaller on the one line, not broken down over the rim.
+        auto* label = LevelConditionItem::MakeLabel("label", *count, {-9.0f, 5.0f}, {32.0f, 40.0f}, 22,
                                                     LevelConditionItem::INK);
+        label->SetWrap(false);
+        label->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
         auto* mark = LevelBoostPanelImage(*count, "mark", {0.0f, 0.0f}, {36.0f, 36.0f}, LevelBoostPanelSprite(ui, "ui-icon-shop"));
         auto* animator = object.AddComponent<Engine::Animator>();
         animator->SetController(LevelBoostPanelRecommendController());
