@@ -196,6 +196,40 @@ TEST_F(LocationHudTest, CountsOfMillionsStayOnTheirPlatesFace)
     }
 }
 
+// Infinite lives of many hours (won several times over) count down on one
+// line, not broken after its hours, and every pixel of the time lies on the
+// lives' plate's face.
+TEST_F(LocationHudTest, TimesOfManyHoursStayOnTheLivesPlatesFace)
+{
+    controller->SwitchToLocation();
+    Frames(10);
+    Game::PanelManager& panels = Panels();
+    const struct {
+        std::int32_t seconds;
+        const char* shown;
+    } cases[] = {{10 * 3600, "10:00:00"}, {100 * 3600 + 59 * 60 + 59, "100:59:59"}};
+    for (const auto& c : cases) {
+        player->Lives->AddInfiniteLives(c.seconds - player->Lives->InfiniteLivesTimeLeft());
+        Frames(61);
+        ASSERT_EQ(panels.livesPanel->GetSubText(), c.shown);
+        const auto counted = Shot((std::string("location-hud-lives-") + std::to_string(c.seconds) + ".png").c_str());
+        if (!counted)
+            GTEST_SKIP() << "no offscreen renderer";
+        Engine::Transform* label = panels.livesPanel->GetTransform().Find("SubText");
+        ASSERT_NE(label, nullptr);
+        Engine::Text& time = *label->GetGameObject().GetComponent<Engine::Text>();
+        EXPECT_EQ(time.LineCount(), 1u) << c.shown;
+        // The time's label emptied in place: the count beside it stays where it is.
+        time.SetText("");
+        const auto bare = Shot("location-hud-lives-bare.png");
+        ASSERT_NE(bare, nullptr);
+        const TestSupport::ShotChange change
+            = TestSupport::ChangeBetween(*bare, *counted, [](Engine::Color32 c) { return c.r + c.g + c.b >= 640; });
+        EXPECT_GT(change.changed, 100) << c.shown;
+        EXPECT_EQ(change.outside, 0) << c.shown;
+    }
+}
+
 TEST_F(LocationHudTest, TheDropOverlayCreditsAnUncreditedRewardOnceWhenItShowsIt)
 {
     Game::RestorePurchaseParams prms;

@@ -1,6 +1,7 @@
 #include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Processes/Process.h"
+#include "CommonCore/Utils/TimeUtil.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
@@ -30,6 +31,7 @@
 #include "Scene/Transform.h"
 #include "Storage/File.h"
 #include "Support/AnalyticsRecorder.h"
+#include "Support/FixedTimeSource.h"
 #include "Support/OffscreenShot.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
@@ -311,6 +313,40 @@ TEST_F(StartLevelWindowTest, TheStartBoostsCountsStayInsideTheirPanelsRim)
         EXPECT_EQ(change.outside, 0) << shown[0];
         window->Close();
         Frames(40);
+    }
+}
+
+// An unlimited boost's countdown reads whole on one line inside its button,
+// the longest texts of either language too: "23h 59min 59s" no longer
+// loses its seconds below the button.
+TEST_F(StartLevelWindowTest, TheUnlimitedBoostsCountdownStaysOnOneLineInsideItsButton)
+{
+    const std::vector<Goal> goals = GoalsOfLevelFile("funnel-9x9.json");
+    PastEveryBoostsUnlock();
+    const TestSupport::FixedTimeSource clock(Core::TimeUtil::GetTimestampInMilliseconds());
+    player->Boosts->AddUnlimitedBoost(1, 23 * 3600 + 59 * 60 + 59);
+    player->Boosts->AddUnlimitedBoost(3, 99 * 86400 + 23 * 3600);
+    player->Boosts->AddUnlimitedBoost(2, 59);
+    for (const auto& [locale, longest] : {std::pair{"en", "23h 59m 59s"}, {"de", "23h 59min 59s"}}) {
+        auto texts = TestSupport::LoadShippedLocale(locale);
+        windows.reset();
+        windows
+            = std::make_unique<Game::GameWindowManager>(Layer("WindowsLayer", *CreateCanvas()), assets->MainUi().get());
+        Game::StartLevelWindow* window = Open(1, goals);
+        ASSERT_NE(window, nullptr) << locale;
+        if (!Shot((std::string("start-boost-unlimited-") + locale + ".png").c_str()))
+            GTEST_SKIP() << "no offscreen renderer";
+        const std::vector<Game::ChooseBoostButton*> buttons = window->BoostPanel()->Buttons();
+        ASSERT_EQ(buttons.size(), 3u) << locale;
+        EXPECT_EQ(buttons[0]->GetParts().timer->GetText(), longest) << locale;
+        for (Game::ChooseBoostButton* button : buttons) {
+            const Engine::Text& timer = *button->GetParts().timer;
+            EXPECT_EQ(timer.LineCount(), 1u) << locale << " " << timer.GetText();
+            // The screen is the canvas's size: a pixel a unit. The rims and the rounded
+            // corners take about 8 each side.
+            EXPECT_LE(timer.PreferredWidth(), Game::ChooseBoostPanel::BUTTON_SIZE - 16.0f)
+                << locale << " " << timer.GetText();
+        }
     }
 }
 

@@ -75,7 +75,11 @@ ChooseBoostButton* ChooseBoostPanel::MakeButton(int index)
     parts.countMark = ChooseBoostPanelImage(*count, "mark", {}, {40.0f, 40.0f}, nullptr);
     Engine::RectTransform* unlimited = LevelConditionItem::MakeRect("unlimited", *root, {0.0f, -40.0f}, {96.0f, 28.0f});
     parts.unlimitedGroup = unlimited->GetGameObject().AddComponent<Engine::CanvasGroup>();
-    parts.timer = ChooseBoostPanelText(*unlimited, "timer", {}, {96.0f, 28.0f}, 20);
+    // On the face, within the rims and clear of the rounded corners, on one line: "23h 59m 59s" is
+    // set smaller instead of losing its seconds below the button.
+    parts.timer = ChooseBoostPanelText(*unlimited, "timer", {0.0f, 4.0f}, {80.0f, 28.0f}, 20);
+    parts.timer->SetWrap(false);
+    parts.timer->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
     parts.hint = ChooseBoostPanelImage(*root, "hint", {0.0f, 60.0f}, {8.0f, 8.0f}, nullptr);
     auto* toolkit = object.AddComponent<Engine::Button>();
     toolkit->SetTargetGraphic(parts.background);

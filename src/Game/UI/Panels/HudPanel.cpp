@@ -149,6 +149,9 @@ void HudPanel::SetSubText(const std::string& text)
         _subText = LevelConditionItem::MakeLabel("SubText", *_plateParent, {(left + right) * 0.5f, 0.0f},
                                                  {right - left, _size.y}, static_cast<int>(_size.y * 0.4f),
                                                  _text->GetColor());
+        // A time of many hours (infinite lives won several times over) is set smaller on the one line.
+        _subText->SetWrap(false);
+        _subText->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
     }
     if (!_subText)
         return;
