@@ -167,6 +167,14 @@ void OverlayManager::HideLocationUi()
         ui->HideQuillmereUI();
 }
 
+void OverlayManager::PayLevelWin(bool eventLevel)
+{
+    if (eventLevel)
+        GetOrCreate(_eventLevelWinOverlay)->PayWin();
+    else
+        GetOrCreate(_levelWinOverlay)->PayWin();
+}
+
 void OverlayManager::ShowLevelWinOverlay(Done onDone)
 {
     LevelWinOverlay* overlay = GetOrCreate(_levelWinOverlay);

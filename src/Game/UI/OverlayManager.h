@@ -73,6 +73,7 @@ public:
     void ShowQuillmereUIAfterCurrentOverlayHide(Overlay* overlay);
 
     // The level's overlays.
+    void PayLevelWin(bool eventLevel) override;
     void ShowLevelWinOverlay(Done onDone) override;
     void ShowEventLevelWinOverlay(Done onDone) override;
     void PrepareLevelWinOverlay(const Done& callback);

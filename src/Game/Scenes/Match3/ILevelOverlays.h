@@ -19,7 +19,10 @@ public:
     virtual void ShowDoggyBankLevelOverlay(const LevelLibItem* level, Done onDone) = 0;
     virtual void ShowStainedGlassCompleteOverlay(bool isLevelWin, Done onClose) = 0;
     virtual void ShowThreePreciousBoxesOverlay(Done onClose) = 0;
-    // The win is recorded before these are shown: they only show it.
+    // Pays the won level's rewards, those of the event win overlay for an
+    // event level, as the win is recorded: before any overlay of the win.
+    virtual void PayLevelWin(bool eventLevel) = 0;
+    // The win is recorded and paid before these are shown: they only show it.
     virtual void ShowLevelWinOverlay(Done onDone) = 0;
     virtual void ShowEventLevelWinOverlay(Done onDone) = 0;
     virtual void ShowJackpotOverlay(Done onDone) = 0;

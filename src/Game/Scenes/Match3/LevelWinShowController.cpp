@@ -39,6 +39,12 @@ bool TargetIs(LevelType type)
     return level && level->Type() == type;
 }
 
+// An event level's win shows, and pays, on the event win overlay.
+bool IsEventWin()
+{
+    return TargetIs(LevelType::AutoEvent) || TargetIs(LevelType::Hardcore);
+}
+
 void PayBattlePass(IBattlePass* pass, const LevelLibItem* oneTryLevel)
 {
     if (!pass || !pass->IsActive())
@@ -97,8 +103,8 @@ void LevelWinShowController::SettleBookkeeping()
     player->SetStartLevelBoost(0);
 }
 
-// Recorded before anything is shown: a game closed during an overlay
-// otherwise loses a level the player has won.
+// Recorded and paid before anything is shown: a game closed during an
+// overlay otherwise loses a level the player has won, or what it won.
 void LevelWinShowController::RecordWin()
 {
     if (IAfterLevelPlayer* player = IAfterLevelPlayer::Instance()) {
@@ -107,6 +113,8 @@ void LevelWinShowController::RecordWin()
             player->OpenRateUsWindow("winLevel");
         player->FinishLevel(true, target ? target->Type() : LevelType::Usual);
     }
+    if (ILevelOverlays* overlays = ILevelOverlays::Instance())
+        overlays->PayLevelWin(IsEventWin());
 }
 
 void LevelWinShowController::AddSteps()
@@ -159,7 +167,7 @@ void LevelWinShowController::AddSteps()
         ILevelOverlays* overlays = ILevelOverlays::Instance();
         if (!overlays)
             done();
-        else if (TargetIs(LevelType::AutoEvent) || TargetIs(LevelType::Hardcore))
+        else if (IsEventWin())
             overlays->ShowEventLevelWinOverlay(std::move(done));
         else
             overlays->ShowLevelWinOverlay(std::move(done));

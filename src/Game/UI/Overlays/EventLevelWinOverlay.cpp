@@ -38,7 +38,10 @@ int Amount(const Drops& drops, std::int32_t currencyId)
 void EventLevelWinOverlay::Load(Done onDone)
 {
     SetDone(std::move(onDone));
-    PayWin();
+    // The win's show controller pays it as it records it: this only shows it.
+    if (!_winPaid)
+        PayWin();
+    _winPaid = false;
     if (Engine::Transform* label = _hardPanel ? _hardPanel->Find("count") : nullptr)
         if (auto* text = label->GetGameObject().GetComponent<Engine::Text>())
             text->SetText(_finalCoins > 0 ? "+" + std::to_string(_finalCoins) : "0");
@@ -49,6 +52,7 @@ void EventLevelWinOverlay::Load(Done onDone)
 
 void EventLevelWinOverlay::PayWin()
 {
+    _winPaid = true;
     _paid = false;
     _finalSeason = 0;
     _finalLightbulbs = 0;

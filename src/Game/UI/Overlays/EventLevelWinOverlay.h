@@ -22,7 +22,12 @@ public:
     static constexpr const char* TITLE = "Event level complete";
     static constexpr const char* SCREEN_PREFAB = "EventLevelWinScreen";
 
+    // Shows the win PayWin paid, or pays it first when nothing did.
     void Load(Done onDone);
+    // Pays the won level's amounts unless the level is played from the debug
+    // tools. Called as the win is recorded, before any overlay of the win
+    // shows: a game closed meanwhile keeps what the level won.
+    void PayWin();
     void Build(Core::IAssetFactory* ui) override;
 
     // What this win paid.
@@ -39,8 +44,6 @@ protected:
 
 private:
     bool BuildScreen(Core::IAssetFactory& ui);
-    // The won level's amounts, paid at once unless the level is played from the debug tools.
-    void PayWin();
 
     EventLevelWinTransition* _winTransition = nullptr;
     Engine::Transform* _moneyPanel = nullptr;
@@ -50,6 +53,8 @@ private:
     int _finalLightbulbs = 0;
     // This showing's amounts went to the real counts.
     bool _paid = false;
+    // Paid by PayWin and not shown yet.
+    bool _winPaid = false;
 };
 
 } // namespace Norvellan::Game

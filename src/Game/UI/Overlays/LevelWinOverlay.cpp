@@ -54,36 +54,62 @@ const Match3Scene* DebugScene()
 
 void LevelWinOverlay::Load(Done onDone)
 {
-    // A showing before whose hide never started still gives its boosts.
-    GrantLevelBoosts();
     SetDone(std::move(onDone));
-    PayKeys();
-    PayCoins();
-    PaySeason();
-    Player* player = Player::Instance();
-    if (const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr)
-        for (const auto& boost : level->GetDrops().boosts)
-            if (boost)
-                _levelBoosts.emplace_back(boost->id, boost->value);
-    _rewardPending = true;
+    // The win's show controller pays it as it records it: this only shows it.
+    if (!_winPaid)
+        PayWin();
+    _winPaid = false;
+    // The goal panel's coin counter, which counted the bonus phase's coins as
+    // they flew in, then shows the whole win.
+    Engine::Tweens::DelayedCall(
+        HUD_COINS_DELAY,
+        [coins = _finalCoins] {
+            if (LevelConditionPanel* panel = LevelConditionPanel::ActiveInstance())
+                panel->MagicTimeCoinsCount().SetText(std::to_string(coins));
+        },
+        false);
     // Without the screen the card's tap hides it at once: nothing to wait for,
     // and no flier brings the counters their amounts.
     if (!_winTransition) {
-        GrantLevelBoosts();
+        LogRewardedLevel();
         FlyWonCurrencies();
     }
 }
 
-void LevelWinOverlay::GrantLevelBoosts()
+void LevelWinOverlay::PayWin()
+{
+    // A showing before whose hide never started still logs its reward.
+    LogRewardedLevel();
+    PayKeys();
+    PayCoins();
+    PaySeason();
+    PayLevelBoosts();
+    _rewardPending = true;
+    _winPaid = true;
+}
+
+void LevelWinOverlay::PayLevelBoosts()
+{
+    Player* player = Player::Instance();
+    const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr;
+    if (!level)
+        return;
+    for (const auto& boost : level->GetDrops().boosts) {
+        if (!boost)
+            continue;
+        if (player->Boosts)
+            player->Boosts->ChangeBoostData(boost->id, boost->value, true);
+        _levelBoosts.emplace_back(boost->id, boost->value);
+    }
+}
+
+void LevelWinOverlay::LogRewardedLevel()
 {
     if (!std::exchange(_rewardPending, false))
         return;
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> counts;
-    Player* player = Player::Instance();
     for (const auto& [id, count] : std::exchange(_levelBoosts, {})) {
-        if (player && player->Boosts)
-            player->Boosts->ChangeBoostData(id, count, true);
         ids.push_back(id);
         counts.push_back(count);
     }
@@ -125,12 +151,6 @@ void LevelWinOverlay::PayCoins()
     if (player && player->Money && !debug)
         player->Money->ChangeRealMoneyData(CurrencyLibrary::HARD_ID, _finalCoins);
     Engine::Log::Info("the win pays " + std::to_string(_finalCoins) + " coins");
-    // The goal panel's coin counter, which counted the bonus phase's coins as
-    // they flew in, then shows the whole win.
-    Engine::Tweens::DelayedCall(HUD_COINS_DELAY, [coins = _finalCoins] {
-        if (LevelConditionPanel* panel = LevelConditionPanel::ActiveInstance())
-            panel->MagicTimeCoinsCount().SetText(std::to_string(coins));
-    }, false);
 }
 
 void LevelWinOverlay::PaySeason()

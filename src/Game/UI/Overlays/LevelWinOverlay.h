@@ -36,7 +36,12 @@ public:
     // Beside the character, clear of its head and the counters.
     static constexpr Engine::Vector2 TICKET_PART_POSITION{340.0f, 20.0f};
 
+    // Shows the win PayWin paid, or pays it first when nothing did.
     void Load(Done onDone);
+    // Pays the won level's keys, coins, season currency and boosts. Called as
+    // the win is recorded, before any overlay of the win shows: a game closed
+    // meanwhile keeps what the level won.
+    void PayWin();
     void Build(Core::IAssetFactory* ui) override;
     void Show() override;
 
@@ -56,7 +61,7 @@ public:
 protected:
     std::string Title() const override { return TITLE; }
     void FlyWonCurrencies() override;
-    void OnHideStarts() override { GrantLevelBoosts(); }
+    void OnHideStarts() override { LogRewardedLevel(); }
     void PerformDispose() override;
 
 private:
@@ -73,9 +78,11 @@ private:
     // The level's season currency (main and additional drop) while the
     // season event runs, paid at once unless played from the debug tools.
     void PaySeason();
-    // The level's boost rewards and the win's reward record, once a
-    // showing: as the hide starts (or now, where no screen hides).
-    void GrantLevelBoosts();
+    // The level's boost rewards, paid at once.
+    void PayLevelBoosts();
+    // The win's reward record, once a payment: as the hide starts (or now,
+    // where no screen hides).
+    void LogRewardedLevel();
     void ShowWonCounts();
 
     LevelWinTransition* _winTransition = nullptr;
@@ -83,8 +90,10 @@ private:
     Engine::Transform* _hardPanel = nullptr;
     Engine::Transform* _screenRoot = nullptr;
     std::vector<std::pair<std::int32_t, std::int32_t>> _levelBoosts;
-    // The win's reward is logged once a showing, with or without boosts.
+    // The win's reward is logged once a payment, with or without boosts.
     bool _rewardPending = false;
+    // Paid by PayWin and not shown yet.
+    bool _winPaid = false;
     int _finalKeys = 0;
     int _finalCoins = 0;
     // The coins before the gold pass's coefficient.

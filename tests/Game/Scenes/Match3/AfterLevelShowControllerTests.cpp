@@ -101,14 +101,14 @@ protected:
     std::optional<Result> result;
 };
 
-TEST_F(AfterLevelShowControllerTest, AWinSettlesTheBookkeepingAndRecordsTheWinBeforeItShowsTheOverlaysOneAtATime)
+TEST_F(AfterLevelShowControllerTest, AWinSettlesTheBookkeepingRecordsAndPaysTheWinBeforeItShowsTheOverlaysOneAtATime)
 {
     SetLevel(false);
     GiveEveryEvent();
     overlays.deferred = true;
     Begin(true, false);
     EXPECT_EQ(log, (CallLog{"UnreserveLife win", "StainedGlass.AddOpenedPart", "Regular.OnLevelWin", "Short.OnLevelWin",
-                            "SetStartLevelBoost 0", "FinishLevel win", "DoggyBankOverlay"}));
+                            "SetStartLevelBoost 0", "FinishLevel win", "PayLevelWin", "DoggyBankOverlay"}));
     log.clear();
     // Each overlay waits for the one before; the answer comes after the last.
     while (!result)
@@ -125,15 +125,15 @@ TEST_F(AfterLevelShowControllerTest, AWinOfflineOrAfterAFailureShowsNoDoggyBankA
     player.adsAvailable = true;
     online.online = false;
     Begin(true, false);
-    EXPECT_EQ(log, (CallLog{"UnreserveLife win", "SetStartLevelBoost 0", "FinishLevel win", "LevelWinOverlay",
-                            "NewBoostWindow 2"}));
+    EXPECT_EQ(log, (CallLog{"UnreserveLife win", "SetStartLevelBoost 0", "FinishLevel win", "PayLevelWin",
+                            "LevelWinOverlay", "NewBoostWindow 2"}));
     online.online = true;
     player.failStreak = 1;
     log.clear();
     result.reset();
     Begin(true, false);
-    EXPECT_EQ(log, (CallLog{"UnreserveLife win", "SetStartLevelBoost 0", "FinishLevel win", "DoggyBankOverlay",
-                            "LevelWinOverlay", "NewBoostWindow 2"}));
+    EXPECT_EQ(log, (CallLog{"UnreserveLife win", "SetStartLevelBoost 0", "FinishLevel win", "PayLevelWin",
+                            "DoggyBankOverlay", "LevelWinOverlay", "NewBoostWindow 2"}));
 }
 
 TEST_F(AfterLevelShowControllerTest, ADebugWinTouchesNoLifeEventOrPassButStillRecordsAndShowsTheWin)
@@ -145,7 +145,7 @@ TEST_F(AfterLevelShowControllerTest, ADebugWinTouchesNoLifeEventOrPassButStillRe
     // In debug mode the level shown is the target, not the player's current one.
     player.currentLevelId = 7;
     Begin(true, false);
-    EXPECT_EQ(log, (CallLog{"FinishLevel win", "LevelWinOverlay", "NewBoostWindow 2"}));
+    EXPECT_EQ(log, (CallLog{"FinishLevel win", "PayLevelWin", "LevelWinOverlay", "NewBoostWindow 2"}));
     EXPECT_EQ(result, (Result{false, std::nullopt}));
 }
 
@@ -156,7 +156,7 @@ TEST_F(AfterLevelShowControllerTest, AHardcoreWinShowsTheEventOverlayAndNeitherB
     player.hardcore = &hardcore;
     player.threeBoxes = &threeBoxes;
     Begin(true, false);
-    EXPECT_EQ(log, (CallLog{"Hardcore.UnReserveLife win", "SetStartLevelBoost 0", "FinishLevel win",
+    EXPECT_EQ(log, (CallLog{"Hardcore.UnReserveLife win", "SetStartLevelBoost 0", "FinishLevel win", "PayEventLevelWin",
                             "EventLevelWinOverlay"}));
 }
 
@@ -175,7 +175,7 @@ TEST_F(AfterLevelShowControllerTest, AOneTryWinPaysTheBattlePassesWithTheLevelsM
     player.playedUsualLevel = &previous;
     Begin(true, false);
     EXPECT_EQ(log, (CallLog{"UnreserveLife win", "Regular.OnLevelWinUseMultiplier 3", "SetStartLevelBoost 0",
-                            "FinishLevel win", "LevelWinOverlay"}));
+                            "FinishLevel win", "PayLevelWin", "LevelWinOverlay"}));
 }
 
 struct LoseCase {

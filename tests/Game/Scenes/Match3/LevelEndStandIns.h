@@ -112,6 +112,7 @@ public:
         Show(isLevelWin ? "StainedGlassOverlay win" : "StainedGlassOverlay", std::move(onClose));
     }
     void ShowThreePreciousBoxesOverlay(Done onClose) override { Show("ThreeBoxesOverlay", std::move(onClose)); }
+    void PayLevelWin(bool eventLevel) override { _log.push_back(eventLevel ? "PayEventLevelWin" : "PayLevelWin"); }
     void ShowLevelWinOverlay(Done onDone) override { Show("LevelWinOverlay", std::move(onDone)); }
     void ShowEventLevelWinOverlay(Done onDone) override { Show("EventLevelWinOverlay", std::move(onDone)); }
     void ShowJackpotOverlay(Done onDone) override { Show("JackpotOverlay", std::move(onDone)); }

@@ -282,7 +282,7 @@ TEST_F(Match3SceneLifeCycleTest, AWinEndsInteractionsRecordsTheWinBeforeTheOverl
     // The level's music starts 2 s in, on the application's source, while the round still plays.
     EXPECT_EQ(log,
               (CallLog{"PlayAppClip level_background 0.7 loop music", "RoundFinishReason victory", "UnreserveLife win",
-                       "SetStartLevelBoost 0", "FinishLevel win", "LevelWinOverlay", "ScreenDone"}));
+                       "SetStartLevelBoost 0", "FinishLevel win", "PayLevelWin", "LevelWinOverlay", "ScreenDone"}));
 
     log.clear();
     Leave();

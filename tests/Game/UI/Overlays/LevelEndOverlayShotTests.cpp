@@ -479,6 +479,49 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsKeysAndTwiceThemUnderTheBadgeWhileD
     }
 }
 
+// The win is paid as it is recorded, before any overlay of the win shows: a
+// game closed while one ahead of the win screen shows (the doggy bank's)
+// keeps the level's keys, coins and boosts, and the win screen shows them
+// without paying them again.
+TEST_F(LevelEndOverlayShotTest, AWinIsPaidAsItIsRecordedAndItsScreenOnlyShowsIt)
+{
+    WinKeysOnline online;
+    // The first level's easy hardness (a key and 10 coins) and a boost of its own.
+    Game::LevelLibItem level = *Game::LevelLibrary::Instance()->GetItem(101);
+    level.drop
+        = {nlohmann::json::parse(R"({"id":2,"data":{"boost":[{"boostID":1,"count":2}]}})").get<Game::DropData>()};
+    player->Levels->SetCurrentPlayedUsualLevel(&level);
+    Game::MoneyController& money = *player->Money;
+    Game::OverlayManager& overlays = controller->OverlayManager();
+    for (const char* win : {"first win", "second win"}) {
+        SCOPED_TRACE(win);
+        const int keys = money.GetSoftCount();
+        const int coins = money.GetHardCount();
+        const int boosts = player->Boosts->GetBoostCount(1);
+        overlays.PayLevelWin(false);
+        EXPECT_EQ(overlays.CurrentOpenedOverlay(), nullptr);
+        EXPECT_EQ(money.GetSoftCount() - keys, 1);
+        EXPECT_EQ(money.GetHardCount() - coins, 10);
+        EXPECT_EQ(player->Boosts->GetBoostCount(1) - boosts, 2);
+        int done = 0;
+        overlays.ShowLevelWinOverlay([&] { ++done; });
+        auto* screen = dynamic_cast<Game::LevelWinOverlay*>(overlays.CurrentOpenedOverlay());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->FinalKeys(), 1);
+        EXPECT_EQ(screen->FinalCoins(), 10);
+        Frames(60);
+        screen->Hider().OnPointerClick();
+        Frames(240);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(money.GetSoftCount() - keys, 1) << "paid once";
+        EXPECT_EQ(money.GetHardCount() - coins, 10);
+        EXPECT_EQ(player->Boosts->GetBoostCount(1) - boosts, 2);
+        EXPECT_EQ(money.GetFakeSoftCount(), money.GetSoftCount()) << "the counters show what was paid";
+        EXPECT_EQ(money.GetFakeHardCount(), money.GetHardCount());
+    }
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
 TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAPlainZero)
 {
     WinKeysOnline online;
@@ -853,7 +896,7 @@ TEST_F(LevelEndOverlayShotTest, TheBonusPhasesCoinCounterStartsAtTheLevelsCoins)
     player->Levels->SetCurrentPlayedUsualLevel(nullptr);
 }
 
-TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
+TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItIsPaid)
 {
     WinKeysOnline online;
     // Each win's reward record, by its spinners and bees.
@@ -874,7 +917,8 @@ TEST_F(LevelEndOverlayShotTest, TheWinGivesTheLevelsBoostsOnceAsItsHideStarts)
     auto* overlay = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
     ASSERT_NE(overlay, nullptr);
     Frames(60);
-    EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers) << "given as the hide starts";
+    EXPECT_EQ(player->Boosts->GetBoostCount(1), hammers + 2) << "given as the win is paid, before the tap";
+    EXPECT_EQ(rewardsLogged, (std::vector<std::pair<std::int32_t, std::int32_t>>{})) << "logged as the hide starts";
     overlay->Hider().OnPointerClick();
     Frames(240);
     EXPECT_EQ(done, 1);
