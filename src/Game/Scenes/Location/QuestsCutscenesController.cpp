@@ -5,8 +5,10 @@
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/LocationScene.h"
@@ -31,6 +33,7 @@ QuestsCutscenesController::QuestsCutscenesController()
         [this](const QuestChainData&, const std::vector<const QuestChainData*>&) { ScheduleAdvance(); }));
     _subscriptions.push_back(quests->OnChapterComplete().Subscribe([this](const QuestChapterLibItem& chapter) {
         _completedChapterId = chapter.id;
+        _chapterTransactionId = CreditChapter(chapter);
         ScheduleAdvance();
     }));
     // The quests current at the location's start.
@@ -38,6 +41,19 @@ QuestsCutscenesController::QuestsCutscenesController()
 }
 
 QuestsCutscenesController::~QuestsCutscenesController() { *_alive = false; }
+
+int QuestsCutscenesController::CreditChapter(const QuestChapterLibItem& chapter)
+{
+    // Credited as the chapter completes, not once its overlay shows after the
+    // switch to its location: a game closed meanwhile starts on the next
+    // chapter, and the reward would never be given.
+    Player* player = Player::Instance();
+    const GameUIController* ui = GameUIController::Instance();
+    const Drops& drops = chapter.GetDrops();
+    if (!player || !player->Drop || !ui || !ui->HasOverlayManager() || (drops.IsEmpty() && drops.npcSkins.empty()))
+        return -1;
+    return player->Drop->ApplyAnimatedDrop(drops);
+}
 
 void QuestsCutscenesController::Dispose()
 {
@@ -89,7 +105,7 @@ void QuestsCutscenesController::AdvanceQuests()
         GameUIController* ui = GameUIController::Instance();
         if (chapter && ui && ui->HasOverlayManager()) {
             _presentingChapter = true;
-            // The overlay grants the chapter's reward; -1: no transaction is open for it yet.
+            // The overlay shows the reward credited as the chapter completed.
             ui->OverlayManager().ShowChapterCompleteOverlay(
                 *chapter,
                 [this, alive = std::weak_ptr<bool>(_alive)] {
@@ -100,7 +116,7 @@ void QuestsCutscenesController::AdvanceQuests()
                         current->ProcessGetNewChapter();
                     ScheduleAdvance();
                 },
-                -1);
+                std::exchange(_chapterTransactionId, -1));
             return;
         }
         quests->ProcessGetNewChapter();

@@ -11,6 +11,7 @@
 
 namespace Norvellan::Game {
 
+class QuestChapterLibItem;
 class QuestController;
 
 // The quests' cutscenes on the location. This build plays none: each current
@@ -48,11 +49,16 @@ public:
 private:
     void ScheduleAdvance();
     static QuestController* Quests();
+    // The chapter's reward, credited now when an overlay will show it: its
+    // transaction, or -1 when nothing was credited.
+    static int CreditChapter(const QuestChapterLibItem& chapter);
 
     std::vector<Engine::EventSubscription> _subscriptions;
     bool _advancePending = false;
     // By id: a reload of the library may come between the event and the step.
     std::optional<std::int32_t> _completedChapterId;
+    // The transaction of the completed chapter's reward, -1 while none is open.
+    int _chapterTransactionId = -1;
     // While the chapter-complete overlay shows, quests wait.
     bool _presentingChapter = false;
     bool _active = false;

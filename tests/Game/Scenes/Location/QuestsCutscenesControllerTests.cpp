@@ -194,6 +194,30 @@ TEST_F(QuestsCutscenesWithOverlaysTest, AFinishedChapterShowsItsRewardAndTheNext
     EXPECT_EQ(StateOf(3), State::During);
 }
 
+// The reward is credited as the chapter completes, not once its overlay
+// shows after the switch to its location: a game closed in between starts on
+// the next chapter, which never gives the last one's reward. It is credited
+// once: the overlay shows it without crediting it again.
+TEST_F(QuestsCutscenesWithOverlaysTest, AFinishedChaptersRewardIsCreditedAsItCompletesAndOnce)
+{
+    QuestsCutscenesController cutscenes;
+    Frames();
+    const std::int32_t coins = RealCoins();
+    std::vector<std::int32_t> atCompletion;
+    auto subscription = Quests().OnChapterComplete().Subscribe(
+        [&](const QuestChapterLibItem&) { atCompletion.push_back(RealCoins() - coins); });
+    for (int quest : {10, 1, 2, 4})
+        Pay(quest);
+    EXPECT_EQ(atCompletion, std::vector<std::int32_t>{50});
+    DropOverlay* overlay = ui->OverlayManager().CachedDropOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(ui->OverlayManager().CurrentOpenedOverlay(), overlay);
+    overlay->Hider().OnPointerClick();
+    Frames(240);
+    EXPECT_EQ(Quests().CurrentChapterOrder(), 1);
+    EXPECT_EQ(RealCoins(), coins + 50);
+}
+
 } // namespace
 
 } // namespace QuestsCutscenesControllerTests
