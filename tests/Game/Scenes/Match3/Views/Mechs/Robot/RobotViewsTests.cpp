@@ -74,8 +74,8 @@ protected:
 
 // robot-roads-7x7: robot 0 walks right along row 2 from (2,0) to (2,3);
 // robot 1 down from (4,4) and right to (5,6); robot 2 along row 0 from
-// (0,0) to (0,2) and back to (0,1); robot 3 down from (1,3) through the end
-// of robot 0's road to (3,3).
+// (0,0) to (0,2) and back to (0,1); robot 3 down from (0,3) to the end of
+// robot 0's road, (2,3).
 class RobotRoadViewTest : public RobotFixture {
 protected:
     RobotRoadViewTest() { levelFile = "../../tests/fixtures/levels/robot-roads-7x7.json"; }
@@ -117,7 +117,7 @@ TEST_F(RobotRoadViewTest, EachRoadCellAfterTheStartGetsThePieceOfItsTurnsMirrore
         {5, 5, 0, false, true, true, 0.12f, 0.0f},
         {5, 6, 2, false, true, true, 0.0f, 0.0f},
         // Down.
-        {3, 3, 2, false, true, false, 0.0f, 0.0f},
+        {1, 3, 0, false, true, false, 0.0f, -0.12f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
@@ -135,7 +135,7 @@ TEST_F(RobotRoadViewTest, EachRoadCellAfterTheStartGetsThePieceOfItsTurnsMirrore
         ExpectAt(piece.LocalPosition(),
                  Game::BoardView::GetLocalPosition(Cell(c.row, c.col).Pos(), 0.5f - c.padY, 0.5f + c.padX, 0.0f));
     }
-    for (const Match3Core::GridCell start : {Match3Core::GridCell{2, 0}, {4, 4}, {1, 3}})
+    for (const Match3Core::GridCell start : {Match3Core::GridCell{2, 0}, {4, 4}, {0, 3}})
         EXPECT_EQ(PieceAt(start.row, start.col), nullptr) << start.ToString();
     // The pictures' names: piece i is "robot-road-" i + 1.
     EXPECT_EQ(robotGfx->GetRoadElementSprite(2), gfx->GetSprite("robot-road-3"));
@@ -149,7 +149,7 @@ TEST_F(RobotRoadViewTest, AReversalOrACellOnTwoRoadsIsLoggedAndDrawnWithoutThatP
     ASSERT_NE(PieceAt(0, 1), nullptr);
     EXPECT_EQ(PieceAt(0, 1)->variantInfo, &robots->RoadView().VariantInfo(5 * 1 + 1));
     EXPECT_EQ(PieceAt(0, 0), nullptr);
-    // The second road through (2,3) leaves the first road's end piece there.
+    // The second road ending on (2,3) leaves the first road's end piece there.
     ASSERT_NE(PieceAt(2, 3), nullptr);
     EXPECT_EQ(PieceAt(2, 3)->variantInfo->spriteIndex, 2);
     ASSERT_EQ(roadErrors.size(), 3u);
