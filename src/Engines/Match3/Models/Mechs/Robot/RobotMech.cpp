@@ -22,8 +22,47 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace Norvellan::Match3 {
+
+namespace {
+
+// Robots do not give way to one another. A robot stepping into a cell where
+// another one stands waits for good: the other moves only when charged, the
+// charge goes to the selected robot, and the selection moves on only once
+// the board has settled, which the waiting step keeps it from. A robot may
+// stand still on any cell of its road but its last one, where it leaves the
+// board; and where two robots start on one cell, the first to leave fixes its
+// swapped tile under the second. So two roads may share only a cell both end
+// on. Names the first pair of roads (in level order, from 1) that shares
+// another one, with those cells; empty when there is none.
+std::string FindSharedRoadCells(const std::vector<Robot*>& robots)
+{
+    const auto standsOn = [](const Robot& robot, const BoardCell* cell) {
+        return std::find(robot.roadCells.begin(), robot.roadCells.end() - 1, cell) != robot.roadCells.end() - 1;
+    };
+    for (std::size_t a = 0; a < robots.size(); ++a)
+        for (std::size_t b = a + 1; b < robots.size(); ++b) {
+            const Robot& first = *robots[a];
+            const Robot& second = *robots[b];
+            std::vector<const BoardCell*> shared;
+            for (const BoardCell* cell : first.roadCells)
+                if (std::find(second.roadCells.begin(), second.roadCells.end(), cell) != second.roadCells.end()
+                    && (standsOn(first, cell) || standsOn(second, cell))
+                    && std::find(shared.begin(), shared.end(), cell) == shared.end())
+                    shared.push_back(cell);
+            std::string cells;
+            for (const BoardCell* cell : shared)
+                cells += (cells.empty() ? "" : ", ") + cell->Pos().ToString();
+            if (!cells.empty())
+                return "roads " + std::to_string(first.idx + 1) + " and " + std::to_string(second.idx + 1) + " share "
+                       + cells + ", where a robot may stand (roads may share only a cell both end on)";
+        }
+    return {};
+}
+
+} // namespace
 
 bool BatteryTileGenerationSource::IsEnabledForGeneratorMech(bool checkCreationAllowed)
 {
@@ -90,6 +129,8 @@ int RobotMech::TryPostLoad(Match3Core::BaseLevel& level)
     for (const Robot* robot : _robots)
         if (std::any_of(robot->roadCells.begin() + 1, robot->roadCells.end(), holdsForGood))
             return LevelLoadingResultCode::INVALID_ROBOT_ROAD_FOUND;
+    if (const std::string shared = FindSharedRoadCells(_robots); !shared.empty())
+        throw Match3Core::M3Exception(*this, shared, {}, LevelLoadingResultCode::INVALID_ROBOT_ROAD_FOUND);
     _batteries.PostLoad();
     _robotToCharge = FindNextRobotToCharge(nullptr);
     if (_robotToCharge)

@@ -14,6 +14,7 @@
 #include "Engines/Match3/Models/Mechs/Robot/IRobotReactMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/RobotMech.h"
 #include "Engines/Match3/Models/Mechs/Ruler/RulerMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -106,15 +107,13 @@ TEST_F(RobotMechTest, TheLoadWantsTheGoalFirstThenWalkableRoads)
     const Road good = {{7, 0}, {7, 1}, {7, 2}};
     // A cell a hydrant holds neither bars the robot nor gives way: a road
     // through it would keep the robot waiting there and the board unsettled.
-    // An ice block gives way; the robot may start on a hydrant; another
-    // robot's start on the road is a robot's cell, not a blocker's.
+    // An ice block gives way; the robot may start on a hydrant.
     struct Case {
         std::string what;
         Road road;
         bool withGoal;
         int code;
         std::vector<std::pair<const char*, GridCell>> blockers = {};
-        Road other = {};
     };
     const std::vector<Case> cases = {
         {"a road of neighbours", good, true, 0},
@@ -128,13 +127,10 @@ TEST_F(RobotMechTest, TheLoadWantsTheGoalFirstThenWalkableRoads)
         {"to a hydrant at its end", good, true, 102, {{"hydrant", {7, 2}}}},
         {"from a hydrant", good, true, 0, {{"hydrant", {7, 0}}}},
         {"through an ice block", good, true, 0, {{"ice-block", {7, 1}}}},
-        {"onto another robot's start", good, true, 0, {}, {{7, 1}, {6, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Road> roads = {c.road};
-        if (!c.other.empty())
-            roads.push_back(c.other);
+        const std::vector<Road> roads = {c.road};
         PlainLevel plain = RobotBoard(roads, {});
         std::vector<std::pair<int, int>> free;
         for (const Road& road : roads)
@@ -159,6 +155,69 @@ TEST_F(RobotMechTest, TheLoadWantsTheGoalFirstThenWalkableRoads)
                                     : ElementLevelText(plain, blocks, {{MechId::SIMPLE_TILE, 1, 5}}));
         EXPECT_EQ(round.LoadCode(), c.code);
     }
+}
+
+// Robots do not give way to one another, so a robot stepping into a cell
+// where another stands would wait there for good. A robot may stand on any
+// cell of its road but its last, so roads may share only a cell both end on;
+// a layout sharing any other is refused, naming the cells.
+TEST_F(RobotMechTest, TwoRoadsMayShareOnlyTheCellBothEndOn)
+{
+    const Road upward = {{7, 1}, {6, 1}, {5, 1}};
+    struct Case {
+        std::string what;
+        Road other;
+        std::string shared;
+    };
+    const std::vector<Case> cases = {
+        {"a crossing", {{6, 0}, {6, 1}, {6, 2}}, "(6,1)"},
+        {"the same road twice", upward, "(7,1), (6,1)"},
+        {"onto the first one's road from its own start", {{6, 1}, {6, 2}}, "(6,1)"},
+        {"from one start", {{7, 1}, {7, 2}}, "(7,1)"},
+        {"ending on the first one's start", {{7, 3}, {7, 2}, {7, 1}}, "(7,1)"},
+        {"ending where the first one passes", {{6, 3}, {6, 2}, {6, 1}}, "(6,1)"},
+        {"apart", {{7, 3}, {6, 3}}, ""},
+        {"ending on the first one's end", {{5, 3}, {5, 2}, {5, 1}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Road> roads = {upward, c.other};
+        const PlainLevel plain = RobotBoard(roads, {});
+        const std::string text = LevelText(plain, {RobotBlock(plain, roads, {})}, 2);
+        if (c.shared.empty()) {
+            EXPECT_EQ(PlainRound(text).LoadCode(), 0);
+            continue;
+        }
+        try {
+            PlainRound round(text);
+            ADD_FAILURE() << "loaded with code " << round.LoadCode();
+        } catch (const Norvellan::Match3Core::M3Exception& fault) {
+            EXPECT_EQ(fault.Code(), 102);
+            EXPECT_THAT(fault.Message(), HasSubstr("roads 1 and 2 share " + c.shared + ", where"));
+        }
+    }
+}
+
+// Two roads ending on one cell: the first robot leaves the board there, so
+// the second walks in after it and the round comes to rest with both goals.
+TEST_F(RobotMechTest, RobotsWhoseRoadsEndOnOneCellBothFinish)
+{
+    const Road first = {{7, 1}, {6, 1}};
+    const Road second = {{6, 3}, {6, 2}, {6, 1}};
+    const std::vector<GridCell> batteries = {{1, 5}, {3, 5}, {1, 3}};
+    const PlainLevel plain = RobotBoard({first, second}, batteries);
+    PlainRound round(LevelText(plain, {RobotBlock(plain, {first, second}, batteries)}, 2));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& robots = round.Mech<RobotMech>();
+    for (const GridCell battery : batteries) {
+        SCOPED_TRACE(battery.ToString());
+        HitCellOnce(round, battery, HitStrength::Strong);
+        ASSERT_TRUE(round.Settle());
+    }
+    EXPECT_TRUE(robots.Robots().empty());
+    EXPECT_EQ(RobotGoal(round).Progress.CurrentCount, 2);
+    EXPECT_NE(CellAt(round, {6, 1}).fixedTile, nullptr) << "the cell takes a tile again";
 }
 
 TEST_F(RobotMechTest, BadBlocksFailTheImportNamingTheBlock)
