@@ -1,4 +1,5 @@
 #include "CommonCore/Library/BundleLibItem.h"
+#include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Items/BattlePassLibItem.h"
@@ -7,9 +8,11 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
 #include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/PlayerWorld.h"
+#include "Support/ScriptedPurchaseStore.h"
 
 #include <gtest/gtest.h>
 
@@ -966,6 +969,58 @@ TEST_F(BattlePassControllerTest, AFinishedPassLeavesItsUntakenRewardsToThePendin
         Controller().ClearPendingBattlePassDrops();
         EXPECT_TRUE(Controller().GetPendingBattlePassDrops().empty());
     }
+}
+
+// A payment the store completes after the pass's time ran out, the store's
+// dialog open across the end, still buys what it paid for: the gold ticket
+// the paid rewards of the stages reached, a stage purchase its stage's
+// rewards. The pass ends once the answer is in, and takes back what the
+// gold ticket lent while it ran.
+TEST_F(BattlePassControllerTest, APaymentAnsweredAfterThePassEndedIsPaidIntoItsRewards)
+{
+    using Outcome = TestSupport::ScriptedPurchaseStore::Outcome;
+    auto made = std::make_unique<TestSupport::ScriptedPurchaseStore>();
+    TestSupport::ScriptedPurchaseStore& store = *made;
+    Norvellan::Core::PurchasingService::ResetForTests(std::move(made));
+    Norvellan::Core::PurchasingService::Instance().Initialize({});
+    struct Case {
+        const char* what;
+        std::function<void(BattlePass&)> buy;
+        int pendingCoins;
+    };
+    // Stage 1 is reached by tickets for the gold ticket, by the purchase for the stage.
+    const Case cases[] = {
+        {"the gold ticket",
+         [](BattlePass& pass) {
+             pass.IncreaseTicketCount(10);
+             pass.BuyBattlePass("bpw");
+         },
+         1 + 1000 + 10 + 100},
+        {"a stage", [](BattlePass& pass) { pass.BuyBattlePassStage(1); }, 1 + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        now = JANUARY_10;
+        BattlePass& pass = FreshRegularPass();
+        pass.RewardsByStep = {RewardByStep{0, {BattlePassModelCoins(1)}, {BattlePassModelCoins(1000)}, {}},
+                              RewardByStep{10, {BattlePassModelCoins(10)}, {BattlePassModelCoins(100)}, {}},
+                              RewardByStep{10, {BattlePassModelCoins(10000)}, {}, {}}};
+        c.buy(pass);
+        ASSERT_TRUE(store.open.has_value());
+        now = pass.EndStamp() + 1;
+        Tick();
+        EXPECT_EQ(pass.TimeLeft(), 0);
+        store.Answer(Outcome::Success);
+        Tick();
+        EXPECT_EQ(pass.State(), BattlePassState::Complete);
+        int coins = 0;
+        for (const DropData& drop : Controller().GetPendingBattlePassDrops())
+            coins += CurrencyCountOf(drop.GetCurrency(), 2);
+        EXPECT_EQ(coins, c.pendingCoins);
+        EXPECT_EQ(player->Lives->GetCurrentLiveMaxValue(), 5) << "the gold ticket's lives end with the pass";
+        Controller().ClearPendingBattlePassDrops();
+    }
+    Norvellan::Core::PurchasingService::ResetForTests(nullptr);
 }
 
 // A cycle of big prizes that costs no tickets never uses the surplus up: the

@@ -328,7 +328,10 @@ void BattlePass::Update(int serverTime)
         return;
     if (EndStamp() < serverTime) {
         _timeLeft = 0;
-        Finish(false);
+        // A payment the store still asks about ends the pass once it is in:
+        // finished now, the pass's rewards would be settled without it.
+        if (!IsPurchaseUnderWay())
+            Finish(false);
     } else {
         // A saved end against a server time that wrapped below 0 must not wrap too.
         _timeLeft = Helpers::NVExtension::ClampToInt32(static_cast<std::int64_t>(EndStamp()) - serverTime);
