@@ -686,7 +686,10 @@ void OfferWindowsStandIn::BuySingleItem(BankType type, std::int32_t bankItemId, 
 {
     BankLibrary* bank = BankLibrary::Instance();
     const BankLibItem* item = bank ? bank->GetItem(bankItemId) : nullptr;
-    if (!item) {
+    // A window left open past its offer's end sells no more.
+    const BaseSpecialOfferController* offer = OfferWindowsOffer(type);
+    const BankLibItem* shown = offer ? offer->CurrentMainBankItem() : nullptr;
+    if (!item || !shown || shown->id != bankItemId) {
         if (onDone)
             onDone();
         return;

@@ -47,8 +47,9 @@ public:
     // A bank item's price as the store tells it, else in dollars.
     static std::string Price(const BankLibItem& item);
     // A single-item offer's item bought through the store: once bought its
-    // drop is given and the offer records the purchase. onDone once it is
-    // recorded, refused or failed.
+    // drop is given and the offer records the purchase; refused once the
+    // offer no longer shows that item. onDone once it is recorded, refused or
+    // failed.
     static void BuySingleItem(BankType type, std::int32_t bankItemId, std::function<void()> onDone);
 };
 

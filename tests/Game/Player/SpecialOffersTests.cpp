@@ -2201,6 +2201,32 @@ TEST_F(SpecialOffersTest, APaymentCompletedAfterItsOfferEndedStillGivesItsGoods)
     }
 }
 
+// A window left open until its offer ended sells nothing from then on: its
+// buy button closes it without asking the store, whatever the offer.
+TEST_F(SpecialOffersTest, AWindowAnsweredAfterItsOfferEndedSellsNothing)
+{
+    ScriptedStoreOnline shop;
+    Game::GameWindowManager windows;
+    Game::GameWindowManager::Answer reply;
+    windows.SetResponder([&reply](const Game::GameWindowManager::WindowRequest&,
+                                  const Game::GameWindowManager::Answer& answer) { reply = answer; });
+    const std::vector<StoreSoldOffer> cases = StoreSoldOffers(windows, player);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginAsPlayers(c.library);
+        reply = nullptr;
+        c.open();
+        ASSERT_TRUE(reply) << "the window waits for the player";
+        server = 1000 + 2 * 86400;
+        ASSERT_FALSE(player->SpecialOffers->GetOffer(c.type)->IsActive(-1)) << "ended while the window showed";
+        const int coins = player->Money->GetCurrencyCount(2);
+        reply(Game::GameWindowManager::CHOICE_OK);
+        EXPECT_FALSE(shop.store->open.has_value()) << "no purchase of an offer gone";
+        EXPECT_EQ(player->Money->GetCurrencyCount(2), coins);
+        player->SpecialOffers.swap(offers);
+    }
+}
+
 // The save written when the store's payment is recorded holds what it paid
 // for too: a crash before the next regular save must not keep the payment
 // (its pending record gone, the store told) without the goods.
