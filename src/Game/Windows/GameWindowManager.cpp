@@ -1151,15 +1151,17 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
             request.cancelLabel = LocaleLibrary::Or(texts.specialOffer.cancel, "No, thanks");
         }
     }
-    // The pass may go while its window shows: the answer asks for it afresh.
-    // A purchase is told by where the window was opened from, not how.
-    Open(std::move(request), Once([passType, openedFromTag, onClose = std::move(onClose)](int choice) {
+    // The pass may go while its window shows, and the next one of its type
+    // take its place: the answer asks for it afresh and acts on the pass shown
+    // only. A purchase is told by where the window was opened from, not how.
+    const std::optional<int> shownId = pass ? std::optional<int>(pass->ID()) : std::nullopt;
+    Open(std::move(request), Once([passType, shownId, openedFromTag, onClose = std::move(onClose)](int choice) {
              const Player* current = Player::Instance();
              BattlePass* shown = current && current->BattlePassController
                                      ? current->BattlePassController->GetBattlePassByType(
                                            static_cast<BattlePassType>(passType))
                                      : nullptr;
-             if (shown) {
+             if (shown && shown->ID() == shownId) {
                  BattlePassWindowStandIn::Closed(*shown);
                  if (choice == CHOICE_OK && BattlePassWindowStandIn::OffersPurchase(*shown))
                      shown->BuyBattlePass(openedFromTag);

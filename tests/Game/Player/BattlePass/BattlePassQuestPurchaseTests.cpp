@@ -661,6 +661,33 @@ TEST_F(BattlePassQuestPurchaseTest, ThePassWindowsStandInsKeepTheQuestListsApply
     EXPECT_EQ(pass.CurrentStage, 1);
 }
 
+// A pass window answered after its pass ended, the next pass of its type in
+// its place, buys nothing: its gold ticket was the gone pass's.
+TEST_F(BattlePassQuestPurchaseTest, APassWindowAnsweredAfterItsPassGaveWayBuysNoOtherPass)
+{
+    GameWindowManager windows;
+    GameWindowManager::Answer reply;
+    windows.SetResponder(
+        [&reply](const GameWindowManager::WindowRequest&, const GameWindowManager::Answer& answer) { reply = answer; });
+    const auto add = [this](int id) -> BattlePass& {
+        auto made = BattlePassFactory::CreateBattlePass(*BattlePassLibrary::Instance()->GetItemByID(id));
+        made->ReloadData(player->GetData());
+        made->Init();
+        BattlePass& pass = *made;
+        player->BattlePassController->AddBattlePass(std::move(made));
+        return pass;
+    };
+    add(1);
+    windows.OpenBattlePassRegularWindow("manual", false, nullptr, "meta");
+    ASSERT_TRUE(reply) << "the window waits for the player";
+    BattlePass& next = add(2);
+    ASSERT_EQ(player->BattlePassController->GetBattlePassByType(BattlePassType::Base), &next);
+    ASSERT_TRUE(BattlePassWindowStandIn::OffersPurchase(next));
+    reply(GameWindowManager::CHOICE_OK);
+    EXPECT_TRUE(store->purchases.empty());
+    EXPECT_FALSE(next.IsPurchased);
+}
+
 } // namespace
 
 } // namespace BattlePassQuestPurchaseTests
