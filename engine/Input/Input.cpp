@@ -57,6 +57,13 @@ void Input::Feed(const InputEvent& event)
     _received.Raise(event);
 }
 
+void Input::ReleaseHeldPointers()
+{
+    for (int pointer = 0; pointer < POINTERS; ++pointer)
+        if (GetPointer(pointer))
+            Feed(InputEvent::Pointer(EInputEventType::PointerUp, _positions[pointer], pointer));
+}
+
 bool Input::GetPointer(int pointer) const { return Valid(pointer) && (_held & (1u << pointer)); }
 bool Input::GetPointerDown(int pointer) const { return Valid(pointer) && (_down & (1u << pointer)); }
 bool Input::GetPointerUp(int pointer) const { return Valid(pointer) && (_up & (1u << pointer)); }

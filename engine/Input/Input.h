@@ -22,6 +22,9 @@ public:
     // A new frame: the per-frame flags clear.
     void BeginFrame();
     void Feed(const InputEvent& event);
+    // Lets go of every held pointer where it was last seen, as if released
+    // there: for when the platform will not report their releases.
+    void ReleaseHeldPointers();
 
     bool GetPointer(int pointer = 0) const;
     bool GetPointerDown(int pointer = 0) const;

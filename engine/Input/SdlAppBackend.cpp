@@ -45,19 +45,18 @@ std::optional<int> PointerOfButton(Uint8 button)
 
 // Touches take the lowest free pointer while they last, so several fingers
 // are told apart; one beyond the pointers the input knows is left out.
-std::optional<int> PointerOfFinger(SDL_FingerID finger, EInputEventType type)
+std::optional<int> PointerOfFinger(SdlAppBackend::Fingers& fingers, SDL_FingerID finger, EInputEventType type)
 {
-    static std::array<std::optional<SDL_FingerID>, Input::POINTERS> fingers;
     auto it = std::find(fingers.begin(), fingers.end(), finger);
     if (it == fingers.end() && type == EInputEventType::PointerDown)
         it = std::find(fingers.begin(), fingers.end(), std::nullopt);
     if (it == fingers.end())
         return std::nullopt;
-    *it = type == EInputEventType::PointerUp ? std::nullopt : std::optional<SDL_FingerID>(finger);
+    *it = type == EInputEventType::PointerUp ? std::nullopt : std::optional<std::int64_t>(finger);
     return static_cast<int>(it - fingers.begin());
 }
 
-std::optional<InputEvent> Translate(const SDL_Event& e, int width, int height)
+std::optional<InputEvent> Translate(const SDL_Event& e, int width, int height, SdlAppBackend::Fingers& fingers)
 {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -82,7 +81,7 @@ std::optional<InputEvent> Translate(const SDL_Event& e, int width, int height)
         const EInputEventType type = e.type == SDL_FINGERDOWN
             ? EInputEventType::PointerDown
             : (e.type == SDL_FINGERUP ? EInputEventType::PointerUp : EInputEventType::PointerMove);
-        const auto pointer = PointerOfFinger(e.tfinger.fingerId, type);
+        const auto pointer = PointerOfFinger(fingers, e.tfinger.fingerId, type);
         if (!pointer)
             return std::nullopt;
         return InputEvent::Pointer(type, {e.tfinger.x * width, e.tfinger.y * height}, *pointer);
@@ -261,6 +260,12 @@ float SdlAppBackend::BeginFrame(App& app)
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 _minimised = true;
+                // Out of sight the window hears no more of the pointer: a
+                // button or finger lifted meanwhile never reaches it, and a
+                // press would stay held, dragging with the bare mouse once
+                // back. It is let go where it was last seen.
+                _fingers.fill(std::nullopt);
+                _input.ReleaseHeldPointers();
                 app.SetPaused(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -281,7 +286,7 @@ float SdlAppBackend::BeginFrame(App& app)
             default:
                 break;
             }
-        } else if (const auto event = Translate(e, width, height)) {
+        } else if (const auto event = Translate(e, width, height, _fingers)) {
             _input.Feed(*event);
         }
     }

@@ -5,8 +5,11 @@
 #include "Platform/Screen.h"
 #include "Render/SceneRenderer.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -18,8 +21,9 @@ class SdlRenderBackend;
 // The host loop on a real window: each frame pumps SDL's events (quit,
 // focus, minimise as pause, pointer and keys into Input), measures the
 // frame on the wall clock, and at its end draws the loaded scenes and
-// presents them (not while the window is minimised). With
-// SDL_VIDEODRIVER=dummy it runs without a display.
+// presents them (not while the window is minimised). Minimised, the game
+// is paused and lets go of what was pressed.
+// With SDL_VIDEODRIVER=dummy it runs without a display.
 // While it lives it is the screen's host: the window can be resized by the
 // player or the game and switched to full screen (the desktop's mode), and
 // the screen follows its size.
@@ -75,6 +79,8 @@ public:
     static void SetErrorBox(ErrorBox box);
 
     Input& GetInput() { return _input; }
+    // The touch (SDL's finger id) on each pointer, while it lasts.
+    using Fingers = std::array<std::optional<std::int64_t>, Input::POINTERS>;
     SceneRenderer& Scenes() { return _scenes; }
     // Its CaptureNextFrame and TakeCapture give screenshots.
     SdlRenderBackend& Renderer() { return *_renderer; }
@@ -90,6 +96,7 @@ private:
     std::unique_ptr<SdlRenderBackend> _renderer;
     SceneRenderer _scenes;
     Input _input;
+    Fingers _fingers;
     unsigned long long _lastCounter = 0;
     // The display's refresh period (or the options' cap): an idle window
     // sleeps out the rest of each frame instead of spinning.

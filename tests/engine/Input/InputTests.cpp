@@ -7,14 +7,16 @@
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace InputTests {
 
@@ -227,6 +229,79 @@ TEST_F(SdlAppBackendTest, AMinimisedWindowDrawsNothingUntilRestored)
     const auto shot = frameAfter(SDL_WINDOWEVENT_RESTORED);
     ASSERT_TRUE(shot) << "no frame drawn once restored";
     EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
+}
+
+// Minimised, the window misses the release of what was held (X11 sends it
+// elsewhere): the press is let go where it was, so the bare mouse moving
+// once the window is back drags nothing, and a finger that never reported
+// its lift leaves its pointer to the next touch.
+TEST_F(SdlAppBackendTest, WhatIsHeldWhenTheWindowIsMinimisedIsLetGoWhereItWas)
+{
+    const auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    const auto windowEvent = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    };
+    const auto mouse = [](Uint32 type, Sint32 x, Sint32 y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    };
+    const auto finger = [](Uint32 type, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = 0.5f;
+        e.tfinger.y = 0.5f;
+        return e;
+    };
+    Input& input = backend->GetInput();
+    std::vector<std::string> released;
+    auto subscription = input.Received().Add([&](const InputEvent& e) {
+        if (e.type == EInputEventType::PointerUp)
+            released.push_back(std::to_string(e.pointer) + "@" + std::to_string(static_cast<int>(e.position.x)) + ","
+                               + std::to_string(static_cast<int>(e.position.y)));
+    });
+
+    push(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    push(mouse(SDL_MOUSEMOTION, 30, 20));
+    backend->BeginFrame(*app);
+    ASSERT_TRUE(input.IsDragging());
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    backend->BeginFrame(*app);
+    EXPECT_EQ(released, (std::vector<std::string>{"0@30,20"}));
+    EXPECT_FALSE(input.GetPointer(0));
+    EXPECT_TRUE(app->IsPaused());
+    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    push(mouse(SDL_MOUSEMOTION, 60, 40));
+    backend->BeginFrame(*app);
+    EXPECT_FALSE(input.IsDragging());
+    EXPECT_FALSE(input.GetPointer(0));
+
+    released.clear();
+    push(finger(SDL_FINGERDOWN, 7));
+    backend->BeginFrame(*app);
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    backend->BeginFrame(*app);
+    EXPECT_EQ(released, (std::vector<std::string>{"0@32,24"}));
+    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    push(finger(SDL_FINGERDOWN, 8));
+    push(finger(SDL_FINGERUP, 7));
+    backend->BeginFrame(*app);
+    EXPECT_TRUE(input.GetPointer(0))
+        << "the next touch did not take the freed pointer, or the lost one's lift let go of it";
+    EXPECT_EQ(released.size(), 1u);
+    input.Received().Remove(subscription);
 }
 
 TEST_F(SdlAppBackendTest, ANamedTargetReadAfterTheWindowShrankIsReadAtItsOwnSize)
