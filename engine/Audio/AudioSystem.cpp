@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 struct State {
     std::unique_ptr<IAudioBackend> backend;
+    bool muted = false;
 };
 
 // Never freed: clips released at exit still find a backend.
@@ -25,8 +26,10 @@ State& S()
 IAudioBackend& AudioSystem::Backend()
 {
     State& s = S();
-    if (!s.backend)
+    if (!s.backend) {
         s.backend = std::make_unique<SilentAudioBackend>();
+        s.backend->SetMuted(s.muted);
+    }
     return *s.backend;
 }
 
@@ -52,10 +55,22 @@ void AudioSystem::Use(std::unique_ptr<IAudioBackend> backend)
     State& s = S();
     std::unique_ptr<IAudioBackend> old = std::move(s.backend);
     s.backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+    s.backend->SetMuted(s.muted);
     old.reset();
 }
 
 void AudioSystem::Close() { Use(nullptr); }
+
+void AudioSystem::SetMuted(bool muted)
+{
+    S().muted = muted;
+    Backend().SetMuted(muted);
+}
+
+bool AudioSystem::IsMuted()
+{
+    return S().muted;
+}
 
 std::uint64_t AudioSystem::NewVoiceId()
 {

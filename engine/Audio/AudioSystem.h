@@ -23,6 +23,10 @@ public:
     // Back to the silent backend.
     static void Close();
     static IAudioBackend& Backend();
+    // Quiets the backend in use and every one installed after it, until
+    // unmuted (while the window is out of sight).
+    static void SetMuted(bool muted);
+    static bool IsMuted();
 
     static void ReleaseClip(const AudioClip& clip);
     // A voice id no backend has handed out in this run.

@@ -21,6 +21,9 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
+    // Quiets every voice, those started meanwhile too, until unmuted; each
+    // keeps playing and its own volume.
+    virtual void SetMuted(bool muted) = 0;
     // Started, not stopped and not yet at the end of a non-looping clip.
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Drops what was prepared for the clip, stopping the voices that play it.

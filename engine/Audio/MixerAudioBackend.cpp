@@ -108,6 +108,8 @@ bool MixerAudioBackend::Open(int frequency, int channels, int bufferFrames)
         }
         return false;
     }
+    // The master volume outlives a closed device: a new one opens sounding.
+    Mix_MasterVolume(MIX_MAX_VOLUME);
     int allocated = Mix_AllocateChannels(INITIAL_CHANNELS);
     _channelVoice.assign(static_cast<std::size_t>(allocated), 0);
     int openedFrequency = frequency;
@@ -280,6 +282,13 @@ void MixerAudioBackend::SetPaused(VoiceId voice, bool paused)
         Mix_Pause(channel);
     else
         Mix_Resume(channel);
+}
+
+void MixerAudioBackend::SetMuted(bool muted)
+{
+    // The mixer's master volume scales every channel as it mixes, leaving
+    // each voice's own volume (and its headroom) as it was.
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const

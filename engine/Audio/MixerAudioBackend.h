@@ -42,6 +42,7 @@ public:
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(VoiceId voice, bool paused) override;
+    void SetMuted(bool muted) override;
     bool IsPlaying(VoiceId voice) const override;
     void ReleaseClip(const AudioClip& clip) override;
 

@@ -30,6 +30,8 @@ public:
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetPaused(VoiceId voice, bool paused) override;
+    void SetMuted(bool muted) override { _muted = muted; }
+    bool IsMuted() const { return _muted; }
     bool IsPlaying(VoiceId voice) const override;
     void ReleaseClip(const AudioClip& clip) override;
 
@@ -41,6 +43,7 @@ private:
     double PlayedSeconds(const Voice& v) const;
 
     std::map<VoiceId, Voice> _voices;
+    bool _muted = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Input/SdlAppBackend.h"
 
 #include "App/App.h"
+#include "Audio/AudioSystem.h"
 #include "Core/Log.h"
 #include "Input/Input.h"
 #include "Platform/UrlOpener.h"
@@ -222,6 +223,9 @@ void SdlAppBackend::SetErrorBox(ErrorBox box)
 
 SdlAppBackend::~SdlAppBackend()
 {
+    // Closed while minimised: what sounds after it is not kept quiet.
+    if (_minimised)
+        AudioSystem::SetMuted(false);
     // Both were set only once the window was whole.
     if (_renderer) {
         if (_seen)
@@ -266,9 +270,13 @@ float SdlAppBackend::BeginFrame(App& app)
                 // back. It is let go where it was last seen.
                 _fingers.fill(std::nullopt);
                 _input.ReleaseHeldPointers();
+                // As a phone's game put away, it goes quiet until it is back.
+                AudioSystem::SetMuted(true);
                 app.SetPaused(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
+                if (_minimised)
+                    AudioSystem::SetMuted(false);
                 _minimised = false;
                 app.SetPaused(false);
                 _renderer->ForgetKeptFrame();

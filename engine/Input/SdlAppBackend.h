@@ -22,7 +22,7 @@ class SdlRenderBackend;
 // focus, minimise as pause, pointer and keys into Input), measures the
 // frame on the wall clock, and at its end draws the loaded scenes and
 // presents them (not while the window is minimised). Minimised, the game
-// is paused and lets go of what was pressed.
+// is paused: it lets go of what was pressed and is muted until restored.
 // With SDL_VIDEODRIVER=dummy it runs without a display.
 // While it lives it is the screen's host: the window can be resized by the
 // player or the game and switched to full screen (the desktop's mode), and
@@ -104,7 +104,8 @@ private:
     // Someone sees the window (not the dummy or offscreen driver's): links
     // go to the desktop's handler and the window keeps inside its display.
     bool _seen = false;
-    // From minimised until restored, frames are stepped but not drawn.
+    // From minimised until restored, frames are stepped but not drawn, and
+    // the sound is muted.
     bool _minimised = false;
 };
 

@@ -234,6 +234,7 @@ public:
         _inner.SetVolume(voice, volume);
     }
     void SetPaused(VoiceId voice, bool paused) override { _inner.SetPaused(voice, paused); }
+    void SetMuted(bool muted) override { _inner.SetMuted(muted); }
     bool IsPlaying(VoiceId voice) const override { return _inner.IsPlaying(voice); }
     void ReleaseClip(const AudioClip& clip) override { _inner.ReleaseClip(clip); }
 

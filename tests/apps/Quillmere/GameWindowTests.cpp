@@ -42,6 +42,7 @@ public:
     void Stop(Engine::VoiceId voice) override { _inner.Stop(voice); }
     void SetVolume(Engine::VoiceId voice, float volume) override { _inner.SetVolume(voice, volume); }
     void SetPaused(Engine::VoiceId voice, bool paused) override { _inner.SetPaused(voice, paused); }
+    void SetMuted(bool muted) override { _inner.SetMuted(muted); }
     bool IsPlaying(Engine::VoiceId voice) const override { return _inner.IsPlaying(voice); }
     void ReleaseClip(const Engine::AudioClip& clip) override { _inner.ReleaseClip(clip); }
 

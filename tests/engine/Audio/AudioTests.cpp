@@ -271,6 +271,46 @@ TEST_F(MixerOnTheDummyDevice, PlaysAFileClipStraightFromItsFile)
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
+TEST_F(AudioTest, MutingQuietsTheBackendInUseAndEveryOneInstalledUntilUnmuted)
+{
+    AudioSystem::SetMuted(true);
+    EXPECT_TRUE(Silent().IsMuted());
+    AudioSystem::Use(std::make_unique<SilentAudioBackend>());
+    EXPECT_TRUE(Silent().IsMuted()) << "a backend installed while muted sounds";
+    AudioSystem::Close();
+    EXPECT_TRUE(Silent().IsMuted());
+    AudioSystem::SetMuted(false);
+    EXPECT_FALSE(Silent().IsMuted());
+    AudioSystem::Use(std::make_unique<SilentAudioBackend>());
+    EXPECT_FALSE(Silent().IsMuted());
+}
+
+// Muted, the device mixes every channel at nothing while each voice plays on
+// at its own volume; unmuted, and on a device opened after a muted one
+// closed, it sounds again.
+TEST_F(MixerOnTheDummyDevice, MutedItsVoicesPlayOnAtTheirOwnVolumesUnheard)
+{
+    if (!mixer.Open())
+        GTEST_SKIP() << "no dummy audio device: " << mixer.LastError();
+    auto clip = AudioClip::CreateTone("tone", 440.0f, 0.5f, 22050);
+    const VoiceId before = mixer.Play(*clip, 0.4f, 1.0f, true);
+    const int volume = mixer.DeviceVolume(before);
+    mixer.SetMuted(true);
+    const VoiceId during = mixer.Play(*clip, 0.4f, 1.0f, true);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    EXPECT_TRUE(mixer.IsPlaying(before));
+    EXPECT_TRUE(mixer.IsPlaying(during));
+    EXPECT_EQ(mixer.DeviceVolume(before), volume);
+    mixer.SetMuted(false);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(mixer.DeviceVolume(before), volume);
+    mixer.SetMuted(true);
+    mixer.Close();
+    ASSERT_TRUE(mixer.Open());
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+    mixer.ReleaseClip(*clip);
+}
+
 TEST_F(AudioTest, OpeningTheMixerFallsBackToSilentWithoutADevice)
 {
     IAudioBackend& backend = AudioSystem::Open(EAudioBackend::Mixer);

@@ -1,5 +1,7 @@
 #include "App/App.h"
 #include "App/HeadlessBackend.h"
+#include "Audio/AudioSystem.h"
+#include "Audio/SilentAudioBackend.h"
 #include "Input/Input.h"
 #include "Input/ScriptedInput.h"
 #include "Input/SdlAppBackend.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -302,6 +305,32 @@ TEST_F(SdlAppBackendTest, WhatIsHeldWhenTheWindowIsMinimisedIsLetGoWhereItWas)
         << "the next touch did not take the freed pointer, or the lost one's lift let go of it";
     EXPECT_EQ(released.size(), 1u);
     input.Received().Remove(subscription);
+}
+
+// As a phone's game put away: quiet while minimised (a focus loss on the
+// way changes nothing), sounding once restored, and not left quiet by a
+// window closed while minimised.
+TEST_F(SdlAppBackendTest, AMinimisedWindowIsQuietUntilRestored)
+{
+    AudioSystem::Use(std::make_unique<SilentAudioBackend>());
+    const auto& silent = static_cast<const SilentAudioBackend&>(AudioSystem::Backend());
+    const auto mutedAfter = [&](Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+        backend->BeginFrame(*app);
+        return silent.IsMuted();
+    };
+    EXPECT_FALSE(mutedAfter(SDL_WINDOWEVENT_RESTORED)) << "a window restored from maximised went quiet";
+    EXPECT_TRUE(mutedAfter(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(mutedAfter(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(mutedAfter(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(mutedAfter(SDL_WINDOWEVENT_MINIMIZED));
+    app.reset();
+    EXPECT_FALSE(AudioSystem::IsMuted());
+    EXPECT_FALSE(silent.IsMuted());
+    AudioSystem::Close();
 }
 
 TEST_F(SdlAppBackendTest, ANamedTargetReadAfterTheWindowShrankIsReadAtItsOwnSize)
