@@ -287,6 +287,32 @@ int Text::FittingPixels(TextRasterizer& rasterizer, int asked, int least, float 
     return _fitPixels;
 }
 
+int Text::FittingLinesPixels(TextRasterizer& rasterizer, int asked, int least, float width, float height)
+{
+    if (asked == _fitAsked && least == _fitLeast && width == _fitWidth && height == _fitHeight)
+        return _fitPixels;
+    _fitAsked = asked;
+    _fitLeast = least;
+    _fitWidth = width;
+    _fitHeight = height;
+    const auto fits = [&](int pixels) {
+        const std::size_t lines = SplitLines(rasterizer, pixels, width).lines.size();
+        return static_cast<float>(lines) * static_cast<float>(rasterizer.LineSkip(pixels)) <= height;
+    };
+    _fitPixels = asked;
+    if (asked <= least || fits(asked))
+        return _fitPixels;
+    // Fewer lines fit as the size grows: the largest size that fits, by halves.
+    int low = least; // fits, or is the least there is
+    int high = asked; // does not fit
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    _fitPixels = low;
+    return _fitPixels;
+}
+
 void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
 {
     if (!context.text || _text.empty())
@@ -309,9 +335,13 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     // fit the rectangle.
     const Canvas* canvas = GetCanvas();
     const float restScale = canvas ? canvas->ScaleFactor() : 1.0f;
-    const int breakPixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(_fontSize) * restScale)), 1,
-                                       TextRasterizer::MAX_PIXEL_HEIGHT);
+    const auto toRestPixels = [restScale](int size) {
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * restScale)), 1,
+                          TextRasterizer::MAX_PIXEL_HEIGHT);
+    };
+    int breakPixels = toRestPixels(_fontSize);
     const float breakWidth = lossy.x > 0.0f ? width * restScale / lossy.x : width;
+    const float restHeight = lossy.y > 0.0f ? (br.y - tl.y) * restScale / lossy.y : br.y - tl.y;
     if (_text != _laidText || _richText != _laidRich || _wrap != _laidWrap
         || context.text->FontPath() != _laidFont) {
         _laid = {};
@@ -322,8 +352,22 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
         _laidWrap = _wrap;
         _laidFont = context.text->FontPath();
     }
-    if (_minFontSize > 0 && !_wrap)
+    // Lines kept to the rectangle's height, counted at rest so a tweened
+    // scale does not change how many show.
+    std::size_t keptLines = std::numeric_limits<std::size_t>::max();
+    if (_minFontSize > 0 && !_wrap) {
         pixels = FittingPixels(*context.text, pixels, std::min(toPixels(_minFontSize), pixels), width);
+    } else if (_minFontSize > 0) {
+        const int fitted = FittingLinesPixels(
+            *context.text, breakPixels, std::min(toRestPixels(_minFontSize), breakPixels), breakWidth, restHeight);
+        if (fitted != breakPixels && restScale > 0.0f) {
+            pixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(fitted) * scale / restScale)), 1,
+                                TextRasterizer::MAX_PIXEL_HEIGHT);
+            breakPixels = fitted;
+        }
+        const float skip = static_cast<float>(std::max(1, context.text->LineSkip(breakPixels)));
+        keptLines = static_cast<std::size_t>(std::max(1.0f, std::floor(restHeight / skip)));
+    }
     if (!_laid.Serves(pixels, breakPixels, breakWidth)) {
         const auto earlier = std::find_if(_earlier.begin(), _earlier.end(), [&](const Laid& laid) {
             return laid.Serves(pixels, breakPixels, breakWidth);
@@ -346,9 +390,11 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
     const Color base = DrawColor();
     if (base.a <= 0.0f)
         return;
-    const float total = static_cast<float>(_laid.lineSkip) * static_cast<float>(_laid.lines.size());
+    const std::size_t shown = std::min(keptLines, _laid.lines.size());
+    const float total = static_cast<float>(_laid.lineSkip) * static_cast<float>(shown);
     float y = tl.y + (br.y - tl.y - total) * VerticalFraction(_alignment);
-    for (const Line& line : _laid.lines) {
+    for (std::size_t l = 0; l < shown; ++l) {
+        const Line& line = _laid.lines[l];
         const float x0 = tl.x + (width - line.width) * HorizontalFraction(_alignment);
         for (const Piece& piece : line.pieces) {
             const Color color =

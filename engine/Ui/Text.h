@@ -38,10 +38,12 @@ public:
     void SetWrap(bool wrap) { _wrap = wrap; }
     bool RichText() const { return _richText; }
     void SetRichText(bool richText) { _richText = richText; }
-    // A text that does not wrap and is wider than its rectangle is set at the
-    // largest size down to this one (canvas units) at which it fits; 0 never
-    // shrinks it. A title whose words vary (a quest's, a translation) stays
-    // on its ribbon.
+    // A text that does not wrap and is wider than its rectangle, or wraps to
+    // more lines than its rectangle's height holds, is set at the largest size
+    // down to this one (canvas units) at which it fits; 0 never shrinks it. A
+    // title whose words vary (a quest's, a translation) stays on its ribbon;
+    // a wrapping text still too long at this size shows the first lines that
+    // fit, so a long name cannot spill over what lies below its box.
     int MinFontSize() const { return _minFontSize; }
     void SetMinFontSize(int size) { _minFontSize = size; }
 
@@ -109,6 +111,9 @@ private:
     void Layout(TextRasterizer& rasterizer, int pixelHeight, int breakPixels, float breakWidth);
     // The pixel size a shrinking text is set at, for the size asked and the width.
     int FittingPixels(TextRasterizer& rasterizer, int asked, int least, float width);
+    // The pixel size at rest a shrinking wrapped text is broken at, for the
+    // size asked and the least (at rest) and its rectangle at rest.
+    int FittingLinesPixels(TextRasterizer& rasterizer, int asked, int least, float width, float height);
     float WidestLine(TextRasterizer& rasterizer, int pixelHeight) const;
 
     std::string _text;
@@ -121,6 +126,7 @@ private:
     int _fitAsked = -1;
     int _fitLeast = 0;
     float _fitWidth = 0.0f;
+    float _fitHeight = 0.0f;
     int _fitPixels = 0;
     // What the layouts were set for.
     std::string _laidText;

@@ -35,6 +35,9 @@ void AvatarWindow::FindParts()
     _saveBtn = Parts::Find<Engine::Button>(root, SAVE_BUTTON);
     _saveBtnLabel = Parts::LabelOf(_saveBtn);
     _nicknameField = Parts::Find<Engine::Text>(root, "nicknameField/nickname");
+    // A nickname saved on another device may hold anything: shown as spelt, never as tags.
+    if (_nicknameField)
+        _nicknameField->SetRichText(false);
     _nicknamePlaceholder = Parts::Find<Engine::Text>(root, "nicknameField/placeholder");
     _scrollRect = Parts::Find<Engine::ScrollRect>(root, LIST);
     if (auto* close = Parts::Find<Engine::Button>(root, "closeButton"))

@@ -308,8 +308,11 @@ void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, Tou
                          : "\n")
                 + std::to_string(places[i].first) + ". " + places[i].second->Name() + "  "
                 + std::to_string(places[i].second->ShownPoints());
-    if (!text.empty())
+    if (!text.empty()) {
         request.text = text;
+        // The names are the players' and the library's bots': shown as they are spelt.
+        request.dress = [](PlaceholderWindow& window) { window.SetBodyPlain(); };
+    }
     if (std::shared_ptr<Core::IAssetFactory> package = tournament->ArtBundleFactory()) {
         request.iconPackage = std::move(package);
         request.icon = art;

@@ -7,7 +7,6 @@
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -62,6 +61,12 @@ void PlaceholderWindow::Bind()
         _cancelPosition = rect->AnchoredPosition();
     if (auto* rect = RectOf(_text))
         _textPosition = rect->AnchoredPosition();
+    // More lines than the text's box holds (a leaderboard, a long name)
+    // shrink to stay between the icon and the buttons.
+    if (_text) {
+        _text->SetMinFontSize(PlaceholderWindowTextMinSize);
+        _textRich = _text->RichText();
+    }
     if (_ok)
         _ok->OnClick().Add([this] { Answer(true); });
     if (_cancel)
@@ -78,6 +83,8 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
     // band, as the template's title is set to.
     if (_title)
         _title->SetText(title);
+    if (_text)
+        _text->SetRichText(_textRich);
     SetBodyText(text);
     SetLabel(_ok, okLabel);
     SetLabel(_cancel, cancelLabel);
@@ -100,20 +107,15 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
 void PlaceholderWindow::SetBodyText(const std::string& text)
 {
     Bind();
-    if (!_text)
-        return;
-    // More lines than the text's box holds (a leaderboard) shrink to stay
-    // between the icon and the buttons.
-    if (_textFontSize == 0)
-        _textFontSize = _text->FontSize();
-    const auto lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
-    const Engine::RectTransform* rect = RectOf(_text);
-    const int height = rect ? static_cast<int>(rect->SizeDelta().y) : 0;
-    int size = _textFontSize;
-    if (height > 0 && lines * size > height)
-        size = std::max(PlaceholderWindowTextMinSize, height / lines);
-    _text->SetFontSize(size);
-    _text->SetText(text);
+    if (_text)
+        _text->SetText(text);
+}
+
+void PlaceholderWindow::SetBodyPlain()
+{
+    Bind();
+    if (_text)
+        _text->SetRichText(false);
 }
 
 void PlaceholderWindow::SetIcon(std::shared_ptr<const Engine::Sprite> icon)

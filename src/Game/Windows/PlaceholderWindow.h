@@ -45,6 +45,10 @@ public:
 
     // The text alone, for a window whose words follow a clock.
     void SetBodyText(const std::string& text);
+    // Until the next SetContent, the text shows as it stands, its tags as
+    // letters: for a text holding names from outside (players', bots'), where
+    // one name's tag must not colour or hide the rest.
+    void SetBodyPlain();
 
     // How far the text rises into the icon's place when there is no icon.
     static constexpr float ICONLESS_TEXT_RISE = 48.0f;
@@ -79,8 +83,8 @@ private:
     bool _hasCancel = false;
     bool _closeAnswersCancel = false;
     bool _answered = false;
-    // The text's size on the template, before any shrinking.
-    int _textFontSize = 0;
+    // Whether the template's text reads its colour tags.
+    bool _textRich = true;
 };
 
 } // namespace Norvellan::Game

@@ -2,7 +2,9 @@
 #include "Game/Player/Controllers/FriendsController.h"
 #include "Game/Player/PlayerSocial.h"
 #include "Game/Windows/MailWindow/MailInboxItem.h"
+#include "Game/Windows/MailWindow/MailWindow.h"
 #include "Support/LogCapture.h"
+#include "Support/ShippedUiWorld.h"
 #include "Support/WindowTestKit.h"
 #include "Ui/Button.h"
 #include "Ui/PointerEventData.h"
@@ -22,6 +24,32 @@ using Norvellan::Game::FakeMailLibItem;
 using Norvellan::Game::Letter;
 using Norvellan::Game::MailInboxItem;
 using Norvellan::Game::PlatformActionLibItem;
+
+// A letter from firstName whose gift is one drop of that type code; its
+// template and action are kept in mail and action.
+Letter LetterOf(FakeMailLibItem& mail, PlatformActionLibItem& action, int dropType, Letter::EPlatformActionType type,
+                const std::string& firstName)
+{
+    mail.textBody = "Play with me";
+    mail.textButton = "Send";
+    action.id = 11;
+    action.action.type = type == Letter::EPlatformActionType::invite ? "invite" : "request";
+    PlatformActionLibItem::Param param;
+    param.message = "come along";
+    Norvellan::Game::DropData drop;
+    drop.id = dropType;
+    drop.data.currency = std::vector<Norvellan::Game::DropCurrencyEntry>{{1, 150}};
+    drop.data.boost = std::vector<Norvellan::Game::DropBoostEntry>{{4, 2}};
+    drop.data.lives = 3;
+    param.dropList.push_back({5, {drop}});
+    action.action.param = {param};
+    Letter letter;
+    letter.User.Uid = "u1";
+    letter.User.FirstName = firstName;
+    letter.Info = {&mail, &action};
+    letter.ActionType = type;
+    return letter;
+}
 
 class MailInboxItemTest : public TestSupport::WindowWorld {
 protected:
@@ -51,25 +79,7 @@ protected:
     // A letter whose gift is one drop of that type code.
     Letter MakeLetter(int dropType, Letter::EPlatformActionType type, const std::string& firstName = "Mira")
     {
-        mail.textBody = "Play with me";
-        mail.textButton = "Send";
-        action.id = 11;
-        action.action.type = type == Letter::EPlatformActionType::invite ? "invite" : "request";
-        PlatformActionLibItem::Param param;
-        param.message = "come along";
-        Norvellan::Game::DropData drop;
-        drop.id = dropType;
-        drop.data.currency = std::vector<Norvellan::Game::DropCurrencyEntry>{{1, 150}};
-        drop.data.boost = std::vector<Norvellan::Game::DropBoostEntry>{{4, 2}};
-        drop.data.lives = 3;
-        param.dropList.push_back({5, {drop}});
-        action.action.param = {param};
-        Letter letter;
-        letter.User.Uid = "u1";
-        letter.User.FirstName = firstName;
-        letter.Info = {&mail, &action};
-        letter.ActionType = type;
-        return letter;
+        return LetterOf(mail, action, dropType, type, firstName);
     }
     static std::string TextOf(MailInboxItem* item, const char* path)
     {
@@ -176,6 +186,81 @@ TEST_F(MailInboxItemTest, TheButtonNamesTheFriendAndOthersOnlineOfTheSameKindOnl
         if (c.line) {
             EXPECT_TRUE(log.Mentions(c.line)) << c.line;
         }
+    }
+}
+
+// An item of the shipped mail window, with the letter's template and action.
+class MailInboxItemShotTest : public TestSupport::ShippedWindowsWorld {
+protected:
+    // The item drawn with that friend and letter text, and where its part
+    // at path lies on the shot (screen pixels, y up).
+    std::shared_ptr<Engine::Texture2D> ShootItem(const std::string& friendName, const std::string& text,
+                                                 const char* path, Engine::Vector3 (&box)[4])
+    {
+        const Letter letter = LetterOf(mail, action, 1, Letter::EPlatformActionType::invite, friendName);
+        mail.textBody = text;
+        if (!item) {
+            windows->OpenMailWindow(nullptr, false, nullptr);
+            Frames(20);
+            auto* window = Cached<Norvellan::Game::MailWindow>(Norvellan::Game::MailWindow::PREFAB);
+            item = window ? window->AddItem(letter, *ui) : nullptr;
+        }
+        if (!item)
+            return nullptr;
+        item->Load(letter);
+        Frames(1);
+        auto shot = Shot(("MailInboxItem-" + std::to_string(friendName.size() + text.size()) + ".png").c_str());
+        static_cast<Engine::RectTransform&>(*item->GetTransform().Find(path)).GetWorldCorners(box);
+        return shot;
+    }
+    FakeMailLibItem mail;
+    PlatformActionLibItem action;
+    MailInboxItem* item = nullptr;
+};
+
+// A friend's name is the social network's: spelt as a colour tag it shows
+// its letters, not an invisible colour. (Both names are set smaller to fit
+// their box, by a little more the one with its "<": about as much ink.)
+TEST_F(MailInboxItemShotTest, AFriendNameSpeltAsATagShowsItsLetters)
+{
+    Engine::Vector3 box[4];
+    const auto tagged = ShootItem("<color=#FFFFFF00>Ann", "Play with me", "name", box);
+    ASSERT_NE(tagged, nullptr);
+    const int taggedInk = TestSupport::InkWithin(*tagged, box);
+    const auto spelt = ShootItem("color=#FFFFFF00>Ann", "Play with me", "name", box);
+    ASSERT_NE(spelt, nullptr);
+    EXPECT_GT(taggedInk * 10, TestSupport::InkWithin(*spelt, box) * 8);
+}
+
+// The letter's text and the friend's name stay in their boxes beside the
+// gift, whatever their length: a letter at the longest a letter holds, past
+// it, one word of thousands of letters; a name of the widest letters.
+TEST_F(MailInboxItemShotTest, ALongLetterOrNameStaysInsideItsBox)
+{
+    Engine::Vector3 box[4];
+    const auto bare = ShootItem("Mira", "Play with me", "text", box);
+    ASSERT_NE(bare, nullptr);
+    std::string longest; // MAX_INBOX_TEXT_LENGTH characters in words
+    while (longest.size() < MailInboxItem::MAX_INBOX_TEXT_LENGTH)
+        longest += longest.size() % 8 == 7 ? " " : "m";
+    const struct {
+        std::string name;
+        std::string text;
+        const char* part;
+    } cases[] = {
+        {"Mira", longest, "text"},
+        {"Mira", longest + longest + longest, "text"},
+        {"Mira", std::string(3000, 'W'), "text"},
+        {std::string(30, 'W'), "Play with me", "name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size() + c.text.size());
+        const auto shot = ShootItem(c.name, c.text, c.part, box);
+        ASSERT_NE(shot, nullptr);
+        const TestSupport::ShotChange change = TestSupport::ChangeWithin(
+            *bare, *shot, [&](int x, int y) { return TestSupport::WithinCorners(*shot, box, x, y); });
+        EXPECT_GT(change.changed, 0) << "the letter shows";
+        EXPECT_EQ(change.outside, 0) << "of " << change.changed << " pixels the letter changed";
     }
 }
 

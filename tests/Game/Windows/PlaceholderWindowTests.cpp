@@ -1173,14 +1173,10 @@ namespace PlaceholderWindowTests {
 
 namespace {
 
-// The player's bee tournament with its bots: its leaderboard lists the player
-// (named "User" without a nickname) and the bots by shown points.
-TEST_F(PlaceholderWindowTest, TheLeaderboardsListThePlayerAndTheBots)
+// The started player's bee tournament of the shipped bots, the player at 5
+// points and the first bot at 9.
+Norvellan::Game::HiverTournament* StartBees(Norvellan::Game::Player& p)
 {
-    Engine::RectTransform* canvas = CreateCanvas();
-    windows.reset();
-    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
-    Norvellan::Game::Player& p = Start();
     Norvellan::Game::Tournament::SetServerTimeSource([] { return 1799582400; });
     auto record = std::make_shared<Norvellan::Game::TournamentData>();
     record->state = static_cast<int>(Norvellan::Game::TournamentState::Active);
@@ -1193,10 +1189,26 @@ TEST_F(PlaceholderWindowTest, TheLeaderboardsListThePlayerAndTheBots)
     tournaments.ReloadData(p.GetData());
     tournaments.Init();
     Norvellan::Game::HiverTournament* bees = tournaments.GetHiverTournament(false);
-    ASSERT_NE(bees, nullptr);
+    if (!bees)
+        return nullptr;
     bees->TryUpdateUserPoints(5);
+    if (!bees->Data()->Bots.empty())
+        bees->Data()->Bots[0]->ShownPointsValue = 9;
+    return bees;
+}
+
+// The player's bee tournament with its bots: its leaderboard lists the player
+// (named "User" without a nickname) and the bots by shown points.
+TEST_F(PlaceholderWindowTest, TheLeaderboardsListThePlayerAndTheBots)
+{
+    Engine::RectTransform* canvas = CreateCanvas();
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    Norvellan::Game::Player& p = Start();
+    Norvellan::Game::HiverTournament* bees = StartBees(p);
+    ASSERT_NE(bees, nullptr);
+    Norvellan::Game::TournamentsController& tournaments = *p.TournamentsController;
     ASSERT_EQ(bees->Data()->Bots.size(), 9u) << "the shipped 2 top, 3 mid and 4 weak bots";
-    bees->Data()->Bots[0]->ShownPointsValue = 9;
 
     windows->OpenHiverLeaderboardWindow(false, nullptr);
     Frames(20);
@@ -1214,19 +1226,117 @@ TEST_F(PlaceholderWindowTest, TheLeaderboardsListThePlayerAndTheBots)
     ASSERT_NE(body, nullptr);
     const int lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
     EXPECT_EQ(lines, 5);
-    EXPECT_LE(lines * body->FontSize(), static_cast<int>(box->SizeDelta().y));
-    EXPECT_GE(body->FontSize(), 16);
+    // The screen is the canvas's size: pixels are canvas units.
     EXPECT_NE(Shot("HiverLeaderboardWindow-listed.png"), nullptr);
+    EXPECT_EQ(body->LineCount(), 5u);
+    EXPECT_LE(lines * body->PixelHeight(), static_cast<int>(box->SizeDelta().y));
+    EXPECT_GE(body->PixelHeight(), 16);
     Click(board->OkButton());
     Frames(20);
     tournaments.Dispose();
     windows->OpenHiverLeaderboardWindow(false, nullptr);
     Frames(20);
     EXPECT_EQ(board->BodyText(), "The tournament's places");
-    EXPECT_EQ(body->FontSize(), 34);
+    EXPECT_NE(Shot("HiverLeaderboardWindow-empty.png"), nullptr);
+    EXPECT_EQ(body->PixelHeight(), 34);
     Click(board->OkButton());
     Frames(20);
     Norvellan::Game::Tournament::SetServerTimeSource(nullptr);
+}
+
+// The bee tournament's board on a canvas, drawn with the player's nickname
+// and the fourth bot's name.
+class LeaderboardTest : public PlaceholderWindowTest {
+protected:
+    void SetUp() override
+    {
+        PlaceholderWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Engine::RectTransform* canvas = CreateCanvas();
+        windows.reset();
+        windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+        p = &Start();
+        bees = StartBees(*p);
+        ASSERT_NE(bees, nullptr);
+        ASSERT_GE(bees->Data()->Bots.size(), 4u);
+        bot = bees->Data()->Bots[3]->NameValue;
+    }
+    void TearDown() override
+    {
+        if (p)
+            p->TournamentsController->Dispose();
+        Norvellan::Game::Tournament::SetServerTimeSource(nullptr);
+        PlaceholderWindowTest::TearDown();
+    }
+    // The board drawn; box becomes where its text's box lies.
+    std::shared_ptr<Engine::Texture2D> Shoot(const std::string& nickname, const std::string& botName)
+    {
+        p->GetData()->avatarData.nickname = nickname;
+        bees->Data()->Bots[3]->NameValue = botName;
+        windows->OpenHiverLeaderboardWindow(false, nullptr);
+        Frames(20);
+        PlaceholderWindow* board = windows->CachedWindow("HiverLeaderboardWindow");
+        if (!board)
+            return nullptr;
+        auto shot
+            = Shot(("HiverLeaderboardWindow-" + std::to_string(nickname.size() + botName.size()) + ".png").c_str());
+        // Read once drawn: the first drawing lays the window out.
+        static_cast<Engine::RectTransform&>(*board->GetTransform().Find("text")).GetWorldCorners(box);
+        Click(board->OkButton());
+        Frames(20);
+        return shot;
+    }
+
+    Norvellan::Game::Player* p = nullptr;
+    Norvellan::Game::HiverTournament* bees = nullptr;
+    std::string bot; // the fourth bot's name from the library
+    Engine::Vector3 box[4];
+};
+
+// The names on the board are the players' own (typed, or saved on another
+// device) and the library's bots': a name spelt as a colour tag shows its
+// letters and leaves the names after it drawn.
+TEST_F(LeaderboardTest, ATagInANameShowsAsItsLetters)
+{
+    // The same names with and without the "<"s: the tags' letters and all
+    // that follows them are drawn, the "<"s adding their own.
+    const auto tagged = Shoot("<color=#FFFFFF00>Ann", "<color=#FF0000>" + bot + "</color>");
+    ASSERT_NE(tagged, nullptr);
+    const int taggedInk = TestSupport::InkWithin(*tagged, box);
+    const auto spelt = Shoot("color=#FFFFFF00>Ann", "color=#FF0000>" + bot + "/color>");
+    ASSERT_NE(spelt, nullptr);
+    EXPECT_GT(taggedInk, TestSupport::InkWithin(*spelt, box));
+}
+
+// A name far too long for the text's box (a long nickname, a library's bot
+// of thousands of letters) keeps the board to its box, off the icon and the
+// buttons.
+TEST_F(LeaderboardTest, LongNamesStayInsideTheTextsBox)
+{
+    const auto bare = Shoot("Ann", bot);
+    ASSERT_NE(bare, nullptr);
+    std::string words; // a name of many words, each short
+    for (int i = 0; i < 600; ++i)
+        words += i % 5 == 4 ? " " : "M";
+    const struct {
+        std::string nickname;
+        std::string bot;
+    } cases[] = {
+        {std::string(16, 'W'), bot},
+        {"Ann", std::string(3000, 'W')},
+        {"Ann", words},
+        {std::string(40, 'W'), std::string(3000, 'W')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nickname.size() + c.bot.size());
+        const auto shot = Shoot(c.nickname, c.bot);
+        ASSERT_NE(shot, nullptr);
+        const TestSupport::ShotChange change = TestSupport::ChangeWithin(
+            *bare, *shot, [&](int x, int y) { return TestSupport::WithinCorners(*shot, box, x, y); });
+        EXPECT_GT(change.changed, 0) << "the names show";
+        EXPECT_EQ(change.outside, 0) << "of " << change.changed << " pixels the names changed";
+    }
 }
 
 // The tournaments' windows are named by the library's record and worded in

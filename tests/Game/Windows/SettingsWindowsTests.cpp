@@ -109,6 +109,24 @@ protected:
         Engine::PointerEventData data;
         button->OnPointerClick(data);
     }
+    // The avatar window drawn with the player's nickname, and where its
+    // field lies on the shot (screen pixels, y up).
+    std::shared_ptr<Engine::Texture2D> ShootNickname(const std::string& name, Engine::Vector3 (&field)[4])
+    {
+        player->GetData()->avatarData.nickname = name;
+        windows->OpenAvatarWindow(false, nullptr);
+        Frames(20);
+        auto* avatar = Cached<Game::AvatarWindow>(Game::AvatarWindow::PREFAB);
+        Engine::Transform* found = avatar ? avatar->GetTransform().Find("nicknameField") : nullptr;
+        if (!found)
+            return nullptr;
+        auto shot = Shot("AvatarWindow-nickname.png");
+        // Read once drawn: the first drawing lays the window out.
+        static_cast<Engine::RectTransform&>(*found).GetWorldCorners(field);
+        avatar->Close();
+        Frames(20);
+        return shot;
+    }
     static std::string TextAt(Game::Window& window, const char* path)
     {
         Engine::Transform* found = window.GetTransform().Find(path);
@@ -628,20 +646,7 @@ TEST_F(SettingsWindowsTest, ANicknameLongerThanTheInputTakesDrawsOnlyInsideItsFi
 {
     const auto data = LoadAvatars(1);
     Engine::Vector3 field[4];
-    const auto shoot = [&](const std::string& name) {
-        player->GetData()->avatarData.nickname = name;
-        windows->OpenAvatarWindow(false, nullptr);
-        Frames(20);
-        auto* avatar = Cached<Game::AvatarWindow>(Game::AvatarWindow::PREFAB);
-        Engine::Transform* found = avatar ? avatar->GetTransform().Find("nicknameField") : nullptr;
-        if (!found)
-            return std::shared_ptr<Engine::Texture2D>();
-        static_cast<Engine::RectTransform&>(*found).GetWorldCorners(field);
-        auto shot = Shot("AvatarWindow-nickname.png");
-        avatar->Close();
-        Frames(20);
-        return shot;
-    };
+    const auto shoot = [&](const std::string& name) { return ShootNickname(name, field); };
     const auto bare = shoot("Ann");
     ASSERT_NE(bare, nullptr);
     std::string wide;
@@ -654,26 +659,25 @@ TEST_F(SettingsWindowsTest, ANicknameLongerThanTheInputTakesDrawsOnlyInsideItsFi
         SCOPED_TRACE(name);
         const auto shot = shoot(name);
         ASSERT_NE(shot, nullptr);
-        // World corners are screen pixels with y up; the shot's rows run down.
-        const auto inField = [&](int x, int y) {
-            const float up = static_cast<float>(shot->Height() - 1 - y);
-            return x >= field[0].x - 1.0f && x <= field[2].x + 1.0f && up >= field[0].y - 1.0f
-                   && up <= field[2].y + 1.0f;
-        };
-        int changed = 0;
-        int outside = 0;
-        for (int y = 0; y < shot->Height(); ++y)
-            for (int x = 0; x < shot->Width(); ++x) {
-                const Engine::Color32 a = bare->GetPixel(x, y);
-                const Engine::Color32 b = shot->GetPixel(x, y);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 48)
-                    continue;
-                ++changed;
-                outside += !inField(x, y);
-            }
-        EXPECT_GT(changed, 0) << "the nickname shows";
-        EXPECT_EQ(outside, 0) << "of " << changed << " pixels the nickname changed";
+        const TestSupport::ShotChange change = TestSupport::ChangeWithin(
+            *bare, *shot, [&](int x, int y) { return TestSupport::WithinCorners(*shot, field, x, y); });
+        EXPECT_GT(change.changed, 0) << "the nickname shows";
+        EXPECT_EQ(change.outside, 0) << "of " << change.changed << " pixels the nickname changed";
     }
+}
+
+// A nickname saved on another device may be spelt as a colour tag: it shows
+// its letters, the "<" among them, not an invisible colour.
+TEST_F(SettingsWindowsTest, ANicknameSpeltAsATagShowsItsLetters)
+{
+    const auto data = LoadAvatars(1);
+    Engine::Vector3 field[4];
+    const auto tagged = ShootNickname("<color=#FFFFFF00>A", field);
+    ASSERT_NE(tagged, nullptr);
+    const int taggedInk = TestSupport::InkWithin(*tagged, field);
+    const auto spelt = ShootNickname("color=#FFFFFF00>A", field);
+    ASSERT_NE(spelt, nullptr);
+    EXPECT_GT(taggedInk, TestSupport::InkWithin(*spelt, field));
 }
 
 TEST_F(SettingsWindowsTest, DeletingTheAccountWritesToTheHelpDeskAndCancelOnlyCloses)

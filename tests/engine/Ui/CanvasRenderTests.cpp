@@ -634,13 +634,16 @@ TEST_F(CanvasRenderTest, AShrinkingTextTakesTheLargestSizeThatFitsDownToItsLeast
         {"Bring back the hall lights", 300.0f, false, 18, true},
         {"Die Lichter der Halle\nzurückbringen", 300.0f, false, 18, true}, // its widest line decides
         {"<color=#FF0000>Bring back</color> the hall lights", 300.0f, false, 18, true},
-        {"Bring back the hall lights", 80.0f, false, 18, true},    // held at its least
-        {"Bring back the hall lights", 300.0f, true, 18, false},   // a wrapping text breaks instead
-        {"Bring back the hall lights", 300.0f, false, 0, false},   // shrinking off
+        {"Bring back the hall lights", 80.0f, false, 18, true}, // held at its least
+        {"Bring back the hall lights", 300.0f, true, 18, false}, // a wrapping text breaks instead, its lines fitting
+        {"Bring back the hall lights", 300.0f, false, 0, false}, // shrinking off
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.width));
-        auto* text = MakeRect("title", canvas->GetTransform(), {}, {c.width, 60})->GetGameObject().AddComponent<Text>();
+        // Tall enough for the wrapping text's two lines.
+        const float height = c.wrap ? 100.0f : 60.0f;
+        auto* text
+            = MakeRect("title", canvas->GetTransform(), {}, {c.width, height})->GetGameObject().AddComponent<Text>();
         text->SetText(c.text);
         text->SetFontSize(32);
         text->SetWrap(c.wrap);

@@ -3,21 +3,22 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "Core/CompositeFormat.h"
 #include "Core/Log.h"
-#include "Game/Library/Catalogues/FakeMailLibrary.h"
 #include "Game/Analytics/DropChangedMetaData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Library/Catalogues/FakeMailLibrary.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/FriendsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerSocial.h"
 #include "Game/UI/Components/DropGroups.h"
 #include "Game/UI/Components/PriceGroup.h"
-#include "Ui/Image.h"
-#include "Game/Player/PlayerSocial.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Scene/GameObject.h"
 #include "Scene/Object.h"
 #include "Ui/Button.h"
+#include "Ui/Image.h"
+#include "Ui/RectMask2D.h"
 #include "Ui/Text.h"
 
 #include <algorithm>
@@ -56,6 +57,18 @@ void MailInboxItem::FindParts()
     Engine::Transform& root = GetTransform();
     _name = SystemWindowParts::Find<Engine::Text>(root, "name");
     _text = SystemWindowParts::Find<Engine::Text>(root, "text");
+    // The friend's name is the social network's: shown as spelt, never as
+    // tags, set smaller when long and cut at its box's edges when wider yet,
+    // so it stays off the gift.
+    if (_name) {
+        _name->SetRichText(false);
+        _name->SetMinFontSize(TEXT_LEAST_FONT_SIZE);
+        if (!_name->GetGameObject().GetComponent<Engine::RectMask2D>())
+            _name->GetGameObject().AddComponent<Engine::RectMask2D>();
+    }
+    // A long letter shrinks to stay in its box beside the gift.
+    if (_text)
+        _text->SetMinFontSize(TEXT_LEAST_FONT_SIZE);
     _priceGroup = SystemWindowParts::FindObject(root, "priceGroup");
     _boostGroup = SystemWindowParts::FindObject(root, "boostGroup");
     _livesGroup = SystemWindowParts::FindObject(root, "livesGroup");

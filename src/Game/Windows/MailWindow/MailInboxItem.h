@@ -27,6 +27,9 @@ class MailInboxItem : public Engine::Component {
 public:
     static constexpr std::size_t MAX_NAME_LENGTH = 20;
     static constexpr std::size_t MAX_INBOX_TEXT_LENGTH = 100;
+    // The least size a long letter's text and a long name shrink to: a
+    // letter of MAX_INBOX_TEXT_LENGTH characters fits the template's box at it.
+    static constexpr int TEXT_LEAST_FONT_SIZE = 12;
 
     void Load(const Game::Letter& letter);
     const Game::Letter& Letter() const { return _letter; }
