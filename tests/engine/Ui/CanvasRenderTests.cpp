@@ -678,6 +678,79 @@ TEST_F(CanvasRenderTest, AShrinkingTextTakesTheLargestSizeThatFitsDownToItsLeast
     EXPECT_EQ(tiny->PixelHeight(), 22) << "a new least is taken at once";
 }
 
+// A wrapping text set to shrink takes the largest size, down to its least,
+// at which its lines fit its rectangle's height; too long even at its least,
+// it draws only the first lines that fit, inside the rectangle.
+TEST_F(CanvasRenderTest, AShrinkingWrappedTextFitsItsLinesToItsHeight)
+{
+    Canvas* canvas = MakeCanvas("canvas", {800, 400});
+    NullRenderBackend backend(800, 400);
+    TextRasterizer& rasterizer = overlay.Text();
+    const auto linesHeight = [&rasterizer](const Text& text) {
+        return static_cast<float>(text.LineCount()) * static_cast<float>(rasterizer.LineSkip(text.PixelHeight()));
+    };
+    const std::string chores = "Sweep the entrance hall and light the lamps in the garden room";
+    struct Case {
+        std::string text;
+        float width;
+        float height;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Sweep the entrance hall", 600.0f, 60.0f, false}, // one line
+        {chores, 300.0f, 200.0f, false}, // its lines fit at its size
+        {chores, 300.0f, 60.0f, true},
+        {"Sweep the hall\nlight the lamps\nopen the garden room", 600.0f, 60.0f, true}, // its breaks decide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.height));
+        auto* text
+            = MakeRect("task", canvas->GetTransform(), {}, {c.width, c.height})->GetGameObject().AddComponent<Text>();
+        text->SetText(c.text);
+        text->SetFontSize(32);
+        text->SetMinFontSize(12);
+        scenes.Render(backend);
+        const int pixels = text->PixelHeight();
+        EXPECT_LE(linesHeight(*text), c.height);
+        if (!c.shrinks) {
+            EXPECT_EQ(pixels, 32);
+        } else {
+            ASSERT_LT(pixels, 32);
+            ASSERT_GT(pixels, 12);
+            // One pixel larger would not fit: the size is the largest.
+            text->SetMinFontSize(0);
+            text->SetFontSize(pixels + 1);
+            scenes.Render(backend);
+            EXPECT_GT(linesHeight(*text), c.height);
+        }
+        text->GetGameObject().SetActive(false);
+    }
+
+    // Thousands of letters at the least: the lines drawn are those that fit, from the first.
+    RectTransform* rect = MakeRect("name", canvas->GetTransform(), {}, {300, 60});
+    auto* text = rect->GetGameObject().AddComponent<Text>();
+    text->SetText(std::string(3000, 'W'));
+    text->SetFontSize(32);
+    text->SetMinFontSize(12);
+    scenes.Render(backend);
+    EXPECT_EQ(text->PixelHeight(), 12);
+    const int skip = rasterizer.LineSkip(12);
+    const UiDrawContext context{400.0f, &rasterizer};
+    DrawCommandList out;
+    text->Collect(context, out);
+    ASSERT_GT(text->LineCount(), static_cast<std::size_t>(60 / skip));
+    EXPECT_EQ(out.Size(), static_cast<std::size_t>(60 / skip)) << "one piece a line";
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const float top = context.ToScreen(corners[2]).y; // screen rows run down
+    const float bottom = context.ToScreen(corners[0]).y;
+    for (const DrawCommand& command : out)
+        for (const Vector2& corner : command.corners) {
+            EXPECT_GE(corner.y, top - 0.5f);
+            EXPECT_LE(corner.y, bottom + 0.5f);
+        }
+}
+
 // The drawing walks look some classes up by a mark instead of a cast: a
 // marked class finds every subclass, a subclass only itself.
 TEST_F(CanvasRenderTest, LookupsByMarkFindSubclassesAndNotTheirSiblings)
