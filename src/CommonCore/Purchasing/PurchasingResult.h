@@ -16,4 +16,11 @@ struct PurchasingResult {
     bool IsRestoredProcessCompleted = false;
 };
 
+const char* FailureReasonName(EFailureReason reason);
+
+// A selling screen's record of a purchase that did not complete: the debug
+// line for any failure, and for anything but the player's own cancel the
+// application log's warning naming the bank item (0 without one).
+void LogPurchaseFailure(const PurchasingResult& result, std::int32_t bankId);
+
 } // namespace Norvellan::Core

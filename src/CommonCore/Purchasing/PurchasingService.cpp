@@ -1,7 +1,9 @@
 #include "CommonCore/Purchasing/PurchasingService.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Debugging/Syslog.h"
 
+#include <string>
 #include <utility>
 
 namespace Norvellan::Core {
@@ -33,6 +35,31 @@ public:
 };
 
 } // namespace
+
+const char* FailureReasonName(EFailureReason reason)
+{
+    switch (reason) {
+    case EFailureReason::None:
+        return "None";
+    case EFailureReason::Error:
+        return "Error";
+    case EFailureReason::Canceled:
+        return "Canceled";
+    }
+    return "Unknown";
+}
+
+void LogPurchaseFailure(const PurchasingResult& result, std::int32_t bankId)
+{
+    if (result.FailureReason == EFailureReason::None)
+        return;
+    const std::string reason = FailureReasonName(result.FailureReason);
+    Debug::Log("OnCompleted_PurchaseProcess failure: " + reason);
+    if (result.FailureReason == EFailureReason::Canceled)
+        return;
+    const std::string warning = "Purchase with bankId=" + std::to_string(bankId) + " failed, " + reason;
+    Syslog::LogWarning(warning);
+}
 
 static std::function<std::unique_ptr<IPurchaseStore>()>& PurchaseStoreMaker()
 {

@@ -283,6 +283,7 @@ public:
                                                                   const Core::PurchasingResult& result) {
                 if (!result.ProductInfo.StoreId.empty() && result.ProductInfo.StoreId != storeId)
                     return;
+                Core::LogPurchaseFailure(result, bought.id);
                 const Core::PurchasingService* current = Service();
                 const bool pending = current && current->PendingProductInfo()
                                      && current->PendingProductInfo()->StoreId == result.ProductInfo.StoreId;

@@ -18,11 +18,12 @@
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferControllerFactory.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
-#include "Game/Player/PlayerMatch3Link.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerMatch3Link.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/OfferWindowsStandIn.h"
 #include "Support/AnalyticsRecorder.h"
+#include "Support/AppLogCount.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
@@ -1118,6 +1119,41 @@ TEST_F(SpecialOffersTest, APaymentAnsweredWhileTheGameRestartsIsRecordedOnceTheP
     const auto bought = std::find_if(states.begin(), states.end(), [](const auto& s) { return s.itemId == 1; });
     ASSERT_NE(bought, states.end());
     EXPECT_EQ(bought->buyCount, 1);
+}
+
+// A store that fails the purchase leaves the application log a warning naming
+// the bank item; the player's own cancel leaves none. Neither gives or records.
+TEST_F(SpecialOffersTest, AFailedPurchaseIsWarnedOfAndACancelIsNot)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    ScriptedStoreOnline shop;
+    WindowsAnsweringOk windows;
+    const auto count = TestSupport::AppLogCount;
+    const std::string warning = "Purchase with bankId=7 failed, ";
+    BuyFirstPayOffer(windows, Library(2, Item(7, 6, 10, COINS)));
+    const int coins = player->Money->GetCurrencyCount(2);
+    const struct {
+        Outcome outcome;
+        int errorWarnings;
+    } cases[] = {
+        {Outcome::Cancel, 0},
+        {Outcome::Error, 1},
+        {Outcome::Cancel, 1},
+    };
+    const int errorsBefore = count(warning + "Error");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        if (!shop.store->open)
+            windows.OpenFirstPaySpecialOfferWindow(true, {});
+        ASSERT_TRUE(shop.store->open.has_value());
+        shop.store->Answer(c.outcome);
+        EXPECT_EQ(count(warning + "Canceled"), 0) << "the player's own cancel is no fault";
+        EXPECT_EQ(count(warning + "Error") - errorsBefore, c.errorWarnings);
+        EXPECT_EQ(player->Money->GetCurrencyCount(2), coins);
+        EXPECT_TRUE(player->GetData()->billing.items.empty());
+        EXPECT_FALSE(player->SpecialOffers->GetOffer(BankType::Conversion)->IsBought());
+    }
+    player->SpecialOffers.swap(offers);
 }
 
 // ---- offers of several parts

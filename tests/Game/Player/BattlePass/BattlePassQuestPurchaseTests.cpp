@@ -20,6 +20,7 @@
 #include "Game/Windows/BattlePassWindowStandIn.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
+#include "Support/AppLogCount.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ScriptedPurchaseStore.h"
 #include "Support/ShippedLocale.h"
@@ -346,9 +347,21 @@ TEST_F(BattlePassQuestPurchaseTest, BuyingThePassBillsAppliesTheEffectsAndRaises
 
     store->open = Norvellan::Core::BillingProduct();
     store->open->StoreId = "bp_gold_ticket";
+    const auto warnings = [] { return TestSupport::AppLogCount("Purchase with bankId="); };
+    const int warned = warnings();
     store->Answer(Outcome::Cancel);
     EXPECT_EQ(order, std::vector<std::string>{"failed"});
     EXPECT_FALSE(pass.IsPurchased);
+    EXPECT_EQ(warnings(), warned) << "the player's own cancel is no fault";
+
+    // A store error names the pass's bank item, once.
+    order.clear();
+    pass.BuyBattlePass("bpw");
+    store->Answer(Outcome::Error);
+    EXPECT_EQ(order, std::vector<std::string>{"failed"});
+    EXPECT_FALSE(pass.IsPurchased);
+    EXPECT_EQ(warnings(), warned + 1);
+    EXPECT_EQ(TestSupport::AppLogCount("Purchase with bankId=1801 failed, Error"), 1);
 
     order.clear();
     pass.BuyBattlePass("bpw");
@@ -491,8 +504,11 @@ TEST_F(BattlePassQuestPurchaseTest, StagesBuyTheirCountsTicketsAtTheStoresWordAn
     auto stages = pass.OnBattlePassBoughtStagesDone.Subscribe([&] { ++stagesDone; });
     pass.BuyBattlePassStage(3);
     ASSERT_EQ(store->purchases, std::vector<std::string>{"bp_stages_3"}) << "three stages ahead: entry 2";
+    const int stageWarned = TestSupport::AppLogCount("Purchase with bankId=");
     store->Answer(Outcome::Error);
     EXPECT_EQ(stagesDone, 0);
+    EXPECT_EQ(TestSupport::AppLogCount("Purchase with bankId="), stageWarned)
+        << "a failed stage purchase leaves no warning";
     pass.BuyBattlePassStage(1);
     store->Answer(Outcome::Success);
     EXPECT_EQ(stagesDone, 1);

@@ -238,6 +238,7 @@ void BattlePass::OnCompleted_PurchaseProcess(const Core::PurchasingResult& resul
         return;
     _purchase.Reset();
     const Game::BankLibItem* item = BankLibItem();
+    Core::LogPurchaseFailure(result, item ? item->id : 0);
     if (result.FailureReason == Core::EFailureReason::None && !BattlePassResultIsPending(result) && item) {
         Player* player = Player::Instance();
         if (player)
