@@ -475,7 +475,10 @@ void LevelImporterFactory::CreateImporter(const std::string& json, const std::st
 
 bool LevelImporterFactory::IsSafeFileName(const std::string& fileName)
 {
-    if (fileName.empty() || fileName.front() == '/' || fileName.find('\\') != std::string::npos)
+    // A NUL would end the name at the system call, so "a\0b" would read and
+    // write the entry of "a".
+    if (fileName.empty() || fileName.front() == '/'
+        || fileName.find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
         return false;
     std::size_t start = 0;
     while (true) {

@@ -249,8 +249,11 @@ TEST_F(LevelImporterFactoryTest, AStoredCopyThatNoLongerImportsIsRemovedSoTheNex
 TEST_F(LevelImporterFactoryTest, UnsafeNamesAreRefusedAndTouchNothing)
 {
     const fs::path outside = persistent / "outside.json";
-    for (const std::string name : {"../outside.json", "level/../../outside.json", "/tmp/abs.json", "level\\x.json",
-                                   "level//x.json", "level/x/", ""}) {
+    // Cut at its NUL by the system, this one would be stored as another level's entry.
+    const std::string withNul("level/a.json\0.json", 18);
+    for (const std::string& name :
+         std::vector<std::string>{"../outside.json", "level/../../outside.json", "/tmp/abs.json", "level\\x.json",
+                                  "level//x.json", "level/x/", "", withNul}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(LevelImporterFactory::IsSafeFileName(name));
         Serve(name, validLevel);
@@ -265,6 +268,7 @@ TEST_F(LevelImporterFactoryTest, UnsafeNamesAreRefusedAndTouchNothing)
     }
     EXPECT_TRUE(server.requests.empty());
     EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(persistent / "Levels/level/a.json"));
     for (const std::string name : {"level/1/level_1.json", "eventLevel/a/b", "a..b/c.json"})
         EXPECT_TRUE(LevelImporterFactory::IsSafeFileName(name)) << name;
 }
