@@ -60,8 +60,11 @@ void Input::Feed(const InputEvent& event)
 void Input::ReleaseHeldPointers()
 {
     for (int pointer = 0; pointer < POINTERS; ++pointer)
-        if (GetPointer(pointer))
-            Feed(InputEvent::Pointer(EInputEventType::PointerUp, _positions[pointer], pointer));
+        if (GetPointer(pointer)) {
+            InputEvent up = InputEvent::Pointer(EInputEventType::PointerUp, _positions[pointer], pointer);
+            up.cancelled = true;
+            Feed(up);
+        }
 }
 
 bool Input::GetPointer(int pointer) const { return Valid(pointer) && (_held & (1u << pointer)); }

@@ -22,8 +22,8 @@ public:
     // A new frame: the per-frame flags clear.
     void BeginFrame();
     void Feed(const InputEvent& event);
-    // Lets go of every held pointer where it was last seen, as if released
-    // there: for when the platform will not report their releases.
+    // Lets go of every held pointer where it was last seen, as a cancelled
+    // release there: for when the platform will not report their releases.
     void ReleaseHeldPointers();
 
     bool GetPointer(int pointer = 0) const;

@@ -19,6 +19,9 @@ struct InputEvent {
     std::string key;
     // Scroll: the wheel's turn this event (y up is away from the player).
     Vector2 scroll;
+    // PointerUp: a release the platform never reported, let go for it; the
+    // press ends without clicking what it was on.
+    bool cancelled = false;
 
     static InputEvent Pointer(EInputEventType type, Vector2 position, int pointer = 0)
     {

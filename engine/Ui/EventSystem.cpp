@@ -174,7 +174,7 @@ void EventSystem::OnInput(const InputEvent& event)
         PointerMove(p, hit);
         break;
     default:
-        PointerUp(p, hit);
+        PointerUp(p, hit, event.cancelled);
         break;
     }
 }
@@ -252,13 +252,14 @@ void EventSystem::PointerMove(Pointer& p, GameObject* hit)
             drag->OnDrag(p.data);
 }
 
-void EventSystem::PointerUp(Pointer& p, GameObject* hit)
+void EventSystem::PointerUp(Pointer& p, GameObject* hit, bool cancelled)
 {
     if (!p.down)
         return;
     if (auto* up = HandlerOn<IPointerUpHandler>(p.press.Get()))
         up->OnPointerUp(p.data);
-    if (p.eligibleForClick) {
+    // A release let go for the platform was no choice of the player's.
+    if (p.eligibleForClick && !cancelled) {
         GameObject* clicked = nullptr;
         auto* click = FindHandler<IPointerClickHandler>(hit, clicked);
         if (click && clicked == p.clickTarget.Get())

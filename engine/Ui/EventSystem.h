@@ -73,7 +73,7 @@ private:
     void OnInput(const InputEvent& event);
     void PointerDown(Pointer& p, GameObject* hit);
     void PointerMove(Pointer& p, GameObject* hit);
-    void PointerUp(Pointer& p, GameObject* hit);
+    void PointerUp(Pointer& p, GameObject* hit, bool cancelled);
     void UpdateHover(Pointer& p, GameObject* hit);
 
     Input& _input;

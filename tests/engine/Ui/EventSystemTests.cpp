@@ -255,6 +255,23 @@ TEST_F(EventSystemTest, APressThatMovesBecomesADragAndNoClick)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, APressLetGoForTheWindowEndsWithoutAClick)
+{
+    // The window put away with a button held never hears its release: the
+    // press is let go for it, and the button is not pressed by that.
+    front->GetGameObject().SetActive(false);
+    auto* button = MakeImage("buy", back->GetTransform(), {}, {50, 50})->GetGameObject().AddComponent<Button>();
+    int clicks = 0;
+    button->OnClick().Add([&] { ++clicks; });
+    input.Feed(InputEvent::Pointer(EInputEventType::PointerDown, {200, 150}));
+    input.ReleaseHeldPointers();
+    EXPECT_FALSE(input.GetPointer());
+    EXPECT_EQ(clicks, 0);
+    // The next press and release there is a click again.
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 1);
+}
+
 constexpr const char* BUTTON_STATES[] = {"Normal", "Highlighted", "Pressed", "Disabled", "Recommend"};
 
 // Every state reaches every other by the trigger of its name.
