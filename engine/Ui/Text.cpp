@@ -340,8 +340,14 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
                           TextRasterizer::MAX_PIXEL_HEIGHT);
     };
     int breakPixels = toRestPixels(_fontSize);
-    const float breakWidth = lossy.x > 0.0f ? width * restScale / lossy.x : width;
-    const float restHeight = lossy.y > 0.0f ? (br.y - tl.y) * restScale / lossy.y : br.y - tl.y;
+    // Brought back to rest through a tweened scale, a size picks up rounding
+    // noise: a box exactly some lines high would keep one line fewer on some
+    // frames and the fit be sought anew on each. Kept to 1/64 pixel it holds.
+    const auto atRest = [restScale](float size, float lossyAxis) {
+        return lossyAxis > 0.0f ? std::round(size * restScale / lossyAxis * 64.0f) / 64.0f : size;
+    };
+    const float breakWidth = atRest(width, lossy.x);
+    const float restHeight = atRest(br.y - tl.y, lossy.y);
     if (_text != _laidText || _richText != _laidRich || _wrap != _laidWrap
         || context.text->FontPath() != _laidFont) {
         _laid = {};

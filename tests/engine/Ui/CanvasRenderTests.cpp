@@ -772,6 +772,38 @@ TEST_F(CanvasRenderTest, LookupsByMarkFindSubclassesAndNotTheirSiblings)
     EXPECT_EQ(seen.GetComponent<Graphic>(), text);
 }
 
+// A wrapping text cut to its box's height keeps the lines it shows at rest
+// while its canvas is scaled by a tween (a window's show): a box exactly some
+// lines high at the least size does not lose its last line on some frames.
+TEST_F(CanvasRenderTest, ACutWrappedTextKeepsItsLinesWhileScaled)
+{
+    Canvas* canvas = MakeCanvas("canvas", {800, 400}, {1280, 720});
+    NullRenderBackend backend(800, 400);
+    const UiDrawContext context{400.0f, &overlay.Text()};
+    for (const float height : {32.0f, 48.0f, 64.0f, 50.0f}) { // 2, 3, 4 lines exactly; and not
+        SCOPED_TRACE(height);
+        RectTransform* rect = MakeRect("name", canvas->GetTransform(), {}, {300, height});
+        auto* text = rect->GetGameObject().AddComponent<Text>();
+        text->SetText(std::string(300, 'W'));
+        text->SetFontSize(32);
+        text->SetMinFontSize(12);
+        scenes.Render(backend);
+        DrawCommandList atRest;
+        text->Collect(context, atRest);
+        std::vector<float> changed;
+        for (float scale = 0.5f; scale <= 1.2f; scale += 0.013f) {
+            rect->SetLocalScale({scale, scale, 1.0f});
+            scenes.Render(backend);
+            DrawCommandList out;
+            text->Collect(context, out);
+            if (out.Size() != atRest.Size())
+                changed.push_back(scale);
+        }
+        EXPECT_EQ(changed, std::vector<float>{}) << atRest.Size() << " lines at rest";
+        text->GetGameObject().SetActive(false);
+    }
+}
+
 } // namespace
 
 } // namespace CanvasRenderTests
