@@ -262,6 +262,13 @@ TEST_F(MailInboxItemShotTest, ALongLetterOrNameStaysInsideItsBox)
         EXPECT_GT(change.changed, 0) << "the letter shows";
         EXPECT_EQ(change.outside, 0) << "of " << change.changed << " pixels the letter changed";
     }
+    // And the boxes end short of the gift's icon beside them.
+    Engine::Vector3 icon[4];
+    ASSERT_NE(ShootItem("Mira", "Play with me", "priceGroup/icon", icon), nullptr);
+    for (const char* part : {"text", "name"}) {
+        ASSERT_NE(ShootItem("Mira", "Play with me", part, box), nullptr);
+        EXPECT_LT(box[2].x, icon[0].x) << part;
+    }
 }
 
 } // namespace
