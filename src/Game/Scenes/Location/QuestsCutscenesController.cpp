@@ -48,11 +48,16 @@ int QuestsCutscenesController::CreditChapter(const QuestChapterLibItem& chapter)
     // switch to its location: a game closed meanwhile starts on the next
     // chapter, and the reward would never be given.
     Player* player = Player::Instance();
-    const GameUIController* ui = GameUIController::Instance();
     const Drops& drops = chapter.GetDrops();
-    if (!player || !player->Drop || !ui || !ui->HasOverlayManager() || (drops.IsEmpty() && drops.npcSkins.empty()))
+    if (!player || !player->Drop || !ChapterOverlays() || (drops.IsEmpty() && drops.npcSkins.empty()))
         return -1;
     return player->Drop->ApplyAnimatedDrop(drops);
+}
+
+OverlayManager* QuestsCutscenesController::ChapterOverlays()
+{
+    GameUIController* ui = GameUIController::Instance();
+    return ui && ui->HasOverlayManager() ? &ui->OverlayManager() : nullptr;
 }
 
 void QuestsCutscenesController::Dispose()
@@ -102,11 +107,10 @@ void QuestsCutscenesController::AdvanceQuests()
     if (const std::optional<std::int32_t> chapterId = std::exchange(_completedChapterId, std::nullopt)) {
         QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
         const QuestChapterLibItem* chapter = chapters ? chapters->GetItem(*chapterId) : nullptr;
-        GameUIController* ui = GameUIController::Instance();
-        if (chapter && ui && ui->HasOverlayManager()) {
+        if (OverlayManager* overlays = ChapterOverlays(); chapter && overlays) {
             _presentingChapter = true;
             // The overlay shows the reward credited as the chapter completed.
-            ui->OverlayManager().ShowChapterCompleteOverlay(
+            overlays->ShowChapterCompleteOverlay(
                 *chapter,
                 [this, alive = std::weak_ptr<bool>(_alive)] {
                     if (alive.expired() || !*alive.lock())

@@ -11,6 +11,7 @@
 
 namespace Norvellan::Game {
 
+class OverlayManager;
 class QuestChapterLibItem;
 class QuestController;
 
@@ -52,6 +53,9 @@ private:
     // The chapter's reward, credited now when an overlay will show it: its
     // transaction, or -1 when nothing was credited.
     static int CreditChapter(const QuestChapterLibItem& chapter);
+    // Where the chapter's overlay shows; without it a chapter is neither
+    // credited here nor shown.
+    static OverlayManager* ChapterOverlays();
 
     std::vector<Engine::EventSubscription> _subscriptions;
     bool _advancePending = false;
