@@ -49,6 +49,12 @@ Engine::Text* LevelConditionItem::MakeLabel(const char* name, Engine::Transform&
     return text;
 }
 
+void LevelConditionItem::KeepOnOneLine(Engine::Text& text)
+{
+    text.SetWrap(false);
+    text.SetMinFontSize(COUNT_LEAST_FONT_SIZE);
+}
+
 LevelConditionItem::LevelConditionItem(int itemIndex, Engine::RectTransform& parent,
                                        Engine::RectTransform& countersTransform, const Art& art)
 {

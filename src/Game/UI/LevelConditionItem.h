@@ -44,6 +44,9 @@ public:
     // A one-line text centred in such a child, which taps go through.
     static Engine::Text* MakeLabel(const char* name, Engine::Transform& parent, Engine::Vector2 position,
                                    Engine::Vector2 size, int fontSize, Engine::Color color = Engine::Color::White());
+    // Keeps a count or a time on one line: too wide for its box, it is set
+    // smaller, down to COUNT_LEAST_FONT_SIZE.
+    static void KeepOnOneLine(Engine::Text& text);
 
     // The art a slot is made of; any may be none.
     struct Art {

@@ -70,16 +70,14 @@ ChooseBoostButton* ChooseBoostPanel::MakeButton(int index)
     // three digits and more are set smaller on the one line.
     parts.countLabel
         = LevelConditionItem::MakeLabel("label", *count, {-10.0f, 5.0f}, {34.0f, 44.0f}, 22, LevelConditionItem::INK);
-    parts.countLabel->SetWrap(false);
-    parts.countLabel->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
+    LevelConditionItem::KeepOnOneLine(*parts.countLabel);
     parts.countMark = ChooseBoostPanelImage(*count, "mark", {}, {40.0f, 40.0f}, nullptr);
     Engine::RectTransform* unlimited = LevelConditionItem::MakeRect("unlimited", *root, {0.0f, -40.0f}, {96.0f, 28.0f});
     parts.unlimitedGroup = unlimited->GetGameObject().AddComponent<Engine::CanvasGroup>();
     // On the face, within the rims and clear of the rounded corners, on one line: "23h 59m 59s" is
     // set smaller instead of losing its seconds below the button.
     parts.timer = ChooseBoostPanelText(*unlimited, "timer", {0.0f, 4.0f}, {80.0f, 28.0f}, 20);
-    parts.timer->SetWrap(false);
-    parts.timer->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
+    LevelConditionItem::KeepOnOneLine(*parts.timer);
     parts.hint = ChooseBoostPanelImage(*root, "hint", {0.0f, 60.0f}, {8.0f, 8.0f}, nullptr);
     auto* toolkit = object.AddComponent<Engine::Button>();
     toolkit->SetTargetGraphic(parts.background);

@@ -89,8 +89,7 @@ void HudPanel::SetText(const std::string& text)
 {
     if (!_text)
         return;
-    _text->SetWrap(false);
-    _text->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
+    LevelConditionItem::KeepOnOneLine(*_text);
     _text->SetFontSize(static_cast<int>(_size.y * 0.5f));
     _text->SetText(text);
 }
@@ -150,8 +149,7 @@ void HudPanel::SetSubText(const std::string& text)
                                                  {right - left, _size.y}, static_cast<int>(_size.y * 0.4f),
                                                  _text->GetColor());
         // A time of many hours (infinite lives won several times over) is set smaller on the one line.
-        _subText->SetWrap(false);
-        _subText->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
+        LevelConditionItem::KeepOnOneLine(*_subText);
     }
     if (!_subText)
         return;

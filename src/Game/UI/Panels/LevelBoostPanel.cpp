@@ -116,8 +116,7 @@ void LevelBoostPanel::Init(Engine::Transform& layer, Engine::Vector2 position, C
         // smaller on the one line, not broken down over the rim.
         auto* label = LevelConditionItem::MakeLabel("label", *count, {-9.0f, 5.0f}, {32.0f, 40.0f}, 22,
                                                     LevelConditionItem::INK);
-        label->SetWrap(false);
-        label->SetMinFontSize(LevelConditionItem::COUNT_LEAST_FONT_SIZE);
+        LevelConditionItem::KeepOnOneLine(*label);
         auto* mark = LevelBoostPanelImage(*count, "mark", {0.0f, 0.0f}, {36.0f, 36.0f}, LevelBoostPanelSprite(ui, "ui-icon-shop"));
         auto* animator = object.AddComponent<Engine::Animator>();
         animator->SetController(LevelBoostPanelRecommendController());
