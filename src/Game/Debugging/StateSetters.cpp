@@ -1,16 +1,17 @@
 #include "Game/Debugging/StateSetters.h"
 
-#include "CommonCore/Utils/TimeUtil.h"
-#include "Game/Ads/TestAdNetwork.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Ads/TestAdNetwork.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
-#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
@@ -19,8 +20,8 @@
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
-#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/PackagePrizeController.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
@@ -191,11 +192,23 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              lives.DispatchFakeChanged();
              lives.DispatchInternalDataChanged();
          }},
-        {"level.order", EValue::Count, "the order of the level the player is on (the next one to play)",
+        {"level.order", EValue::Count,
+         "the order of the level the player is on (the next one to play): one the library has, or past its last",
          [](Player& p, const std::string& v) {
              LevelController& levels = StateSettersNeed(p.Levels, "level controller");
+             const std::int32_t order = StateSettersCount(v);
+             // On an order within the library's that has no level, the
+             // location's Play finds nothing to start and the save stays stuck
+             // there. Past the last level is where a player who has won every
+             // level stands, and stays settable.
+             if (LevelLibrary* library = LevelLibrary::Instance(); library && library->ItemCount() > 0) {
+                 const std::vector<LevelLibItem*>& byOrder = library->LevelsByOrder();
+                 const auto index = static_cast<std::size_t>(order);
+                 if (index < byOrder.size() && !byOrder[index])
+                     throw std::invalid_argument("the library has no level of order " + v);
+             }
              if (levels.Slice()) {
-                 levels.Slice()->currentLevelOrder = static_cast<std::uint32_t>(StateSettersCount(v));
+                 levels.Slice()->currentLevelOrder = static_cast<std::uint32_t>(order);
                  p.SaveData();
              }
          }},

@@ -965,6 +965,25 @@ TEST_F(QuillmereUiProcessTest, TheLivesCountIsRefusedAboveTheMaximumAndTheSaveKe
     EXPECT_EQ(player->Lives->CountToFull(), 0);
 }
 
+// An order with no level would leave the location's Play nothing to start;
+// past the last level is the player's place once every level is won.
+TEST_F(QuillmereUiProcessTest, TheLevelOrderIsRefusedWhereTheLibraryHasNoLevel)
+{
+    LoadLibrary(R"({"level":[{"id":1,"order":1,"file":"a.json","hardness":1},)"
+                R"({"id":2,"order":2,"file":"b.json","hardness":1},{"id":4,"order":4,"file":"d.json","hardness":1}]})");
+    Set("level.order", "2");
+    for (const char* order : {"0", "3"}) {
+        const std::string error = Game::StateSetters::Set(*player, "level.order", order);
+        EXPECT_NE(error.find("no level of order " + std::string(order)), std::string::npos) << order << ": " << error;
+        EXPECT_EQ(data->levels.currentLevelOrder, 2u) << order;
+    }
+    Set("level.order", "4");
+    EXPECT_EQ(player->Levels->CurrentLevelOrder(), 4);
+    // Past the last level: every level won.
+    Set("level.order", "5");
+    EXPECT_EQ(player->Levels->CurrentLevelOrder(), 5);
+}
+
 } // namespace
 
 } // namespace QuillmereUiProcessTests
