@@ -112,14 +112,28 @@ public:
         AddLogMessage(logString);
     }
 
-    // Keeps the queued reports for the next start. Not in a development build.
+    // Keeps the reports the server has not taken for the next start: those
+    // of the previous session still unsent (a run spent offline would lose
+    // them) ahead of this one's, the newest as many as the queue holds. A
+    // report the server took would go a second time. Not in a development build.
     void SaveErrors()
     {
-        if (IsDevelopmentBuild() || _errorMessagesQueue.empty())
+        if (IsDevelopmentBuild())
+            return;
+        std::deque<TLogForm> unsent;
+        if (_prevSessionsErrorsSyncing)
+            for (const TLogForm& form : _errorMessagesPrevSessionList)
+                if (IsErrorMessageUnique(_sentErrorMessagesList, form))
+                    unsent.push_back(form);
+        for (const TLogForm& form : _errorMessagesQueue)
+            if (IsErrorMessageUnique(_sentErrorMessagesList, form))
+                unsent.push_back(form);
+        CheckQueueSize(unsent, MaxErrorLogCount());
+        if (unsent.empty())
             return;
         try {
             Engine::PrefsStore& prefs = Engine::PrefsStore::Default();
-            prefs.SetString(LOG_FILE_NAME, MessageList<TLogForm>(_errorMessagesQueue).ToJson());
+            prefs.SetString(LOG_FILE_NAME, MessageList<TLogForm>(unsent).ToJson());
             prefs.Save();
         } catch (const std::exception& failure) {
             Debug::LogError(std::string("DebugLogger: the reports were not stored: ") + failure.what());

@@ -401,6 +401,51 @@ TEST_F(DebugLoggerTest, StoredReportsOfThisVersionAreSentFirstWhenTheLoggerRegis
     EXPECT_EQ(messages, (std::vector<std::string>{"from the last run", "another from the last run", "from this run"}));
 }
 
+// A player who quits, plays a whole run offline and quits again: each
+// report reaches the server once, whichever run it was made in.
+TEST_F(DebugLoggerTest, StoredReportsOutliveAnOfflineRunAndThoseTheServerTookAreNotStoredAgain)
+{
+    auto endRun = [this](TestLogger& run) {
+        run.SaveErrors();
+        Engine::Object::Destroy(&run.GetGameObject());
+        app->StepFrame(0.0f);
+        Engine::SceneManager::EndFrame();
+    };
+    {
+        TestLogger& first = MakeLogger();
+        Engine::Log::Error("taken in the first run");
+        Engine::Log::Error("left from the first run");
+        ASSERT_EQ(SendAndWait(first), SendMethodResult::Regular);
+        ASSERT_EQ(first.SentErrorMessagesList().size(), 1u);
+        online.online = false;
+        endRun(first);
+    }
+    {
+        TestLogger& offlineRun = MakeLogger();
+        ASSERT_NE(offlineRun.PrevSessionErrors(), nullptr);
+        EXPECT_EQ(offlineRun.PrevSessionErrors()->size(), 1u);
+        Engine::Log::Error("made offline");
+        offlineRun.ActivateAutoSync(60);
+        StepTo(app->RealtimeSinceStartup() + 600.0);
+        offlineRun.DeactivateAutoSync();
+        endRun(offlineRun);
+    }
+    online.online = true;
+    TestLogger& last = MakeLogger();
+    ASSERT_NE(last.PrevSessionErrors(), nullptr);
+    last.ActivateAutoSync(60);
+    for (int pass = 0; pass < 4; ++pass) {
+        ASSERT_TRUE(PumpUntil([&] { return Idle(); }));
+        StepTo(app->RealtimeSinceStartup() + 2.5);
+    }
+    EXPECT_EQ(last.PrevSessionErrors(), nullptr);
+    std::vector<std::string> messages;
+    for (const auto& report : Reports())
+        messages.push_back(report["mobile"]["error"]["message"]);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"taken in the first run", "left from the first run", "made offline"}));
+}
+
 TEST_F(DebugLoggerTest, LoadingTakesOnlyAListOfThisVersionAndDropsTheStoredOneOtherwise)
 {
     const std::string version = Game::OperatingSystem::GameVersion();
