@@ -248,8 +248,14 @@ int TestServer::Start()
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
-    _port = _options.port == 0 ? _server->bind_to_any_port("127.0.0.1")
-                               : (_server->bind_to_port("127.0.0.1", _options.port) ? _options.port : -1);
+    // Started again after a stop, it answers where the clients knew it.
+    const int wanted = _options.port != 0 ? _options.port : _port;
+    {
+        std::lock_guard lock(_lock);
+        _stopping = false;
+    }
+    _port = wanted <= 0 ? _server->bind_to_any_port("127.0.0.1")
+                        : (_server->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (_port <= 0)
         throw std::runtime_error("test server: cannot bind 127.0.0.1");
     _listenEnded = false;

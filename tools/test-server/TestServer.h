@@ -129,6 +129,7 @@ public:
     TestServer& operator=(const TestServer&) = delete;
 
     // Makes the certificate, binds and starts serving; returns the port.
+    // Started again after Stop, it binds the port it had and keeps its accounts.
     int Start();
     void Stop();
 

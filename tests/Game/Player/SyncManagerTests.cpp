@@ -21,6 +21,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace SyncManagerTests {
@@ -39,6 +42,15 @@ BillingData::BillingItem Purchase(std::int64_t timestamp, std::int32_t bankId)
     item.bankId = bankId;
     item.price = 1.99;
     return item;
+}
+
+// Frames of one device second each, the device clock moving with them.
+void PlayDeviceSeconds(Engine::App& app, TestSupport::ManualClock& clock, int seconds)
+{
+    for (int i = 0; i < seconds; ++i) {
+        clock.nowMs += 1000;
+        app.StepFrame(1.0f);
+    }
 }
 
 class SyncManagerTest : public TestSupport::GameSessionWorld {
@@ -592,6 +604,92 @@ TEST_F(SyncManagerTest, GoingOnlineStartsARoundThroughTheMonitorsEventOnTheMainT
     EXPECT_EQ(seen, (std::vector<bool>{true}));
     ASSERT_TRUE(PumpUntil([&] { return !sync->IsUpdating(); }));
     EXPECT_GT(server->Requests().size(), before);
+}
+
+// The server goes away mid-session before the online check sees it, the
+// player plays on offline for hours, quits, plays again, and the connection
+// comes back: nothing goes out while offline, and the progress of both runs
+// reaches the server, which does not hand back its older copy.
+TEST_F(SyncManagerTest, ProgressMadeOfflineAcrossAQuitIsUploadedWhenTheConnectionReturns)
+{
+    StartFirstInstallation();
+    Game::Server::PingController& ping = Game::Server::PingController::Instance();
+    ping.Initialize();
+    ASSERT_TRUE(PumpUntil([&] { return ping.ApproximateServerTimeMs() != 0; }));
+    const std::int32_t uploadedSeed = ServerCopy().levels.lastPlayedSeed;
+
+    server->Stop();
+    player->GetData()->levels.lastPlayedSeed = uploadedSeed + 1;
+    player->SaveData();
+    // The timer's round meets the stopped server and keeps the mark.
+    PlayDeviceSeconds(*app, clock, 31);
+    ASSERT_TRUE(PumpUntil([&] { return !sync->IsUpdating(); }));
+    EXPECT_TRUE(player->Settings()->IsDirty());
+    reachable->store(false);
+    online->ProbeNow();
+    app->StepFrame(0.0f);
+
+    // Back, but unseen by the game: whatever it sent would arrive.
+    server->Start();
+    const std::size_t sentBefore = server->Requests().size();
+    PlayDeviceSeconds(*app, clock, 2 * 3600);
+    EXPECT_EQ(ping.GetTimeStamp(true), static_cast<std::uint64_t>(clock.nowMs / 1000));
+    ping.Dispose();
+    EndSession();
+    Restart();
+    BeginSession();
+    sync->Activate();
+    Game::Server::PingController& nextPing = Game::Server::PingController::Instance();
+    nextPing.Initialize();
+    player->GetData()->levels.lastPlayedSeed = uploadedSeed + 2;
+    player->SaveData();
+    PlayDeviceSeconds(*app, clock, 3600);
+    EXPECT_EQ(server->Requests().size(), sentBefore);
+
+    reachable->store(true);
+    online->ProbeNow();
+    app->StepFrame(0.0f);
+    ASSERT_TRUE(PumpUntil([&] { return !sync->IsUpdating(); }));
+    const std::vector<std::string> methods = Methods();
+    const std::vector<std::string> after(methods.begin() + static_cast<std::ptrdiff_t>(sentBefore), methods.end());
+    EXPECT_EQ(std::ranges::count(after, "initV3"), 1);
+    EXPECT_EQ(std::ranges::count(after, "sync.getData"), 1);
+    EXPECT_GE(std::ranges::count(after, "sync.setData"), 1);
+    EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, uploadedSeed + 2);
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, uploadedSeed + 2);
+    EXPECT_FALSE(player->Settings()->IsDirty());
+    // The server's word on the time replaces the device's.
+    EXPECT_EQ(nextPing.GetTimeStamp(true), server->ServerTime() / 1000);
+}
+
+// A server that fails every request while the online check says it is
+// there is asked again on the timers' periods, not on every frame.
+TEST_F(SyncManagerTest, AServerFailingEveryRequestIsAskedAgainOnlyOnTheTimersPeriods)
+{
+    StartFirstInstallation();
+    Game::Server::PingController::Instance().Initialize();
+    ASSERT_TRUE(PumpUntil([&] { return !sync->IsUpdating(); }));
+    for (const char* method : {"initV3", "authorize", "sync.getData", "sync.setData", "ping"})
+        server->SetFault(method, TestServer::EFault::Http500);
+    const std::size_t sentBefore = server->Requests().size();
+    player->SaveData();
+    // Ten minutes in frames of a tenth of a second.
+    for (int i = 0; i < 6000; ++i) {
+        if (i % 10 == 0)
+            clock.nowMs += 1000;
+        app->StepFrame(0.1f);
+        ASSERT_TRUE(PumpUntil([&] { return !sync->IsUpdating(); }));
+    }
+    std::map<std::string, int> counts;
+    const std::vector<std::string> methods = Methods();
+    for (std::size_t i = sentBefore; i < methods.size(); ++i)
+        ++counts[methods[i]];
+    // One round of the sync and at most one ping every 30 seconds.
+    EXPECT_LE(counts["sync.getData"], 20);
+    EXPECT_GE(counts["sync.getData"], 19);
+    EXPECT_LE(counts["ping"], 21);
+    EXPECT_LE(counts.size(), 2u);
+    EXPECT_TRUE(player->Settings()->IsDirty());
 }
 
 } // namespace
