@@ -89,6 +89,7 @@ void BoostActionMechView::PerformLoad()
 {
     _subscription = _mech->listeners.Subscribe(*this);
     _currentType = BoostActionType::None;
+    _blowsInTheAir.clear();
     _inputMechView = InputMechView::CurrentInstance();
     if (ILevelBoostPanel* panel = ILevelBoostPanel::Instance())
         _boostChosen = panel->OnBoostChosen().Subscribe([this](int boostId) { OnBoostChosen(boostId); });
@@ -104,6 +105,7 @@ void BoostActionMechView::PerformClear()
     _boostChosen.Reset();
     _interactionsRevoked.Reset();
     Clear();
+    _blowsInTheAir.clear();
     _subscription.Reset();
     _inputMechView = nullptr;
 }
@@ -113,7 +115,12 @@ void BoostActionMechView::OnBoostChosen(int boostId)
     switch (boostId) {
     case static_cast<int>(BoostActionType::Hammer):
     case static_cast<int>(BoostActionType::Maul):
-    case static_cast<int>(BoostActionType::Glove): BoostActivate(static_cast<BoostActionType>(boostId)); break;
+    case static_cast<int>(BoostActionType::Glove):
+        if (StockTakenByBlowsInTheAir(boostId))
+            ClearChoiceWhenClickOutOfArea();
+        else
+            BoostActivate(static_cast<BoostActionType>(boostId));
+        break;
     default: BoostActivate(BoostActionType::None); break;
     }
 }
@@ -381,8 +388,25 @@ void BoostActionMechView::ShowBlow(M3GfxAnimation* anim, GridCell pos) const
     anim->PlayOnceAndRelease();
 }
 
+bool BoostActionMechView::StockTakenByBlowsInTheAir(int boostId) const
+{
+    const auto inTheAir = _blowsInTheAir.find(boostId);
+    if (inTheAir == _blowsInTheAir.end())
+        return false;
+    const IBoostSpending* spending = IBoostSpending::Instance();
+    return spending && spending->GetBoostCount(boostId) <= inTheAir->second;
+}
+
+void BoostActionMechView::BlowLanded(BoostActionType type)
+{
+    const auto inTheAir = _blowsInTheAir.find(static_cast<int>(type));
+    if (inTheAir != _blowsInTheAir.end() && --inTheAir->second <= 0)
+        _blowsInTheAir.erase(inTheAir);
+}
+
 void BoostActionMechView::OnHammerBlowStarted(const GridCell& pos)
 {
+    ++_blowsInTheAir[static_cast<int>(BoostActionType::Hammer)];
     BoostActivate(BoostActionType::None);
     BoostActionMechGfx* gfx = BoostActionGfx();
     if (Engine::Transform* layer = BoostActionLayer(); gfx && layer)
@@ -391,6 +415,7 @@ void BoostActionMechView::OnHammerBlowStarted(const GridCell& pos)
 
 void BoostActionMechView::OnHammerBlowEnded(const GridCell& pos)
 {
+    BlowLanded(BoostActionType::Hammer);
     BoosterFx::PlayClip(HAMMER_CLIP);
     if (Match3::BoardCell* cell = _mech->Api().GetBoardCell(pos))
         BombMechView::AddImpulses(*cell, 2, 0.0f);
@@ -403,6 +428,7 @@ void BoostActionMechView::OnHammerBlowEnded(const GridCell& pos)
 
 void BoostActionMechView::OnMaulBlowStarted(const GridCell& pos)
 {
+    ++_blowsInTheAir[static_cast<int>(BoostActionType::Maul)];
     BoostActivate(BoostActionType::None);
     BoostActionMechGfx* gfx = BoostActionGfx();
     if (Engine::Transform* layer = BoostActionLayer(); gfx && layer)
@@ -411,6 +437,7 @@ void BoostActionMechView::OnMaulBlowStarted(const GridCell& pos)
 
 void BoostActionMechView::OnMaulBlowEnded(const GridCell& pos)
 {
+    BlowLanded(BoostActionType::Maul);
     BoosterFx::Schedule(MAUL_AFTER_BLOW_DELAY, [pos] {
         Match3Scene* scene = Match3Scene::Instance();
         auto* mech = scene ? scene->LevelRound().FindMech<Match3::BoostActionMech>() : nullptr;
@@ -426,6 +453,7 @@ void BoostActionMechView::OnMaulBlowEnded(const GridCell& pos)
 
 void BoostActionMechView::OnGloveSwapStarted(const GridCell& fromPos, const GridCell& toPos)
 {
+    ++_blowsInTheAir[static_cast<int>(BoostActionType::Glove)];
     BoostActivate(BoostActionType::None);
     BoostActionMechGfx* gfx = BoostActionGfx();
     Engine::Transform* layer = BoostActionLayer();
@@ -452,6 +480,7 @@ void BoostActionMechView::OnGloveSwapStarted(const GridCell& fromPos, const Grid
 
 void BoostActionMechView::OnGloveSwapEnded()
 {
+    BlowLanded(BoostActionType::Glove);
     _currentType = BoostActionType::None;
     TryClearInputLock();
     Clear();

@@ -8,6 +8,7 @@
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ private:
     void ShowBlow(M3GfxAnimation* anim, Match3Core::GridCell pos) const;
     void AfterUse(int boostId);
     void SpendBoost(int boostId) const;
+    // The stock still counts a boost whose blow is in the air: the last one
+    // cannot be chosen again until it has landed and been spent.
+    bool StockTakenByBlowsInTheAir(int boostId) const;
+    void BlowLanded(Match3::BoostActionType type);
 
     InputMechView* _inputMechView = nullptr;
     M3GfxAnimation* _selectionAnim = nullptr;
@@ -105,6 +110,8 @@ private:
     std::vector<M3GfxAnimation*> _extraSelectionAnims;
     Match3::BoostActionType _currentType = Match3::BoostActionType::None;
     std::optional<Match3Core::GridCell> _gloveFirstPos;
+    // Blows started and not yet landed, by boost id.
+    std::map<int, int> _blowsInTheAir;
     Engine::EventSubscription _subscription;
     Engine::EventSubscription _boostChosen;
     Engine::EventSubscription _interactionsRevoked;

@@ -323,6 +323,47 @@ TEST_F(BoostActionViewTest, TheBoostPanelIgnoresTapsWhileTheRoundTakesNoInput)
     }
 }
 
+// The last boost of its kind, chosen again while its first blow is still in
+// the air (the stock counts it until the blow lands), strikes nothing more:
+// one blow, one boost spent.
+TEST_F(BoostActionViewTest, TheLastBoostChosenAgainBeforeItsBlowLandsStrikesOnce)
+{
+    struct Case {
+        int boostId;
+        std::vector<GridCell> presses;
+        const char* first;
+        const char* second;
+    };
+    for (const Case& c :
+         {Case{HAMMER, {{4, 4}}, "hammer boost at (4,4)", "hammer boost at (6,6)"},
+          Case{MAUL, {{4, 4}}, "maul boost at (4,4)", "maul boost at (6,6)"},
+          Case{GLOVE, {{5, 5}, {6, 5}}, "glove boost (5,5) -> (6,5)", "glove boost first cell at (6,6)"}}) {
+        SCOPED_TRACE(c.first);
+        spending.stock.counts[c.boostId] = 1;
+        spending.spendEvents.clear();
+        panel->Choose(c.boostId);
+        for (const GridCell& cell : c.presses)
+            Press(cell);
+        ASSERT_TRUE(Logged(c.first));
+        panel->Choose(c.boostId);
+        EXPECT_FALSE(boosts->BoostIsActive());
+        EXPECT_FALSE(panel->HiderShown());
+        EXPECT_EQ(inputView->LockCount(), 0);
+        Press({6, 6});
+        EXPECT_FALSE(Logged(c.second));
+        Frames(1.5f);
+        EXPECT_EQ(spending.GetBoostCount(c.boostId), 0);
+        EXPECT_EQ(spending.spendEvents.size(), 2u);
+        // Landed, the next choice is taken again.
+        spending.stock.counts[c.boostId] = 1;
+        panel->Choose(c.boostId);
+        EXPECT_TRUE(boosts->BoostIsActive());
+        boosts->ClearChoiceWhenClickOutOfArea();
+        for (int i = 0; i < 60 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+            Frames(0.05f);
+    }
+}
+
 // A blow the round refuses (here while it holds its input) spends nothing,
 // so the round is not one in which a boost was used, nor does it clear the
 // mark of one that was.
