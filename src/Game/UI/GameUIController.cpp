@@ -634,6 +634,12 @@ void GameUIController::CloseAllWindows(bool immediate, bool destroyObj)
     }
 }
 
+void GameUIController::CloseLevelQuitWindow()
+{
+    if (GameWindowManager* windows = GameWindowManager::Instance())
+        windows->CloseLevelQuitWindow();
+}
+
 void GameUIController::ReloadLevelConditionPanel()
 {
     if (_panelManager && _panelManager->levelConditionPanel)

@@ -107,6 +107,7 @@ public:
 
     // IMatch3Ui.
     void CloseAllWindows(bool immediate, bool destroyObj) override;
+    void CloseLevelQuitWindow() override;
     void ReloadLevelConditionPanel() override;
     IHammerRecommendPanel* LevelBoostPanel() override;
 

@@ -1411,6 +1411,17 @@ void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
          }));
 }
 
+void GameWindowManager::CloseLevelQuitWindow()
+{
+    PlaceholderWindow* window = CachedWindow(LEVEL_QUIT_WINDOW);
+    if (!window)
+        return;
+    const auto& queued = QueuedWindows();
+    const bool waiting = std::find(queued.begin(), queued.end(), window) != queued.end();
+    if (waiting || window->State() == WindowState::Opening || window->State() == WindowState::Open)
+        Close(window);
+}
+
 void GameWindowManager::OpenQuitWindow(std::function<void()> cancelClick, std::function<void()> confirmClick,
                                        bool useQueue)
 {

@@ -260,6 +260,8 @@ public:
 
     // The level's quit question: "Quit" runs the level quit action, "Play on" (and the back key) stays.
     void OpenLevelQuitWindow(bool useQueue);
+    // Its round has ended: a quit window open, opening or waiting in the queue closes unanswered.
+    void CloseLevelQuitWindow();
     // What the level quit window's "Quit" does when a shell plays the level its own way;
     // without one the running round gets the exit action and ends as given up.
     std::function<void()> levelQuitAction;

@@ -1070,6 +1070,38 @@ TEST_F(PlaceholderWindowTest, AQueuedWindowIsNotDisposed)
     EXPECT_EQ(cancels, 1);
 }
 
+// The round asked about has ended: its quit question goes unanswered, shown
+// or still waiting its turn, and the window before it stays.
+TEST_F(PlaceholderWindowTest, TheLevelQuitWindowGoesWhenItsRoundEnds)
+{
+    int leaves = 0;
+    windows->OpenLevelQuitWindow(true);
+    Frames(20);
+    PlaceholderWindow* quit = windows->CachedWindow(GameWindowManager::LEVEL_QUIT_WINDOW);
+    ASSERT_NE(quit, nullptr);
+    ASSERT_EQ(quit->State(), WindowState::Open);
+    windows->CloseLevelQuitWindow();
+    Frames(20);
+    EXPECT_EQ(quit->State(), WindowState::Closed);
+    EXPECT_FALSE(windows->HasOpenedWindows());
+
+    windows->OpenRestartLevelWindow(
+        "Leave?", [] {}, [&leaves] { ++leaves; }, true);
+    windows->OpenLevelQuitWindow(true);
+    Frames(20);
+    ASSERT_EQ(windows->GetQueuedWindowsCount(), 1);
+    windows->CloseLevelQuitWindow();
+    EXPECT_EQ(windows->GetQueuedWindowsCount(), 0);
+    PlaceholderWindow* restart = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
+    ASSERT_NE(restart, nullptr);
+    EXPECT_EQ(restart->State(), WindowState::Open);
+    Click(restart->CancelButton());
+    Frames(20);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(quit->State(), WindowState::Closed) << "it does not show after the window before it";
+    EXPECT_FALSE(windows->HasOpenedWindows());
+}
+
 TEST_F(PlaceholderWindowTest, DisposingForgetsEveryWindowAndDestroysThoseNeverPlaced)
 {
     int cancels = 0;

@@ -18,6 +18,8 @@ public:
     virtual void SwitchToEmpty() = 0;
     // Ends the window chain, clears the queue and closes every open window.
     virtual void CloseAllWindows(bool immediate, bool destroyObj) = 0;
+    // The round has ended: the question whether to quit it goes.
+    virtual void CloseLevelQuitWindow() = 0;
     // Rebuilds the goal and turn panel from the current round.
     virtual void ReloadLevelConditionPanel() = 0;
     // The level's boost panel; null while the level panels are not built.

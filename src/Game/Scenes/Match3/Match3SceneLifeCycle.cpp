@@ -366,6 +366,9 @@ void Match3Scene::OnLevelRoundFinished(const Match3::FinishMechFinishReason& fin
     RemoveTryWinLevelForDebugSkipHandler();
     SetM3RoundPlayingInProgress(false);
     AttachFinishListener(false);
+    // A quit window opened during the last moves would stay over the round's end.
+    if (IMatch3Ui* ui = IMatch3Ui::Instance())
+        ui->CloseLevelQuitWindow();
     if (IAfterLevelPlayer* player = IAfterLevelPlayer::Instance())
         player->SetRoundFinishReason(finishReason.IsVictory(), finishReason.IsManual());
     // The previous round's controller has long finished.

@@ -89,6 +89,7 @@ public:
     {
         _log.push_back(std::string("CloseAllWindows") + (immediate ? " immediate" : "") + (destroyObj ? " destroy" : ""));
     }
+    void CloseLevelQuitWindow() override { _log.push_back("CloseLevelQuitWindow"); }
     void ReloadLevelConditionPanel() override { _log.push_back("ReloadLevelConditionPanel"); }
     Norvellan::Game::IHammerRecommendPanel* LevelBoostPanel() override { return panel; }
 

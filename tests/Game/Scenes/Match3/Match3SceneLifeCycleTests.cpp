@@ -280,9 +280,9 @@ TEST_F(Match3SceneLifeCycleTest, AWinEndsInteractionsRecordsTheWinBeforeTheOverl
     ASSERT_TRUE(FramesUntil("ScreenDone"));
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed()) << "no lock is open, but the round is over";
     // The level's music starts 2 s in, on the application's source, while the round still plays.
-    EXPECT_EQ(log,
-              (CallLog{"PlayAppClip level_background 0.7 loop music", "RoundFinishReason victory", "UnreserveLife win",
-                       "SetStartLevelBoost 0", "FinishLevel win", "PayLevelWin", "LevelWinOverlay", "ScreenDone"}));
+    EXPECT_EQ(log, (CallLog{"PlayAppClip level_background 0.7 loop music", "CloseLevelQuitWindow",
+                            "RoundFinishReason victory", "UnreserveLife win", "SetStartLevelBoost 0", "FinishLevel win",
+                            "PayLevelWin", "LevelWinOverlay", "ScreenDone"}));
 
     log.clear();
     Leave();
@@ -300,7 +300,7 @@ TEST_F(Match3SceneLifeCycleTest, AQuitWithLivesOffersTheRestartWindowAndTheSameS
     log.clear();
     scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
     ASSERT_TRUE(FramesUntil("RestartWindow none"));
-    EXPECT_EQ(log, (CallLog{"RoundFinishReason manual", "AbortLevel", "RestartWindow none"}));
+    EXPECT_EQ(log, (CallLog{"CloseLevelQuitWindow", "RoundFinishReason manual", "AbortLevel", "RestartWindow none"}));
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
 
     // The library's own item, tuning and all, reaches the shell.
