@@ -8,6 +8,7 @@
 #include "CommonCore/Debugging/Syslog.h"
 #include "CommonCore/GameConfiguration/ConfigurationData.h"
 #include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Library/LibraryException.h"
 #include "CommonCore/Processes/ConditionalProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
 #include "CommonCore/Utils/InternetChecker.h"
@@ -27,6 +28,7 @@
 #include "Game/Library/Core/GameLibraryController.h"
 #include "Game/Library/Core/LazyTargeting.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Platform/AlertDialog.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Platform/WatchSession.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -127,6 +129,11 @@ void StartingWhenAssetsIdle(std::function<void()> then)
 }
 
 bool StartingIsOnline() { return Core::InternetChecker::IsConnectionAvailable(); }
+
+constexpr const char* LIBRARY_UNREADABLE_TITLE = "Game not started";
+constexpr const char* LIBRARY_UNREADABLE_TEXT
+    = "The game's library could not be loaded: its files are damaged or missing. Installing the game again mends this.";
+constexpr const char* LIBRARY_UNREADABLE_BUTTON = "Quit";
 
 const ControlClient* StartingClient()
 {
@@ -650,10 +657,21 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
         }
         // Keyed by the records the load frees; an offline start does not rebuild it.
         LevelImporterFactory::LevelsForDownload().clear();
-        GameLibraryController::Instance()->LoadDataFromLocal(*live->Settings(), [done] {
-            StartingLogEnd("LoadLibraryLocal");
-            done();
-        });
+        try {
+            GameLibraryController::Instance()->LoadDataFromLocal(*live->Settings(), [done] {
+                StartingLogEnd("LoadLibraryLocal");
+                done();
+            });
+        } catch (const Core::LibraryException& error) {
+            // Without a library nothing after this item can start, and no
+            // game window can be built yet: the start would wait for ever on
+            // a black screen. The device's alert says so and quits.
+            Core::Debug::LogException(error);
+            AlertDialog::Show(LIBRARY_UNREADABLE_TITLE, LIBRARY_UNREADABLE_TEXT, LIBRARY_UNREADABLE_BUTTON, [] {
+                if (Engine::App* app = Engine::App::Instance())
+                    app->Quit();
+            });
+        }
     }).SetWeight(33.0f).SetDebugTag("libraryLocalInitItem");
     library->AddRequirements(*player);
     social.AddRequirements(*player, *library);
