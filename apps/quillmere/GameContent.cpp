@@ -67,8 +67,14 @@ void GameContent::Load()
     bool ready = false;
     _assets->InitFactories([&ready] { ready = true; });
     StepUntil([this, &ready] { return ready || !_assets->StartupError().empty(); }, "the fixed content packages");
-    if (!_assets->StartupError().empty())
+    if (!_assets->StartupError().empty()) {
+        // The packages loading beside the one that failed refuse the dispose
+        // of the content's end while they make assets, from a destructor:
+        // they finish first.
+        for (int frame = 0; frame < MAX_LOAD_FRAMES && _assets->IsAnyFactoryInstantiating(); ++frame)
+            Engine::App::Instance()->StepFrame(0.0f);
         throw std::runtime_error(_assets->StartupError());
+    }
     // Sounds play as the settings' switches say, as after the game's start-up.
     if (!Core::AudioController::IsInitialized()) {
         Core::AudioController::Init(_settings.get());
