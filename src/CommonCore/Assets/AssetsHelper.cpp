@@ -4,6 +4,7 @@
 #include "Assets/WebRequest.h"
 #include "CommonCore/Json/JsonUtility.h"
 #include "CommonCore/Server/ContentTransport.h"
+#include "Core/Log.h"
 #include "Storage/DataPaths.h"
 
 #include <fstream>
@@ -38,14 +39,14 @@ std::optional<std::string> ReadFile(const std::string& path)
 
 } // namespace
 
-void AssetsHelper::Init(std::function<void()> onDone)
+void AssetsHelper::Init(std::function<void()> onDone, std::function<void(const std::string&)> onError)
 {
     HelperState& state = HelperStore();
     if (state.initCalled)
         throw std::logic_error("AssetsHelper already initialized!");
     state.initCalled = true;
     const std::string url = Engine::DataPaths::ContentPath().string() + "/" + BundlesCacheInfo::FILE_NAME;
-    LoadTextFile(url, [onDone = std::move(onDone)](std::optional<std::string> text) {
+    LoadTextFile(url, [onDone = std::move(onDone), onError = std::move(onError)](std::optional<std::string> text) {
         HelperState& loaded = HelperStore();
         loaded.cacheInfo.reset();
         if (text && !text->empty()) {
@@ -55,9 +56,17 @@ void AssetsHelper::Init(std::function<void()> onDone)
                 loaded.cacheInfo.reset();
             }
         }
-        if (!loaded.cacheInfo)
-            throw std::runtime_error("'BundlesCacheInfo.txt' is not found in StreamingAssets!\nUse 'Bundles Updater' "
-                                     "util to generate this file.");
+        if (!loaded.cacheInfo) {
+            const std::runtime_error error("'BundlesCacheInfo.txt' is not found in StreamingAssets!\nUse 'Bundles "
+                                           "Updater' util to generate this file.");
+            // Thrown from a later frame's completion, the error would reach no
+            // caller: one that waits for the list hears of it.
+            if (!onError)
+                throw error;
+            Engine::Log::Exception(error);
+            onError(error.what());
+            return;
+        }
         if (onDone)
             onDone();
     });

@@ -15,8 +15,9 @@ class AssetsHelper {
 public:
     // Throws std::logic_error "AssetsHelper already initialized!" when called
     // again, also while the first call still runs. A missing or unreadable
-    // list throws std::runtime_error where it is read, and onDone is not called.
-    static void Init(std::function<void()> onDone);
+    // list throws std::runtime_error where it is read, and onDone is not
+    // called; given onError, the error is logged and handed to it instead.
+    static void Init(std::function<void()> onDone, std::function<void(const std::string&)> onError = {});
     // Throws std::logic_error "AssetsHelper must be initialized before usage!" while no list is held.
     static void CheckReady();
     // Whether some shipped entry has exactly this file name.

@@ -130,10 +130,20 @@ void StartingWhenAssetsIdle(std::function<void()> then)
 
 bool StartingIsOnline() { return Core::InternetChecker::IsConnectionAvailable(); }
 
-constexpr const char* LIBRARY_UNREADABLE_TITLE = "Game not started";
-constexpr const char* LIBRARY_UNREADABLE_TEXT
-    = "The game's library could not be loaded: its files are damaged or missing. Installing the game again mends this.";
-constexpr const char* LIBRARY_UNREADABLE_BUTTON = "Quit";
+// A shipped file the start cannot go on without does not read (the package
+// list, the library), before any game window can be built: the start would
+// wait for ever on a black screen. The device's alert says so and quits.
+void StartingCannotGoOn()
+{
+    // One alert: a start already quitting on another one says no more.
+    if (const Engine::App* app = Engine::App::Instance(); app && app->IsQuitting())
+        return;
+    AlertDialog::Show("Game not started",
+                      "The game's files are damaged or missing. Installing the game again mends this.", "Quit", [] {
+                          if (Engine::App* app = Engine::App::Instance())
+                              app->Quit();
+                      });
+}
 
 const ControlClient* StartingClient()
 {
@@ -663,14 +673,8 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
                 done();
             });
         } catch (const Core::LibraryException& error) {
-            // Without a library nothing after this item can start, and no
-            // game window can be built yet: the start would wait for ever on
-            // a black screen. The device's alert says so and quits.
             Core::Debug::LogException(error);
-            AlertDialog::Show(LIBRARY_UNREADABLE_TITLE, LIBRARY_UNREADABLE_TEXT, LIBRARY_UNREADABLE_BUTTON, [] {
-                if (Engine::App* app = Engine::App::Instance())
-                    app->Quit();
-            });
+            StartingCannotGoOn();
         }
     }).SetWeight(33.0f).SetDebugTag("libraryLocalInitItem");
     library->AddRequirements(*player);
@@ -813,10 +817,12 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
     // 25
     Item& assetsHelper = firstStart ? graph->AddAsyncAction([](DoneCallback done) {
         StartingLogStart("InitAssetsHelper");
-        Core::AssetsHelper::Init([done] {
-            StartingLogEnd("InitAssetsHelper");
-            done();
-        });
+        Core::AssetsHelper::Init(
+            [done] {
+                StartingLogEnd("InitAssetsHelper");
+                done();
+            },
+            [](const std::string&) { StartingCannotGoOn(); });
     }).SetDebugTag("assetsHelperInitItem")
                                     : skip("assetsHelperInitItem");
     // 26

@@ -101,10 +101,20 @@ TEST_F(AssetsHelperTest, AMissingOrBrokenListStopsStartUp)
         app->StepFrame(0.0f);
         EXPECT_FALSE(done);
         EXPECT_THROW(AssetsHelper::CheckReady(), std::logic_error);
+
+        // A caller that waits for the list hears of the failure, logged the same.
+        AssetsHelper::ResetForTests();
+        std::string error;
+        AssetsHelper::Init([&done] { done = true; }, [&error](const std::string& what) { error = what; });
+        app->StepFrame(0.0f);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(error, "'BundlesCacheInfo.txt' is not found in StreamingAssets!\nUse 'Bundles Updater' util to "
+                         "generate this file.");
+        EXPECT_THROW(AssetsHelper::CheckReady(), std::logic_error);
     }
     EXPECT_EQ(logs.Count(Engine::LogType::Exception, "'BundlesCacheInfo.txt' is not found in StreamingAssets!\nUse "
                                                      "'Bundles Updater' util to generate this file."),
-              3);
+              6);
 }
 
 } // namespace
