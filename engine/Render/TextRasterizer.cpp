@@ -14,6 +14,7 @@ namespace Engine {
 
 struct TextRasterizer::Font {
     TTF_Font* font = nullptr;
+    std::uint64_t used = 0;
     ~Font()
     {
         if (font)
@@ -35,11 +36,17 @@ void TextRasterizer::SetFontPath(std::string fontPath)
 TextRasterizer::Font* TextRasterizer::Open(int pixelHeight)
 {
     pixelHeight = std::clamp(pixelHeight, 1, MAX_PIXEL_HEIGHT);
-    if (auto it = _fonts.find(pixelHeight); it != _fonts.end())
+    if (auto it = _fonts.find(pixelHeight); it != _fonts.end()) {
+        it->second->used = ++_uses;
         return it->second.get();
+    }
     if (_failed || !SdlLibraries::EnsureTtf())
         return nullptr;
+    if (_fonts.size() >= FONTS_KEPT)
+        _fonts.erase(std::min_element(_fonts.begin(), _fonts.end(),
+                                      [](const auto& a, const auto& b) { return a.second->used < b.second->used; }));
     auto font = std::make_unique<Font>();
+    font->used = ++_uses;
     font->font = TTF_OpenFont(_fontPath.c_str(), pixelHeight);
     if (!font->font) {
         _failed = true; // one message, not one a frame

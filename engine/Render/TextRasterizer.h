@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,11 +11,18 @@ namespace Engine {
 class Texture2D;
 
 // Sets a line of text with SDL2_ttf into a texture: white ink, coverage in
-// alpha, so a tint gives it any colour. Fonts are opened once per size.
+// alpha, so a tint gives it any colour. A font is opened once per size and
+// kept while that size is among the last ones used.
 class TextRasterizer {
 public:
     static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr int MAX_PIXEL_HEIGHT = 512;
+    // Sizes kept open at once. A scale being tweened (a window shown, a
+    // label pulsed) passes through a size a frame, and each open size holds
+    // a file and some 300 KB of the font library's: kept for good, a long
+    // session's shows would gather hundreds. A screen at rest uses far fewer,
+    // and reopening an evicted size costs a few hundredths of a millisecond.
+    static constexpr std::size_t FONTS_KEPT = 32;
 
     explicit TextRasterizer(std::string fontPath = DEFAULT_FONT);
     ~TextRasterizer();
@@ -33,6 +41,8 @@ public:
     // Bytes of text handed to the font library so far, measured or set: the
     // work a layout costs.
     std::size_t LaidOutBytes() const { return _laidOutBytes; }
+    // The sizes open now.
+    std::size_t FontsOpen() const { return _fonts.size(); }
 
 private:
     struct Font;
@@ -40,6 +50,7 @@ private:
 
     std::string _fontPath;
     std::map<int, std::unique_ptr<Font>> _fonts;
+    std::uint64_t _uses = 0; // stamps each font's last use
     bool _failed = false;
     std::size_t _laidOutBytes = 0;
 };

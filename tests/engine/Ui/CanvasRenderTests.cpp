@@ -18,6 +18,7 @@
 #include "Ui/Text.h"
 #include "Support/TempDir.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -484,6 +485,38 @@ TEST_F(CanvasRenderTest, TextIsSetOnceForEachSizeItComesBackTo)
     EXPECT_EQ(inks(), inBold);
 
     ExpectLinesAsAfresh(*text, {200.0f, 199.0f, 150.0f, 90.0f, 60.0f, 91.0f, 151.0f, 260.0f, 90.0f, 200.0f}, backend);
+}
+
+// A window shown pops its texts in through a scale, a new size a frame: the
+// fonts opened for those sizes are let go as more come, so show after show
+// in a long session holds a few files open, not one for every size passed
+// through, and a size opened anew sets the same ink as before.
+TEST_F(CanvasRenderTest, TextsScaledThroughManySizesKeepFewFontsOpen)
+{
+    Canvas* canvas = MakeCanvas("canvas", {400, 400});
+    RectTransform* rect = MakeRect("popped", canvas->GetTransform(), {}, {300, 100});
+    auto* text = rect->GetGameObject().AddComponent<Text>();
+    text->SetText("Level complete");
+    text->SetFontSize(20);
+    NullRenderBackend backend(400, 400);
+    TextRasterizer& rasterizer = overlay.Text();
+    const auto before = rasterizer.Rasterize("Level complete", 20);
+    ASSERT_TRUE(before);
+    std::size_t most = 0;
+    for (int show = 0; show < 2; ++show) {
+        // From a fortieth of its size to five times it: 1 to 100 pixels high.
+        for (int step = 1; step <= 200; ++step) {
+            const float scale = static_cast<float>(step) / 40.0f;
+            rect->SetLocalScale({scale, scale, 1.0f});
+            scenes.Render(backend);
+            most = std::max(most, rasterizer.FontsOpen());
+        }
+    }
+    EXPECT_LE(most, TextRasterizer::FONTS_KEPT);
+    const auto after = rasterizer.Rasterize("Level complete", 20);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Width(), before->Width());
+    EXPECT_EQ(after->Pixels(), before->Pixels());
 }
 
 // A word wider than its line breaks between characters, so a long name or
