@@ -237,6 +237,23 @@ TEST_F(GoalMechViewTest, AReservationRefusedWhileEveryStepHadACopyFliesNothingAf
     EXPECT_FALSE(goalView->StartMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(TileAt(2, 2))));
 }
 
+// A goal the engine moves back (the water falling again) shows it at once;
+// a copy flying afterwards lands on the counter the engine has then, rather
+// than on the count shown before the step back.
+TEST_F(GoalMechViewTest, ALandingAfterTheCountWentBackShowsTheEnginesCount)
+{
+    goal->IncrementCount(-1);
+    EXPECT_EQ(Counter(), "3");
+    Paint({{2, 0}});
+    EXPECT_TRUE(goalView->StartMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(TileAt(2, 0))));
+    goal->IncrementCount(1);
+    EXPECT_EQ(Counter(), "3") << "the engine's count waits for the copy";
+    Step(2.0f);
+    EXPECT_EQ(goalView->FlyingCount(*goal), 0);
+    EXPECT_EQ(Counter(), "2");
+    EXPECT_EQ(goalView->VisualCount(*goal), 2);
+}
+
 } // namespace
 
 } // namespace GoalMechViewTests

@@ -467,6 +467,11 @@ void GoalMechView::UpdateCount(const Match3::Goal& goal, bool afterFly)
     if (!afterFly) {
         const auto correction = _countCorrectionsByGoal.find(&goal);
         const int k = correction == _countCorrectionsByGoal.end() ? 0 : correction->second;
+        // The landings step on from what the counter shows now: left behind,
+        // a landing that brings it to the engine's count would seem to
+        // change nothing and leave the counter as it was.
+        if (const auto visual = _visualCountsByGoal.find(&goal); visual != _visualCountsByGoal.end())
+            visual->second = current + k;
         if (item) {
             item->SetCount(current + k, false);
             if (k == 0 && goal.IsComplete())
