@@ -23,9 +23,9 @@
 #include "AppHost.h"
 #include "CountingAllocator.h"
 #include "GameWindow.h"
+#include "WindowFrames.h"
 
 #include "App/App.h"
-#include "App/IAppListener.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "Core/Log.h"
@@ -71,29 +71,9 @@ constexpr std::size_t MIN_CASCADE_FRAMES = 20;
 // Levels the bot plays one after another for the memory figures.
 constexpr std::size_t MEMORY_LEVELS = 10;
 
-// The frame's scripted input, before the frame driver advances the round
-// (added first), then the window's own frame work after it (added last), in
-// the order of the game's loop.
-class GameBenchFrames final : public Engine::IAppListener {
-public:
-    GameBenchFrames(Engine::App& app, Engine::Input* input, bool feeds) : _app(app), _input(input), _feeds(feeds) {}
-    void SetWindow(GameWindow* window) { _window = window; }
-    void OnUpdate() override
-    {
-        if (_feeds && _input)
-            _input->BeginFrame();
-        if (_window && _feeds)
-            _window->FeedInput(_app.DeltaTime());
-        else if (_window)
-            _window->Update(_app.DeltaTime());
-    }
-
-private:
-    Engine::App& _app;
-    Engine::Input* _input;
-    bool _feeds;
-    GameWindow* _window = nullptr;
-};
+// The frame's scripted input before the frame driver advances the round,
+// the window's own frame work after it.
+using GameBenchFrames = Norvellan::Quillmere::WindowFrames;
 
 // CPU time of the calling thread, in milliseconds.
 double GameBenchThreadMs()
