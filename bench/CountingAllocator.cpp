@@ -5,6 +5,29 @@
 #include <cstdlib>
 #include <new>
 
+namespace {
+
+thread_local std::uint64_t allocationCount = 0;
+
+} // namespace
+
+std::uint64_t Norvellan::Bench::ThreadAllocationCount()
+{
+    return allocationCount;
+}
+
+const char* Norvellan::Bench::WhyNotMeasured()
+{
+#if defined(QM_BENCH_SANITIZED)
+    return "built with AddressSanitizer, whose heap these figures would measure; scripts/bench builds them in release";
+#else
+    return nullptr;
+#endif
+}
+
+// Left to the sanitizer in a build with it.
+#if !defined(QM_BENCH_SANITIZED)
+
 // The C allocator's own entry points (glibc), under the ones defined below:
 // the libraries the game draws and loads with (SDL, libpng, zlib) allocate
 // through malloc, and their allocations are the game's as much as its own.
@@ -17,8 +40,6 @@ void __libc_free(void* memory);
 }
 
 namespace {
-
-thread_local std::uint64_t allocationCount = 0;
 
 void* Allocate(std::size_t size)
 {
@@ -85,11 +106,6 @@ void free(void* memory)
 }
 }
 
-std::uint64_t Norvellan::Bench::ThreadAllocationCount()
-{
-    return allocationCount;
-}
-
 void* operator new(std::size_t size)
 {
     return Allocate(size);
@@ -154,3 +170,5 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 {
     __libc_free(memory);
 }
+
+#endif

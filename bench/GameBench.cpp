@@ -398,6 +398,10 @@ int main(int argc, char** argv)
             return 64;
         }
     }
+    if (const char* why = Norvellan::Bench::WhyNotMeasured()) {
+        std::fprintf(stderr, "game_bench: %s\n", why);
+        return 2;
+    }
     Engine::Log::SetEcho(false);
     const Norvellan::Match3::M3 engine;
     std::vector<LevelFigures> levels;

@@ -521,6 +521,10 @@ std::string TakeJsonPath(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (const char* why = Bench::WhyNotMeasured()) {
+        std::fprintf(stderr, "m3_bench: %s\n", why);
+        return 2;
+    }
     Engine::Log::SetEcho(false);
     const Match3::M3 engine;
     std::vector<int> threadCounts{1};
