@@ -1066,9 +1066,11 @@ void GameWindowManager::OpenOfferPartsWindow(WindowRequest request, BankType typ
     // The parts take the icon's place.
     request.icon.clear();
     request.dress = [type, ui = _ui](PlaceholderWindow& window) { OfferWindowsStandIn::ShowParts(window, type, ui); };
-    Open(std::move(request), Once([type, buys = !buy.empty(), onClose = std::move(onClose)](int choice) mutable {
+    const int shownBought = OfferWindowsStandIn::PartsBought(type);
+    Open(std::move(request),
+         Once([type, buys = !buy.empty(), shownBought, onClose = std::move(onClose)](int choice) mutable {
              if (choice == CHOICE_OK && buys) {
-                 OfferWindowsStandIn::Buy(type, std::move(onClose));
+                 OfferWindowsStandIn::Buy(type, shownBought, std::move(onClose));
                  return;
              }
              if (onClose)

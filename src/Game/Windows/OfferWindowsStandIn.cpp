@@ -151,6 +151,12 @@ std::optional<OfferPartsView> OfferWindowsParts(BankType type)
     return view;
 }
 
+int OfferWindowsBoughtCount(const OfferPartsView& view)
+{
+    return static_cast<int>(
+        std::count_if(view.parts.begin(), view.parts.end(), [](const OfferPart& part) { return part.bought; }));
+}
+
 const OfferPart* OfferWindowsNextPart(const OfferPartsView& view)
 {
     for (const OfferPart& part : view.parts)
@@ -586,8 +592,13 @@ std::string OfferWindowsStandIn::Text(BankType type)
         return LocaleLibrary::Or(LocaleLibrary::Texts().windows.cascadeOffer.description,
                                  "Each purchase opens the next one");
     // Bought parts of all, in numbers every language reads.
-    const auto bought = std::count_if(view->parts.begin(), view->parts.end(), [](const OfferPart& p) { return p.bought; });
-    return std::to_string(bought) + " / " + std::to_string(view->parts.size());
+    return std::to_string(OfferWindowsBoughtCount(*view)) + " / " + std::to_string(view->parts.size());
+}
+
+int OfferWindowsStandIn::PartsBought(BankType type)
+{
+    const std::optional<OfferPartsView> view = OfferWindowsParts(type);
+    return view ? OfferWindowsBoughtCount(*view) : -1;
 }
 
 std::string OfferWindowsStandIn::BuyLabel(BankType type)
@@ -656,7 +667,7 @@ void OfferWindowsStandIn::ShowParts(PlaceholderWindow& window, BankType type, Co
         OfferWindowsShowCells(*parts, *view, layout, ui);
 }
 
-void OfferWindowsStandIn::Buy(BankType type, std::function<void()> onDone)
+void OfferWindowsStandIn::Buy(BankType type, int shownBought, std::function<void()> onDone)
 {
     BaseSpecialOfferController* offer = OfferWindowsOffer(type);
     if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer))
@@ -664,7 +675,11 @@ void OfferWindowsStandIn::Buy(BankType type, std::function<void()> onDone)
     if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer))
         return OfferWindowsBuySubscription(*subscription, std::move(onDone));
     const std::optional<OfferPartsView> view = OfferWindowsParts(type);
-    const OfferPart* next = view ? OfferWindowsNextPart(*view) : nullptr;
+    // A part sold since the window showed its price (a payment settled after a
+    // restart) moves the offer on: the window would sell the next part at
+    // the price of the one it shows.
+    const OfferPart* next
+        = view && OfferWindowsBoughtCount(*view) == shownBought ? OfferWindowsNextPart(*view) : nullptr;
     if (!next) {
         if (onDone)
             onDone();

@@ -39,10 +39,14 @@ public:
     // The parts' drop icons with their prices (a tick on those bought), or the
     // doggy bank's jar, count and bar, on the window in place of its icon.
     static void ShowParts(PlaceholderWindow& window, BankType type, Core::IAssetFactory* ui);
+    // How many parts of the type's offer are bought; -1 without such an offer.
+    static int PartsBought(BankType type);
     // The buy button: the first part not bought yet, the doggy bank's coins or
     // the subscription; a bought subscription's due days are taken instead.
-    // onDone once it is recorded, refused or failed.
-    static void Buy(BankType type, std::function<void()> onDone);
+    // A part is refused once the offer has more or fewer parts bought than
+    // shownBought, the count the window showed. onDone once it is recorded,
+    // refused or failed.
+    static void Buy(BankType type, int shownBought, std::function<void()> onDone);
 
     // A bank item's price as the store tells it, else in dollars.
     static std::string Price(const BankLibItem& item);

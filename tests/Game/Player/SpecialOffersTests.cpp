@@ -2137,6 +2137,42 @@ TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndReco
     player->SpecialOffers.swap(offers);
 }
 
+// A cascade window shown before a step's payment settled elsewhere (a store
+// answer that reached the game after a restart reopened the window) shows
+// that step's price: its buy button sells nothing and closes, so the
+// player reopens it on the next step at that step's price.
+TEST_F(SpecialOffersTest, ACascadeWindowLeftOnAStepSoldMeanwhileSellsNoOtherStep)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    ScriptedStoreOnline shop;
+    Core::ScriptedPurchaseStore* store = shop.store;
+    Load(CascadeAndDoggyBankLibrary());
+    Begin();
+    player->SpecialOffers.swap(offers);
+    auto& cascade = As<Game::CascadeOfferController>(player->SpecialOffers->GetOffer(BankType::Cascade));
+    Game::GameWindowManager windows;
+    std::vector<Game::GameWindowManager::Answer> held;
+    windows.SetResponder([&held](const Game::GameWindowManager::WindowRequest&,
+                                 const Game::GameWindowManager::Answer& reply) { held.push_back(reply); });
+    int closed = 0;
+    windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
+    windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
+    ASSERT_EQ(held.size(), 2u);
+    ASSERT_EQ(windows.Opened()[0].okLabel, windows.Opened()[1].okLabel) << "both show the first step";
+    held[1](Game::GameWindowManager::CHOICE_OK);
+    ASSERT_TRUE(store->open.has_value());
+    EXPECT_EQ(store->open->StoreId, "offer1");
+    store->Answer(Outcome::Success);
+    ASSERT_TRUE(cascade.TestSubItemBought(OfferSubItemType::Bank, 1));
+    EXPECT_EQ(closed, 1);
+
+    held[0](Game::GameWindowManager::CHOICE_OK);
+    EXPECT_FALSE(store->open.has_value()) << "the window showing the sold step sold the next one";
+    EXPECT_FALSE(cascade.TestSubItemBought(OfferSubItemType::Bank, 2));
+    EXPECT_EQ(closed, 2);
+    player->SpecialOffers.swap(offers);
+}
+
 // A cascade coin step bought without its coins: the bank opens in the
 // window's place, or an alert when it cannot, and the window's close comes
 // once that closes, so the chain the window was shown in goes on.
