@@ -1,9 +1,9 @@
 // Rounds played by the bot through the game window's scene, and at every
 // rest (the cascade settled, the views' tweens, timeline and goal copies
 // done) what the views show compared with the round: each tile's view (and
-// no tile view left over), the ice, ice blocks and chains of the cells, and
-// the goal panel's moves and counters. A difference the views still show
-// 10 s later fails the round.
+// no tile view left over), the ice, ice blocks, chains, grass, jam, boxes,
+// popcorn, sculptures and grass sacks of the cells, and the goal panel's moves and counters. A difference the views
+// still show 10 s later fails the round.
 //
 // The long run over every shipped level is off by default:
 //   QM_AGREEMENT_SEEDS=20 QuillmereApp_tests --gtest_also_run_disabled_tests
@@ -23,11 +23,18 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
 #include "Engines/Match3/Models/Mechs/Chain/ChainMech.h"
+#include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Grass/GrassMech.h"
+#include "Engines/Match3/Models/Mechs/GrassSack/GrassSackMech.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceMech.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMech.h"
+#include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
+#include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
+#include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTile.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Mechs/Tv/TvMech.h"
@@ -38,10 +45,18 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Box/BoxMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Chain/ChainMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/ColorBox/ColorBoxMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/GrassSack/GrassSackMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Ice/IceMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceBlock/IceBlockMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Popcorn/PopcornMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Popcorn/PopcornView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Sculpt/SculptMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvMechView.h"
@@ -281,6 +296,134 @@ void CompareIceBlocks(const Match3::BoardMech& board, const Match3::IceBlockMech
                         + std::to_string(blocked) + " blocks");
 }
 
+// The grass carpets against the grassed cells: the level-1 carpet covers
+// every cell with grass, the level-2 one those of level 2, neither any other.
+void CompareGrass(const Match3::BoardMech& board, const Match3::GrassMech* grass, const Game::GrassMechView* view,
+                  std::vector<std::string>& found)
+{
+    if (!grass || !view)
+        return;
+    std::size_t covered[2] = {0, 0};
+    for (const Match3::BoardCell* cell : board.cells) {
+        if (!cell)
+            continue;
+        const Match3::GrassElement* element = cell->grassElement;
+        const int level = element ? element->Level() : 0;
+        for (const int carpet : {1, 2}) {
+            const bool shown = view->BgView(carpet).Carpet().Covers(cell->Pos());
+            if (level >= carpet)
+                ++covered[carpet - 1];
+            if (shown != (level >= carpet))
+                found.push_back("grass at " + CellText(cell->Pos()) + ": level " + std::to_string(level) + " shown "
+                                + (shown ? "with" : "without") + " the level-" + std::to_string(carpet) + " carpet");
+        }
+    }
+    for (const int carpet : {1, 2})
+        if (view->BgView(carpet).Carpet().ElementPoses().size() != covered[carpet - 1])
+            found.push_back("grass carpet " + std::to_string(carpet) + ": "
+                            + std::to_string(view->BgView(carpet).Carpet().ElementPoses().size()) + " cells for "
+                            + std::to_string(covered[carpet - 1]) + " grassed");
+}
+
+// A one-object blocker's views against its elements, cell by cell: the
+// view of each (viewOf the element at(cell)) shown at its cell's centre.
+template <typename TElementAt, typename TViewOf>
+void CompareCellBlockers(const Match3::BoardMech& board, const std::string& kind, TElementAt at, TViewOf viewOf,
+                         std::vector<std::string>& found)
+{
+    for (const Match3::BoardCell* cell : board.cells) {
+        const auto* model = cell ? at(*cell) : nullptr;
+        if (!model)
+            continue;
+        const std::string where = kind + " at " + CellText(cell->Pos());
+        const Game::SingleObjectBlockerView* shown = viewOf(*model);
+        const Game::M3GfxAnimation* element = shown ? shown->Element() : nullptr;
+        if (!element || !element->Display()->GetGameObject().ActiveInHierarchy())
+            found.push_back(where + ": not shown");
+        else if (shown->pos != cell->Pos()
+                 || !Near(element->Display()->LocalPosition(),
+                          Game::BoardView::GetLocalPosition(cell->Pos(), 0.5f, 0.5f)))
+            found.push_back(where + ": its view stands elsewhere");
+    }
+}
+
+// A kind of box's views against its boxes: one to a box, and none left for
+// a box gone.
+template <typename TMech, typename TView>
+void CompareBoxes(const Match3::BoardMech& board, const TMech* boxes, const TView* view, const std::string& kind,
+                  std::vector<std::string>& found)
+{
+    if (!boxes || !view)
+        return;
+    CompareCellBlockers(
+        board, kind, [boxes](const Match3::BoardCell& cell) { return boxes->GetBoxAtCell(cell); },
+        [view](const Match3::BaseBox& box) { return view->ViewOf(box); }, found);
+    if (view->BoxViews().size() != boxes->Boxes().size())
+        found.push_back(kind + " views: " + std::to_string(view->BoxViews().size()) + " for "
+                        + std::to_string(boxes->Boxes().size()) + " boxes");
+}
+
+// A tile-slot blocker's views (sculptures, grass sacks): each shown in its
+// cell.
+template <typename TMech, typename TView>
+void CompareSlotBlockers(const Match3::BoardMech& board, const TMech* mech, const TView* view, const std::string& kind,
+                         std::vector<std::string>& found)
+{
+    if (!mech || !view)
+        return;
+    CompareCellBlockers(
+        board, kind, [mech](const Match3::BoardCell& cell) { return mech->GetElementAtCell(cell); },
+        [view](const auto& element) { return view->ViewOf(element); }, found);
+}
+
+// The jam's views against the jammed cells: the carpet covers each, with
+// its bubbles, and no other.
+void CompareJam(const Match3::BoardMech& board, const Match3::JamMech* jam, const Game::JamMechView* view,
+                std::vector<std::string>& found)
+{
+    if (!jam || !view)
+        return;
+    std::size_t jammed = 0;
+    for (const Match3::BoardCell* cell : board.cells) {
+        if (!cell)
+            continue;
+        const bool has = jam->HasJamInCell(*cell);
+        jammed += has ? 1 : 0;
+        const std::string at = "jam at " + CellText(cell->Pos());
+        if (view->BgView().Carpet().Covers(cell->Pos()) != has)
+            found.push_back(at + (has ? ": not covered" : ": covered where the cell has none"));
+        if (view->BubblesFxsByCell().count(cell) != (has ? 1u : 0u))
+            found.push_back(at + (has ? ": no bubbles" : ": bubbles where the cell has none"));
+    }
+    if (view->BgView().Carpet().ElementPoses().size() != jammed)
+        found.push_back("jam carpet: " + std::to_string(view->BgView().Carpet().ElementPoses().size()) + " cells for "
+                        + std::to_string(jammed) + " jammed");
+}
+
+// The popcorn's views against the popcorn of the cells: a pack shown at
+// the cell's centre, of the popcorn's level.
+void ComparePopcorn(const Match3::BoardMech& board, const Match3::PopcornMech* popcorn,
+                    const Game::PopcornMechView* view, std::vector<std::string>& found)
+{
+    if (!popcorn || !view)
+        return;
+    for (const Match3::BoardCell* cell : board.cells) {
+        const Match3::Popcorn* element = cell ? popcorn->GetPopcornAtCell(*cell) : nullptr;
+        if (!element)
+            continue;
+        const std::string at
+            = "popcorn at " + CellText(cell->Pos()) + " (level " + std::to_string(element->Level()) + ")";
+        const Game::PopcornView* shown = view->ViewOf(*element);
+        const Game::M3GfxAnimation* pack = shown ? shown->Pack() : nullptr;
+        if (!pack || !pack->Display()->GetGameObject().ActiveInHierarchy())
+            found.push_back(at + ": not shown");
+        else if (shown->ShownLevel() != element->Level())
+            found.push_back(at + ": shown as level " + std::to_string(shown->ShownLevel()));
+        else if (!Near(pack->Display()->LocalPosition(), Game::BoardView::GetLocalPosition(cell->Pos(), 0.5f, 0.5f)))
+            found.push_back(at + ": its view stands elsewhere");
+    }
+}
+
 // The goal panel against the round: the moves left, and each goal's count
 // (done goals but collections show their tick).
 void ComparePanel(Game::QuillmereLevelRound& round, std::vector<std::string>& found)
@@ -334,6 +477,20 @@ std::vector<std::string> Differences(Game::Match3Scene& scene)
                          views ? views->GetMechView<Game::IceBlockMechView>() : nullptr, found);
         CompareChains(*board, round.FindMech<Match3::ChainMech>(),
                       views ? views->GetMechView<Game::ChainMechView>() : nullptr, found);
+        CompareGrass(*board, round.FindMech<Match3::GrassMech>(),
+                     views ? views->GetMechView<Game::GrassMechView>() : nullptr, found);
+        CompareJam(*board, round.FindMech<Match3::JamMech>(), views ? views->GetMechView<Game::JamMechView>() : nullptr,
+                   found);
+        CompareSlotBlockers(*board, round.FindMech<Match3::SculptMech>(),
+                            views ? views->GetMechView<Game::SculptMechView>() : nullptr, "sculpture", found);
+        CompareSlotBlockers(*board, round.FindMech<Match3::GrassSackMech>(),
+                            views ? views->GetMechView<Game::GrassSackMechView>() : nullptr, "grass sack", found);
+        ComparePopcorn(*board, round.FindMech<Match3::PopcornMech>(),
+                       views ? views->GetMechView<Game::PopcornMechView>() : nullptr, found);
+        CompareBoxes(*board, round.FindMech<Match3::BoxMech>(),
+                     views ? views->GetMechView<Game::BoxMechView>() : nullptr, "box", found);
+        CompareBoxes(*board, round.FindMech<Match3::ColorBoxMech>(),
+                     views ? views->GetMechView<Game::ColorBoxMechView>() : nullptr, "colour box", found);
     }
     ComparePanel(round, found);
     return found;
