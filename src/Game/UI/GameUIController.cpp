@@ -7,13 +7,13 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Processes/ParallelProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "Game/App.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Drops/Drops.h"
-#include "Game/App.h"
-#include "CommonCore/Purchasing/PurchasingService.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/LevelController.h"
@@ -22,24 +22,25 @@
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferExtensions.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
-#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
-#include "Game/Server/GameRequestController.h"
 #include "Game/Server/AdminRewardTakes.h"
+#include "Game/Server/GameRequestController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/Components/DecorSelector.h"
 #include "Game/UI/Components/LevelPopupText.h"
+#include "Game/UI/HiderController.h"
 #include "Game/UI/ImmobileUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/LoaderOverlayManager.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
-#include "Game/UI/Panels/OverlayPanel.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
+#include "Game/UI/Panels/OverlayPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/Panels/QuestReminderIcoController.h"
 #include "Game/UI/Panels/ReminderPanelsController.h"
@@ -458,6 +459,11 @@ void GameUIController::OnDown_EscapeBtn()
         return;
     }
     if (LoaderOverlayManager::Instance().LoaderCovers())
+        return;
+    // The start-up curtain hides the location chain's first windows: the key
+    // would close one the player never saw.
+    if (const HiderController* hiders = HiderController::Instance();
+        hiders && hiders->Hider() && !hiders->Hider()->IsHidden())
         return;
     if (_panelManager && !_panelManager->ActiveOverlayPanels.empty()) {
         _panelManager->ActiveOverlayPanels.front()->OnCloseTriggered();

@@ -1,10 +1,15 @@
+#include "CommonCore/Debugging/Syslog.h"
 #include "CommonCore/Processes/ParallelProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/TutorialController.h"
-#include "Support/TutorialSteps.h"
 #include "Game/UI/Components/DecorSelector.h"
+#include "Game/UI/Components/LevelPopupText.h"
+#include "Game/UI/CutsceneHider.h"
+#include "Game/UI/HiderController.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/LoaderOverlayManager.h"
 #include "Game/UI/Overlays/DropOverlay.h"
@@ -14,12 +19,10 @@
 #include "Game/UI/Panels/OverlayPanel.h"
 #include "Game/UI/Presenters/DecorSelectorPresenter.h"
 #include "Game/UI/Presenters/LevelPopupTextPresenter.h"
-#include "Game/UI/Components/LevelPopupText.h"
 #include "Game/Windows/WindowsHider.h"
-#include "Game/Library/Core/LibrariesData.h"
-#include "Game/Library/Core/LibraryList.h"
 #include "GameUiWorld.h"
-#include "CommonCore/Debugging/Syslog.h"
+#include "Support/EmptyAssetFactory.h"
+#include "Support/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,16 @@ class CountingOverlayPanel : public Game::OverlayPanel {
 public:
     int closeTriggered = 0;
     void OnCloseTriggered() override { ++closeTriggered; }
+};
+
+// A package whose curtain is a bare object.
+class CurtainFactory : public TestSupport::EmptyAssetFactory {
+public:
+    Engine::GameObject* InstantiateObject(const std::string& name, Engine::Transform* parent, bool) override
+    {
+        return Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    }
+    using EmptyAssetFactory::InstantiateObject;
 };
 
 class GameUIControllerTest : public TestSupport::GameUiWorld {
@@ -128,6 +141,20 @@ TEST_F(GameUIControllerTest, BackKeyBelowTheOverlaysFirstRuleWins)
     EXPECT_TRUE(windows->HasOpenedWindows());
     Game::LoaderOverlayManager::Instance().OpenLoader(nullptr);
     Settle();
+
+    // The start-up curtain up: the window under it stays until it has lifted.
+    {
+        CurtainFactory factory;
+        Game::HiderController hiders(upper, &factory);
+        Game::CutsceneHider* curtain = hiders.CreateCutsceneHider(5.0f);
+        ASSERT_NE(curtain, nullptr);
+        curtain->Show();
+        PressBack();
+        Settle();
+        EXPECT_TRUE(windows->HasOpenedWindows()) << "closed under the curtain";
+        hiders.Hide();
+        Settle();
+    }
 
     // An overlay panel before the window.
     Engine::GameObject* panelObject = Engine::GameObject::CreateWith<Engine::RectTransform>("OverlayPanel", lower);
