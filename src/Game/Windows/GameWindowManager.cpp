@@ -1415,12 +1415,9 @@ void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
 
 void GameWindowManager::CloseLevelQuitWindow()
 {
+    // One already on its way out is left to finish.
     PlaceholderWindow* window = CachedWindow(LEVEL_QUIT_WINDOW);
-    if (!window)
-        return;
-    const auto& queued = QueuedWindows();
-    const bool waiting = std::find(queued.begin(), queued.end(), window) != queued.end();
-    if (waiting || window->State() == WindowState::Opening || window->State() == WindowState::Open)
+    if (window && window->State() != WindowState::Closing && GameWindowManagerInUse(*this, *window))
         Close(window);
 }
 
