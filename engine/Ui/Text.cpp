@@ -269,11 +269,10 @@ float Text::WidestLine(TextRasterizer& rasterizer, int pixelHeight) const
 
 int Text::FittingPixels(TextRasterizer& rasterizer, int asked, int least, float width)
 {
-    if (asked == _fitAsked && least == _fitLeast && width == _fitWidth)
+    const FitFor fitFor{asked, least, width, 0.0f};
+    if (fitFor == _fitFor)
         return _fitPixels;
-    _fitAsked = asked;
-    _fitLeast = least;
-    _fitWidth = width;
+    _fitFor = fitFor;
     _fitPixels = asked;
     const float natural = WidestLine(rasterizer, asked);
     if (natural <= width || asked <= least)
@@ -289,12 +288,10 @@ int Text::FittingPixels(TextRasterizer& rasterizer, int asked, int least, float 
 
 int Text::FittingLinesPixels(TextRasterizer& rasterizer, int asked, int least, float width, float height)
 {
-    if (asked == _fitAsked && least == _fitLeast && width == _fitWidth && height == _fitHeight)
+    const FitFor fitFor{asked, least, width, height};
+    if (fitFor == _fitFor)
         return _fitPixels;
-    _fitAsked = asked;
-    _fitLeast = least;
-    _fitWidth = width;
-    _fitHeight = height;
+    _fitFor = fitFor;
     const auto fits = [&](int pixels) {
         const std::size_t lines = SplitLines(rasterizer, pixels, width).lines.size();
         return static_cast<float>(lines) * static_cast<float>(rasterizer.LineSkip(pixels)) <= height;
@@ -352,7 +349,7 @@ void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
         || context.text->FontPath() != _laidFont) {
         _laid = {};
         _earlier.clear();
-        _fitAsked = -1;
+        _fitFor = {};
         _laidText = _text;
         _laidRich = _richText;
         _laidWrap = _wrap;

@@ -122,11 +122,17 @@ private:
     bool _wrap = true;
     bool _richText = true;
     int _minFontSize = 0;
-    // The last fitting size found, for the size asked, the least and the width.
-    int _fitAsked = -1;
-    int _fitLeast = 0;
-    float _fitWidth = 0.0f;
-    float _fitHeight = 0.0f;
+    // What a fitting size was sought for: the size asked, the least, the
+    // width and (a wrapped text's) the height; asked -1 for none yet.
+    struct FitFor {
+        int asked = -1;
+        int least = 0;
+        float width = 0.0f;
+        float height = 0.0f;
+        bool operator==(const FitFor&) const = default;
+    };
+    // The last fitting size found, and what for.
+    FitFor _fitFor;
     int _fitPixels = 0;
     // What the layouts were set for.
     std::string _laidText;
