@@ -14,11 +14,13 @@
 #include "Scene/SceneManager.h"
 #include "Storage/PrefsStore.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,13 +123,13 @@ public:
         if (IsDevelopmentBuild())
             return;
         std::deque<TLogForm> unsent;
+        const auto keepUnsent = [&](const std::deque<TLogForm>& forms) {
+            std::copy_if(forms.begin(), forms.end(), std::back_inserter(unsent),
+                         [this](const TLogForm& form) { return IsErrorMessageUnique(_sentErrorMessagesList, form); });
+        };
         if (_prevSessionsErrorsSyncing)
-            for (const TLogForm& form : _errorMessagesPrevSessionList)
-                if (IsErrorMessageUnique(_sentErrorMessagesList, form))
-                    unsent.push_back(form);
-        for (const TLogForm& form : _errorMessagesQueue)
-            if (IsErrorMessageUnique(_sentErrorMessagesList, form))
-                unsent.push_back(form);
+            keepUnsent(_errorMessagesPrevSessionList);
+        keepUnsent(_errorMessagesQueue);
         CheckQueueSize(unsent, MaxErrorLogCount());
         if (unsent.empty())
             return;
