@@ -5,8 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -19,6 +24,25 @@ std::unique_ptr<PrefsStore>& DefaultStore()
 }
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+// The store holds the player's server ids in the clear: only its owner may
+// read it, as the storage key beside it. A new file is made so before SQLite
+// opens it (its journal takes the file's mode); one an older build left
+// readable by others is narrowed.
+void MakeOwnerOnly(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    struct stat info {};
+    if (errno != EEXIST || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)
+        || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return;
+    if (::chmod(file.c_str(), info.st_mode & (S_IRUSR | S_IWUSR)) == 0)
+        Log::Info("preferences store was readable by others; made owner-only: " + file.string());
+}
 
 // The file is not a database, or its pages do not hold together.
 bool Damaged(int code)
@@ -182,6 +206,7 @@ PrefsStore::PrefsStore(const std::filesystem::path& file)
 
 void PrefsStore::Open()
 {
+    MakeOwnerOnly(_file);
     int rc = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,33 @@ TEST(PrefsStoreTests, KeepsEachKindAndSurvivesReopening)
     EXPECT_FALSE(store.HasKey("missing"));
     EXPECT_EQ(store.GetString("missing"), std::nullopt);
     EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");
+}
+
+// The store keeps the player's server ids in the clear: others on the machine
+// may not read it, whether the file is new or an older build left it open.
+TEST(PrefsStoreTests, OnlyItsOwnerMayReadTheStoreFile)
+{
+    TestSupport::TempDir dir;
+    const mode_t umaskBefore = ::umask(022);
+    const auto fresh = dir / "fresh.sqlite";
+    const auto older = dir / "older.sqlite";
+    for (const auto& file : {fresh, older}) {
+        PrefsStore store(file);
+        store.SetString("pid", "p1");
+    }
+    std::filesystem::permissions(older, std::filesystem::perms(0664));
+    {
+        PrefsStore store(older);
+        EXPECT_EQ(store.GetString("pid"), "p1");
+        store.SetString("pid", "p2");
+    }
+    ::umask(umaskBefore);
+    for (const auto& file : {fresh, older}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+    }
+    EXPECT_EQ(PrefsStore(older).GetString("pid"), "p2");
 }
 
 TEST(PrefsStoreTests, ReadingAKeyAsAnotherKindGivesTheDefault)
