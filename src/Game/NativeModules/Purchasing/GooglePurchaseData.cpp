@@ -1,6 +1,7 @@
 #include "Game/NativeModules/Purchasing/GooglePurchaseData.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Server/RequestLogRedaction.h"
 #include "Json/JsonRecord.h"
 
 #include <exception>
@@ -19,7 +20,9 @@ GooglePurchaseData::GooglePurchaseData(const std::string& receipt)
         inAppPurchaseData = payload.json;
         inAppDataSignature = payload.signature;
     } catch (const std::exception&) {
-        Core::Debug::LogError("Could not parse receipt: " + receipt);
+        // The receipt may hold the purchase token, and error lines go into
+        // the reports sent to the server: its size only.
+        Core::Debug::LogError("Could not parse receipt: " + Core::RequestLogRedaction::Redacted(receipt.size()));
         inAppPurchaseData.clear();
         inAppDataSignature.clear();
     }

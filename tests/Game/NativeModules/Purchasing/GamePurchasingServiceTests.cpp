@@ -274,6 +274,7 @@ TEST(GooglePurchaseDataTest, AReceiptGivesItsPurchaseAndSignatureOrTwoEmptyTexts
         {R"({"Store":"GooglePlay","Payload":"{\"json\":\"{\\\"orderId\\\":\\\"GPA.1\\\"}\",\"signature\":\"c2ln\"}"})",
          R"({"orderId":"GPA.1"})", "c2ln"},
         {"not json", "", ""},
+        {R"({"Payload":"{\"json\":\"{\\\"purchaseToken\\\":\\\"tok-7f3a\\\"}\",\"signature\":")", "", ""},
         {R"({"Payload":"not json either"})", "", ""},
         {R"({"Payload":42})", "", ""},
         {"", "", ""},
@@ -285,7 +286,13 @@ TEST(GooglePurchaseDataTest, AReceiptGivesItsPurchaseAndSignatureOrTwoEmptyTexts
         EXPECT_EQ(data.inAppPurchaseData, c.data);
         EXPECT_EQ(data.inAppDataSignature, c.signature);
         const bool failed = std::string(c.data).empty();
-        EXPECT_EQ(log.Count(Engine::LogType::Error, std::string("Could not parse receipt: ") + c.receipt), failed ? 1 : 0);
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "Could not parse receipt: <redacted "
+                                                        + std::to_string(std::string(c.receipt).size()) + " bytes>"),
+                  failed ? 1 : 0);
+        // What the store wrote never reaches the log, whose errors go to the server.
+        if (*c.receipt) {
+            EXPECT_EQ(log.Count(Engine::LogType::Error, c.receipt), 0);
+        }
     }
     const auto purchase = Engine::Json::FromJson<Game::GoogleInAppPurchase>(
         R"({"orderId":"GPA.1","productId":"com.quillmere.coins_12","purchaseTime":1700000000123})");
