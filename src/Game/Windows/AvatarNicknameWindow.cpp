@@ -1,5 +1,6 @@
 #include "Game/Windows/AvatarNicknameWindow.h"
 
+#include "Core/Random.h"
 #include "Core/Utf8.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
@@ -132,10 +133,10 @@ void AvatarNicknameWindow::OnRandom()
     const ControlLibrary* control = ControlLibrary::Instance();
     const ControlClient* client = control ? control->Client() : nullptr;
     const std::vector<std::string> pieces = NicknamePieces(client ? client->avatarnicknames : std::string());
-    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    const int picked = Engine::Random::Range(0, static_cast<int>(pieces.size()));
     // Through the input, so the name is filtered like a typed one.
     if (_inputField)
-        _inputField->SetText(pieces[pick(_random)]);
+        _inputField->SetText(pieces[static_cast<std::size_t>(picked)]);
 }
 
 void AvatarNicknameWindow::OnOk()

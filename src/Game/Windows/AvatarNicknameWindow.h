@@ -4,7 +4,6 @@
 #include "Game/Windows/Window.h"
 
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,6 @@ private:
     UIGrayscaleShader* _grayscaleShader = nullptr;
     BaseWindow* _avatarWindow = nullptr;
     std::function<void()> _onClose;
-    std::mt19937 _random{std::random_device{}()};
     Engine::EventSubscription _inputSubscription;
     Engine::EventSubscription _okSubscription;
     Engine::EventSubscription _closeSubscription;

@@ -1,6 +1,7 @@
 #include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
+#include "Core/Random.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/TournamentEventData.h"
 #include "Game/Library/Catalogues/ControlClient.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -237,6 +239,27 @@ TEST_F(TournamentModelTest, GeneratedBotsFollowTheTiersNamesAndGoldFrames)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{21, 22, 23, 24}));
     EXPECT_EQ(statuses, (std::vector<std::string>{"start:1", "player_update:2"}));
+}
+
+// A seeded run (the tester's --seed) meets the same opponents every time.
+TEST_F(TournamentModelTest, TheSameSeedDrawsTheSameBots)
+{
+    library.Load("[" + Library::Item(1, "bees") + "]",
+                 {"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo"});
+    const auto drawn = [&](std::uint32_t seed) {
+        Engine::Random::InitState(seed);
+        Data().tournaments.tournament.reset();
+        HiverTournament& bees = Running<HiverTournament>();
+        const_cast<TournamentLibData::Bots&>(bees.Data()->LibItem->tournamentData.bots) = {0, 0, 5};
+        bees.TryUpdateUserPoints(8);
+        std::vector<std::string> names;
+        for (const auto& bot : bees.Data()->Bots)
+            names.push_back(bot->NameValue);
+        return names;
+    };
+    const std::vector<std::string> first = drawn(7);
+    EXPECT_EQ(first.size(), 5u);
+    EXPECT_EQ(drawn(7), first);
 }
 
 TEST_F(TournamentModelTest, AbsurdLibraryBoundsHoldAtTheIntLimit)

@@ -22,8 +22,8 @@
 #include "Helpers/NVExtension.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -57,7 +57,7 @@ std::string TournamentKindName(TournamentKind kind)
     return "Invalid";
 }
 
-// A new order of the list from a generator seeded from the clock.
+// A new order of the list from the generation's own generator.
 template <typename T>
 void TournamentShuffle(std::vector<T>& items, std::mt19937& generator)
 {
@@ -634,7 +634,8 @@ void Tournament::MakeBots(bool withVeryStrong)
     }
     Core::Debug::Log("GenerateBots goldFramesRndCount : " + std::to_string(goldCount));
 
-    std::mt19937 generator(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Seeded from the shared generator, so a seeded run draws the same bots.
+    std::mt19937 generator(static_cast<std::uint32_t>(Engine::Random::Range(0, std::numeric_limits<int>::max())));
     std::vector<const BotsLibItem*> chosen;
     for (auto& [items, count] : tiers) {
         for (int remaining = count; remaining > 0 && !items.empty();
