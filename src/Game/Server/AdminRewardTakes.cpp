@@ -2,9 +2,10 @@
 
 #include "CommonCore/Server/RequestSendProcess.h"
 #include "CommonCore/Storage/ReadResult.h"
+#include "Game/Server/GameRequestController.h"
 #include "Game/Server/Requests/TakeRewardsRequest.h"
-#include "Game/Storages/GameStorageController.h"
 #include "Game/Storages/GamePrefsStorage.h"
+#include "Game/Storages/GameStorageController.h"
 
 #include <algorithm>
 #include <sstream>
@@ -91,8 +92,13 @@ void AdminRewardTakes::Send(const std::vector<std::int32_t>& ids)
         if (!result.isSuccess)
             return;
         std::vector<std::int32_t> unconfirmed = AdminRewardTakesLoad();
-        std::erase_if(unconfirmed, [&ids](std::int32_t id) { return std::ranges::find(ids, id) != ids.end(); });
+        auto confirmed = [&ids](std::int32_t id) { return std::ranges::find(ids, id) != ids.end(); };
+        std::erase_if(unconfirmed, confirmed);
         AdminRewardTakesStore(unconfirmed);
+        // The last "authorize" may have granted these again before the server
+        // heard of their takes: credited already, they are no longer waiting.
+        if (GameRequestController* requests = GameRequestController::Instance())
+            std::erase_if(requests->rewards, [&confirmed](const auto& reward) { return confirmed(reward.id); });
     });
 }
 

@@ -8,7 +8,8 @@ namespace Norvellan::Game::Server {
 // The takes of the rewards the server grants at "authorize". A reward
 // credited here is recorded in the local store until the server confirms its take;
 // an unconfirmed take is sent again at the next sync, and a reward whose id
-// is recorded is not credited again when the server grants it once more.
+// is recorded is not credited again when the server grants it once more. A
+// confirmed take also drops its id from the grants still waiting to be shown.
 class AdminRewardTakes {
 public:
     // The store's key: the ids, joined by ",".

@@ -104,6 +104,16 @@ protected:
 
     PlayerData ServerCopy() const { return PlayerData::FromJson(server->AccountOf("p1")->syncData); }
 
+    // The save as it stands goes up and the server holds its reply; done is
+    // set when the upload ends. False when the server never got it.
+    bool UploadWithTheReplyHeld(bool& done)
+    {
+        server->SetFault("sync.setData", TestServer::EFault::Delay);
+        const std::size_t sent = server->Requests().size();
+        sync->Sync([&done] { done = true; });
+        return server->WaitForRequests(sent + 1);
+    }
+
     bool UpdateNow(bool force = true)
     {
         std::optional<bool> outcome;
@@ -466,11 +476,8 @@ TEST_F(SyncManagerTest, AChangeMadeWhileAnUploadIsOnItsWayGoesWithTheNextRound)
     StartFirstInstallation();
     player->GetData()->levels.lastPlayedSeed = 10;
     player->Settings()->SetIsDirty(true);
-    server->SetFault("sync.setData", TestServer::EFault::Delay);
-    const std::size_t sent = server->Requests().size();
     bool done = false;
-    sync->Sync([&done] { done = true; });
-    ASSERT_TRUE(server->WaitForRequests(sent + 1));
+    ASSERT_TRUE(UploadWithTheReplyHeld(done));
     player->GetData()->levels.lastPlayedSeed = 99;
     player->Settings()->SetIsDirty(true);
     server->SetFault("sync.setData", TestServer::EFault::None);
@@ -484,17 +491,42 @@ TEST_F(SyncManagerTest, AChangeMadeWhileAnUploadIsOnItsWayGoesWithTheNextRound)
     EXPECT_FALSE(player->Settings()->IsDirty());
 }
 
+// An upload held past the watchdog counts as failed though the server kept
+// it: the save stays marked, and the next round's newer copy goes after it
+// and stays the server's.
+TEST_F(SyncManagerTest, AnUploadThatTimesOutGoesAgainAndItsLateReplyChangesNothing)
+{
+    settings.requestTimeout = 600.0f;
+    settings.watchdogTimeout = 5.0f;
+    StartFirstInstallation();
+    player->GetData()->levels.lastPlayedSeed = 10;
+    player->Settings()->SetIsDirty(true);
+    bool done = false;
+    ASSERT_TRUE(UploadWithTheReplyHeld(done));
+    app->StepFrames(6, 1.0f);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(sync->IsLastUpdatingSuccess());
+    EXPECT_TRUE(player->Settings()->IsDirty());
+    EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, 10);
+
+    server->SetFault("sync.setData", TestServer::EFault::None);
+    player->GetData()->levels.lastPlayedSeed = 20;
+    player->Settings()->SetIsDirty(true);
+    EXPECT_TRUE(UpdateNow());
+    server->ReleaseDelayed();
+    EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, 20);
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 20);
+    EXPECT_FALSE(player->Settings()->IsDirty());
+}
+
 // The player's own save requests mark the save too, not only the
 // sub-controllers' dispatches: a purchase credited mid-upload is not lost.
 TEST_F(SyncManagerTest, APurchaseSavedWhileAnUploadIsOnItsWayGoesWithTheNextRound)
 {
     StartFirstInstallation();
     player->ForcedSave();
-    server->SetFault("sync.setData", TestServer::EFault::Delay);
-    const std::size_t sent = server->Requests().size();
     bool done = false;
-    sync->Sync([&done] { done = true; });
-    ASSERT_TRUE(server->WaitForRequests(sent + 1));
+    ASSERT_TRUE(UploadWithTheReplyHeld(done));
     player->AddBilling(Purchase(500, 7));
     server->SetFault("sync.setData", TestServer::EFault::None);
     server->ReleaseDelayed();

@@ -153,6 +153,51 @@ TEST_F(AdminDropTest, ARewardListedTwiceInOneReplyIsCreditedOnce)
     EXPECT_EQ(Coins(), coins + 30);
 }
 
+// The game restarts while the take is on its way: the next start's
+// "authorize" grants the reward again, and it is neither credited nor shown
+// twice; the take of the new start confirms it.
+TEST_F(AdminDropTest, ARewardWhoseTakeIsUnansweredAtARestartIsNotCreditedAgain)
+{
+    server->SetFault("takeRewards", TestServer::EFault::Delay);
+    controller->rewards = {Reward(41, 25)};
+    const int coins = Coins();
+    const std::size_t sent = server->Requests().size();
+    ui->TryShowAdminDropWindow(nullptr);
+    ASSERT_TRUE(server->WaitForRequests(sent + 1));
+    answers.at(0)(Game::GameWindowManager::CHOICE_OK);
+    EXPECT_EQ(Coins(), coins + 25);
+
+    ui.reset();
+    EndSession();
+    server->SetFault("takeRewards", TestServer::EFault::None);
+    const nlohmann::json reward = Reward(41, 25);
+    server->SetReply("authorize", nlohmann::json{{"user", {{"type", "user"}}}, {"rewards", {reward}}}.dump());
+    const std::size_t beforeRestart = server->Requests().size();
+    BeginSession();
+    RunStartup();
+    // The take went again with the start's upload, after "authorize" had granted the reward.
+    const std::vector<std::string> methods = Methods();
+    const auto restart = methods.begin() + static_cast<std::ptrdiff_t>(beforeRestart);
+    const auto authorize = std::find(restart, methods.end(), "authorize");
+    ASSERT_NE(authorize, methods.end());
+    EXPECT_NE(std::find(authorize, methods.end(), "takeRewards"), methods.end());
+    ui = std::make_unique<Game::GameUIController>();
+    int done = 0;
+    ui->TryShowAdminDropWindow([&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Coins(), coins + 25);
+    ASSERT_TRUE(PumpUntil([] { return AdminRewardTakes::Unconfirmed().empty(); }));
+
+    // The first run's reply, released now, reaches nobody.
+    server->ReleaseDelayed();
+    bool synced = false;
+    sync->Sync([&synced] { synced = true; });
+    ASSERT_TRUE(PumpUntil([&synced] { return synced; }));
+    EXPECT_EQ(Coins(), coins + 25);
+    EXPECT_TRUE(AdminRewardTakes::Unconfirmed().empty());
+}
+
 } // namespace
 
 } // namespace AdminDropTests
