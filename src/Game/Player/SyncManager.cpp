@@ -1,22 +1,27 @@
 #include "Game/Player/SyncManager.h"
 
 #include "App/Routine.h"
-#include "Game/Server/AdminRewardTakes.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Storage/ReadResult.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Server/AdminRewardTakes.h"
 #include "Game/Server/GameRequestController.h"
 #include "Game/Server/Requests/SyncGetDataRequest.h"
 #include "Game/Server/Requests/SyncSetDataRequest.h"
 #include "Game/Settings/SettingsController.h"
+#include "Game/Storages/GamePrefsStorage.h"
+#include "Game/Storages/GameStorageController.h"
 #include "Game/Windows/GameWindowManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace Norvellan::Game {
 
@@ -26,6 +31,31 @@ SyncManager*& CurrentSyncManager()
 {
     static SyncManager* instance = nullptr;
     return instance;
+}
+
+// 0: no upload recorded yet (an installation older than the record).
+std::uint32_t SyncedAccount()
+{
+    std::uint32_t id = 0;
+    if (GamePrefsStorage* storage = GameStorageController::LocalStorage())
+        storage->Load(SyncManager::SYNCED_ACCOUNT_KEY, [&id](const Core::ReadResult& result) {
+            if (!result.IsSuccess() || !result.Data())
+                return;
+            try {
+                id = static_cast<std::uint32_t>(std::stoul(*result.Data()));
+            } catch (const std::exception&) {
+                // Damaged: as if none were recorded.
+            }
+        });
+    return id;
+}
+
+void RememberSyncedAccount(std::uint32_t id)
+{
+    if (id == 0 || id == SyncedAccount())
+        return;
+    if (GamePrefsStorage* storage = GameStorageController::LocalStorage())
+        storage->Save(SyncManager::SYNCED_ACCOUNT_KEY, std::to_string(id));
 }
 
 Engine::Routine WaitThen(float seconds, std::function<void()> action)
@@ -191,6 +221,7 @@ void SyncManager::Sync(std::function<void()> onDone)
         if (result.isSuccess) {
             if (!_playerSettings->MobileId().empty() && _playerSettings->DirtyMarks() == marks)
                 _playerSettings->SetIsDirty(false);
+            RememberSyncedAccount(_playerSettings->Id());
             _isFirstSyncCompleted = true;
             _isLastUpdatingSuccess = true;
         } else {
@@ -209,7 +240,13 @@ void SyncManager::Merge(const Server::ResponseGame& data, std::function<void()> 
         if (onDone)
             onDone();
     };
-    const bool sameInstallation = data.lastSyncDevice.empty() || data.lastSyncDevice == _playerSettings->Hash();
+    // The local record went last to another account (the player signed in or
+    // out since): this installation's hash on the copy does not make it the
+    // record's own.
+    const std::uint32_t synced = SyncedAccount();
+    const bool localOfAnotherAccount = data._id != 0 && synced != 0 && synced != data._id;
+    const bool sameInstallation
+        = !localOfAnotherAccount && (data.lastSyncDevice.empty() || data.lastSyncDevice == _playerSettings->Hash());
     // Without a server record (whichever installation it names) there is
     // nothing to clash with: local changes go up.
     if (sameInstallation || !data.syncData) {
@@ -223,14 +260,15 @@ void SyncManager::Merge(const Server::ResponseGame& data, std::function<void()> 
     if (_playerSettings->IsDirty()) {
         // Kept for the player to settle; nothing is uploaded meanwhile.
         _versionControlData = data;
+        _conflictOfAnotherAccount = localOfAnotherAccount;
         finish();
         return;
     }
-    TakeServerCopy(*data.syncData);
+    TakeServerCopy(*data.syncData, localOfAnotherAccount);
     Sync(std::move(onDone));
 }
 
-void SyncManager::TakeServerCopy(const PlayerData& serverCopy)
+void SyncManager::TakeServerCopy(const PlayerData& serverCopy, bool localOfAnotherAccount)
 {
     Player* player = Player::Instance();
     if (!player || !player->GetData()) {
@@ -240,7 +278,9 @@ void SyncManager::TakeServerCopy(const PlayerData& serverCopy)
     // During play the sub-controllers still point into the replaced record,
     // and one's set-up may read another's slice: it lives until they are rebound.
     const std::unique_ptr<PlayerData> previous = player->SetData(std::make_unique<PlayerData>(serverCopy));
-    MergeRecord(previous.get(), false);
+    // Another account's purchases and flags stay out of this one's record.
+    if (!localOfAnotherAccount)
+        MergeRecord(previous.get(), false);
     player->ReloadSubcontrollers();
 }
 
@@ -313,9 +353,11 @@ void SyncManager::Finalize(std::function<void()> onDone)
         return;
     }
     const Server::ResponseGame kept = *_versionControlData;
+    const bool localOfAnotherAccount = _conflictOfAnotherAccount;
     windows->OpenVersionControlWindow(
         *requests->InitResponseControl(), *player->GetData(), kept,
-        [this, life = std::weak_ptr<char>(_life), kept, onDone = std::move(onDone)](bool localChosen) {
+        [this, life = std::weak_ptr<char>(_life), kept, localOfAnotherAccount,
+         onDone = std::move(onDone)](bool localChosen) {
             if (life.expired())
                 return;
             Player* current = Player::Instance();
@@ -325,13 +367,15 @@ void SyncManager::Finalize(std::function<void()> onDone)
                 const std::unique_ptr<PlayerData> previous
                     = current->SetData(std::make_unique<PlayerData>(*kept.syncData));
                 MergeLocalData(previous.get());
-                MergeRecord(previous.get(), false);
+                if (!localOfAnotherAccount)
+                    MergeRecord(previous.get(), false);
                 _playerSettings->SetIsDirty(false);
                 if (Server::GameRequestController* controller = Server::GameRequestController::Instance())
                     controller->SetMainLibraryAsCurrent();
                 current->ReloadSubcontrollers();
             }
             _versionControlData.reset();
+            _conflictOfAnotherAccount = false;
             Sync(onDone);
         });
 }

@@ -23,6 +23,11 @@ class SettingsController;
 class SyncManager final : public ISyncManager {
 public:
     static constexpr int DEFAULT_AUTO_SYNC_TIME = 30;
+    // The local store's key: the server's numeric id of the account the local
+    // record was last uploaded to. A signed-in or signed-out player's copy
+    // then tells its own account's copy from another's, whatever device hash
+    // that copy carries.
+    static constexpr const char* SYNCED_ACCOUNT_KEY = "synced_account_id";
 
     // Needs the player with its settings.
     SyncManager();
@@ -54,8 +59,9 @@ private:
     // remoteIsServerCopy: whether the record came from the server, which alone
     // decides the player's type.
     void MergeRecord(const PlayerData* remoteData, bool remoteIsServerCopy);
-    // Makes the server copy the record, the local record merged into it.
-    void TakeServerCopy(const PlayerData& serverCopy);
+    // Makes the server copy the record, the local record merged into it
+    // unless it is another account's.
+    void TakeServerCopy(const PlayerData& serverCopy, bool localOfAnotherAccount);
     void StartTimer();
     void StopTimer();
 
@@ -65,6 +71,8 @@ private:
     bool _isActive = false;
     bool _isUpdating = false;
     std::optional<Server::ResponseGame> _versionControlData;
+    // The kept conflict's local record was last uploaded to another account.
+    bool _conflictOfAnotherAccount = false;
     bool _isFirstSyncCompleted = false;
     bool _isLastUpdatingSuccess = false;
     Engine::EventSubscription _onlineStatusSubscription;

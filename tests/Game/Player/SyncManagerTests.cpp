@@ -207,6 +207,41 @@ TEST_F(SyncManagerTest, AnotherInstallationsCopyReplacesACleanRecordKeepingLocal
     EXPECT_EQ(ServerCopy().billing.items.size(), 1u);
 }
 
+// The record was last uploaded to another account of this device (a social
+// sign-in since): that account's copy is not this record's own even though it
+// names this device, and a clean record takes it without bringing the other
+// account's progress or purchases in.
+TEST_F(SyncManagerTest, ACopyOfAnotherAccountNamingThisDeviceReplacesACleanRecordWithNothingOfTheOther)
+{
+    StartFirstInstallation();
+    player->GetData()->levels.lastPlayedSeed = 17;
+    player->GetData()->billing.AddItem(Purchase(300, 3));
+    player->SaveData();
+    ASSERT_TRUE(UpdateNow());
+    TestServer::Account social;
+    social.userId = 9;
+    social.platformId = "1000987654321";
+    PlayerData copy = ServerCopy();
+    copy.levels.lastPlayedSeed = 33;
+    copy.billing.items.clear();
+    social.syncData = copy.ToJson();
+    social.lastSyncDevice = firstHash;
+    social.lastSyncStamp = 1700000000000LL;
+    server->PutAccount(social);
+
+    EndSession();
+    player->Settings()->SetSocialId(social.platformId);
+    BeginSession();
+    InitThenAuthorise(false);
+    EXPECT_FALSE(sync->VersionControlData().has_value());
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 33);
+    EXPECT_TRUE(player->GetData()->billing.items.empty());
+    const PlayerData uploaded = PlayerData::FromJson(server->AccountOf(social.platformId)->syncData);
+    EXPECT_EQ(uploaded.levels.lastPlayedSeed, 33);
+    EXPECT_TRUE(uploaded.billing.items.empty());
+    EXPECT_EQ(ServerCopy().levels.lastPlayedSeed, 17) << "the first account's copy is left as it was";
+}
+
 TEST_F(SyncManagerTest, TakingAServerCopyDuringPlayRebindsEverySubcontroller)
 {
     StartFirstInstallation();

@@ -2,6 +2,7 @@
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Social/Services/AppleSignInService.h"
@@ -178,6 +179,89 @@ TEST_F(SocialSignInFlowTest, TheInvitationCountsOnlyFacebookOnAPlayerSignedInWit
     EXPECT_TRUE(sync->IsActive()) << "no restart comes: the sync runs again";
     ASSERT_EQ(OpenedWindows(), std::vector<std::string>{FbSubscriptionErrorWindow::PREFAB});
     EXPECT_EQ(checkIns, std::vector<std::string>{"error"});
+}
+
+// One device, two accounts: the device's own ("p1") and a Facebook account
+// played on another device. Signing in offers the choice between the local
+// save and the account's; signing out again offers it for the device's
+// account too, also when the game was closed once between its init and its
+// authorisation, and taking that account's copy back brings in nothing of the
+// other's: not its progress, not its purchases.
+TEST_F(SocialSignInFlowTest, SigningInAndOutLeavesEachAccountsSaveToThePlayersChoice)
+{
+    RunStartup();
+    ASSERT_EQ(player->Settings()->MobileId(), "p1");
+    player->GetData()->levels.lastPlayedSeed = 11;
+    player->SaveData();
+    bool uploaded = false;
+    sync->UpdateData(true, [&uploaded](bool ok) { uploaded = ok; });
+    ASSERT_TRUE(PumpUntil([&uploaded] { return uploaded; }));
+    const auto copyOf
+        = [this](const char* account) { return PlayerData::FromJson(server->AccountOf(account)->syncData); };
+    ASSERT_EQ(copyOf("p1").levels.lastPlayedSeed, 11);
+
+    PlayerData social = copyOf("p1");
+    social.levels.lastPlayedSeed = 22;
+    BillingData::BillingItem purchase;
+    purchase.timestamp = 555;
+    purchase.bankId = 7;
+    purchase.price = 9.99;
+    social.billing.AddItem(purchase);
+    TestServer::Account account;
+    account.userId = 50;
+    account.platformId = "1000123456789";
+    account.syncData = social.ToJson();
+    account.lastSyncDevice = "another-device";
+    account.lastSyncStamp = 1700000000000LL;
+    server->PutAccount(account);
+
+    std::vector<std::string> choices;
+    windows->SetResponder(
+        [&choices](const GameWindowManager::WindowRequest& request, GameWindowManager::Answer answer) {
+            choices.push_back(request.window);
+            answer(GameWindowManager::CHOICE_SERVER_COPY);
+        });
+    // A later run of the game: its start-up up to the choice, or (authorise
+    // false) closed once its init request has answered.
+    const auto nextRun = [this](bool authorise) {
+        EndSession();
+        Restart();
+        BeginSession();
+        if (authorise) {
+            RunStartup();
+            return;
+        }
+        auto init = controller->InitProcess();
+        ASSERT_TRUE(RunOnline(*init));
+    };
+    const auto settle = [this] {
+        bool settled = false;
+        sync->Finalize([&settled] { settled = true; });
+        ASSERT_TRUE(PumpUntil([&settled] { return settled; }));
+    };
+
+    StartAndWaitForInit(false);
+    sdk->AnswerLogin("1000123456789");
+    nextRun(true);
+    ASSERT_TRUE(sync->VersionControlData().has_value());
+    settle();
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 22);
+    EXPECT_EQ(copyOf("1000123456789").levels.lastPlayedSeed, 22);
+
+    FacebookSocialService::Instance().Logout();
+    nextRun(false);
+    ASSERT_EQ(player->Settings()->Id(), 1u) << "the device's account again";
+    nextRun(true);
+    EXPECT_TRUE(sync->VersionControlData().has_value()) << "the device's account's save is offered, not overwritten";
+    EXPECT_EQ(copyOf("p1").levels.lastPlayedSeed, 11);
+    settle();
+    EXPECT_EQ(choices, std::vector<std::string>(2, GameWindowManager::VERSION_CONTROL_WINDOW));
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 11);
+    EXPECT_TRUE(player->GetData()->billing.items.empty());
+    const PlayerData device = copyOf("p1");
+    EXPECT_EQ(device.levels.lastPlayedSeed, 11);
+    EXPECT_TRUE(device.billing.items.empty());
+    EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, player->Settings()->Hash());
 }
 
 } // namespace
