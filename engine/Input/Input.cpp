@@ -57,14 +57,19 @@ void Input::Feed(const InputEvent& event)
     _received.Raise(event);
 }
 
+void Input::ReleaseHeldPointer(int pointer)
+{
+    if (!GetPointer(pointer))
+        return;
+    InputEvent up = InputEvent::Pointer(EInputEventType::PointerUp, _positions[pointer], pointer);
+    up.cancelled = true;
+    Feed(up);
+}
+
 void Input::ReleaseHeldPointers()
 {
     for (int pointer = 0; pointer < POINTERS; ++pointer)
-        if (GetPointer(pointer)) {
-            InputEvent up = InputEvent::Pointer(EInputEventType::PointerUp, _positions[pointer], pointer);
-            up.cancelled = true;
-            Feed(up);
-        }
+        ReleaseHeldPointer(pointer);
 }
 
 bool Input::GetPointer(int pointer) const { return Valid(pointer) && (_held & (1u << pointer)); }

@@ -22,8 +22,10 @@ public:
     // A new frame: the per-frame flags clear.
     void BeginFrame();
     void Feed(const InputEvent& event);
-    // Lets go of every held pointer where it was last seen, as a cancelled
-    // release there: for when the platform will not report their releases.
+    // Lets go of a held pointer where it was last seen, as a cancelled
+    // release there: for when the platform will not report its release.
+    void ReleaseHeldPointer(int pointer);
+    // The same for every held pointer.
     void ReleaseHeldPointers();
 
     bool GetPointer(int pointer = 0) const;

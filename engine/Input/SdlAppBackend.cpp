@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -260,6 +261,15 @@ float SdlAppBackend::BeginFrame(App& app)
                 app.SetFocused(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
+                // SDL gives up its hold on the mouse with the focus: a button
+                // let go outside the window from then on never reaches it, and
+                // its press would stay held, a list or the location's view
+                // following the bare mouse once back. The buttons' presses are
+                // let go where they were last seen; fingers still report their
+                // lifts.
+                for (int pointer = 0; pointer < Input::POINTERS; ++pointer)
+                    if (!_fingers[static_cast<std::size_t>(pointer)])
+                        _input.ReleaseHeldPointer(pointer);
                 app.SetFocused(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:

@@ -32,6 +32,63 @@ InputEvent Pointer(EInputEventType type, float x, float y, int pointer = 0)
     return InputEvent::Pointer(type, {x, y}, pointer);
 }
 
+// SDL's events as the platform sends them.
+void Push(SDL_Event e)
+{
+    SDL_PushEvent(&e);
+}
+
+SDL_Event WindowEvent(Uint8 event)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+SDL_Event Mouse(Uint32 type, Sint32 x, Sint32 y, Uint8 button = SDL_BUTTON_LEFT)
+{
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    return e;
+}
+
+// The releases an input takes, as "pointer@x,y", marked when let go for the
+// platform.
+struct Releases {
+    explicit Releases(Input& input)
+        : subscription(input.Received().Subscribe([this](const InputEvent& e) {
+              if (e.type == EInputEventType::PointerUp)
+                  seen.push_back(std::to_string(e.pointer) + "@" + std::to_string(static_cast<int>(e.position.x)) + ","
+                                 + std::to_string(static_cast<int>(e.position.y)) + (e.cancelled ? " cancelled" : ""));
+          }))
+    {
+    }
+    Releases(const Releases&) = delete;
+    Releases& operator=(const Releases&) = delete;
+
+    std::vector<std::string> seen;
+    EventSubscription subscription;
+};
+
 TEST(InputTest, DownAndUpHoldForTheirFrameEvenTogether)
 {
     Input input;
@@ -158,6 +215,32 @@ protected:
         EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
     }
 
+    // The left button dragging and the right one held when the window goes
+    // `away` (the app paused, or else unfocused) are let go where they were:
+    // back, the bare mouse drags nothing.
+    void ExpectTheMouseLetGoAcross(Uint8 away, Uint8 back, bool pausesTheApp)
+    {
+        Input& input = backend->GetInput();
+        Releases released(input);
+        Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+        Push(Mouse(SDL_MOUSEMOTION, 30, 20));
+        Push(Mouse(SDL_MOUSEBUTTONDOWN, 30, 20, SDL_BUTTON_RIGHT));
+        backend->BeginFrame(*app);
+        ASSERT_TRUE(input.IsDragging());
+        Push(WindowEvent(away));
+        backend->BeginFrame(*app);
+        EXPECT_EQ(released.seen, (std::vector<std::string>{"0@30,20 cancelled", "1@30,20 cancelled"}));
+        EXPECT_FALSE(input.GetPointer(0));
+        EXPECT_FALSE(input.GetPointer(1));
+        EXPECT_EQ(app->IsPaused(), pausesTheApp);
+        EXPECT_TRUE(pausesTheApp || !app->HasFocus());
+        Push(WindowEvent(back));
+        Push(Mouse(SDL_MOUSEMOTION, 60, 40));
+        backend->BeginFrame(*app);
+        EXPECT_FALSE(input.IsDragging());
+        EXPECT_FALSE(input.GetPointer(0));
+    }
+
     std::unique_ptr<App> app;
     SdlAppBackend* backend = nullptr;
 
@@ -240,71 +323,44 @@ TEST_F(SdlAppBackendTest, AMinimisedWindowDrawsNothingUntilRestored)
 // its lift leaves its pointer to the next touch.
 TEST_F(SdlAppBackendTest, WhatIsHeldWhenTheWindowIsMinimisedIsLetGoWhereItWas)
 {
-    const auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
-    const auto windowEvent = [](Uint8 event) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = event;
-        return e;
-    };
-    const auto mouse = [](Uint32 type, Sint32 x, Sint32 y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        return e;
-    };
-    const auto finger = [](Uint32 type, SDL_FingerID id) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = 0.5f;
-        e.tfinger.y = 0.5f;
-        return e;
-    };
+    ExpectTheMouseLetGoAcross(SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, true);
+    EXPECT_FALSE(app->IsPaused());
+
     Input& input = backend->GetInput();
-    std::vector<std::string> released;
-    auto subscription = input.Received().Add([&](const InputEvent& e) {
-        if (e.type == EInputEventType::PointerUp)
-            released.push_back(std::to_string(e.pointer) + "@" + std::to_string(static_cast<int>(e.position.x)) + ","
-                               + std::to_string(static_cast<int>(e.position.y)));
-    });
-
-    push(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
-    push(mouse(SDL_MOUSEMOTION, 30, 20));
+    Releases released(input);
+    Push(Finger(SDL_FINGERDOWN, 7));
     backend->BeginFrame(*app);
-    ASSERT_TRUE(input.IsDragging());
-    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
     backend->BeginFrame(*app);
-    EXPECT_EQ(released, (std::vector<std::string>{"0@30,20"}));
-    EXPECT_FALSE(input.GetPointer(0));
-    EXPECT_TRUE(app->IsPaused());
-    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
-    push(mouse(SDL_MOUSEMOTION, 60, 40));
-    backend->BeginFrame(*app);
-    EXPECT_FALSE(input.IsDragging());
-    EXPECT_FALSE(input.GetPointer(0));
-
-    released.clear();
-    push(finger(SDL_FINGERDOWN, 7));
-    backend->BeginFrame(*app);
-    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    backend->BeginFrame(*app);
-    EXPECT_EQ(released, (std::vector<std::string>{"0@32,24"}));
-    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
-    push(finger(SDL_FINGERDOWN, 8));
-    push(finger(SDL_FINGERUP, 7));
+    EXPECT_EQ(released.seen, (std::vector<std::string>{"0@32,24 cancelled"}));
+    Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    Push(Finger(SDL_FINGERDOWN, 8));
+    Push(Finger(SDL_FINGERUP, 7));
     backend->BeginFrame(*app);
     EXPECT_TRUE(input.GetPointer(0))
         << "the next touch did not take the freed pointer, or the lost one's lift let go of it";
-    EXPECT_EQ(released.size(), 1u);
-    input.Received().Remove(subscription);
+    EXPECT_EQ(released.seen.size(), 1u);
+}
+
+// With the focus SDL gives up its hold on the mouse (seen under X11): a
+// button let go outside the window from then on never reaches it. What the
+// buttons hold is let go where it was, so the bare mouse back in the window
+// drags nothing; a finger, whose lift still comes, stays down.
+TEST_F(SdlAppBackendTest, WhatTheMouseHoldsWhenTheWindowLosesTheFocusIsLetGoWhereItWas)
+{
+    ExpectTheMouseLetGoAcross(SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, false);
+    EXPECT_TRUE(app->HasFocus());
+
+    Input& input = backend->GetInput();
+    Releases released(input);
+    Push(Finger(SDL_FINGERDOWN, 7));
+    backend->BeginFrame(*app);
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    backend->BeginFrame(*app);
+    EXPECT_TRUE(input.GetPointer(0)) << "a finger was let go though its lift still comes";
+    Push(Finger(SDL_FINGERUP, 7));
+    backend->BeginFrame(*app);
+    EXPECT_EQ(released.seen, (std::vector<std::string>{"0@32,24"}));
 }
 
 // As a phone's game put away: quiet while minimised (a focus loss on the
