@@ -154,6 +154,8 @@ struct GestureCase {
         double clockAdvance = 0.0;
         // The next step's event comes in this one's frame.
         bool sameFrameAsNext = false;
+        // A further finger's event, when not 0.
+        int pointer = 0;
     };
     std::vector<Step> steps;
     bool bombAt44 = false;
@@ -230,6 +232,12 @@ TEST_F(InputMechViewTest, GesturesSelectSwapAndTriggerAsTheStatesSay)
         {"a press, a move under 10 pixels and the release in one frame is a tap",
          {{S::Down, At(c44), 0.0, true}, {S::Move, At(c44, 9.0f, 0.0f), 0.0, true}, {S::Up, At(c44, 9.0f, 0.0f)}},
          false, {}, "cellSelected", c44},
+        {"a second finger down on the neighbour while the first holds its tile swaps nothing",
+         {{S::Down, At(c44)}, {S::Down, At({4, 5}), 0.0, false, 1}, {S::Move, At({4, 5}, 20.0f, 0.0f), 0.0, false, 1}},
+         false, {}, "cellSelectedAndDown", c44},
+        {"the first finger's drag swaps where it goes, whatever a second finger does",
+         {{S::Down, At(c44)}, {S::Down, At({2, 2}), 0.0, false, 1}, {S::Move, At(c44, 0.0f, 48.0f)}},
+         false, {"swap (4,4) -> (5,4)"}, "idle", std::nullopt},
     };
     // clang-format on
     for (const GestureCase& c : cases) {
@@ -239,9 +247,10 @@ TEST_F(InputMechViewTest, GesturesSelectSwapAndTriggerAsTheStatesSay)
         if (c.bombAt44)
             PlantBomb(c44);
         bool frameOpen = false;
-        const auto feed
-            = [this](EInputEventType type, Vector2 at) { input.Feed(Engine::InputEvent::Pointer(type, at)); };
         for (const S& step : c.steps) {
+            const auto feed = [this, &step](EInputEventType type, Vector2 at) {
+                input.Feed(Engine::InputEvent::Pointer(type, at, step.pointer));
+            };
             clock += step.clockAdvance;
             if (!frameOpen)
                 input.BeginFrame();

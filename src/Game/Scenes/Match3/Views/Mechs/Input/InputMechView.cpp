@@ -200,8 +200,10 @@ const M3PointerInput* InputMechView::Pointer() const
 
 Engine::Vector2 InputMechView::PointerPosition() const
 {
+    // The primary pointer's, whose press the states follow: a second finger
+    // going down elsewhere is no drag of the first.
     const M3PointerInput* pointer = Pointer();
-    return pointer ? pointer->input->PointerPosition() : Engine::Vector2{};
+    return pointer ? pointer->input->PointerPosition(0) : Engine::Vector2{};
 }
 
 bool InputMechView::IsButtonHeld() const
