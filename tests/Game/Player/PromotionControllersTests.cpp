@@ -26,6 +26,7 @@
 #include "Game/UI/ImmobilePackagePrizePanel.h"
 #include "Game/UI/Presenters/BalloonItemPresenter.h"
 #include "Game/Utils/GameTimeUtil.h"
+#include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/DebugToolsOn.h"
@@ -40,7 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -432,6 +435,72 @@ TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdv
     EXPECT_FALSE(item->IsFlying());
     EXPECT_EQ(data->ballData.countShow, 2);
     EXPECT_EQ(advertRecords, (std::vector<std::string>{"ADS available 0", "ADS started 5", "ADS watched 5"}));
+    balloon->SetItem(nullptr);
+    Engine::Object::Destroy(area);
+}
+
+TEST_F(BalloonTest, ASkippedOrFailedBalloonAdvertPaysNothingAndAFailedOneSaysSo)
+{
+    Load(R"({"balloon":{"targeting":[],"numberShowAds":2,"delayShow":0,"resetTime":4,"cooldown":60}})",
+         R"(,"advTargeting":[{"id":1,"type":31,"maxViewCount":9,"cooldown":0,"order":1,"targeting":[],)"
+         R"("drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":5}]}}]}])");
+    Game::AdvTargetingLibrary::Instance()->Load(*document);
+    TestSupport::TestAdverts::Connect(*player->Ads);
+    Engine::TweenDriver tweens(*app);
+    Game::GameWindowManager windows;
+    Engine::GameObject* area = nullptr;
+    Game::BalloonItem* item = BalloonOnLocation(area);
+    balloon->CreateItem(true);
+    balloon->SetCanShowItem(true);
+    const std::int32_t hard = player->Money->GetHardCount();
+    const auto noAdsWindows = [&windows] {
+        return std::ranges::count_if(windows.Opened(),
+                                     [](const auto& request) { return request.window == "NoAdsWindow"; });
+    };
+    struct Case {
+        Game::EAdStatus status;
+        std::ptrdiff_t noAdsWindows;
+    };
+    std::int32_t now = MIDNIGHT;
+    for (const Case& c : {Case{Game::EAdStatus::Skipped, 0}, Case{Game::EAdStatus::Failed, 1}}) {
+        SCOPED_TRACE(Game::AdStatusName(c.status));
+        // A second later: the place's cool-down of 0 is over.
+        ServerTime(++now);
+        balloon->OnShowBalloon().Raise();
+        ASSERT_TRUE(item->IsFlying());
+        const auto before = noAdsWindows();
+        Engine::PointerEventData tap;
+        item->TapButton()->OnPointerClick(tap);
+        ASSERT_EQ(TestSupport::TestAdverts::Network().Showing(), std::optional<std::string>("Balloon_Rewarded"));
+        ASSERT_TRUE(TestSupport::TestAdverts::Network().Finish(c.status));
+        EXPECT_EQ(player->Money->GetHardCount(), hard);
+        EXPECT_TRUE(item->IsFlying()) << "the balloon flies on";
+        EXPECT_EQ(noAdsWindows() - before, c.noAdsWindows);
+    }
+    // A failure once the location no longer shows has no one to tell: the
+    // location's interface hidden (a level entered since the tap), or the
+    // service ending its showing as the player goes (a restart, the quit).
+    const std::function<void()> gone[] = {
+        [&] {
+            balloon->SetCanShowItem(false);
+            ASSERT_TRUE(TestSupport::TestAdverts::Network().Finish(Game::EAdStatus::Failed));
+            balloon->SetCanShowItem(true);
+        },
+        [&] {
+            player->HoldTillNextFinalization();
+            player->Ads->Service().Dispose();
+        },
+    };
+    for (const auto& go : gone) {
+        ServerTime(++now);
+        Engine::PointerEventData tap;
+        item->TapButton()->OnPointerClick(tap);
+        ASSERT_TRUE(TestSupport::TestAdverts::Network().Showing());
+        const auto before = noAdsWindows();
+        go();
+        EXPECT_EQ(noAdsWindows(), before);
+        EXPECT_EQ(player->Money->GetHardCount(), hard);
+    }
     balloon->SetItem(nullptr);
     Engine::Object::Destroy(area);
 }

@@ -134,11 +134,25 @@ void BalloonItem::OnTap()
         const Drops* reward = _reward.IsEmpty() ? nullptr : &_reward;
         ads->ShowAd(EAdsPlace::Balloon, check.AdType, reward, [this, life = LifeToken()](const ShowAdResult& result) {
             const auto alive = life.lock();
-            if (alive && !alive->destroyed && result.Status == EAdStatus::Watched)
+            if (!alive || alive->destroyed)
+                return;
+            // A failed advert says so, as one that could not be offered does,
+            // while the location it was tapped on still shows: not over a level
+            // played since, nor for the failure the service reports for a
+            // player going away (a restart, the quit).
+            if (result.Status == EAdStatus::Watched)
                 OnAdvertWatched();
+            else if (result.Status == EAdStatus::Failed && Player::IsInitialized() && _controller
+                     && _controller->CanShowItem())
+                OpenNoAdsWindow();
         });
         return;
     }
+    OpenNoAdsWindow();
+}
+
+void BalloonItem::OpenNoAdsWindow()
+{
     if (GameWindowManager* windows = GameWindowManager::Instance())
         windows->OpenNoAdsWindow(EAdsPlace::Balloon, true, &GetGameObject(), {});
 }

@@ -49,6 +49,7 @@ public:
 
 private:
     void OnAdvertWatched();
+    void OpenNoAdsWindow();
 
     int _path = 0;
     bool _flying = false;
