@@ -1,6 +1,7 @@
 #include "Ui/Canvas.h"
 
 #include "Core/Log.h"
+#include "Platform/Screen.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Ui/CanvasScaler.h"
@@ -60,7 +61,10 @@ void Canvas::ForceUpdateCanvases()
     SceneManager::ForEachRoot([](GameObject& root) {
         if (auto* canvas = root.GetComponent<Canvas>()) {
             canvas->_laidOut = false;
-            canvas->ApplyLayout(canvas->_screenSize);
+            // A canvas no frame has drawn yet (its scene loaded since) knows
+            // no screen: laid out for none, no ray would find its controls.
+            const bool drawn = canvas->_screenSize.x > 0.0f && canvas->_screenSize.y > 0.0f;
+            canvas->ApplyLayout(drawn ? canvas->_screenSize : Screen::Size());
         }
         return true;
     });

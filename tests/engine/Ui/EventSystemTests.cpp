@@ -5,6 +5,7 @@
 #include "App/App.h"
 #include "Input/Input.h"
 #include "Input/ScriptedInput.h"
+#include "Platform/Screen.h"
 #include "Scene/SceneDriver.h"
 #include "Support/LogCapture.h"
 #include "Ui/Button.h"
@@ -104,6 +105,20 @@ TEST_F(EventSystemTest, TheTopmostRaycastTargetTakesThePointer)
     EXPECT_EQ(backProbe->calls, (std::vector<std::string>{"back:down", "back:up", "back:click"}));
     Tap({10, 10});
     EXPECT_EQ(frontProbe->calls.size() + backProbe->calls.size(), 6u);
+}
+
+// The controls of a scene loaded since the last frame was drawn (a headless
+// run draws only for its shots) take a press at once, where they will show.
+TEST_F(EventSystemTest, ACanvasNoFrameHasDrawnYetTakesAPressWhereItWillShow)
+{
+    Screen::Reset();
+    GameObject* loaded = GameObject::CreateWith<RectTransform>("loaded");
+    loaded->AddComponent<Canvas>();
+    Image* control = MakeImage("control", loaded->GetTransform(), {0, -200}, {100, 100});
+    auto* probe = control->GetGameObject().AddComponent<Probe>();
+    const Vector2 below{Screen::Size().x * 0.5f, Screen::Size().y * 0.5f + 200.0f};
+    Tap(below);
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"control:down", "control:up", "control:click"}));
 }
 
 TEST_F(EventSystemTest, RaysPassWhatDoesNotTakeThem)
