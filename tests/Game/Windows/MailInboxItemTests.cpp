@@ -9,6 +9,7 @@
 #include "Ui/Button.h"
 #include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
+#include "Ui/ScrollRect.h"
 #include "Ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,61 @@ TEST_F(MailInboxItemShotTest, ALongLetterOrNameStaysInsideItsBox)
         ASSERT_NE(ShootItem("Mira", "Play with me", part, box), nullptr);
         EXPECT_LT(box[2].x, icon[0].x) << part;
     }
+}
+
+// Many letters stand one under the other, apart, and the list scrolls down to
+// the last; letters scrolled out are cut at the list's edges; a removed
+// letter's place is taken by the next.
+TEST_F(MailInboxItemShotTest, ManyLettersStackAndScrollInsideTheList)
+{
+    windows->OpenMailWindow(nullptr, false, nullptr);
+    Frames(60);
+    auto* window = Cached<Norvellan::Game::MailWindow>(Norvellan::Game::MailWindow::PREFAB);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Letters(), nullptr);
+    const auto bare = Shot("MailWindow-empty.png");
+    ASSERT_NE(bare, nullptr);
+    Engine::Vector3 list[4];
+    static_cast<Engine::RectTransform&>(window->Letters()->GetTransform()).GetWorldCorners(list);
+    const auto corners = [](MailInboxItem* item, Engine::Vector3(&box)[4]) {
+        static_cast<Engine::RectTransform&>(item->GetTransform()).GetWorldCorners(box);
+    };
+    for (int i = 0; i < 40; ++i)
+        ASSERT_NE(
+            window->AddItem(
+                LetterOf(mail, action, 1 + i % 3, Letter::EPlatformActionType::invite, "F" + std::to_string(i)), *ui),
+            nullptr);
+    Frames(1);
+    const std::vector<MailInboxItem*> items = window->Items();
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        Engine::Vector3 above[4];
+        Engine::Vector3 below[4];
+        corners(items[i - 1], above);
+        corners(items[i], below);
+        EXPECT_LT(below[2].y, above[0].y) << "letter " << i << " stands under the one before";
+    }
+    for (const float position : {1.0f, 0.0f}) {
+        SCOPED_TRACE(position);
+        window->Letters()->SetVerticalNormalizedPosition(position);
+        Frames(1);
+        MailInboxItem* end = position > 0.5f ? items.front() : items.back();
+        Engine::Vector3 box[4];
+        corners(end, box);
+        EXPECT_GE(box[0].y, list[0].y) << "the end letter is scrolled into the list";
+        EXPECT_LE(box[2].y, list[2].y);
+        const auto shot = Shot(position > 0.5f ? "MailWindow-top.png" : "MailWindow-bottom.png");
+        ASSERT_NE(shot, nullptr);
+        const TestSupport::ShotChange change = TestSupport::ChangeWithin(
+            *bare, *shot, [&](int x, int y) { return TestSupport::WithinCorners(*shot, list, x, y); });
+        EXPECT_GT(change.changed, 0);
+        EXPECT_EQ(change.outside, 0) << "of " << change.changed << " pixels the letters changed";
+    }
+    const auto top = [](MailInboxItem* item) {
+        return static_cast<Engine::RectTransform&>(item->GetTransform()).AnchoredPosition().y;
+    };
+    const float place = top(items[10]);
+    window->RemoveItem(items[10]);
+    EXPECT_EQ(top(items[11]), place);
 }
 
 } // namespace

@@ -25,6 +25,8 @@ public:
     static constexpr const char* PREFAB = "MailWindow";
     static constexpr const char* ITEM_PREFAB = "MailInboxItem";
     static constexpr const char* CONTENT = "letters/viewport/content";
+    // The gap between two letters of the list.
+    static constexpr float ITEM_SPACING = 8.0f;
 
     ~MailWindow() override;
 
@@ -44,6 +46,7 @@ protected:
 
 private:
     void FindParts();
+    void LayOutItems();
 
     bool _partsFound = false;
     Engine::ScrollRect* _letters = nullptr;
