@@ -1,6 +1,7 @@
 #include "Game/Notifications/NotificationService.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Utils/ITimeSource.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Core/CompositeFormat.h"
 #include "Core/Log.h"
@@ -63,7 +64,26 @@ std::string NotificationShowTimeText(std::int64_t localMs)
     return text;
 }
 
-std::int64_t NotificationLocalNowMs() { return Core::TimeUtil::Local().UnixMilliseconds(); }
+std::int64_t NotificationUtcNowMs()
+{
+    return Core::TimeUtil::TimeSource().UtcNowMilliseconds();
+}
+
+// The device's wall clock at a UTC moment, by the offset of that moment: a
+// daylight-saving change between now and then moves the clock.
+std::int64_t NotificationLocalMs(std::int64_t utcMs)
+{
+    return utcMs + std::int64_t{Core::TimeUtil::TimeSource().UtcOffsetSeconds(utcMs)} * 1000;
+}
+
+// The UTC moment of a wall-clock time; one the clock skips over counts by the
+// offset before the change.
+std::int64_t NotificationUtcMs(std::int64_t localMs)
+{
+    const Core::ITimeSource& zone = Core::TimeUtil::TimeSource();
+    const std::int64_t guess = localMs - std::int64_t{zone.UtcOffsetSeconds(localMs)} * 1000;
+    return localMs - std::int64_t{zone.UtcOffsetSeconds(guess)} * 1000;
+}
 
 // The shared look, one text picked at random, and the item's priority and
 // clear flag. None when the item is missing or has no text.
@@ -211,11 +231,12 @@ void NotificationService::RunNotificationsLines()
 
     ValidateTimeIntervals();
 
-    const std::int64_t nowMs = NotificationLocalNowMs();
+    const std::int64_t nowMs = NotificationUtcNowMs();
     std::string ids;
     for (const GameNotification& notification : _pendingNotifications) {
-        Core::Debug::LogFormat("Try to schedule notification id {0}, show time = {1}", notification.Id,
-                               NotificationShowTimeText(nowMs + std::int64_t{notification.TimeToWait} * 1000));
+        Core::Debug::LogFormat(
+            "Try to schedule notification id {0}, show time = {1}", notification.Id,
+            NotificationShowTimeText(NotificationLocalMs(nowMs + std::int64_t{notification.TimeToWait} * 1000)));
         _androidNotificationCenter->ScheduleNotification(NotificationToPlatform(notification));
         ids += (ids.empty() ? "" : ",") + std::to_string(notification.Id);
     }
@@ -296,10 +317,11 @@ void NotificationService::AddDailyBonusNotification()
     if (!notification)
         return;
     // One second before the next local midnight.
-    const std::int64_t nowMs = NotificationLocalNowMs();
+    const std::int64_t nowMs = NotificationUtcNowMs();
     const std::int64_t lastSecondMs
-        = NotificationFloorDiv(nowMs, NOTIFICATION_MS_PER_DAY) * NOTIFICATION_MS_PER_DAY + NOTIFICATION_MS_PER_DAY - 1000;
-    notification->TimeToWait = NotificationClampSeconds((lastSecondMs - nowMs) / 1000);
+        = NotificationFloorDiv(NotificationLocalMs(nowMs), NOTIFICATION_MS_PER_DAY) * NOTIFICATION_MS_PER_DAY
+          + NOTIFICATION_MS_PER_DAY - 1000;
+    notification->TimeToWait = NotificationClampSeconds((NotificationUtcMs(lastSecondMs) - nowMs) / 1000);
     notification->SmallIcon = "key_w";
     NotificationUseSmallView(*notification, "daily_chest");
     ScheduleNotification(std::move(*notification));
@@ -346,7 +368,8 @@ void NotificationService::ValidateTimeIntervals()
 {
     if (_maxCountPerDay <= 0)
         return;
-    const std::int64_t nowMs = NotificationLocalNowMs();
+    // Show moments in UTC; days and hours on the device's clock at each of them.
+    const std::int64_t nowMs = NotificationUtcNowMs();
     const std::int64_t minMs = _minHour * NOTIFICATION_MS_PER_HOUR;
     const std::int64_t maxMs = _maxHour * NOTIFICATION_MS_PER_HOUR;
 
@@ -356,7 +379,7 @@ void NotificationService::ValidateTimeIntervals()
     };
     std::vector<DayGroup> groups;
     for (GameNotification& notification : _pendingNotifications) {
-        std::int64_t showMs = nowMs + std::int64_t{notification.TimeToWait} * 1000;
+        const std::int64_t showMs = NotificationLocalMs(nowMs + std::int64_t{notification.TimeToWait} * 1000);
         std::int64_t dayStartMs = NotificationFloorDiv(showMs, NOTIFICATION_MS_PER_DAY) * NOTIFICATION_MS_PER_DAY;
         const std::int64_t timeOfDayMs = showMs - dayStartMs;
         bool moved = false;
@@ -366,10 +389,8 @@ void NotificationService::ValidateTimeIntervals()
         } else if (timeOfDayMs < minMs) {
             moved = true;
         }
-        if (moved) {
-            showMs = dayStartMs + minMs;
-            notification.TimeToWait = NotificationClampSeconds((showMs - nowMs) / 1000);
-        }
+        if (moved)
+            notification.TimeToWait = NotificationClampSeconds((NotificationUtcMs(dayStartMs + minMs) - nowMs) / 1000);
         auto group = std::ranges::find(groups, dayStartMs, &DayGroup::dayStartMs);
         if (group == groups.end())
             group = groups.insert(groups.end(), DayGroup{dayStartMs, {}});
@@ -395,7 +416,8 @@ void NotificationService::ValidateTimeIntervals()
         for (GameNotification* notification : day) {
             if (previous && notification->Type != NotificationType::Lives) {
                 notification->TimeToWait = NotificationClampSeconds(std::int64_t{previous->TimeToWait} + gapSeconds);
-                if (nowMs + std::int64_t{notification->TimeToWait} * 1000 > group.dayStartMs + maxMs)
+                if (NotificationLocalMs(nowMs + std::int64_t{notification->TimeToWait} * 1000)
+                    > group.dayStartMs + maxMs)
                     remove(notification);
             }
             previous = notification;

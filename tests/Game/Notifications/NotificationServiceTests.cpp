@@ -41,12 +41,16 @@ constexpr std::int64_t DAY = 86400;
 // The device is two hours ahead of UTC.
 constexpr std::int32_t UTC_OFFSET = 2 * 3600;
 
-// A standing device clock in a time zone two hours east.
+// A standing device clock in a time zone two hours east, unless a test gives
+// it a change of offset (daylight saving) at a UTC moment.
 class ZoneClock final : public Core::ITimeSource {
 public:
     std::int64_t UtcNowMilliseconds() const override { return utcMs; }
-    std::int32_t UtcOffsetSeconds(std::int64_t) const override { return UTC_OFFSET; }
+    std::int32_t UtcOffsetSeconds(std::int64_t at) const override { return at < switchUtcMs ? offset : offsetAfter; }
     std::int64_t utcMs = 0;
+    std::int32_t offset = UTC_OFFSET;
+    std::int64_t switchUtcMs = std::numeric_limits<std::int64_t>::max();
+    std::int32_t offsetAfter = UTC_OFFSET;
 };
 
 // Seconds since 1970 of a local wall-clock time (days from 1 March 2026).
@@ -221,6 +225,72 @@ TEST_F(NotificationServiceTest, ValidationFitsEachDayIntoTheHoursAndTheCount)
         for (const GameNotification& n : service->PendingNotifications())
             kept.emplace_back(n.Id, n.TimeToWait);
         EXPECT_EQ(kept, c.expected) << c.what;
+    }
+}
+
+TEST_F(NotificationServiceTest, AcrossAClockChangeTheHoursAreThoseOfTheDayItIsShown)
+{
+    // Seconds since 1970 of 00:00 UTC of a day of 2027.
+    const std::int64_t march27 = 1806105600;
+    const std::int64_t october30 = 1824854400;
+    const std::int64_t march13 = 1804896000;
+    struct Zone {
+        std::int32_t offset;
+        std::int64_t switchUtc;
+        std::int32_t offsetAfter;
+    };
+    // Berlin goes to summer time at 01:00 UTC of 28 March and back at 01:00
+    // UTC of 31 October; New York to summer time at 07:00 UTC of 14 March.
+    const Zone berlinSpring{HOUR, march27 + DAY + HOUR, 2 * HOUR};
+    const Zone berlinAutumn{2 * HOUR, october30 + DAY + HOUR, HOUR};
+    const Zone newYorkSpring{-5 * HOUR, march13 + DAY + 7 * HOUR, -4 * HOUR};
+    struct Case {
+        const char* what;
+        Zone zone;
+        std::int64_t utcNow;
+        const char* range;
+        std::int64_t wait; // a candidate's; none: the daily bonus's
+        std::int64_t expected; // the seconds it waits
+    };
+    const std::vector<Case> cases = {
+        // 00:00 CET of 28 March goes to 10:00 CEST, 08:00 UTC, not 09:00 UTC.
+        {"Berlin, spring: moved to 10:00 of the summer day", berlinSpring, march27 + 11 * HOUR, "[10,21]", 12 * HOUR,
+         21 * HOUR},
+        // 00:00 CEST of 31 October goes to 10:00 CET, 09:00 UTC: not 09:00 CET.
+        {"Berlin, autumn: moved to 10:00 of the winter day", berlinAutumn, october30 + 10 * HOUR, "[10,21]", 12 * HOUR,
+         23 * HOUR},
+        // 19:30 UTC of 31 October is 20:30 CET, inside the hours.
+        {"Berlin, autumn: 20:30 of the winter day stays", berlinAutumn, october30 + 10 * HOUR, "[10,21]",
+         33 * HOUR + 1800, 33 * HOUR + 1800},
+        {"New York, spring: moved to 10:00 of the summer day", newYorkSpring, march13 + 15 * HOUR, "[10,21]", 14 * HOUR,
+         23 * HOUR},
+        // 01:30 CET of 28 March: the day ends at 23:59:59 CEST, 21:59:59 UTC.
+        {"Berlin, spring: the bonus at the end of the short day", berlinSpring, march27 + DAY + 1800, "[0,24]", -1,
+         21 * HOUR + 29 * 60 + 59},
+        // 00:30 CEST of 31 October: the day ends at 23:59:59 CET, 22:59:59 UTC.
+        {"Berlin, autumn: the bonus at the end of the long day", berlinAutumn, october30 + 22 * HOUR + 1800, "[0,24]",
+         -1, 24 * HOUR + 29 * 60 + 59},
+    };
+    player->DailyBonus->Slice()->libItemId = 3;
+    for (const Case& c : cases) {
+        zone.offset = static_cast<std::int32_t>(c.zone.offset);
+        zone.switchUtcMs = c.zone.switchUtc * 1000;
+        zone.offsetAfter = static_cast<std::int32_t>(c.zone.offsetAfter);
+        zone.utcMs = c.utcNow * 1000;
+        UseDocument(Document("", 24, c.range));
+        StubNotificationCenter& center = MakeService();
+        std::int64_t wait = 0;
+        if (c.wait >= 0) {
+            service->ScheduleNotification(Candidate(1, c.wait));
+            service->ValidateTimeIntervals();
+            ASSERT_EQ(service->PendingNotifications().size(), 1u) << c.what;
+            wait = service->PendingNotifications()[0].TimeToWait;
+        } else {
+            SetLives(5, 0);
+            service->RunNotificationsLines();
+            wait = ById(center, 501).timeToWait;
+        }
+        EXPECT_EQ(wait, c.expected) << c.what;
     }
 }
 
