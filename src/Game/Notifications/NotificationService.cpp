@@ -340,7 +340,10 @@ void NotificationService::AddEventNotification(GameEventsManager::EventType even
         return;
     const std::int64_t now = Core::TimeUtil::GetTimestamp();
     const std::int64_t begin = static_cast<std::int64_t>(item->event.begin / 1000);
-    const std::int64_t period = std::int64_t{item->event.duration} + item->event.iteration;
+    // An item without an iteration runs once: once begun it starts no more
+    // runs, and its begin is announced once.
+    const std::int64_t period
+        = item->event.iteration < 0 ? 0 : std::int64_t{item->event.duration} + item->event.iteration;
     const std::optional<std::int64_t> start = NextEventStart(now, begin, period);
     if (!start)
         return;

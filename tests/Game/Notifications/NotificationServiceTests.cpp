@@ -395,6 +395,42 @@ TEST_F(NotificationServiceTest, EachReminderNeedsItsItemAndItsCondition)
     EXPECT_EQ(ById(center, 1101).showInterval, 200);
 }
 
+TEST_F(NotificationServiceTest, AnEventWithoutAnIterationIsAnnouncedOnlyBeforeItsOneRun)
+{
+    // An item without "iteration" runs once, from its begin: it starts no
+    // second run to announce.
+    struct Case {
+        const char* what;
+        std::int64_t beginFromNow;
+        std::optional<int> iteration;
+        std::optional<std::pair<std::int64_t, std::int64_t>> expected; // wait, repeat
+    };
+    const std::vector<Case> cases = {
+        {"no iteration, begin ahead: at its begin, once", 3 * HOUR, std::nullopt, std::pair{3 * HOUR, std::int64_t{0}}},
+        {"no iteration, begun: nothing", -HOUR, std::nullopt, std::nullopt},
+        {"an iteration of 0, begun: the next run", -HOUR + 40, 0, std::pair{std::int64_t{40}, std::int64_t{100}}},
+    };
+    SetLives(5, 0);
+    player->DailyBonus->Slice()->libItemId = 0;
+    for (const Case& c : cases) {
+        const std::string iteration = c.iteration ? R"(,"iteration":)" + std::to_string(*c.iteration) : "";
+        UseDocument(Document(R"({"id":4,"targeting":[],"event":{"type":"bonsay","begin":)"
+                             + std::to_string((UtcNow() + c.beginFromNow) * 1000) + R"(,"duration":100)" + iteration
+                             + "}}"));
+        StubNotificationCenter& center = MakeService();
+
+        service->RunNotificationsLines();
+
+        const auto& pending = center.Pending();
+        const auto found = std::ranges::find(pending, 1101, &AndroidNotification::id);
+        ASSERT_EQ(found != pending.end(), c.expected.has_value()) << c.what;
+        if (!c.expected)
+            continue;
+        EXPECT_EQ(found->timeToWait, c.expected->first) << c.what;
+        EXPECT_EQ(found->showInterval, c.expected->second) << c.what;
+    }
+}
+
 TEST_F(NotificationServiceTest, TheNextEventStartIsCountedInWholeNumbers)
 {
     struct Case {
