@@ -321,7 +321,18 @@ void NotificationService::AddDailyBonusNotification()
     const std::int64_t lastSecondMs
         = NotificationFloorDiv(NotificationLocalMs(nowMs), NOTIFICATION_MS_PER_DAY) * NOTIFICATION_MS_PER_DAY
           + NOTIFICATION_MS_PER_DAY - 1000;
-    notification->TimeToWait = NotificationClampSeconds((NotificationUtcMs(lastSecondMs) - nowMs) / 1000);
+    std::int64_t wait = (NotificationUtcMs(lastSecondMs) - nowMs) / 1000;
+    // The bonus comes back on the server's next UTC day after its pickup: far
+    // from UTC the device's midnight, and the morning after it, come first.
+    const DailyBonusController& daily = *player->DailyBonus;
+    if (const std::uint64_t serverMs = daily.ServerTimeMs(); serverMs != 0 && daily.Slice()) {
+        const auto pickupDay = static_cast<std::uint64_t>(std::max<std::int64_t>(0, daily.Slice()->lastPickupTime))
+                               / NOTIFICATION_MS_PER_DAY;
+        const std::uint64_t backMs = (pickupDay + 1) * NOTIFICATION_MS_PER_DAY;
+        if (backMs > serverMs)
+            wait = std::max(wait, static_cast<std::int64_t>((backMs - serverMs + 999) / 1000));
+    }
+    notification->TimeToWait = NotificationClampSeconds(wait);
     notification->SmallIcon = "key_w";
     NotificationUseSmallView(*notification, "daily_chest");
     ScheduleNotification(std::move(*notification));

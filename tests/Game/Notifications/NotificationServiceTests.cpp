@@ -395,6 +395,36 @@ TEST_F(NotificationServiceTest, EachReminderNeedsItsItemAndItsCondition)
     EXPECT_EQ(ById(center, 1101).showInterval, 200);
 }
 
+TEST_F(NotificationServiceTest, TheDailyBonusIsAnnouncedNoSoonerThanItComesBack)
+{
+    // New York, 20:00 of 5 January 2027: 01:00 UTC of 6 January. The bonus
+    // comes back on the server's next UTC day after its pickup.
+    const std::int64_t utcNow = 1799197200;
+    struct Case {
+        const char* what;
+        std::int64_t pickup; // UTC seconds
+        std::int64_t expected;
+    };
+    const std::vector<Case> cases = {
+        // 10:00 of 6 January is 15:00 UTC, still the pickup's day: 19:00 instead.
+        {"taken after the UTC midnight: once the next UTC day begins", utcNow - 600, 23 * HOUR},
+        {"taken the UTC day before: 10:00 of the next day", utcNow - 2 * HOUR, 14 * HOUR},
+    };
+    zone.offset = -5 * HOUR;
+    zone.utcMs = utcNow * 1000;
+    SetLives(5, 0);
+    player->DailyBonus->Slice()->libItemId = 3;
+    player->DailyBonus->SetKnownServerTime(static_cast<std::uint64_t>(utcNow) * 1000);
+    for (const Case& c : cases) {
+        player->DailyBonus->Slice()->lastPickupTime = c.pickup * 1000;
+        StubNotificationCenter& center = MakeService();
+
+        service->RunNotificationsLines();
+
+        EXPECT_EQ(ById(center, 501).timeToWait, c.expected) << c.what;
+    }
+}
+
 TEST_F(NotificationServiceTest, AnEventWithoutAnIterationIsAnnouncedOnlyBeforeItsOneRun)
 {
     // An item without "iteration" runs once, from its begin: it starts no
