@@ -133,14 +133,8 @@ void SocialSignInFlow::Start(Options options)
         if (!shared->invitation && UsesAppleSignIn()) {
             if (shared->beforeAppleWindow)
                 shared->beforeAppleWindow();
-            // Closed without signing in (the Apple login reports nothing on
-            // this platform): the game goes on unsigned, with its sync.
-            auto onClosed = [] {
-                if (!AppleSignInService::Instance().IsLoggedIn())
-                    SocialSignInSync(true);
-            };
             if (GameWindowManager* windows = GameWindowManager::Instance())
-                windows->OpenSignInAppleWindow(std::move(onLogin), std::move(onClosed), true, nullptr);
+                windows->OpenSignInAppleWindow(std::move(onLogin), {}, true, nullptr);
             return;
         }
         FacebookSocialService::Instance().Login(std::move(onLogin));

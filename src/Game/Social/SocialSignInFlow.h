@@ -11,9 +11,9 @@ namespace Norvellan::Game {
 // made sure of; a failed init restarts the sync and opens the no-connection
 // alert. Then the login (Facebook, or on an Apple player with Apple sign-in
 // the Apple sign-in window); a signed-in player restarts the game with its
-// library and location, a failed or cancelled login (the Apple sign-in
-// window closed without one) restarts the sync it stopped and, for Facebook,
-// logs the answer (its raw payload redacted) and opens the error window.
+// library and location, a failed or cancelled login restarts the sync it
+// stopped and, for Facebook, logs the answer (its raw payload redacted) and
+// opens the error window.
 class SocialSignInFlow {
 public:
     struct Options {

@@ -9,7 +9,6 @@
 #include "Game/Social/Services/FacebookSocialService.h"
 #include "Game/Social/SocialSignInFlow.h"
 #include "Game/Windows/FbSubscriptionErrorWindow.h"
-#include "Game/Windows/SignInAppleWindow.h"
 #include "Platform/Platform.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/GameSessionWorld.h"
@@ -61,15 +60,6 @@ protected:
         for (const auto& request : windows->Opened())
             names.push_back(request.window);
         return names;
-    }
-    // An iPhone player with Apple sign-in enabled.
-    static void BecomeAnApplePlayer()
-    {
-        auto& client = const_cast<ControlClient&>(*ControlLibrary::Instance()->Client());
-        client.appleAuthorizeButtonsEnabled = true;
-        Engine::Platform::Runtime runtime;
-        runtime.platform = Engine::Platform::RuntimePlatform::IPhonePlayer;
-        Engine::Platform::SetRuntimeForTests(runtime);
     }
     // Starts the flow and waits until the init request has answered.
     void StartAndWaitForInit(bool invitation)
@@ -172,7 +162,11 @@ TEST_F(SocialSignInFlowTest, ASignedInPlayerKeepsTheSyncStoppedForTheRestart)
 // while the settings' sign-in counts either account.
 TEST_F(SocialSignInFlowTest, TheInvitationCountsOnlyFacebookOnAPlayerSignedInWithApple)
 {
-    BecomeAnApplePlayer();
+    auto& client = const_cast<ControlClient&>(*ControlLibrary::Instance()->Client());
+    client.appleAuthorizeButtonsEnabled = true;
+    Engine::Platform::Runtime runtime;
+    runtime.platform = Engine::Platform::RuntimePlatform::IPhonePlayer;
+    Engine::Platform::SetRuntimeForTests(runtime);
     Player::Instance()->Settings()->SetSocialId("apple-000123");
     AppleSignInService::Instance().SetLoggedInFlagForTests(true);
     ASSERT_TRUE(AppleSignInService::Instance().IsLoggedIn());
@@ -185,27 +179,6 @@ TEST_F(SocialSignInFlowTest, TheInvitationCountsOnlyFacebookOnAPlayerSignedInWit
     EXPECT_TRUE(sync->IsActive()) << "no restart comes: the sync runs again";
     ASSERT_EQ(OpenedWindows(), std::vector<std::string>{FbSubscriptionErrorWindow::PREFAB});
     EXPECT_EQ(checkIns, std::vector<std::string>{"error"});
-}
-
-// On an Apple player the settings' sign-in goes through the Apple sign-in
-// window: closing it without signing in (its Apple login reports nothing on
-// this platform) leaves the game unsigned, and its sync runs again.
-TEST_F(SocialSignInFlowTest, TheAppleSignInWindowClosedWithoutASignInRestartsTheSync)
-{
-    BecomeAnApplePlayer();
-    GameWindowManager::Answer close;
-    windows->SetResponder([&close](const GameWindowManager::WindowRequest&, GameWindowManager::Answer answer) {
-        close = std::move(answer);
-    });
-    SocialSignInFlow::Start({});
-    ASSERT_TRUE(PumpUntil([this] { return !windows->Opened().empty(); }));
-    ASSERT_EQ(OpenedWindows(), std::vector<std::string>{SignInAppleWindow::PREFAB});
-    EXPECT_TRUE(windows->Opened().back().useQueue);
-    EXPECT_FALSE(sync->IsActive()) << "stopped while the window is up";
-    ASSERT_TRUE(close);
-    close(GameWindowManager::CHOICE_CANCEL);
-    EXPECT_TRUE(sync->IsActive());
-    EXPECT_TRUE(sdk->pendingLogins.empty());
 }
 
 // One device, two accounts: the device's own ("p1") and a Facebook account
