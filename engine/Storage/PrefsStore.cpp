@@ -25,6 +25,16 @@ std::unique_ptr<PrefsStore>& DefaultStore()
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
+// Narrows a file an older build left readable by others to its owner.
+void NarrowToOwner(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return;
+    if (::chmod(file.c_str(), info.st_mode & (S_IRUSR | S_IWUSR)) == 0)
+        Log::Info("preferences store was readable by others; made owner-only: " + file.string());
+}
+
 // The store holds the player's server ids in the clear: only its owner may
 // read it, as the storage key beside it. A new file is made so before SQLite
 // opens it (its journal takes the file's mode); one an older build left
@@ -36,12 +46,8 @@ void MakeOwnerOnly(const std::filesystem::path& file)
         ::close(fd);
         return;
     }
-    struct stat info {};
-    if (errno != EEXIST || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)
-        || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
-        return;
-    if (::chmod(file.c_str(), info.st_mode & (S_IRUSR | S_IWUSR)) == 0)
-        Log::Info("preferences store was readable by others; made owner-only: " + file.string());
+    if (errno == EEXIST)
+        NarrowToOwner(file);
 }
 
 // The file is not a database, or its pages do not hold together.
@@ -207,6 +213,8 @@ PrefsStore::PrefsStore(const std::filesystem::path& file)
 void PrefsStore::Open()
 {
     MakeOwnerOnly(_file);
+    // The damaged store kept aside holds the same ids.
+    NarrowToOwner(KeptDamagedPath());
     int rc = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {

@@ -45,7 +45,8 @@ TEST(PrefsStoreTests, KeepsEachKindAndSurvivesReopening)
 }
 
 // The store keeps the player's server ids in the clear: others on the machine
-// may not read it, whether the file is new or an older build left it open.
+// may not read it, whether the file is new or an older build left it (or the
+// damaged copy it kept) open.
 TEST(PrefsStoreTests, OnlyItsOwnerMayReadTheStoreFile)
 {
     TestSupport::TempDir dir;
@@ -57,13 +58,17 @@ TEST(PrefsStoreTests, OnlyItsOwnerMayReadTheStoreFile)
         store.SetString("pid", "p1");
     }
     std::filesystem::permissions(older, std::filesystem::perms(0664));
+    // A damaged store an older build put aside holds the same ids.
+    const auto keptAside = dir / "older.sqlite.corrupt";
+    std::filesystem::copy_file(older, keptAside);
+    std::filesystem::permissions(keptAside, std::filesystem::perms(0644));
     {
         PrefsStore store(older);
         EXPECT_EQ(store.GetString("pid"), "p1");
         store.SetString("pid", "p2");
     }
     ::umask(umaskBefore);
-    for (const auto& file : {fresh, older}) {
+    for (const auto& file : {fresh, older, keptAside}) {
         struct stat info {};
         ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
         EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
