@@ -4,10 +4,10 @@
 #include "CommonCore/Utils/DateTime.h"
 #include "CommonCore/Utils/ITimeSource.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 namespace SyslogTests {
@@ -211,19 +211,12 @@ TEST_F(SyslogTests, TheClockTextIsTheDeviceLocalTimeWhateverTheProcessTimeZone)
     EXPECT_EQ(Syslog::LongTimeText(DateTime(2024, 1, 1, 1, 1, 1)), "01:01:01");
     EXPECT_EQ(Syslog::LongTimeText(DateTime(2024, 1, 1, 23, 59, 9)), "23:59:09");
 
-    const char* saved = std::getenv("TZ");
-    const std::string previous = saved ? saved : "";
+    TestSupport::TimeZone zones("UTC0");
     for (const char* zone : {"UTC0", "XYZ-5:30", "ABC+10"}) {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
+        zones.Set(zone);
         Syslog::LogInfo("clock");
         EXPECT_EQ(LastLine(Syslog::AppLog()), "[i] 12:34:56 [2.50s] clock") << zone;
     }
-    if (saved)
-        ::setenv("TZ", previous.c_str(), 1);
-    else
-        ::unsetenv("TZ");
-    ::tzset();
 }
 
 } // namespace

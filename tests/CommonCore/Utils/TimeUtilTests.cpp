@@ -1,13 +1,11 @@
 #include "CommonCore/Utils/TimeUtil.h"
 
 #include "Support/FixedTimeSource.h"
+#include "Support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace TimeUtilTests {
@@ -204,20 +202,11 @@ TEST(TimeUtil, MissNightTimeMovesDelaysToTheMorning)
 // The system source honours the process's time zone, and stamp texts ignore it.
 TEST(TimeUtil, SystemTimeSourceReadsTheProcessTimeZone)
 {
-    const char* previous = std::getenv("TZ");
-    const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
-    ::setenv("TZ", "XYZ-9", 1); // nine hours east of UTC, no tz database needed
-    ::tzset();
+    const TestSupport::TimeZone east("XYZ-9"); // nine hours east of UTC
 
     EXPECT_EQ(TimeUtil::TimeSource().UtcOffsetSeconds(MARCH_5_2024), 9 * HOUR);
     EXPECT_EQ(TimeUtil::TimestampToDateTime(0).Hour(), 9);
     EXPECT_EQ(TimeUtil::GetDateTimeFormat(0, false, "{3}:{4}", EDateTimeKind::Local), "00:00");
-
-    if (saved)
-        ::setenv("TZ", saved->c_str(), 1);
-    else
-        ::unsetenv("TZ");
-    ::tzset();
 }
 
 } // namespace

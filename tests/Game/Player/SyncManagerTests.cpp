@@ -446,7 +446,9 @@ TEST_F(SyncManagerShownWindowsTest, TheSaveChoiceAndTheSessionErrorAreAnsweredTh
     ASSERT_NE(choice, nullptr);
     const auto* title = choice->GetTransform().Find("title")->GetGameObject().GetComponent<Engine::Text>();
     EXPECT_EQ(title->GetText(), "Which game?") << "the init reply's texts";
-    EXPECT_EQ(choice->RemoteItem()->DateText(), Game::VersionControlWindow::FormatDate(choice->RemoteTimestamp()));
+    // The server copy is dated by the device's day.
+    EXPECT_EQ(choice->RemoteItem()->DateText(),
+              Game::VersionControlWindow::FormatDate(choice->RemoteTimestamp(), true));
     Press(*choice, Game::VersionControlWindow::REMOTE_BUTTON);
     Frames();
     auto* confirm = Shown<Game::VersionAlertWindow>(Game::VersionAlertWindow::PREFAB);

@@ -38,6 +38,7 @@
 #include "Support/LogCapture.h"
 #include "Support/ShippedLocale.h"
 #include "Support/ShippedUiWorld.h"
+#include "Support/TimeZone.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
 #include "Ui/InputField.h"
@@ -47,8 +48,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -460,19 +459,9 @@ TEST(VersionControlWindowFormat, DatesAreDayMonthYearAndASideIsStampLevelSecondT
         EXPECT_EQ(VersionControlWindow::FormatDate(c.stamp), c.date) << c.stamp;
     {
         // The server copy's day is the device's: midnight UTC is the evening before five hours west.
-        const char* const was = std::getenv("TZ");
-        const std::string saved = was ? was : "";
-        setenv("TZ", "EST5", 1);
-        tzset();
-        const std::string local = VersionControlWindow::FormatDate(1700006400, true);
-        const std::string utc = VersionControlWindow::FormatDate(1700006400);
-        if (was)
-            setenv("TZ", saved.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-        EXPECT_EQ(local, "14.11.2023");
-        EXPECT_EQ(utc, "15.11.2023");
+        const TestSupport::TimeZone west("EST5");
+        EXPECT_EQ(VersionControlWindow::FormatDate(1700006400, true), "14.11.2023");
+        EXPECT_EQ(VersionControlWindow::FormatDate(1700006400), "15.11.2023");
     }
     EXPECT_EQ(VersionControlWindow::ProgressOf(1700000000u, SystemWindowsRecord(42, 7, 350)),
               (std::vector<std::uint32_t>{1700000000u, 42u, 350u, 7u}));
@@ -546,6 +535,8 @@ TEST_F(SystemWindowsTest, TheSaveChoiceShowsBothSidesAndAnswersOnlyAfterTheConfi
                          Case{VersionControlWindow::REMOTE_BUTTON, false, "set_remote"}}) {
         SCOPED_TRACE(c.status);
         TestSupport::LogCapture log;
+        // Nine hours east the server's save of 22:13 UTC is on the device's next day.
+        const TestSupport::TimeZone east("XYZ-9");
         Norvellan::Game::Server::ResponseGame remote;
         remote.lastSyncStamp = 1700000000123LL;
         remote.syncData = std::make_shared<PlayerData>(SystemWindowsRecord(30, 5, 200));
@@ -556,7 +547,7 @@ TEST_F(SystemWindowsTest, TheSaveChoiceShowsBothSidesAndAnswersOnlyAfterTheConfi
         VersionControlWindow* choice = Cached<VersionControlWindow>(VersionControlWindow::PREFAB);
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->RemoteTimestamp(), 1700000000u) << "the server's milliseconds kept as seconds";
-        EXPECT_EQ(choice->RemoteItem()->DateText(), "Saved 14.11.2023");
+        EXPECT_EQ(choice->RemoteItem()->DateText(), "Saved 15.11.2023");
         EXPECT_EQ(choice->RemoteItem()->LevelText(), "30");
         EXPECT_EQ(choice->RemoteItem()->KeysText(), "5");
         EXPECT_EQ(choice->RemoteItem()->CoinsText(), "200");
