@@ -7,6 +7,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Storage/DataPaths.h"
+#include "Support/DataFolder.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ using Norvellan::Quillmere::GameContent;
 
 class GameContentTest : public ::testing::Test {
 protected:
+    const TestSupport::DataFolder data;
+
     void SetUp() override { AudioController::ResetForTests(); }
     void TearDown() override
     {

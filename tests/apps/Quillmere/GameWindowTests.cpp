@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Physics/PhysicsDriver.h"
 #include "Scene/SceneDriver.h"
+#include "Support/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ private:
 
 class GameWindowTest : public ::testing::Test {
 protected:
+    const TestSupport::DataFolder data;
+
     void SetUp() override
     {
         AudioController::ResetForTests();

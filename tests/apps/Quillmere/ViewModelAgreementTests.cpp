@@ -70,6 +70,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/Transform.h"
+#include "Support/DataFolder.h"
 #include "Tween/Tweens.h"
 #include "Ui/Text.h"
 
@@ -604,6 +605,8 @@ RoundReport PlayAndCompare(const std::string& levelFile, int seed)
 
 class ViewModelAgreementTest : public ::testing::Test {
 protected:
+    const TestSupport::DataFolder data;
+
     void SetUp() override
     {
         Core::AudioController::ResetForTests();
