@@ -7,6 +7,7 @@
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
 #include "Tween/TweenDriver.h"
+#include "Tween/Tweens.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/RectTransform.h"
 
@@ -95,6 +96,9 @@ protected:
 
     void TearDown() override
     {
+        // The tweens are the process's: one a test leaves running would move
+        // (or report the loss of) its parts in the next test's frames.
+        Engine::Tweens::KillAll();
         Engine::SceneManager::Reset();
         scenes.reset();
         tweens.reset();
