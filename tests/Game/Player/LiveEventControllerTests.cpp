@@ -1,7 +1,7 @@
 #include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
-#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Catalogues/EventLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Items/EventLibItem.h"
 #include "Game/Player/Controllers/DoubleKeysEventController.h"
@@ -11,6 +11,7 @@
 #include "Game/Server/PingController.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Support/EmptyAssetFactory.h"
+#include "Support/FixedTimeSource.h"
 #include "Support/JugglerFixture.h"
 #include "Support/LogCapture.h"
 
@@ -228,7 +229,9 @@ TEST_F(LiveEventTest, ARepeatingEventRunsOnItsGridAndTheRegistrySwitchesItEachTi
 
 TEST_F(LiveEventTest, TheRegistryTicksOnTheFirstFrameThenEverySixtiethAndMarksTheSaveOnChanges)
 {
-    // Years after the device's clock, which stands in before a server time is known.
+    // Years after the device's clock, which stands in before a server time is
+    // known: the clock is set, so the event stays ahead of it whatever today is.
+    const TestSupport::FixedTimeSource clock(1'700'000'000'000);
     constexpr std::int32_t LATER = 2'000'000'000;
     ASSERT_LT(TimeUtil::GetTimestamp(), LATER);
     Load(EventItem(4, "doubleKeys", std::int64_t(LATER) * 1000, 3600, 7200));
