@@ -77,12 +77,21 @@ std::int64_t NotificationLocalMs(std::int64_t utcMs)
 }
 
 // The UTC moment of a wall-clock time; one the clock skips over counts by the
-// offset before the change.
+// offset before the change, one it shows twice is its first showing.
 std::int64_t NotificationUtcMs(std::int64_t localMs)
 {
+    // The offsets a day either side are those before and after a change near
+    // it; a reading holds when its moment has that offset. (Read as UTC, the
+    // time itself would fall after a change west of UTC, before it east.)
     const Core::ITimeSource& zone = Core::TimeUtil::TimeSource();
-    const std::int64_t guess = localMs - std::int64_t{zone.UtcOffsetSeconds(localMs)} * 1000;
-    return localMs - std::int64_t{zone.UtcOffsetSeconds(guess)} * 1000;
+    const auto reading = [&](std::int64_t aroundMs) {
+        const std::int32_t offset = zone.UtcOffsetSeconds(aroundMs);
+        const std::int64_t utcMs = localMs - std::int64_t{offset} * 1000;
+        return std::pair{utcMs, zone.UtcOffsetSeconds(utcMs) == offset};
+    };
+    const auto [beforeMs, beforeHolds] = reading(localMs - NOTIFICATION_MS_PER_DAY);
+    const auto [afterMs, afterHolds] = reading(localMs + NOTIFICATION_MS_PER_DAY);
+    return afterHolds && !beforeHolds ? afterMs : beforeMs;
 }
 
 // The shared look, one text picked at random, and the item's priority and

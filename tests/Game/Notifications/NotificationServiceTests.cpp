@@ -264,6 +264,14 @@ TEST_F(NotificationServiceTest, AcrossAClockChangeTheHoursAreThoseOfTheDayItIsSh
          33 * HOUR + 1800, 33 * HOUR + 1800},
         {"New York, spring: moved to 10:00 of the summer day", newYorkSpring, march13 + 15 * HOUR, "[10,21]", 14 * HOUR,
          23 * HOUR},
+        // 23:00 EST of 13 March goes to 02:00 of the summer day, a time the
+        // clock skips: 03:00 EDT, 07:00 UTC, not 01:00 EST before the hours.
+        {"New York, spring: moved into hours from 02:00", newYorkSpring, march13 + 20 * HOUR, "[2,21]", 8 * HOUR,
+         11 * HOUR},
+        // 23:30 CEST of 30 October goes to 02:00 of the next day, a time the
+        // clock shows twice: the first, 02:00 CEST, 00:00 UTC.
+        {"Berlin, autumn: moved into hours from 02:00", berlinAutumn, october30 + 20 * HOUR, "[2,21]", HOUR + 1800,
+         4 * HOUR},
         // 01:30 CET of 28 March: the day ends at 23:59:59 CEST, 21:59:59 UTC.
         {"Berlin, spring: the bonus at the end of the short day", berlinSpring, march27 + DAY + 1800, "[0,24]", -1,
          21 * HOUR + 29 * 60 + 59},
