@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
+#include "Core/Random.h"
 #include "Game/Social/SocialSignInFlow.h"
 #include "Game/Windows/FbSubscriptionSuccessWindow.h"
 #include "Game/Windows/SystemWindowParts.h"
@@ -9,7 +10,6 @@
 #include "Tween/Tweens.h"
 #include "Ui/RectTransform.h"
 
-#include <random>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -65,9 +65,8 @@ void FbSubscriptionWindow::WaitForStar()
             if (!window || window->IsClosingOrClosed())
                 return;
             if (!window->_starsAnim.empty()) {
-                static std::mt19937 random{std::random_device{}()};
-                std::uniform_int_distribution<std::size_t> pick(0, window->_starsAnim.size() - 1);
-                window->_starsAnim[pick(random)]->Play(STAR_STATE);
+                const int star = Engine::Random::Range(0, static_cast<int>(window->_starsAnim.size()));
+                window->_starsAnim[static_cast<std::size_t>(star)]->Play(STAR_STATE);
             }
             window->WaitForStar();
         },

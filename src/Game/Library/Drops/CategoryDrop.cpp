@@ -3,7 +3,6 @@
 #include "Core/Random.h"
 #include "Helpers/NVExtension.h"
 
-#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -15,10 +14,8 @@ Engine::IRandomSource* shuffleSource = nullptr;
 
 int NextShuffleIndex(int exclusiveMax)
 {
-    if (shuffleSource)
-        return shuffleSource->Range(0, exclusiveMax);
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, exclusiveMax - 1)(generator);
+    // The shared generator otherwise, which a seeded run seeds.
+    return shuffleSource ? shuffleSource->Range(0, exclusiveMax) : Engine::Random::Range(0, exclusiveMax);
 }
 
 // The weights of a record's deciding array: its first non-empty category array.

@@ -13,7 +13,8 @@ namespace Norvellan::Game {
 
 // Draws rewards from lootbox category records: first a record by the summed
 // weights of its entries, then an entry of that record. Weighted picks use the
-// engine's global generator; shuffles use a generator of their own.
+// engine's global generator; shuffles too, unless a test gives them a source
+// of their own to script them apart.
 class CategoryDrop {
 public:
     CategoryDrop() = delete;
@@ -26,7 +27,7 @@ public:
     static std::vector<Drops> GetSequenceOfRewards(std::vector<DropData>& drop, std::size_t length);
     static std::vector<Drops>& ShuffledDropItems(std::vector<Drops>& drop);
 
-    // Shuffles draw from source from now on (not owned); null restores the own generator.
+    // Shuffles draw from source from now on (not owned); null restores the global generator.
     static void SetShuffleSource(Engine::IRandomSource* source);
 
 private:

@@ -1,7 +1,8 @@
 #include "Game/Library/Drops/CategoryDrop.h"
 
-#include "Json/Json.h"
+#include "Core/Random.h"
 #include "Support/ScriptedRandom.h"
+#include "Json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,24 @@ TEST_F(CategoryDropTests, ShorterSequenceRemovesThePickedRecords)
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Random value grater than all categories weight!");
     }
+}
+
+// A seeded run (the tester's --seed) opens the same lootbox in the same order.
+TEST(CategoryDropSeedTest, TheSameSeedShufflesTheSameWay)
+{
+    const auto opened = [](std::uint32_t seed) {
+        std::vector<DropData> records;
+        for (int count = 1; count <= 10; ++count)
+            records.push_back(Tickets({{1, count}}));
+        Engine::Random::InitState(seed);
+        std::vector<int> order;
+        for (const Drops& reward : CategoryDrop::GetSequenceOfRewards(records, records.size()))
+            order.push_back(reward.tickets->value);
+        return order;
+    };
+    const std::vector<int> first = opened(3);
+    EXPECT_EQ(first.size(), 10u);
+    EXPECT_EQ(opened(3), first);
 }
 
 TEST_F(CategoryDropTests, NoWeightFails)
